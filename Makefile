@@ -1,0 +1,30 @@
+# The two set-up commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+RUN_DIR := build/run
+TEST_DIR := build/test
+CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+.PHONY: run test deps build-run build-test bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-run: deps
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNK_TESTS=OFF $(CMAKE_LAUNCHER)
+	cmake --build $(RUN_DIR) -j $(JOBS)
+
+run: build-run
+	$(RUN_DIR)/app/nukurin $(or $(ARGS),--headless --script app/demo.txt)
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNK_SANITIZE=ON -DNK_BENCH=OFF $(CMAKE_LAUNCHER)
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build-run
+	@for b in $(RUN_DIR)/bench/*Bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,68 @@
+// Drives the app without a window: reads one command a line (from a script or standard
+// input), steps the loop in fixed frames of 1/60 s and prints what happens. Features add
+// their own commands with AddCommand.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace nk {
+
+class App;
+class GameObject;
+
+class HeadlessDriver {
+ public:
+  using Args = std::vector<std::string>;
+  using Command = std::function<void(HeadlessDriver&, const Args&)>;
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  HeadlessDriver(App& app, std::ostream& out);
+  ~HeadlessDriver();
+  HeadlessDriver(const HeadlessDriver&) = delete;
+  HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+  void AddCommand(std::string name, std::string usage, Command command);
+
+  // Runs one line; returns false after "quit" (or when the app asked to end).
+  bool Execute(std::string_view line);
+  // Runs every line until quit or the end of the input; returns the exit status.
+  int Run(std::istream& in);
+
+  void StepFrames(int frames);
+  void StepSeconds(double seconds);
+  // Prints the object tree under root (or of every scene when null).
+  void PrintTree(const GameObject* root);
+
+  App& app() { return app_; }
+  std::ostream& out() { return out_; }
+  // Lines at or above this level are printed as they are logged.
+  void SetLogLevel(LogLevel level) { logLevel_ = level; }
+  int errors() const { return errors_; }
+  void Fail(std::string_view message);
+
+ private:
+  struct Entry {
+    std::string usage;
+    Command command;
+  };
+  void RegisterBuiltins();
+
+  App& app_;
+  std::ostream& out_;
+  std::map<std::string, Entry, std::less<>> commands_;
+  LogLevel logLevel_ = LogLevel::Info;
+  Log::Sink previousSink_;
+  int errors_ = 0;
+};
+
+// Splits a command line into words; "double quotes" keep spaces inside a word.
+std::vector<std::string> SplitCommandLine(std::string_view line);
+
+}  // namespace nk

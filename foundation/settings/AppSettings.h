@@ -1,0 +1,44 @@
+// The app's settings: one JSON file, every key optional. The defaults live here and only
+// here; tests build their own AppSettings.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace nk {
+
+struct AppSettings {
+  // The operator's API: requests go to <apiRoot>/<name>.php.
+  std::string apiRoot = "http://127.0.0.1:8631/api";
+  // The asset host: the catalog and the downloadable files.
+  std::string contentHost = "http://127.0.0.1:8631/content";
+  // Web pages: help pages by key, the store page, the contact form, the terms.
+  std::string webHost = "http://127.0.0.1:8631/web";
+  std::string storePageUrl = "http://127.0.0.1:8631/web/store.html";
+  std::string contactFormUrl = "http://127.0.0.1:8631/web/contact.html";
+  // The data-file cipher of master tables and scenario scripts: 16 ASCII characters each.
+  std::string dataKey = "nkDataKey2026abc";
+  std::string dataIv = "nkDataIv2026defg";
+  // The save files' key derivation: a 21- and a 27-character ASCII setting.
+  std::string savePassword = "nkSavePassword2026xyz";
+  std::string saveSalt = "nkSaveSalt2026abcdefghijklm";
+  // The app's private data folder; empty means $XDG_DATA_HOME/nukurin (or ~/.local/share).
+  std::string dataFolder;
+  // The app's version string, sent with every request.
+  std::string appVersion = "1.0.0";
+  // Network time-outs in seconds.
+  double connectTimeoutSeconds = 10;
+  double requestTimeoutSeconds = 30;
+  // The built-in resources folder; empty means the one installed beside the binary.
+  std::string resourceFolder;
+
+  // Reads a settings file; keys that are absent keep their defaults. A missing file gives
+  // the defaults; an unreadable or malformed one is an error (std::runtime_error).
+  static AppSettings Load(const std::filesystem::path& file);
+  static AppSettings FromJson(const std::string& text);
+
+  std::filesystem::path DataFolder() const;
+};
+
+}  // namespace nk

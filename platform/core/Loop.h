@@ -1,0 +1,66 @@
+// One frame of the engine, in a fixed order (see Step). Systems of the layers above (input,
+// tweens, animators, layout, drawing) register for their phase. Work added during a phase
+// first runs in the next frame; what is removed during a phase is marked and swept.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace nk {
+
+class Engine;
+class Component;
+class GameObject;
+
+enum class Phase { Input, Tweens, Animators, Layout, Draw };
+
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void Step(Engine& engine) = 0;
+};
+
+class Loop {
+ public:
+  explicit Loop(Engine& engine) : engine_(engine) {}
+
+  // Runs one frame of dt real seconds.
+  void Step(double dt);
+
+  void AddSystem(Phase phase, System* system);
+  void RemoveSystem(System* system);
+
+  // Thread-safe: runs fn on the main thread in the next frame's posted-calls phase.
+  void Post(std::function<void()> fn);
+
+  // Called by components and objects.
+  void RegisterUpdate(Component& component);
+  void UnregisterUpdate(Component& component);
+  void ScheduleDestroy(GameObject& object);
+  void ScheduleDestroy(Component& component);
+
+  std::size_t updateCount() const { return updates_.size() - holes_; }
+
+  // Runs the destroy hooks of everything destroyed so far and frees it. The loop calls it
+  // at the end of each frame; scene changes call it too.
+  void SweepDestroyed();
+
+ private:
+  void BeginFrame(double dt);
+  void RunSystems(Phase phase);
+  void RunPosted();
+  void RunUpdates();
+
+  Engine& engine_;
+  std::vector<std::pair<Phase, System*>> systems_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> added_;
+  std::size_t holes_ = 0;
+  std::vector<GameObject*> doomedObjects_;
+  std::vector<Component*> doomedComponents_;
+};
+
+}  // namespace nk

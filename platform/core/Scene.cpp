@@ -1,0 +1,23 @@
+#include "platform/core/Scene.h"
+
+namespace nk {
+
+Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {
+  root_ = std::unique_ptr<GameObject>(new GameObject(*this, "", nullptr));
+  root_->isSceneRoot_ = true;
+}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateObject(std::string name) { return root_->AddChild(std::move(name)); }
+
+std::vector<GameObject*> Scene::Roots() const { return root_->Children(); }
+
+GameObject* Scene::Find(std::string_view name, Inactive inactive) const { return root_->FindDescendant(name, inactive); }
+
+void Scene::SetLive(bool live) {
+  live_ = live;
+  root_->RefreshActive();
+}
+
+}  // namespace nk

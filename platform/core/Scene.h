@@ -1,0 +1,60 @@
+// A scene: a set of root objects that become live together. Objects of a scene that is
+// loaded but not yet activated exist, but are not active in the hierarchy.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace nk {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  Engine& engine() const { return engine_; }
+  bool live() const { return live_; }
+
+  GameObject& CreateObject(std::string name);
+  std::vector<GameObject*> Roots() const;
+  // The first object with this exact name, depth-first over the roots in order.
+  GameObject* Find(std::string_view name, Inactive inactive = Inactive::Skip) const;
+  template <class T>
+  T* FindObjectOfType(Inactive inactive = Inactive::Skip) const {
+    for (GameObject* r : Roots())
+      if (inactive == Inactive::Include || r->activeSelf())
+        if (T* t = r->GetComponentInChildren<T>(inactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(Inactive inactive = Inactive::Skip) const {
+    std::vector<T*> out;
+    for (GameObject* r : Roots())
+      if (inactive == Inactive::Include || r->activeSelf())
+        for (T* t : r->GetComponentsInChildren<T>(inactive)) out.push_back(t);
+    return out;
+  }
+
+  // The hidden parent of the roots.
+  GameObject& root() const { return *root_; }
+
+ private:
+  friend class SceneManager;
+  void SetLive(bool live);
+
+  Engine& engine_;
+  std::string name_;
+  bool live_ = false;
+  std::unique_ptr<GameObject> root_;
+};
+
+}  // namespace nk

@@ -1,0 +1,64 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+  active_ = std::make_unique<Scene>(engine, "");
+  active_->SetLive(true);
+  persistent_ = std::make_unique<Scene>(engine, "DontDestroyOnLoad");
+  persistent_->SetLive(true);
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    Log::Error("Scene '{}' cannot be loaded: no builder is registered for it", name);
+    return nullptr;
+  }
+  auto load = std::make_shared<SceneLoad>();
+  load->name_ = std::string(name);
+  load->owned_ = std::make_unique<Scene>(engine_, std::string(name));
+  load->scene_ = load->owned_.get();
+  it->second(*load->scene_);
+  loads_.push_back(load);
+  return load;
+}
+
+GameObject* SceneManager::Find(std::string_view name, Inactive inactive) const {
+  if (GameObject* o = active_->Find(name, inactive)) return o;
+  return persistent_->Find(name, inactive);
+}
+
+void SceneManager::ActivatePending() {
+  while (!loads_.empty() && loads_.front()->allowSceneActivation) {
+    auto load = loads_.front();
+    loads_.erase(loads_.begin());
+    // The old scene's objects get OnDisable and OnDestroy before the new scene wakes.
+    for (GameObject* root : active_->Roots()) root->Destroy();
+    engine_.loop().SweepDestroyed();
+    active_ = std::move(load->owned_);
+    active_->SetLive(true);
+    load->done_ = true;
+    sceneActivated.Invoke(active_->name());
+  }
+}
+
+void SceneManager::Shutdown() {
+  for (auto& load : loads_)
+    for (GameObject* root : load->scene_->Roots()) root->Destroy();
+  for (GameObject* root : active_->Roots()) root->Destroy();
+  for (GameObject* root : persistent_->Roots()) root->Destroy();
+  engine_.loop().SweepDestroyed();
+  loads_.clear();
+}
+
+}  // namespace nk
