@@ -103,7 +103,7 @@ void Loop::RunUpdates() {
   const std::size_t count = updates_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updates_[i];
-    if (c && !c->destroyed_) c->RunUpdate();
+    if (c && !c->destroyed_ && !c->gameObject_->destroyed()) c->RunUpdate();
   }
   if (holes_ == 0) return;
   std::erase(updates_, nullptr);

@@ -22,6 +22,12 @@ Connection TimerQueue::Add(double delay, double period, TimeKind kind, std::func
   });
 }
 
+Connection TimerQueue::EveryFrame(std::function<void()> fn, const LifeTracked* owner) {
+  Connection connection = Add(0, 0, TimeKind::Real, std::move(fn), owner);
+  timers_.back()->everyFrame = true;
+  return connection;
+}
+
 void TimerQueue::RunDue() {
   constexpr double kEpsilon = 1e-7;
   const Time& time = engine_.time();
@@ -34,6 +40,10 @@ void TimerQueue::RunDue() {
       continue;
     }
     if (timer->addedFrame >= time.frameCount) continue;
+    if (timer->everyFrame) {
+      timer->fn();
+      continue;
+    }
     const double now = Now(time, timer->kind);
     if (now + kEpsilon < timer->due) continue;
     if (timer->period > 0) {

@@ -23,6 +23,8 @@ class TimerQueue {
   // seconds when period > 0 (at most once a frame). Never in the frame it was added.
   [[nodiscard]] Connection Add(double delay, double period, TimeKind kind, std::function<void()> fn,
                                const LifeTracked* owner = nullptr);
+  // Runs fn in every frame's timer phase, from the next frame on.
+  [[nodiscard]] Connection EveryFrame(std::function<void()> fn, const LifeTracked* owner = nullptr);
   void RunDue();
   void Clear() { timers_.clear(); }
   std::size_t size() const { return timers_.size(); }
@@ -38,6 +40,7 @@ class TimerQueue {
     std::weak_ptr<void> ownerLife;
     bool hasOwner;
     bool cancelled = false;
+    bool everyFrame = false;
   };
   Engine& engine_;
   std::vector<std::shared_ptr<Timer>> timers_;

@@ -1,0 +1,46 @@
+#include "platform/rx/Rx.h"
+
+#include <vector>
+
+namespace nk::Rx {
+namespace {
+
+// Holds the subscriptions tied to an object; they end with it.
+class SubscriptionHolder final : public Component {
+ public:
+  std::vector<Subscription> subscriptions;
+  std::string TypeName() const override { return "SubscriptionHolder"; }
+};
+
+}  // namespace
+
+Observable<std::int64_t> EveryUpdate(Engine& engine) {
+  return Observable<std::int64_t>([&engine](Observable<std::int64_t>::Observer observer) {
+    return engine.timers().EveryFrame([&engine, observer] { observer(engine.time().frameCount); });
+  });
+}
+
+Observable<std::int64_t> Timer(Engine& engine, double seconds, TimeKind kind) {
+  return Observable<std::int64_t>([&engine, seconds, kind](Observable<std::int64_t>::Observer observer) {
+    return engine.timers().Add(seconds, 0, kind, [observer] { observer(0); });
+  });
+}
+
+Observable<std::int64_t> Interval(Engine& engine, double period, TimeKind kind) {
+  return Observable<std::int64_t>([&engine, period, kind](Observable<std::int64_t>::Observer observer) {
+    auto count = std::make_shared<std::int64_t>(0);
+    return engine.timers().Add(period, period, kind, [observer, count] { observer((*count)++); });
+  });
+}
+
+Observable<bool> OnApplicationPause(Engine& engine) { return FromEvent(engine.applicationPause); }
+
+Observable<bool> OnApplicationFocus(Engine& engine) { return FromEvent(engine.applicationFocus); }
+
+void AddTo(Subscription subscription, GameObject& owner) {
+  auto* holder = owner.GetComponent<SubscriptionHolder>();
+  if (!holder) holder = &owner.AddComponent<SubscriptionHolder>();
+  holder->subscriptions.push_back(std::move(subscription));
+}
+
+}  // namespace nk::Rx

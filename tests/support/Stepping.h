@@ -1,0 +1,21 @@
+// Stepping helpers for tests: time moves only when a test steps it, and every wait is
+// bounded so that no test can hang.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Engine.h"
+
+namespace nk::testing {
+
+inline constexpr double kFrame = 1.0 / 60;
+
+// Steps frames of dt until the condition holds; false if it still fails after maxFrames.
+bool StepUntil(Engine& engine, const std::function<bool()>& condition, int maxFrames = 600, double dt = kFrame);
+
+// Like StepUntil, for conditions met by another thread (a server, a worker): also waits
+// real time, at most timeoutSeconds.
+bool StepUntilReal(Engine& engine, const std::function<bool()>& condition, double timeoutSeconds = 10,
+                   double dt = kFrame);
+
+}  // namespace nk::testing
