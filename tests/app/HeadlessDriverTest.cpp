@@ -1,0 +1,50 @@
+#include "app/driver/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/App.h"
+
+namespace nk {
+namespace {
+
+struct DriverFixture : ::testing::Test {
+  std::ostringstream out;
+  App app{AppSettings{}, std::make_shared<ManualClock>()};
+  HeadlessDriver driver{app, out};
+
+  std::string Run(const std::string& script) {
+    std::istringstream in(script);
+    exitCode = driver.Run(in);
+    return out.str();
+  }
+  int exitCode = -1;
+};
+
+TEST_F(DriverFixture, RunsAScriptAndPrintsWhatHappens) {
+  app.Start();
+  std::string text = Run("step 2\nscene\ntree\nwait 0.5\ntime\nquit\necho never\n");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_NE(text.find("scene: Title"), std::string::npos) << text;
+  EXPECT_NE(text.find("TitleRoot"), std::string::npos);
+  EXPECT_NE(text.find("frame 32"), std::string::npos) << "two frames, then half a second of 1/60 s frames";
+  EXPECT_EQ(text.find("never"), std::string::npos) << "nothing runs after quit";
+}
+
+TEST_F(DriverFixture, ErrorsAreReportedAndFailTheRun) {
+  std::string text = Run("bogus\nstep x\ntree Missing\n");
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(driver.errors(), 3);
+  EXPECT_NE(text.find("unknown command 'bogus'"), std::string::npos) << text;
+}
+
+TEST(CommandLine, SplitsWordsAndKeepsQuotedSpaces) {
+  EXPECT_EQ(SplitCommandLine("type Name \"ぬくりん さん\"  x"),
+            (std::vector<std::string>{"type", "Name", "ぬくりん さん", "x"}));
+  EXPECT_EQ(SplitCommandLine("  "), std::vector<std::string>{});
+  EXPECT_EQ(SplitCommandLine("tap \"\""), (std::vector<std::string>{"tap", ""}));
+}
+
+}  // namespace
+}  // namespace nk
