@@ -1,0 +1,160 @@
+// A master table as a component: loaded from the asset catalog and parsed the first time
+// somebody asks, then kept for the component's life. Three states: not loaded, loading
+// (isLoading), loaded (a table is present). Callbacks waiting on one load run after it, in
+// the order they asked; the file is parsed once.
+//
+// A load that fails (no such asset, bytes that do not decrypt, a row that does not parse)
+// installs nothing: the table is parsed into a new object and installed only when the
+// whole file parsed. The failure is logged with the address and the reason, isLoading is
+// cleared, the callbacks waiting on that load are dropped, and the next request loads
+// again. GetCoroutine raises MasterDataError to its awaiter instead of waiting for good.
+//
+// The component getters of the tables follow one pattern (Answer): the real value when
+// the table is parsed, else a fixed default while the request starts or joins the load.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/master/DataTableBase.h"
+#include "foundation/master/MasterDataError.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+
+namespace nk {
+
+template <class T>
+class DataTable : public DataTableBase {
+ public:
+  using LoadCallback = std::function<void(T&)>;
+
+  // Calls load(table) before returning when the table is parsed; otherwise joins the load
+  // in progress or starts one, and calls load(table) when it completes. A null load only
+  // warms the table.
+  virtual void Get(LoadCallback load) {
+    if (table) {
+      if (load) load(*table);
+      return;
+    }
+    if (!isLoading) Load();
+    if (table) {  // a synchronous Load
+      if (load) load(*table);
+      return;
+    }
+    if (!asyncOperation || !isLoading) return;
+    Ref<DataTableBase> self(this);
+    asyncOperation->Completed([self, this, load](const AssetLoad& done) {
+      if (!self) return;
+      if (!table) Install(done);
+      if (table && load) load(*table);
+    });
+  }
+
+  // The parsed table, or null. Starts nothing.
+  T* Get() const { return table.get(); }
+
+  // The awaitable Get: ends after calling load(table), in its first step when the table
+  // is parsed. Throws MasterDataError when the load it waits on fails.
+  Task<void> GetCoroutine(LoadCallback load) {
+    NK_ASSERT(load, "GetCoroutine needs a callback");
+    Ref<DataTableBase> self(this);
+    auto received = std::make_shared<T*>(nullptr);
+    const std::uint64_t failuresBefore = failureCount();
+    Get([received](T& t) { *received = &t; });
+    while (!*received) {
+      if (!self) throw MasterDataError("the master table's component was destroyed during its load");
+      if (table) {
+        *received = table.get();
+        break;
+      }
+      if (!isLoading && failureCount() != failuresBefore)
+        throw MasterDataError("the master table \"" + tableReference + "\" was not loaded: " + lastError());
+      co_await NextFrame();
+    }
+    load(**received);
+  }
+
+  // Starts an asset load of tableReference. On a table that is present already it loads
+  // again, sets isLoading until that load ends, and never parses again.
+  virtual void Load() {
+    isLoading = true;
+    auto load = engine().template Service<AssetCatalog>().LoadAsync(tableReference);
+    asyncOperation = load;
+    Ref<DataTableBase> self(this);
+    load->Completed([self, this](const AssetLoad& done) {
+      if (!self) return;
+      if (!table) Install(done);
+      if (asyncOperation && asyncOperation->serial() == done.serial()) isLoading = false;
+    });
+  }
+
+  // The table from the asset's bytes (decrypted when encrypted). Throws on failure.
+  std::unique_ptr<T> ParseData(std::span<const std::uint8_t> asset) { return Parse(DecodeText(asset)); }
+
+  // The base form reads one JSON object into a new T (T's from_json); the CSV tables
+  // override it. Throws on failure; installs nothing.
+  virtual std::unique_ptr<T> Parse(std::string_view text) {
+    if constexpr (requires(const nlohmann::json& j, T& t) { from_json(j, t); }) {
+      auto parsed = std::make_unique<T>();
+      try {
+        from_json(nlohmann::json::parse(text), *parsed);
+      } catch (const nlohmann::json::exception& e) {
+        throw MasterDataError(std::string("not a valid table object: ") + e.what());
+      }
+      return parsed;
+    } else {
+      throw MasterDataError("this table has no JSON form");
+    }
+  }
+
+ protected:
+  // The synchronous-getter pattern: compute(table) when the table is parsed, then `then`;
+  // else fallback, while the request starts or joins the load. Later, the load's callback
+  // computes again (a lookup error then reaches the log) and calls `then`; its value is
+  // discarded.
+  template <class R, class Compute>
+  R Answer(R fallback, Compute compute, std::function<void()> then = {}) {
+    if (table) {
+      R value = compute(*table);
+      if (then) then();
+      return value;
+    }
+    Get([compute, then](T& t) {
+      (void)compute(t);
+      if (then) then();
+    });
+    return fallback;
+  }
+
+  // Parses the finished load into a new table and installs it only when it parsed whole.
+  // One load is tried once, however many callbacks wait on it.
+  void Install(const AssetLoad& done) {
+    if (triedSerial_ == done.serial()) return;
+    triedSerial_ = done.serial();
+    if (done.status() == AssetLoadStatus::Failed) {
+      ReportFailure(done.error());
+      return;
+    }
+    try {
+      std::unique_ptr<T> parsed = ParseData(done.bytes());
+      table = std::move(parsed);
+      ClearFailure();
+    } catch (const std::exception& e) {
+      ReportFailure(e.what());
+    }
+  }
+
+  std::unique_ptr<T> table;
+
+ private:
+  std::uint64_t triedSerial_ = 0;
+};
+
+}  // namespace nk

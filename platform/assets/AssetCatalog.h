@@ -1,0 +1,53 @@
+// The addressable-asset catalog, read side: which addresses exist, where their files are,
+// their labels and sizes, and asynchronous loads by address. One per engine
+// (engine.Service<AssetCatalog>()); the app opens the packed content's catalog at start.
+// A load reads the file in the next frame's posted-calls phase, checks its size against
+// the catalog and ends there, on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/AssetCatalogFile.h"
+#include "platform/assets/AssetEntry.h"
+#include "platform/assets/AssetLoad.h"
+
+namespace nk {
+
+class Engine;
+
+class AssetCatalog {
+ public:
+  explicit AssetCatalog(Engine& engine) : engine_(engine) {}
+
+  // Reads <folder>/catalog.json. Throws AssetCatalogError when it is missing or malformed;
+  // the catalog is then left as it was.
+  void Open(const std::filesystem::path& folder);
+  void Set(AssetCatalogFile file, std::filesystem::path folder);
+
+  bool Exists(std::string_view address) const { return Locate(address) != nullptr; }
+  // Null for an address the catalog does not hold.
+  const AssetEntry* Locate(std::string_view address) const;
+  const std::vector<AssetEntry>& entries() const { return file_.entries; }
+  // Total size of the files carrying the label.
+  std::int64_t LabelSize(const std::string& label) const;
+  std::filesystem::path PathOf(const AssetEntry& entry) const { return folder_ / entry.file; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Never null. An unknown address, a missing or unreadable file, or a size that differs
+  // from the catalog's makes the load fail with a reason.
+  std::shared_ptr<AssetLoad> LoadAsync(std::string_view address);
+
+ private:
+  Engine& engine_;
+  AssetCatalogFile file_;
+  std::filesystem::path folder_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+}  // namespace nk

@@ -1,0 +1,55 @@
+#include "platform/assets/AssetLoad.h"
+
+#include <atomic>
+
+#include "platform/core/Assert.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+namespace {
+
+void RunHandler(const AssetLoad::Handler& handler, const AssetLoad& load) {
+  try {
+    handler(load);
+  } catch (const std::exception& e) {
+    Log::Error("A completion handler of the asset load \"{}\" failed: {}", load.address(), e.what());
+  }
+}
+
+std::atomic<std::uint64_t> nextSerial{1};
+
+}  // namespace
+
+AssetLoad::AssetLoad(std::string address) : address_(std::move(address)), serial_(nextSerial++) {}
+
+void AssetLoad::Completed(Handler handler) {
+  if (!handler) return;
+  if (isDone()) {
+    RunHandler(handler, *this);
+    return;
+  }
+  handlers_.push_back(std::move(handler));
+}
+
+void AssetLoad::Succeed(std::vector<std::uint8_t> bytes) {
+  NK_ASSERT(!isDone(), "an asset load ended twice");
+  bytes_ = std::move(bytes);
+  status_ = AssetLoadStatus::Succeeded;
+  Finish();
+}
+
+void AssetLoad::Fail(std::string error) {
+  NK_ASSERT(!isDone(), "an asset load ended twice");
+  error_ = std::move(error);
+  status_ = AssetLoadStatus::Failed;
+  Finish();
+}
+
+void AssetLoad::Finish() {
+  // Handlers attached while these run go straight through Completed's done branch.
+  std::vector<Handler> handlers = std::move(handlers_);
+  handlers_.clear();
+  for (const Handler& h : handlers) RunHandler(h, *this);
+}
+
+}  // namespace nk

@@ -1,0 +1,60 @@
+#include "foundation/master/CSVParser.h"
+
+#include <gtest/gtest.h>
+
+namespace nk {
+namespace {
+
+using Records = std::vector<CSVParser::Record>;
+
+struct CsvCase {
+  const char* name;
+  std::string text;
+  Records expected;
+};
+
+TEST(CSVParser, ParsesTheFileFormatCases) {
+  const std::vector<CsvCase> cases = {
+      {"LF line ends", "k,v\na,1\nb,2\n", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
+      {"CR LF line ends", "k,v\r\na,1\r\nb,2\r\n", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
+      {"CR line ends", "k,v\ra,1\rb,2\r", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
+      {"mixed line ends", "k,v\r\na,1\rb,2\n", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
+      {"no final line break", "k,v\na,1", {{"k", "v"}, {"a", "1"}}},
+      {"header only", "key,value\n", {{"key", "value"}}},
+      {"empty text", "", {}},
+      {"quoted comma", "a,\"x,y\",b\n", {{"a", "x,y", "b"}}},
+      {"doubled quote", "a,\"say \"\"hi\"\"\"\n", {{"a", "say \"hi\""}}},
+      {"quoted LF becomes CR LF", "a,\"one\ntwo\"\nb,c\n", {{"a", "one\r\ntwo"}, {"b", "c"}}},
+      {"quoted CR becomes CR LF", "a,\"one\rtwo\"\rb,c\r", {{"a", "one\r\ntwo"}, {"b", "c"}}},
+      {"space before the comma is kept", "a ,b\n", {{"a ", "b"}}},
+      {"spaces are content", " a , b \n", {{" a ", " b "}}},
+      {"trailing comma adds an empty cell", "a,\n", {{"a", ""}}},
+      {"blank line is one empty cell", "a,b\n\nc,d\n", {{"a", "b"}, {""}, {"c", "d"}}},
+      {"second final line break", "a,b\n\n", {{"a", "b"}, {""}}},
+      {"quote in the middle of a cell", "ab\"c,d\"e\n", {{"abc,d"}}},
+      {"text after a closing quote: one character dropped", "\"ab\"cd,e\n", {{"abd", "e"}}},
+      {"a multi-byte character after a closing quote is dropped whole",
+       "\"ab\"\xE6\x97\xA5\xE6\x9C\xAC,e\n",
+       {{"ab\xE6\x9C\xAC", "e"}}},
+      // The character right after an opening quote is content, even a quote: "" opens a
+      // cell that runs on, commas and line breaks included, to the next quote.
+      {"empty quoted cell quirk", "a,\"\",b\nc,d\n", {{"a", "\",b\r\nc,d\r\n"}}},
+      {"empty quoted cell quirk closed later", "a,\"\",b\"\nc\n", {{"a", "\",b"}, {"c"}}},
+      {"standard escaping does not hold at a cell's start", "\"\"\"a\"\"\"\n", {{"\"\""}}},
+      {"quoted cell at the end without a line break", "a,\"b\"", {{"a", "b"}}},
+      {"unterminated quote keeps the rest", "a,\"b\nc", {{"a", "b\r\nc"}}},
+  };
+  for (const CsvCase& c : cases) {
+    EXPECT_EQ(CSVParser::Parse(c.text), c.expected) << c.name;
+  }
+}
+
+TEST(CSVParser, ReportsTheLineOnWhichEachRecordStarts) {
+  std::vector<int> lines;
+  const Records got = CSVParser::Parse("h1,h2\r\na,\"multi\r\nline\"\r\n\r\nb,c", lines);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 4, 5}));
+}
+
+}  // namespace
+}  // namespace nk
