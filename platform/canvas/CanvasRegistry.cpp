@@ -1,0 +1,77 @@
+#include "platform/canvas/CanvasRegistry.h"
+
+#include <algorithm>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace nk {
+
+namespace {
+
+// Where an object stands in drawing order: its scene, then the sibling indexes from the
+// root down.
+std::vector<int> HierarchyKey(const GameObject& object, Engine& engine) {
+  std::vector<int> key;
+  for (const GameObject* o = &object; o; o = o->parent()) key.push_back(o->GetSiblingIndex());
+  const Scene* scene = &object.scene();
+  key.push_back(scene == &engine.scenes().active() ? 0 : scene == &engine.scenes().persistent() ? 1 : 2);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+}  // namespace
+
+CanvasRegistry::CanvasRegistry(Engine& engine) : engine_(engine) { engine.loop().AddSystem(Phase::Layout, this); }
+
+CanvasRegistry::~CanvasRegistry() { engine_.loop().RemoveSystem(this); }
+
+CanvasRegistry& CanvasRegistry::Of(Engine& engine) { return engine.Service<CanvasRegistry>(); }
+
+void CanvasRegistry::Add(Canvas& canvas) {
+  Remove(canvas);
+  canvases_.emplace_back(&canvas);
+}
+
+void CanvasRegistry::Remove(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+std::vector<Canvas*> CanvasRegistry::RootCanvasesTopFirst() const {
+  std::vector<std::pair<Canvas*, std::vector<int>>> roots;
+  for (const auto& ref : canvases_) {
+    Canvas* c = ref.get();
+    if (c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas()) roots.emplace_back(c, std::vector<int>{});
+  }
+  if (roots.size() > 1)
+    for (auto& r : roots) r.second = HierarchyKey(r.first->gameObject(), engine_);
+  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+    if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder > b.first->sortingOrder;
+    return a.second > b.second;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(roots.size());
+  for (auto& r : roots) out.push_back(r.first);
+  return out;
+}
+
+void CanvasRegistry::AddLateUpdater(LateUpdater& updater, const LifeTracked& owner) {
+  RemoveLateUpdater(updater);
+  late_.push_back({&updater, owner.LifeToken()});
+}
+
+void CanvasRegistry::RemoveLateUpdater(LateUpdater& updater) {
+  for (auto& l : late_)
+    if (l.updater == &updater) l.updater = nullptr;
+}
+
+void CanvasRegistry::Step(Engine&) {
+  // Added during the phase: first runs next frame.
+  const std::size_t count = late_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (late_[i].updater && !late_[i].life.expired()) late_[i].updater->LateUpdate();
+  std::erase_if(late_, [](const Late& l) { return !l.updater || l.life.expired(); });
+}
+
+}  // namespace nk

@@ -1,0 +1,50 @@
+// The canvases of one engine that are live now, and the widgets stepped after the frame's
+// updates (in the layout phase, before drawing), such as scroll views coasting.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Loop.h"
+#include "platform/core/Ref.h"
+
+namespace nk {
+
+class Canvas;
+class Engine;
+
+// A widget stepped once per frame in the layout phase while it is registered.
+class LateUpdater {
+ public:
+  virtual ~LateUpdater() = default;
+  virtual void LateUpdate() = 0;
+};
+
+class CanvasRegistry final : public System {
+ public:
+  explicit CanvasRegistry(Engine& engine);
+  ~CanvasRegistry() override;
+  static CanvasRegistry& Of(Engine& engine);
+
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+  // The live root canvases, the topmost first: higher sorting order first, and at equal
+  // order the one later in the hierarchy (the persistent scene after the active one).
+  std::vector<Canvas*> RootCanvasesTopFirst() const;
+
+  // Registered while enabled; each runs once per frame, in the order added.
+  void AddLateUpdater(LateUpdater& updater, const LifeTracked& owner);
+  void RemoveLateUpdater(LateUpdater& updater);
+
+  void Step(Engine& engine) override;
+
+ private:
+  struct Late {
+    LateUpdater* updater;
+    std::weak_ptr<void> life;
+  };
+  Engine& engine_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Late> late_;
+};
+
+}  // namespace nk

@@ -1,0 +1,48 @@
+// A sprite drawn over the object's rectangle, tinted by the colour, optionally filled only
+// in part (a gauge).
+#pragma once
+
+#include <string>
+
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Sprite.h"
+
+namespace nk {
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+class Image : public Cloneable<Image, Graphic> {
+ public:
+  const SpritePtr& sprite() const { return sprite_; }
+  void SetSprite(SpritePtr sprite);
+  // The sprite's name, or "" without one.
+  const std::string& spriteName() const;
+
+  ImageType type() const { return type_; }
+  void SetType(ImageType type);
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // 0: from the left (or bottom); 1: from the right (or top).
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  float fillAmount() const { return fillAmount_; }
+  // Clamped to [0, 1].
+  void SetFillAmount(float amount);
+
+  // Sizes the rectangle to the sprite's native size; nothing without a sprite.
+  void SetNativeSize();
+
+  std::string Describe() const override;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& mesh) override;
+
+ private:
+  SpritePtr sprite_;
+  ImageType type_ = ImageType::Simple;
+  float fillAmount_ = 1;
+};
+
+}  // namespace nk

@@ -1,0 +1,213 @@
+#include "platform/canvas/RectTransform.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <numbers>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/canvas/Canvas.h"
+
+namespace nk {
+
+namespace {
+
+// The pivot's place in the parent's local coordinates and the child's own rectangle.
+void Place(const Rect& parentRect, const RectTransform* child, const Transform& transform, Vec2& pos, Rect& rect) {
+  if (!child) {
+    pos = transform.localPosition.xy();
+    rect = Rect(parentRect.x - pos.x, parentRect.y - pos.y, parentRect.width, parentRect.height);
+    return;
+  }
+  const Vec2 amin{parentRect.x + parentRect.width * child->anchorMin.x, parentRect.y + parentRect.height * child->anchorMin.y};
+  const Vec2 span{parentRect.width * (child->anchorMax.x - child->anchorMin.x),
+                  parentRect.height * (child->anchorMax.y - child->anchorMin.y)};
+  const Vec2 size = span + child->sizeDelta;
+  pos = Vec2(amin.x + span.x * child->pivot.x + child->anchoredPosition.x,
+             amin.y + span.y * child->pivot.y + child->anchoredPosition.y);
+  rect = Rect(-child->pivot.x * size.x, -child->pivot.y * size.y, size.x, size.y);
+}
+
+}  // namespace
+
+bool UiFrame::ToLocal(Vec2 screen, Vec2& local) const {
+  const float det = axisX.x * axisY.y - axisX.y * axisY.x;
+  if (det == 0) return false;
+  const Vec2 d = screen - origin;
+  local = Vec2((d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det);
+  return true;
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Cloneable<RectTransform>(other),
+      anchorMin(other.anchorMin),
+      anchorMax(other.anchorMax),
+      pivot(other.pivot),
+      anchoredPosition(other.anchoredPosition),
+      sizeDelta(other.sizeDelta) {}
+
+RectTransform* RectTransform::Find(const GameObject& object) {
+  auto components = object.components();
+  // The usual place, checked without a dynamic cast.
+  if (!components.empty() && typeid(*components[0]) == typeid(RectTransform) && !components[0]->destroyed())
+    return static_cast<RectTransform*>(components[0].get());
+  return object.GetComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::Require(GameObject& object) {
+  if (RectTransform* rt = Find(object)) return *rt;
+  return object.AddComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::CreateChild(GameObject& parent, std::string name) {
+  return parent.AddChild(std::move(name)).AddComponent<RectTransform>();
+}
+
+Vec2 RectTransform::offsetMin() const {
+  return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+  return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vec2 value) {
+  const Vec2 offset = value - offsetMin();
+  sizeDelta -= offset;
+  anchoredPosition += Vec2(offset.x * (1 - pivot.x), offset.y * (1 - pivot.y));
+}
+
+void RectTransform::SetOffsetMax(Vec2 value) {
+  const Vec2 offset = value - offsetMax();
+  sizeDelta += offset;
+  anchoredPosition += Vec2(offset.x * pivot.x, offset.y * pivot.y);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  const Rect parentRect = [&] {
+    GameObject* parent = gameObject().parent();
+    RectTransform* prt = parent ? Find(*parent) : nullptr;
+    return prt ? prt->rect() : Rect();
+  }();
+  if (axis == Axis::Horizontal) {
+    sizeDelta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);
+    return;
+  }
+  sizeDelta.y = size - parentRect.height * (anchorMax.y - anchorMin.y);
+}
+
+void RectTransform::StretchToParent() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  anchoredPosition = {0, 0};
+  sizeDelta = {0, 0};
+}
+
+Vec3 RectTransform::localPosition() const {
+  GameObject* parent = gameObject().parent();
+  RectTransform* prt = parent ? Find(*parent) : nullptr;
+  Vec2 pos;
+  Rect ignored;
+  Place(prt ? prt->rect() : Rect(), this, gameObject().transform(), pos, ignored);
+  return {pos.x, pos.y, gameObject().transform().localPosition.z};
+}
+
+void RectTransform::SetLocalPosition(Vec3 position) {
+  const Vec3 now = localPosition();
+  anchoredPosition += Vec2(position.x - now.x, position.y - now.y);
+  gameObject().transform().localPosition.z = position.z;
+}
+
+Rect RectTransform::rect() const {
+  if (canvas_ && canvas_->isRootCanvas()) return canvas_->ScreenFrame().rect;
+  GameObject* parent = gameObject().parent();
+  RectTransform* prt = parent ? Find(*parent) : nullptr;
+  Vec2 pos;
+  Rect own;
+  Place(prt ? prt->rect() : Rect(), this, gameObject().transform(), pos, own);
+  return own;
+}
+
+UiFrame RectTransform::ChildFrame(const UiFrame& parent, const RectTransform* child, const Transform& transform) {
+  Vec2 pos;
+  UiFrame frame;
+  Place(parent.rect, child, transform, pos, frame.rect);
+  frame.origin = parent.ToScreen(pos);
+  float c = 1, s = 0;
+  if (transform.localRotationZ != 0) {
+    const double radians = transform.localRotationZ * std::numbers::pi / 180.0;
+    c = static_cast<float>(std::cos(radians));
+    s = static_cast<float>(std::sin(radians));
+  }
+  const Vec2 ex{c * transform.localScale.x, s * transform.localScale.x};
+  const Vec2 ey{-s * transform.localScale.y, c * transform.localScale.y};
+  frame.axisX = parent.axisX * ex.x + parent.axisY * ex.y;
+  frame.axisY = parent.axisX * ey.x + parent.axisY * ey.y;
+  return frame;
+}
+
+bool RectTransform::ChildLocal(const Rect& parentRect, Vec2 parentPoint, const RectTransform* child,
+                               const Transform& transform, Vec2& childPoint, Rect& childRect) {
+  Vec2 pos;
+  Place(parentRect, child, transform, pos, childRect);
+  Vec2 d = parentPoint - pos;
+  if (transform.localRotationZ != 0) {
+    const double radians = -transform.localRotationZ * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    d = Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+  }
+  const float sx = transform.localScale.x;
+  const float sy = transform.localScale.y;
+  if (sx == 0 || sy == 0) return false;
+  childPoint = Vec2(d.x / sx, d.y / sy);
+  return true;
+}
+
+UiFrame RectTransform::Frame() const {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) chain.push_back(o);
+  // The root canvas maps straight onto the screen, whatever lies above it.
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    const RectTransform* rt = Find(*chain[i]);
+    if (!rt || !rt->canvas_ || !rt->canvas_->enabled()) continue;
+    UiFrame frame = rt->canvas_->ScreenFrame();
+    for (std::size_t k = i; k-- > 0;) frame = ChildFrame(frame, Find(*chain[k]), chain[k]->transform());
+    return frame;
+  }
+  UiFrame frame;
+  for (std::size_t i = chain.size(); i-- > 0;) frame = ChildFrame(frame, Find(*chain[i]), chain[i]->transform());
+  return frame;
+}
+
+std::array<Vec2, 4> RectTransform::ScreenCorners() const {
+  const UiFrame f = Frame();
+  const Rect r = f.rect;
+  return {f.ToScreen(r.min()), f.ToScreen({r.x, r.y + r.height}), f.ToScreen(r.max()), f.ToScreen({r.x + r.width, r.y})};
+}
+
+Rect RectTransform::ScreenRect() const {
+  const auto corners = ScreenCorners();
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& p : corners) {
+    lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+    hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+  }
+  return Rect::MinMax(lo, hi);
+}
+
+Vec2 RectTransform::ScreenCenter() const {
+  const UiFrame f = Frame();
+  return f.ToScreen(f.rect.center());
+}
+
+bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const { return Frame().ToLocal(screen, local); }
+
+std::string RectTransform::Describe() const {
+  const Rect r = ScreenRect();
+  const Vec2 c = r.center();
+  return fmt::format("at ({:.0f}, {:.0f}) size {:.0f}x{:.0f}", c.x, c.y, r.width, r.height);
+}
+
+}  // namespace nk

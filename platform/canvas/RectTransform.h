@@ -1,0 +1,108 @@
+// The rectangle of a UI object inside its parent's rectangle: anchors (fractions of the
+// parent's rectangle), a pivot (a fraction of its own), an anchored position (the pivot's
+// offset from the anchor point) and a size delta (the size beyond the anchors' span).
+// Rotation, scale and depth come from the GameObject's transform. The anchored position
+// is the truth for the x/y placement of a UI object; its transform's localPosition x/y are
+// not used. The root canvas maps its rectangle onto the screen, in pixels.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/canvas/Rect.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace nk {
+
+class Graphic;
+class Canvas;
+
+// Where a UI object's local coordinates land on the screen: screen = origin + axisX * x +
+// axisY * y, and the object's rectangle in those local coordinates.
+struct UiFrame {
+  Vec2 origin;
+  Vec2 axisX{1, 0};
+  Vec2 axisY{0, 1};
+  Rect rect;
+
+  Vec2 ToScreen(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
+  // False when the mapping is degenerate (a zero scale): nothing can be hit there.
+  bool ToLocal(Vec2 screen, Vec2& local) const;
+};
+
+enum class Axis { Horizontal = 0, Vertical = 1 };
+
+class RectTransform final : public Cloneable<RectTransform> {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition;
+  Vec2 sizeDelta{100, 100};
+
+  RectTransform() = default;
+  RectTransform(const RectTransform& other);
+
+  // The object's RectTransform, or null. Cheap: the raycast calls it for every node.
+  static RectTransform* Find(const GameObject& object);
+  // The object's RectTransform, added when missing.
+  static RectTransform& Require(GameObject& object);
+  // A new child object with a RectTransform (its first component).
+  static RectTransform& CreateChild(GameObject& parent, std::string name);
+
+  // The corner offsets from the anchors: lower-left and upper-right.
+  Vec2 offsetMin() const;
+  Vec2 offsetMax() const;
+  void SetOffsetMin(Vec2 value);
+  void SetOffsetMax(Vec2 value);
+  // Sets the size along one axis, keeping the anchors and the pivot's place.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors, pivot and offsets in one go: stretches over the whole parent.
+  void StretchToParent();
+
+  Vec3 localScale() const { return gameObject().transform().localScale; }
+  void SetLocalScale(Vec3 scale) { gameObject().transform().localScale = scale; }
+  // The pivot relative to the parent's pivot, as the engine's localPosition reads it.
+  Vec3 localPosition() const;
+  void SetLocalPosition(Vec3 position);
+
+  // The rectangle in this object's local coordinates (the pivot at the origin).
+  Rect rect() const;
+  // The mapping of this object's local coordinates to the screen, through its parents up
+  // to the root canvas.
+  UiFrame Frame() const;
+  // The four corners on the screen: lower-left, upper-left, upper-right, lower-right.
+  std::array<Vec2, 4> ScreenCorners() const;
+  // The bounding box of the corners on the screen.
+  Rect ScreenRect() const;
+  Vec2 ScreenCenter() const;
+  // A screen point in this object's local coordinates; false when the object is scaled to
+  // nothing.
+  bool ScreenToLocal(Vec2 screen, Vec2& local) const;
+
+  // The graphic and the canvas on the same object, once they have been active. Cheap: the
+  // raycast reads them for every node.
+  Graphic* graphic() const { return graphic_.get(); }
+  Canvas* canvas() const { return canvas_.get(); }
+
+  std::string Describe() const override;
+
+  // The frame of a child inside a parent frame: the one placement rule, also used by the
+  // raycast on its way down. A child without a RectTransform is placed by its transform
+  // and spans its parent's rectangle.
+  static UiFrame ChildFrame(const UiFrame& parent, const RectTransform* child, const Transform& transform);
+  // The same rule run backwards for a point: the point in the child's local coordinates,
+  // with the child's rectangle. False when the child is scaled to nothing.
+  static bool ChildLocal(const Rect& parentRect, Vec2 parentPoint, const RectTransform* child, const Transform& transform,
+                         Vec2& childPoint, Rect& childRect);
+
+ private:
+  friend class Graphic;
+  friend class Canvas;
+
+  Ref<Graphic> graphic_;
+  Ref<Canvas> canvas_;
+};
+
+}  // namespace nk

@@ -1,0 +1,45 @@
+// A label: UTF-8 text in a font size and colour, laid out in its rectangle. Its mesh has
+// one quad (six vertices) per UTF-16 code unit of the text, in text order, so a mesh
+// modifier can find character i at vertices 6i to 6i + 5 (line breaks and the second half
+// of a surrogate pair get an empty quad). The layout is a plain one: each code unit below
+// U+0080 advances half the font size, every other one the full font size; lines break only
+// at '\n'.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas/Graphic.h"
+
+namespace nk {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Cloneable<Text, Graphic> {
+ public:
+  const std::string& text() const { return text_; }
+  // Setting the text it already shows changes nothing and asks for no rebuild.
+  void SetText(std::string text);
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor alignment);
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing);
+  std::string font;
+
+  // The laid-out size of the text at its font size, before any modifier.
+  Vec2 PreferredSize() const;
+
+  std::string Describe() const override;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& mesh) override;
+
+ private:
+  std::string text_;
+  int fontSize_ = 14;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  float lineSpacing_ = 1;
+};
+
+}  // namespace nk
