@@ -64,10 +64,9 @@ std::optional<BuiltinResource> ReadIn(const std::filesystem::path& folder, std::
 }
 
 Task<std::optional<BuiltinResource>> ReadOnWorker(std::filesystem::path folder, std::string path) {
-  // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-  auto read = [folder = std::move(folder), path = std::move(path)]() mutable { return ReadIn(folder, std::move(path)); };
-  auto task = RunOnWorker(std::move(read));
-  co_return co_await std::move(task);
+  co_return co_await RunOnWorker([folder = std::move(folder), path = std::move(path)]() mutable {
+    return ReadIn(folder, std::move(path));
+  });
 }
 
 Task<std::optional<BuiltinResource>> NotFoundLater() {

@@ -4,9 +4,7 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <thread>
 
 #include "platform/audio/AudioClip.h"
@@ -14,20 +12,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "tests/support/Stepping.h"
 
 namespace nk {
 namespace {
-
-// Steps frames until done holds, also waiting real time for the worker thread; bounded.
-bool StepUntilReal(Engine& engine, const std::function<bool()>& done, double timeoutSeconds = 10) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    engine.Step(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 // A resource folder of a few files, with a secret just outside it.
 class BuiltinResourcesTest : public ::testing::Test {
@@ -148,7 +136,7 @@ TEST_F(BuiltinResourcesTest, ALoadInTheBackgroundAnswersOnTheMainThreadFoundOrNo
   resources.LoadAsync("Scenarios/Encrypted/story99", into(missing));
   resources.LoadAsync("../secret", into(refused));
   EXPECT_FALSE(found.called || missing.called || refused.called) << "never inside the call";
-  ASSERT_TRUE(StepUntilReal(engine, [&] { return found.called && missing.called && refused.called; }));
+  ASSERT_TRUE(testing::StepUntilReal(engine, [&] { return found.called && missing.called && refused.called; }));
   ASSERT_TRUE(found.resource);
   EXPECT_EQ(found.resource->text(), "story");
   EXPECT_FALSE(missing.resource) << "a missing file is answered as not found";
@@ -161,7 +149,7 @@ TEST_F(BuiltinResourcesTest, ALoadWhoseOwnerDiedDoesNotCallBack) {
   bool called = false;
   auto handle = resources.LoadAsync("Sound/Voice/vo_01_0002", [&](auto) { called = true; }, &owner);
   owner.Destroy();
-  ASSERT_TRUE(StepUntilReal(engine, [&] { return handle.done(); }));
+  ASSERT_TRUE(testing::StepUntilReal(engine, [&] { return handle.done(); }));
   EXPECT_FALSE(called);
 }
 
