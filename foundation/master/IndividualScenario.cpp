@@ -1,0 +1,14 @@
+#include "foundation/master/IndividualScenario.h"
+
+#include "foundation/master/CharMasterComponents.h"
+#include "foundation/master/DataTableManager.h"
+
+namespace nk {
+
+const std::string& IndividualScenario::GetCharacterName() {
+  if (DataTableManager* manager = DataTableManager::Instance())
+    _characterName = manager->CharMaster().GetCharName(_characterId);
+  return _characterName;
+}
+
+}  // namespace nk

@@ -1,0 +1,29 @@
+// Binds a UI text to a text-table key: when enabled, and whenever the key changes, the text
+// shows the key's value from the text table (format holes as they stand), or the empty
+// text with the warning "TableText key not found : <key>".
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace nk {
+
+class Localize : public Component {
+ public:
+  std::string key;
+
+  void UpdateKey(std::string newKey);
+  void UpdateText();
+  const std::string& shownText() const { return shownText_; }
+
+ protected:
+  void OnEnable() override { UpdateText(); }
+
+ private:
+  void Show(std::string text);
+
+  std::string shownText_;
+};
+
+}  // namespace nk

@@ -1,0 +1,24 @@
+// One area of the weather screen's city list: id, city and prefecture. The city list of
+// the UI takes these rows as its row data.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace nk {
+
+struct MasterWeatherData {
+  int id = 0;
+  std::string city_name;
+  std::string city_kenn;
+
+  int ID() const { return id; }
+  const std::string& CityName() const { return city_name; }
+  const std::string& CityKen() const { return city_kenn; }
+};
+
+// Missing keys leave the defaults; other keys are ignored.
+void from_json(const nlohmann::json& json, MasterWeatherData& area);
+
+}  // namespace nk

@@ -1,0 +1,56 @@
+// The shop master: every costume item (clothes, accessories, backgrounds) with its price,
+// unlock conditions, art numbers and the character it belongs to. Lookups are by id, the
+// first matching row wins; all but GetIsID raise MasterDataError for an id without a row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/master/CSVParser.h"
+
+namespace nk {
+
+class ShopMaster {
+ public:
+  struct ShopMasterData {
+    int id = 0;
+    int item_id = 0;
+    std::string item_name;
+    int price = 0;
+    int clothes_type = 0;
+    int unlock_character_id = 0;
+    int unlock_character_intimacy = 0;
+    int unlock_level = 0;
+    int unlock_scenario = 0;
+    int category_number = 0;
+    int item_color = 0;
+    int share = 0;
+  };
+
+  std::vector<ShopMasterData> table;
+
+  bool GetIsID(int id) const;
+  // "itemicon_" and eight digits: character, clothes type, category, colour.
+  std::string GetIconName(int id) const;
+  int GetCost(int id) const { return Row(id).price; }
+  const std::string& GetName(int id) const { return Row(id).item_name; }
+  int GetClothesType(int id) const { return Row(id).clothes_type; }
+  int GetUnlockCharacterID(int id) const { return Row(id).unlock_character_id; }
+  int GetUnlockCharacterIntimacy(int id) const { return Row(id).unlock_character_intimacy; }
+  int GetUnlockLevel(int id) const { return Row(id).unlock_level; }
+  int GetUnlockScenario(int id) const { return Row(id).unlock_scenario; }
+  int GetCategoryNumber(int id) const { return Row(id).category_number; }
+  int GetItemColor(int id) const { return Row(id).item_color; }
+  int GetShare(int id) const { return Row(id).share; }
+  // The whole row.
+  const ShopMasterData& operator[](int id) const { return Row(id); }
+
+  // Twelve cells in column order; all but item_name are integers.
+  void Add(CSVParser::Record& cells);
+  void Clear() { table.clear(); }
+
+ private:
+  const ShopMasterData& Row(int id) const;
+};
+
+}  // namespace nk

@@ -1,0 +1,37 @@
+#include "foundation/master/ShopMasterComponent.h"
+
+#include "foundation/master/CsvTableReader.h"
+
+namespace nk {
+
+std::unique_ptr<ShopMaster> ShopMasterComponent::Parse(std::string_view text) {
+  return CsvTableReader::Read<ShopMaster>(text, 12, [](ShopMaster& t, CsvTableReader::Record& r) { t.Add(r); });
+}
+
+int ShopMasterComponent::Column(int id, int fallback, int (ShopMaster::*column)(int) const, std::function<void()> then) {
+  return Answer(fallback, [id, column](ShopMaster& t) { return (t.*column)(id); }, std::move(then));
+}
+
+bool ShopMasterComponent::GetIsId(int id) {
+  return Answer(false, [id](ShopMaster& t) { return t.GetIsID(id); });
+}
+int ShopMasterComponent::GetCost(int id) { return Column(id, 0, &ShopMaster::GetCost); }
+int ShopMasterComponent::GetCost(int id, std::function<void()> callback) {
+  return Column(id, 0, &ShopMaster::GetCost, std::move(callback));
+}
+std::string ShopMasterComponent::GetName(int id) { return GetName(id, {}); }
+std::string ShopMasterComponent::GetName(int id, std::function<void()> callback) {
+  return Answer<std::string>({}, [id](ShopMaster& t) { return t.GetName(id); }, std::move(callback));
+}
+int ShopMasterComponent::GetClothesType(int id) { return Column(id, 0, &ShopMaster::GetClothesType); }
+int ShopMasterComponent::GetUnlockCharacterID(int id) { return Column(id, 0, &ShopMaster::GetUnlockCharacterID); }
+int ShopMasterComponent::GetUnlockCharacterIntimacy(int id) {
+  return Column(id, 0, &ShopMaster::GetUnlockCharacterIntimacy);
+}
+int ShopMasterComponent::GetUnlockLevel(int id) { return Column(id, 0, &ShopMaster::GetUnlockLevel); }
+int ShopMasterComponent::GetUnlockScenario(int id) { return Column(id, 0, &ShopMaster::GetUnlockScenario); }
+int ShopMasterComponent::GetCategoryNumber(int id) { return Column(id, 1, &ShopMaster::GetCategoryNumber); }
+int ShopMasterComponent::GetItemColor(int id) { return Column(id, 1, &ShopMaster::GetItemColor); }
+int ShopMasterComponent::GetItemShare(int id) { return Column(id, 1, &ShopMaster::GetShare); }
+
+}  // namespace nk

@@ -1,0 +1,31 @@
+#include "foundation/master/TableTextComponent.h"
+
+#include "foundation/master/CsvTableReader.h"
+
+namespace nk {
+
+void TableTextComponent::Get(LoadCallback load) {
+  if (!table) Load();
+  if (!table) throw MasterDataError("the text table was not loaded: " + lastError());
+  if (load) load(*table);
+}
+
+void TableTextComponent::Load() {
+  if (table) return;
+  try {
+    if (!tableDataAsset) throw MasterDataError("no built-in file is set");
+    std::unique_ptr<TableText> parsed = ParseData(tableDataAsset());
+    table = std::move(parsed);
+    ClearFailure();
+  } catch (const std::exception& e) {
+    ReportFailure(e.what());
+  }
+}
+
+std::unique_ptr<TableText> TableTextComponent::Parse(std::string_view text) {
+  return CsvTableReader::Read<TableText>(text, 2, [](TableText& t, CsvTableReader::Record& r) {
+    t.Add(std::move(r[0]), std::move(r[1]));
+  });
+}
+
+}  // namespace nk

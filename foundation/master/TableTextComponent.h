@@ -1,0 +1,28 @@
+// The text table's component. Its file is built into the app (tableDataAsset), not a
+// downloaded asset, and it loads synchronously: Get has called back when it returns, so
+// text lookups work from the first frame. A file that fails to decrypt or parse installs
+// nothing; Get then raises MasterDataError (after logging it) and the next Get tries again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/master/DataTable.h"
+#include "foundation/master/TableText.h"
+
+namespace nk {
+
+class TableTextComponent : public DataTable<TableText> {
+ public:
+  // Reads the built-in file; may throw.
+  std::function<std::vector<std::uint8_t>()> tableDataAsset;
+
+  using DataTable<TableText>::Get;
+  void Get(LoadCallback load) override;
+  void Load() override;
+  std::unique_ptr<TableText> Parse(std::string_view text) override;
+};
+
+}  // namespace nk
