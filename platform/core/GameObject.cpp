@@ -51,9 +51,14 @@ void GameObject::RefreshActive() {
       components_[i]->Deactivate(true);
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) {
+  // A hook may move children away (DontDestroyOnLoad) or add some (which refresh
+  // themselves): visit the children of the moment, if they are still ours.
+  std::vector<Ref<GameObject>> children;
+  children.reserve(children_.size());
+  for (auto& child : children_) children.emplace_back(child.get());
+  for (auto& child : children) {
     if (should != activeInHierarchy_) return;
-    children_[i]->RefreshActive();
+    if (child && child->parent_ == this) child->RefreshActive();
   }
 }
 

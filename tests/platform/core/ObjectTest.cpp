@@ -314,3 +314,26 @@ TEST(Event, HandlersEndWithTheirConnection) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+// Moves its object to the persistent scene as it wakes, as singletons do.
+class Survivor final : public Component {
+ protected:
+  void Awake() override { gameObject().DontDestroyOnLoad(); }
+};
+
+TEST_F(SceneTest, AnObjectLeavingDuringActivationDoesNotHideItsSiblings) {
+  engine.scenes().Register("Three", [this](Scene& s) {
+    s.CreateObject("survivor").AddComponent<Survivor>();
+    s.CreateObject("next").AddComponent<Tracer>(&trace);
+  });
+  engine.scenes().Load("Three");
+  engine.Step(0.1);
+  EXPECT_EQ(trace, (Trace{"next.Awake", "next.OnEnable"}));
+  EXPECT_NE(engine.scenes().persistent().Find("survivor"), nullptr);
+}
+
+}  // namespace
+}  // namespace nk

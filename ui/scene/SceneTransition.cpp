@@ -1,0 +1,92 @@
+#include "ui/scene/SceneTransition.h"
+
+#include "foundation/scene/SceneInitializer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "ui/menu/MenuManager.h"
+
+namespace nk {
+
+SceneTransition* SceneTransition::Instance() {
+  SceneTransition* live = instance_.get();
+  return live && !live->gameObject().destroyed() ? live : nullptr;
+}
+
+void SceneTransition::Awake() {
+  if (SceneTransition* live = Instance(); live && live != this) {
+    duplicate_ = true;
+    gameObject().Destroy();
+    return;
+  }
+  instance_ = this;
+  GameObject* root = &gameObject();
+  while (root->parent()) root = root->parent();
+  root->DontDestroyOnLoad();
+  Initialize();
+  changing_ = true;  // the first scene starts behind the overlay
+}
+
+void SceneTransition::Start() {
+  // After every object of the first scene has woken.
+  if (duplicate_) return;
+  StartTask(SceneStart(), "first scene start");
+}
+
+void SceneTransition::To(std::string_view sceneName) {
+  if (changing_) {
+    Log::Warning("Scene change to '{}' ignored: a scene change is running", sceneName);
+    return;
+  }
+  auto load = engine().scenes().LoadAsync(sceneName);
+  if (!load) return;
+  changing_ = true;
+  previousScene_ = engine().scenes().active().name();
+  load->allowSceneActivation = false;
+  sceneLoadOperation = load;
+  gameObject().SetActive(true);
+  TransOut(nullptr, nullptr);
+  watcher_ = engine().timers().EveryFrame(
+      [this] {
+        if (!sceneLoadOperation || !sceneLoadOperation->isDone()) return;
+        sceneLoadOperation.reset();
+        watcher_.Disconnect();
+        StartTask(SceneStart(), "scene start");
+      },
+      this);
+}
+
+Task<void> SceneTransition::SceneStart() {
+  Scene& scene = engine().scenes().active();
+  const std::string name = scene.name();
+  initializer = scene.FindObjectOfType<SceneInitializer>();
+  try {
+    if (initializer) {
+      co_await initializer->InitializeAsync(previousScene_);
+    } else {
+      Log::Warning("Scene initializer not found in scene:{}", name);
+    }
+    if (MenuManager* menus = scene.FindObjectOfType<MenuManager>()) co_await menus->Initialize();
+  } catch (const std::exception& e) {
+    // Fade in anyway: the app must never stay behind an opaque overlay.
+    Log::Error("Scene '{}' failed to start: {}", name, e.what());
+  }
+  TransIn(nullptr);
+}
+
+void SceneTransition::Transition(float pos) {
+  if (!target) return;
+  target->SetColor(target->color().WithAlpha(pos));
+}
+
+void SceneTransition::OnHide() {
+  if (sceneLoadOperation) sceneLoadOperation->allowSceneActivation = true;
+}
+
+void SceneTransition::OnFinish() {
+  gameObject().SetActive(false);
+  changing_ = false;
+  if (SceneInitializer* init = initializer.get()) init->OnSceneChanged();
+}
+
+}  // namespace nk

@@ -1,0 +1,51 @@
+// The one way from one scene to the next: fades a full-screen overlay in, lets the engine
+// replace the scene, runs the new scene's initializer and its menu manager's
+// initialisation, and fades the overlay out again. It survives every scene change; a copy
+// placed in a later scene removes itself.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas/Image.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
+#include "ui/menu/MenuTransition.h"
+
+namespace nk {
+
+class SceneInitializer;
+
+class SceneTransition final : public MenuTransition {
+ public:
+  // The full-screen overlay whose alpha the transition drives.
+  Ref<Image> target;
+  std::shared_ptr<SceneLoad> sceneLoadOperation;
+  Ref<SceneInitializer> initializer;
+
+  static SceneTransition* Instance();
+  // Returns at once; the change runs over the following frames. A request while a change
+  // runs is ignored with a log line.
+  void To(std::string_view sceneName);
+  bool changing() const { return changing_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Transition(float pos) override;
+  void OnHide() override;
+  void OnFinish() override;
+
+ private:
+  Task<void> SceneStart();
+
+  static inline Ref<SceneTransition> instance_;
+  Connection watcher_;
+  std::string previousScene_;
+  bool changing_ = false;
+  bool duplicate_ = false;
+};
+
+}  // namespace nk
