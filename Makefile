@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc)
 RUN_DIR := build/run
 TEST_DIR := build/test
 CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# clang: g++ 12 destroys capturing-lambda temporaries of co_await expressions twice.
+COMPILERS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 
 .PHONY: run test deps build-run build-test bench clean
 
@@ -10,14 +12,14 @@ deps:
 	@scripts/install-deps.sh
 
 build-run: deps
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNK_TESTS=OFF $(CMAKE_LAUNCHER)
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNK_TESTS=OFF $(COMPILERS) $(CMAKE_LAUNCHER)
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build-run
 	$(RUN_DIR)/app/nukurin $(or $(ARGS),--headless --script app/demo.txt)
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNK_SANITIZE=ON -DNK_BENCH=OFF $(CMAKE_LAUNCHER)
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNK_SANITIZE=ON -DNK_BENCH=OFF $(COMPILERS) $(CMAKE_LAUNCHER)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test

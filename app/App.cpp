@@ -1,12 +1,20 @@
 #include "app/App.h"
 
 #include "app/scenes/SceneBuilders.h"
+#include "platform/assets/BuiltinResources.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
 
 namespace nk {
 
 App::App(AppSettings settings, std::shared_ptr<Clock> clock)
     : settings_(std::move(settings)), engine_(std::make_unique<Engine>(std::move(clock))) {
+  if (!settings_.resourceFolder.empty()) engine_->Service<BuiltinResources>().SetFolder(settings_.resourceFolder);
+  // Without a device the app plays on silently through the null device (logged once).
+  if (settings_.soundOutput == SoundOutput::Device) {
+    if (auto device = SdlAudioDevice::Open()) engine_->Service<AudioSystem>().SetDevice(std::move(device));
+  }
   RegisterSceneBuilders(*this);
 }
 

@@ -11,9 +11,10 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: nukurin [--settings FILE] [--data DIR] [--script FILE|-]\n"
+  std::cerr << "usage: nukurin [--settings FILE] [--data DIR] [--sound] [--script FILE|-]\n"
                "  --settings FILE  the settings file (default: nukurin.json when present)\n"
                "  --data DIR       the app's data folder (overrides the settings)\n"
+               "  --sound          plays sound on the machine's audio device\n"
                "  --script FILE    driver commands to run headless; '-' reads standard input\n";
 }
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   std::string settingsFile = "nukurin.json";
   std::string dataFolder;
   std::string script = "-";
+  bool sound = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto next = [&]() -> std::string {
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
       dataFolder = next();
     } else if (arg == "--script") {
       script = next();
+    } else if (arg == "--sound") {
+      sound = true;
     } else if (arg == "--headless") {
       // The only front-end so far.
     } else {
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!dataFolder.empty()) settings.dataFolder = dataFolder;
+  if (sound) settings.soundOutput = nk::SoundOutput::Device;
 
   // The frame clock moves only when the driver steps; the wall clock starts at the real time.
   nk::SystemClock system;

@@ -43,6 +43,13 @@ AppSettings AppSettings::FromJson(const std::string& text) {
     Read(json, "connect_timeout_seconds", s.connectTimeoutSeconds);
     Read(json, "request_timeout_seconds", s.requestTimeoutSeconds);
     Read(json, "resource_folder", s.resourceFolder);
+    std::string soundOutput = "none";
+    Read(json, "sound_output", soundOutput);
+    if (soundOutput == "device") {
+      s.soundOutput = SoundOutput::Device;
+    } else if (soundOutput != "none") {
+      throw std::runtime_error("settings: sound_output must be \"none\" or \"device\"");
+    }
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(std::string("settings: a value has the wrong type: ") + e.what());
   }

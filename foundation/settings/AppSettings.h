@@ -8,6 +8,10 @@
 
 namespace nk {
 
+// Where sound goes: nowhere (headless runs, tests: the null device keeps the record) or
+// the machine's audio output (without one the app runs silent).
+enum class SoundOutput { None, Device };
+
 struct AppSettings {
   // The operator's API: requests go to <apiRoot>/<name>.php.
   std::string apiRoot = "http://127.0.0.1:8631/api";
@@ -30,8 +34,11 @@ struct AppSettings {
   // Network time-outs in seconds.
   double connectTimeoutSeconds = 10;
   double requestTimeoutSeconds = 30;
-  // The built-in resources folder; empty means the one installed beside the binary.
+  // The built-in resources folder; empty means the one installed beside the binary, else
+  // the build tree's.
   std::string resourceFolder;
+  // JSON "none" or "device".
+  SoundOutput soundOutput = SoundOutput::None;
 
   // Reads a settings file; keys that are absent keep their defaults. A missing file gives
   // the defaults; an unreadable or malformed one is an error (std::runtime_error).

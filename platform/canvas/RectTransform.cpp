@@ -50,8 +50,11 @@ RectTransform::RectTransform(const RectTransform& other)
 RectTransform* RectTransform::Find(const GameObject& object) {
   auto components = object.components();
   // The usual place, checked without a dynamic cast.
-  if (!components.empty() && typeid(*components[0]) == typeid(RectTransform) && !components[0]->destroyed())
-    return static_cast<RectTransform*>(components[0].get());
+  if (!components.empty()) {
+    const Component& first = *components[0];
+    if (typeid(first) == typeid(RectTransform) && !first.destroyed())
+      return static_cast<RectTransform*>(components[0].get());
+  }
   return object.GetComponent<RectTransform>();
 }
 

@@ -5,9 +5,9 @@
 
 namespace nk {
 
-void AssertFailed(std::string_view condition, std::string_view message, std::source_location where) {
-  std::fprintf(stderr, "%s:%u: assertion '%.*s' failed: %.*s\n", where.file_name(), where.line(),
-               static_cast<int>(condition.size()), condition.data(), static_cast<int>(message.size()), message.data());
+void AssertFailed(std::string_view condition, std::string_view message, const char* file, int line) {
+  std::fprintf(stderr, "%s:%d: assertion '%.*s' failed: %.*s\n", file, line, static_cast<int>(condition.size()),
+               condition.data(), static_cast<int>(message.size()), message.data());
   std::abort();
 }
 

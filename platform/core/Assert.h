@@ -2,17 +2,15 @@
 // with a line that says which one, instead of corrupting state.
 #pragma once
 
-#include <source_location>
 #include <string_view>
 
 namespace nk {
 
-[[noreturn]] void AssertFailed(std::string_view condition, std::string_view message,
-                               std::source_location where = std::source_location::current());
+[[noreturn]] void AssertFailed(std::string_view condition, std::string_view message, const char* file, int line);
 
 }  // namespace nk
 
-#define NK_ASSERT(condition, message)                         \
-  do {                                                        \
-    if (!(condition)) ::nk::AssertFailed(#condition, message); \
+#define NK_ASSERT(condition, message)                                           \
+  do {                                                                          \
+    if (!(condition)) ::nk::AssertFailed(#condition, message, __FILE__, __LINE__); \
   } while (false)

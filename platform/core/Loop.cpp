@@ -14,6 +14,7 @@ constexpr std::int32_t kPendingSlot = -2;
 // The order of one frame. Everything that runs per frame runs from here.
 void Loop::Step(double dt) {
   BeginFrame(dt);
+  RunSystems(Phase::Audio);
   RunSystems(Phase::Input);
   RunPosted();
   RunUpdates();

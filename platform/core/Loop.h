@@ -1,5 +1,5 @@
-// One frame of the engine, in a fixed order (see Step). Systems of the layers above (input,
-// tweens, animators, layout, drawing) register for their phase. Work added during a phase
+// One frame of the engine, in a fixed order (see Step). Systems of the layers above (audio,
+// input, tweens, animators, layout, drawing) register for their phase. Work added during a phase
 // first runs in the next frame; what is removed during a phase is marked and swept.
 #pragma once
 
@@ -13,7 +13,9 @@ class Engine;
 class Component;
 class GameObject;
 
-enum class Phase { Input, Tweens, Animators, Layout, Draw };
+// Audio runs first: it renders the interval that ended with this frame's start, so what
+// the rest of the frame starts to play is first heard in the next frame.
+enum class Phase { Audio, Input, Tweens, Animators, Layout, Draw };
 
 class System {
  public:

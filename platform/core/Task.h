@@ -3,6 +3,8 @@
 // running task; awaiting another task runs it at once, inside the awaiting one. Waits
 // (NextFrame, Frames, Seconds, Until, ...) suspend the whole chain until the loop's task
 // phase finds them satisfied, at the earliest in the next frame.
+// Build with clang: g++ 12 destroys capturing-lambda temporaries of co_await expressions
+// twice (the build refuses it).
 #pragma once
 
 #include <atomic>

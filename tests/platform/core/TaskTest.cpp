@@ -188,6 +188,23 @@ TEST_F(TaskFixture, CompletionSetByACallback) {
   EXPECT_EQ(got, "ok");
 }
 
+// A compiler that destroys such temporaries twice corrupts reference counts.
+TEST_F(TaskFixture, CapturingTemporariesInAwaitsAreDestroyedOnce) {
+  auto shared = std::make_shared<int>(4);
+  int got = 0;
+  host.StartTask([](std::shared_ptr<int> p, int* out) -> Task<void> {
+    co_await Until([p] { return *p == 4; });
+    *out = co_await [](std::function<int()> f) -> Task<int> {
+      co_await NextFrame();
+      co_return f();
+    }([p] { return *p + 1; });
+  }(shared, &got));
+  ASSERT_TRUE(StepUntil(engine, [&] { return got != 0; }, 10));
+  EXPECT_EQ(got, 5);
+  engine.Step(0.1);
+  EXPECT_EQ(shared.use_count(), 1);
+}
+
 TEST_F(TaskFixture, InactiveOwnerRefusesToStart) {
   LogCapture log;
   object.SetActive(false);

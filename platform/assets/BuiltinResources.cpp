@@ -1,0 +1,129 @@
+#include "platform/assets/BuiltinResources.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// On the calling thread: a refused path is logged there, never from a worker.
+bool Admit(std::string_view path) {
+  if (BuiltinResources::IsPlainPath(path)) return true;
+  Log::Warning("Built-in resource path refused: {:?}", path);
+  return false;
+}
+
+// Find and read of an admitted path, without the service, so a worker thread can run them.
+std::optional<std::filesystem::path> FindIn(const std::filesystem::path& folder, std::string_view path) {
+  const std::filesystem::path wanted = folder / std::filesystem::path(path);
+  if (IsFile(wanted)) return wanted;
+  const std::filesystem::path dir = wanted.parent_path();
+  const std::string stem = wanted.filename().string();
+  std::optional<std::filesystem::path> best;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& candidate = it->path();
+    if (candidate.stem().string() != stem || !IsFile(candidate)) continue;
+    if (!best || candidate.filename() < best->filename()) best = candidate;
+  }
+  return best;
+}
+
+std::optional<BuiltinResource> ReadIn(const std::filesystem::path& folder, std::string path) {
+  auto file = FindIn(folder, path);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  BuiltinResource resource{std::move(path), *file, {}};
+  resource.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return resource;
+}
+
+Task<std::optional<BuiltinResource>> ReadOnWorker(std::filesystem::path folder, std::string path) {
+  co_return co_await RunOnWorker([folder = std::move(folder), path = std::move(path)]() mutable {
+    return ReadIn(folder, std::move(path));
+  });
+}
+
+Task<std::optional<BuiltinResource>> NotFoundLater() {
+  co_await NextFrame();
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+BuiltinResources::BuiltinResources(Engine& engine) : engine_(engine), folder_(DefaultFolder()) {}
+
+std::filesystem::path BuiltinResources::DefaultFolder() {
+  const std::filesystem::path beside = ExecutableFolder() / "resources";
+  if (IsDirectory(beside)) return beside;
+#ifdef NK_BUILD_RESOURCE_DIR
+  if (IsDirectory(NK_BUILD_RESOURCE_DIR)) return NK_BUILD_RESOURCE_DIR;
+#endif
+  return beside;
+}
+
+bool BuiltinResources::IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool BuiltinResources::IsPlainPath(std::string_view path) {
+  if (path.empty()) return false;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    if (!IsPlainName(path.substr(start, slash == std::string_view::npos ? slash : slash - start))) return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
+std::optional<std::filesystem::path> BuiltinResources::Find(std::string_view path) const {
+  if (!Admit(path)) return std::nullopt;
+  return FindIn(folder_, path);
+}
+
+std::optional<BuiltinResource> BuiltinResources::Load(std::string_view path) const {
+  if (!Admit(path)) return std::nullopt;
+  return ReadIn(folder_, std::string(path));
+}
+
+Task<std::optional<BuiltinResource>> BuiltinResources::LoadAsync(std::string path) const {
+  // A refused path answers like a missing file: in a later frame, with none.
+  if (!Admit(path)) return NotFoundLater();
+  return ReadOnWorker(folder_, std::move(path));
+}
+
+TaskHandle BuiltinResources::LoadAsync(std::string path, Loaded done, const LifeTracked* owner) {
+  auto run = [](Task<std::optional<BuiltinResource>> load, Loaded done) -> Task<void> {
+    done(co_await load);
+  };
+  std::string origin = "BuiltinResources.LoadAsync " + path;
+  return engine_.tasks().Start(run(LoadAsync(std::move(path)), std::move(done)), std::move(origin), owner);
+}
+
+}  // namespace nk

@@ -1,0 +1,59 @@
+// The app's built-in resources: files read by path from one folder (the settings'
+// resource folder). A path is relative to that folder, with '/' between its parts, and
+// names a file with or without its extension ("Sound/Voice/vo_01_0001" finds
+// vo_01_0001.ogg). Names often come from downloaded scripts and tables, so only plain
+// paths are looked up: anything that could leave the folder is not found. A per-engine
+// service (engine.Service<BuiltinResources>()).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/assets/BuiltinResource.h"
+#include "platform/core/Task.h"
+#include "platform/core/TaskScheduler.h"
+
+namespace nk {
+
+class Engine;
+class LifeTracked;
+
+class BuiltinResources {
+ public:
+  using Loaded = std::function<void(std::optional<BuiltinResource>)>;
+
+  explicit BuiltinResources(Engine& engine);
+
+  // The folder installed beside the binary ("resources"), else the build tree's.
+  static std::filesystem::path DefaultFolder();
+  // Parts separated by single '/', none empty, "." or ".."; no leading '/', no '\\', no
+  // NUL.
+  static bool IsPlainPath(std::string_view path);
+  // One plain part: a file name without folders.
+  static bool IsPlainName(std::string_view name);
+
+  void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The file a path names: the file itself, else the one in its folder whose name
+  // without extension is the path's last part (the first by name when several are).
+  std::optional<std::filesystem::path> Find(std::string_view path) const;
+  bool Exists(std::string_view path) const { return Find(path).has_value(); }
+  // Reads at once; none when not found or unreadable.
+  std::optional<BuiltinResource> Load(std::string_view path) const;
+  // Reads on a worker thread; the task resumes on the main thread in a later frame with
+  // the resource, or none when it is not found.
+  Task<std::optional<BuiltinResource>> LoadAsync(std::string path) const;
+  // The same with a callback, which runs on the main thread once, found or not, unless
+  // the owner died first.
+  TaskHandle LoadAsync(std::string path, Loaded done, const LifeTracked* owner = nullptr);
+
+ private:
+  Engine& engine_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace nk

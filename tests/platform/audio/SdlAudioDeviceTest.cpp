@@ -1,0 +1,123 @@
+#include "platform/audio/SdlAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace nk {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Steps frames of real time until done holds or the watchdog runs out.
+bool StepRealTime(Engine& engine, const std::function<bool()>& done, double timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  auto last = std::chrono::steady_clock::now();
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto now = std::chrono::steady_clock::now();
+    engine.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  return true;
+}
+
+TEST(SdlAudioDevice, WithoutAnOutputItFailsWithOneLogLine) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  LogCapture log;
+  std::string error;
+  EXPECT_EQ(SdlAudioDevice::Open(&error), nullptr);
+  EXPECT_FALSE(error.empty());
+  ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+  EXPECT_NE(log.Lines()[0].text.find("no output device"), std::string::npos);
+}
+
+// SDL's file-writing driver stands in for a sound card: the whole SDL path runs, and what
+// the device played can be read back.
+TEST(SdlAudioDevice, PlaysTheMixThroughSdlIntoTheFileDriver) {
+  const auto file = std::filesystem::temp_directory_path() / ("nk-sdl-audio-" + std::to_string(getpid()) + ".raw");
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
+  ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
+  {
+    std::string error;
+    auto device = SdlAudioDevice::Open(&error);
+    ASSERT_NE(device, nullptr) << error;
+    EXPECT_EQ(device->driverName(), "disk");
+    std::vector<float> tone(static_cast<std::size_t>(device->sampleRate() / 10) * 2, 0.5f);
+    device->Write(tone);
+    EXPECT_NEAR(device->secondsQueuedTotal(), 0.1, 1e-3);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (device->queuedSeconds() > 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(device->queuedSeconds(), 0) << "the device played the queue";
+  }
+  // The file holds what the device played: float stereo, the lead silence, then the tone.
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> played;
+  for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) played.push_back(s);
+  in.close();
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  EXPECT_EQ(std::count(played.begin(), played.end(), 0.5f), 2 * 4800);
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.front(), 0.0f);
+}
+
+// On a machine with sound this is heard; without a device (CI) it is skipped.
+TEST(SdlAudioDevice, PlaysAShippedSoundOnTheMachinesDevice) {
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && std::string(driver) == "disk")
+    GTEST_SKIP() << "the file driver is not a device";
+  std::string error;
+  auto opened = SdlAudioDevice::Open(&error);
+  if (!opened) GTEST_SKIP() << "no audio device: " << error;
+
+  Engine engine;
+  auto& device = engine.Service<AudioSystem>().SetDevice(std::move(opened));
+  const auto file = std::filesystem::path(NK_SOURCE_DIR) / "content/resources/Sound/Se/SE_005.ogg";
+  auto clip = AudioClip::LoadFile(file, "SE_005", &error);
+  ASSERT_TRUE(clip) << error;
+  AudioSource& source = engine.scenes().active().CreateObject("se").AddComponent<AudioSource>();
+  source.volume = 0.3f;
+  source.PlayOneShot(clip);
+  ASSERT_TRUE(StepRealTime(engine, [&] { return !source.isPlaying(); }, clip->length() + 5));
+  EXPECT_GE(device.secondsQueuedTotal(), clip->length() - 0.05);
+  EXPECT_TRUE(StepRealTime(engine, [&] { return device.queuedSeconds() == 0; }, 5)) << "the device played it";
+}
+
+}  // namespace
+}  // namespace nk

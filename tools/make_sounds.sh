@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Makes the app's sample sounds in content/resources/Sound: music loops and effects from
+# generated tones (sox), voices spoken by espeak-ng. All of it is our own. The results are
+# committed, so the build never needs these tools; run this again after changing it.
+#   tools/make_sounds.sh [output folder]   (default: content/resources/Sound)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/content/resources/Sound}"
+for tool in sox espeak-ng; do
+  command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out/Bgm" "$out/Se" "$out/Voice"
+
+rate=22050
+# -R: the same noise and dither on every run.
+sx() { sox -R -V1 "$@"; }
+
+# A melody: notes of equal length, as "type:note" words ("pluck:C4", "rest").
+melody() {
+  local file="$1" len="$2"; shift 2
+  local parts=() i=0
+  for n in "$@"; do
+    local part="$work/m$i.wav"
+    if [ "$n" = rest ]; then
+      sx -n -r $rate -c 1 "$part" trim 0 "$len"
+    else
+      sx -n -r $rate -c 1 "$part" synth "$len" "${n%%:*}" "${n#*:}" fade 0.01 "$len" 0.2 gain -8
+    fi
+    parts+=("$part")
+    i=$((i + 1))
+  done
+  sx "${parts[@]}" "$file"
+}
+
+# Chords of equal length under a melody, each note a soft sine: "C3,E3,G3" words.
+pad() {
+  local file="$1" len="$2"; shift 2
+  local parts=() i=0
+  for chord in "$@"; do
+    local notes=() j=0
+    for note in ${chord//,/ }; do
+      sx -n -r $rate -c 1 "$work/p$i-$j.wav" synth "$len" sine "$note" fade 0.2 "$len" 0.3 gain -16
+      notes+=("$work/p$i-$j.wav")
+      j=$((j + 1))
+    done
+    sx -m "${notes[@]}" "$work/p$i.wav"
+    parts+=("$work/p$i.wav")
+    i=$((i + 1))
+  done
+  sx "${parts[@]}" "$file"
+}
+
+# Music: melody over chords, stereo, looping seamlessly (every part fades at its ends).
+music() {
+  local name="$1"
+  sx -m "$work/melody.wav" "$work/pad.wav" -c 2 "$work/$name.wav" gain -n -3
+  sx "$work/$name.wav" -C 1 "$out/Bgm/$name.ogg"
+}
+
+# Title: bright plucked arpeggios, 8 s.
+melody "$work/melody.wav" 0.5 pluck:C5 pluck:E5 pluck:G5 pluck:E5 pluck:A4 pluck:C5 pluck:E5 pluck:C5 \
+  pluck:F4 pluck:A4 pluck:C5 pluck:A4 pluck:G4 pluck:B4 pluck:D5 pluck:G5
+pad "$work/pad.wav" 2 C3,E3,G3 A2,C3,E3 F2,A2,C3 G2,B2,D3
+music MERLO_M01
+
+# Home: a calm triangle tune, 8 s.
+melody "$work/melody.wav" 1 triangle:A4 triangle:F4 triangle:G4 triangle:C5 triangle:A4 triangle:D5 triangle:C5 rest
+pad "$work/pad.wav" 2 F2,A2,C3 C3,E3,G3 D3,F3,A3 A#2,D3,F3
+music MERLO_M02
+
+# Sleep: slow low chords and a few soft notes, 8 s.
+melody "$work/melody.wav" 2 sine:E4 rest sine:C4 rest
+pad "$work/pad.wav" 4 A2,C3,E3 F2,A2,C3
+music MERLO_M12
+
+# Effects. Short ones as WAV, the rest as Ogg Vorbis: both formats ship.
+effect() {
+  local file="$1"; shift
+  sx -n -r $rate -c 1 "$work/se.wav" "$@"
+  case "$file" in
+    *.wav) sx "$work/se.wav" -b 16 "$out/Se/$file" ;;
+    *.ogg) sx "$work/se.wav" -C 2 "$out/Se/$file" ;;
+  esac
+}
+# The alarm ring, looped while it rings: two double beeps in 1 s.
+sx -n -r $rate -c 1 "$work/beep1.wav" synth 0.12 square 880 fade 0.005 0.12 0.01 gain -12
+sx -n -r $rate -c 1 "$work/beep2.wav" synth 0.12 square 1175 fade 0.005 0.12 0.01 gain -12
+sx -n -r $rate -c 1 "$work/gap.wav" trim 0 0.06
+sx -n -r $rate -c 1 "$work/pause.wav" trim 0 0.2
+sx "$work/beep1.wav" "$work/gap.wav" "$work/beep2.wav" "$work/pause.wav" \
+  "$work/beep1.wav" "$work/gap.wav" "$work/beep2.wav" "$work/pause.wav" -C 2 "$out/Se/SE_001.ogg"
+effect SE_004.ogg synth 0.6 sine 1568-1319 fade 0.01 0.6 0.4 gain -6        # sleep: a falling chime
+effect SE_005.ogg synth 1.0 pluck C6 fade 0 1.0 0.8 gain -4                 # bath timer at zero: a bell
+effect SE_006.ogg synth 0.3 sine 600-1200 fade 0.01 0.3 0.1 gain -6         # title tap: a rising sweep
+effect SE_007.wav synth 0.06 sine 1800 fade 0 0.06 0.05 gain -6             # navigation: a tick
+effect SE_008.ogg synth 0.15 sine 500-900 fade 0.01 0.15 0.08 gain -6       # a dialog opens: a pop
+effect SE_010.wav synth 0.1 triangle 1320 fade 0.005 0.1 0.07 gain -8       # tab selection: a blip
+
+# Voices: "vo_" + character id + "_" + number. Each character has its own voice settings.
+voices=(
+  "01 ja+f2 65 150"
+  "02 ja+f4 80 165"
+  "03 ja+m3 45 140"
+  "04 ja+f5 55 135"
+  "05 ja+m1 35 150"
+)
+lines=(
+  "1007 ぬくりん"
+  "1011 ぬくりん、はじまるよ"
+  "1013 よろしくね"
+  "2010 プレゼントは、まだないみたい"
+  "2011 プレゼントが、とどいてるよ"
+  "2013 いらっしゃい。ゆっくりみていってね"
+  "2014 どれがにあうかな"
+)
+for v in "${voices[@]}"; do
+  read -r id voice pitch speed <<<"$v"
+  for l in "${lines[@]}"; do
+    number="${l%% *}"
+    text="${l#* }"
+    espeak-ng -v "$voice" -p "$pitch" -s "$speed" -w "$work/say.wav" "$text"
+    sx "$work/say.wav" -r $rate "$work/voice.wav" gain -n -3
+    sx "$work/voice.wav" -C 1 "$out/Voice/vo_${id}_${number}.ogg"
+  done
+  # The sleeping breath (looped): a slow breath of filtered noise, 3 s, quiet at both ends.
+  cutoff=$((500 + 10#$id * 60))
+  sx -n -r $rate -c 1 "$work/in.wav" synth 1.2 pinknoise lowpass $cutoff fade q 0.6 1.2 0.5 gain -14
+  sx -n -r $rate -c 1 "$work/out.wav" synth 1.8 brownnoise lowpass $cutoff fade q 0.3 1.8 1.3 gain -10
+  sx "$work/in.wav" "$work/out.wav" -C 1 "$out/Voice/vo_${id}_2071.ogg"
+done
+
+du -sh "$out"

@@ -1,0 +1,45 @@
+// Base of every full screen of a scene. The menu manager calls its operations in a fixed
+// order: InitializeAsync (while the old menu transitions out), InitializeCoroutine,
+// Initialize, Open (OnOpen), then OnActive once the switch has ended; leaving, OnClose
+// before the transition and Hide (OnHide) behind its cover.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Task.h"
+#include "ui/ParamDict.h"
+
+namespace nk {
+
+class Menu : public Component {
+ public:
+  // The object name of the background shown with this menu; empty: the default one.
+  std::string background;
+
+  const std::string& Background() const { return background; }
+  void SetBackground(std::string name) { background = std::move(name); }
+  const Params& InitParam() const { return initParam_; }
+  void SetInitParam(Params param) { initParam_ = std::move(param); }
+
+  // Activates the object, then OnOpen.
+  void Open();
+  // Deactivates the object, then OnHide.
+  void Hide();
+
+  // Loads what the menu needs (tables, server data, models); completes at once here.
+  virtual Task<void> InitializeAsync();
+  // Waits one frame here.
+  virtual Task<void> InitializeCoroutine();
+  virtual void Initialize() {}
+  virtual void OnActive() {}
+  virtual void OnOpen() {}
+  virtual void OnClose() {}
+  virtual void OnHide() {}
+
+ private:
+  Params initParam_;
+};
+
+}  // namespace nk
