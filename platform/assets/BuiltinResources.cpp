@@ -63,10 +63,14 @@ std::optional<BuiltinResource> ReadIn(const std::filesystem::path& folder, std::
   return resource;
 }
 
-Task<std::optional<BuiltinResource>> ReadOnWorker(std::filesystem::path folder, std::string path) {
-  co_return co_await RunOnWorker([folder = std::move(folder), path = std::move(path)]() mutable {
+Task<std::optional<BuiltinResource>> ReadOnWorker(Engine& engine, std::filesystem::path folder, std::string path) {
+  const std::int64_t frame = engine.time().frameCount;
+  auto resource = co_await RunOnWorker([folder = std::move(folder), path = std::move(path)]() mutable {
     return ReadIn(folder, std::move(path));
   });
+  // A worker quicker than the awaiting task would answer inside the caller's frame.
+  if (engine.time().frameCount == frame) co_await NextFrame();
+  co_return resource;
 }
 
 Task<std::optional<BuiltinResource>> NotFoundLater() {
@@ -115,7 +119,7 @@ std::optional<BuiltinResource> BuiltinResources::Load(std::string_view path) con
 Task<std::optional<BuiltinResource>> BuiltinResources::LoadAsync(std::string path) const {
   // A refused path answers like a missing file: in a later frame, with none.
   if (!Admit(path)) return NotFoundLater();
-  return ReadOnWorker(folder_, std::move(path));
+  return ReadOnWorker(engine_, folder_, std::move(path));
 }
 
 TaskHandle BuiltinResources::LoadAsync(std::string path, Loaded done, const LifeTracked* owner) {

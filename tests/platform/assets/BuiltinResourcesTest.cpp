@@ -145,10 +145,10 @@ TEST_F(BuiltinResourcesTest, ALoadInTheBackgroundAnswersOnTheMainThreadFoundOrNo
 }
 
 TEST_F(BuiltinResourcesTest, ALoadWhoseOwnerDiedDoesNotCallBack) {
-  GameObject& owner = engine.scenes().active().CreateObject("owner");
+  auto owner = std::make_unique<LifeTracked>();
   bool called = false;
-  auto handle = resources.LoadAsync("Sound/Voice/vo_01_0002", [&](auto) { called = true; }, &owner);
-  owner.Destroy();
+  auto handle = resources.LoadAsync("Sound/Voice/vo_01_0002", [&](auto) { called = true; }, owner.get());
+  owner.reset();  // dead before any frame runs, so the worker's speed does not matter
   ASSERT_TRUE(testing::StepUntilReal(engine, [&] { return handle.done(); }));
   EXPECT_FALSE(called);
 }
