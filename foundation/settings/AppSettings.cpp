@@ -42,6 +42,7 @@ AppSettings AppSettings::FromJson(const std::string& text) {
     Read(json, "app_version", s.appVersion);
     Read(json, "connect_timeout_seconds", s.connectTimeoutSeconds);
     Read(json, "request_timeout_seconds", s.requestTimeoutSeconds);
+    Read(json, "ca_file", s.caFile);
     Read(json, "resource_folder", s.resourceFolder);
     std::string soundOutput = "none";
     Read(json, "sound_output", soundOutput);
@@ -55,6 +56,8 @@ AppSettings AppSettings::FromJson(const std::string& text) {
   }
   if (s.dataKey.size() != 16 || s.dataIv.size() != 16)
     throw std::runtime_error("settings: data_key and data_iv must be 16 characters each");
+  if (!(s.connectTimeoutSeconds > 0) || !(s.requestTimeoutSeconds > 0))
+    throw std::runtime_error("settings: connect_timeout_seconds and request_timeout_seconds must be positive");
   return s;
 }
 

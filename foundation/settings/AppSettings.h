@@ -31,9 +31,12 @@ struct AppSettings {
   std::string dataFolder;
   // The app's version string, sent with every request.
   std::string appVersion = "1.0.0";
-  // Network time-outs in seconds.
+  // Network time-outs in seconds; both must be positive.
   double connectTimeoutSeconds = 10;
   double requestTimeoutSeconds = 30;
+  // A PEM file of the certificates the server's must chain to, in place of the system's
+  // (a local server's test authority); empty: the system's.
+  std::string caFile;
   // The built-in resources folder; empty means the one installed beside the binary, else
   // the build tree's.
   std::string resourceFolder;

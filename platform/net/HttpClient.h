@@ -1,0 +1,57 @@
+// The HTTPS transport: POSTs through libcurl on one worker thread per client, many at once,
+// with the peer's certificate and host name always verified. Results come back on the main
+// thread: as a callback run in a frame's posted-calls phase, or as a Completion a task
+// awaits. The transport never logs; it never sees a body it keeps after delivering it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Task.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResult.h"
+
+namespace nk {
+
+class Engine;
+
+struct HttpClientOptions {
+  // Both must be positive: a peer that never answers ends in a Timeout.
+  double connectTimeoutSeconds = 10;
+  double requestTimeoutSeconds = 30;
+  // A PEM file of the certificates to trust in place of the system's; empty: the system's.
+  std::string caFile;
+};
+
+class HttpClient {
+ public:
+  using Callback = std::function<void(HttpResult)>;
+
+  // The client must be destroyed before the engine.
+  HttpClient(Engine& engine, HttpClientOptions options);
+  // Aborts what is in flight: callbacks of unfinished requests never run, and their
+  // completions end with TransportError::Cancelled.
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts the POST and returns at once. The callback runs on the main thread in a later
+  // frame, also for a refused request, and never after the client is gone.
+  void Post(HttpRequest request, Callback done);
+  // The same as a value to await; a refused request is ready at once.
+  Completion<HttpResult> Post(HttpRequest request);
+
+  const HttpClientOptions& options() const { return options_; }
+
+ private:
+  struct Worker;
+  void Start(HttpRequest request, std::function<void(HttpResult)> deliver);
+
+  Engine& engine_;
+  HttpClientOptions options_;
+  std::shared_ptr<char> life_ = std::make_shared<char>();
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace nk

@@ -1,0 +1,68 @@
+#include "tests/support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "tests/support/Stepping.h"
+
+namespace nk::testing {
+
+std::filesystem::path MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "nk-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+TestServer::TestServer(Transport transport, localserver::LocalServerOptions options)
+    : folder_(MakeTempFolder()), options_(std::move(options)) {
+  options_.dataFolder = dataFolder();
+  options_.port = 0;
+  if (transport == Transport::Https) {
+    certificates_ = localserver::TestCertificates::Make(folder_ / "tls");
+    options_.certFile = certificates_.certFile;
+    options_.keyFile = certificates_.keyFile;
+  }
+  server_ = std::make_unique<localserver::LocalServer>(options_);
+  server_->Start();
+  options_.port = server_->port();
+}
+
+TestServer::~TestServer() {
+  server_.reset();
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
+
+std::string TestServer::Url(std::string_view endpoint) const { return server_->ApiRoot() + "/" + std::string(endpoint); }
+
+HttpClientOptions TestServer::ClientOptions(double requestTimeoutSeconds) const {
+  HttpClientOptions options;
+  options.connectTimeoutSeconds = 5;
+  options.requestTimeoutSeconds = requestTimeoutSeconds;
+  options.caFile = certificates_.caFile.string();
+  return options;
+}
+
+void TestServer::Restart() {
+  server_.reset();
+  server_ = std::make_unique<localserver::LocalServer>(options_);
+  server_->Start();
+}
+
+HttpResult PostAndWait(Engine& engine, HttpClient& client, HttpRequest request, double timeoutSeconds) {
+  // Shared: a late callback after a watchdog must not write into a finished frame.
+  auto result = std::make_shared<std::optional<HttpResult>>();
+  client.Post(std::move(request), [result](HttpResult r) { *result = std::move(r); });
+  const bool arrived = StepUntilReal(engine, [&] { return result->has_value(); }, timeoutSeconds);
+  EXPECT_TRUE(arrived) << "no result within " << timeoutSeconds << " s";
+  if (arrived) return **result;
+  HttpResult none;
+  none.error = TransportError::Cancelled;
+  none.errorText = "watchdog";
+  return none;
+}
+
+}  // namespace nk::testing

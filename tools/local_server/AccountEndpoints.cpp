@@ -1,0 +1,180 @@
+#include "tools/local_server/Endpoints.h"
+
+#include <string>
+
+#include "tools/local_server/JsonText.h"
+#include "tools/local_server/ResultCode.h"
+
+namespace nk::localserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Device and OS names are stored, not trusted: keep them short.
+constexpr std::size_t kMaxNameLength = 128;
+
+std::string ShortText(const Json& request, std::string_view key) {
+  std::string text = TextField(request, key).value_or("");
+  if (text.size() > kMaxNameLength) text.resize(kMaxNameLength);
+  return text;
+}
+
+Json UserIdValue(const Account& account) { return std::stoll(account.userId); }
+
+// The stored object's keys over the defaults: a reply always has every field.
+Json Merged(Json defaults, const Json& data, std::string_view key) {
+  auto it = data.find(key);
+  if (it == data.end() || !it->is_object()) return defaults;
+  for (const auto& [k, v] : it->items())
+    if (defaults.contains(k)) defaults[k] = v;
+  return defaults;
+}
+
+ApiReply Registration(ApiCall& call) {
+  const auto password = TextField(call.request, "password");
+  if (!password || password->empty()) return ApiReply::Error(code::kParameterValidationFailed);
+  const std::string device = ShortText(call.request, "device");
+  const std::string os = ShortText(call.request, "os");
+  const auto migrationToken = TextField(call.request, "migration_token");
+  if (!migrationToken || migrationToken->empty()) {
+    const Account& account = call.state.Register(*password, device, os, call.nowText);
+    return ApiReply::Ok({{"user_id", UserIdValue(account)}});
+  }
+  const auto ticket = call.state.TakeMigrationTicket(*migrationToken);
+  if (!ticket) return ApiReply::Error(code::kParameterInvalid);
+  if (!ticket->userId.empty()) {
+    // The account moves to this device: its password becomes the one sent, and the old
+    // device's tokens stop counting.
+    Account* account = call.state.FindAccount(ticket->userId);
+    if (!account) return ApiReply::Error(code::kAccountInvalid);
+    ServerState::SetPassword(*account, *password);
+    account->generation += 1;
+    account->device = device;
+    account->os = os;
+    return ApiReply::Ok({{"user_id", UserIdValue(*account)}});
+  }
+  Account& account = call.state.Register(*password, device, os, call.nowText);
+  if (auto* member = call.state.FindMember(ticket->email)) member->userId = account.userId;
+  return ApiReply::Ok({{"user_id", UserIdValue(account)}});
+}
+
+ApiReply Login(ApiCall& call) {
+  const auto id = TextField(call.request, "id");
+  const auto password = TextField(call.request, "password");
+  if (!id || !password) return ApiReply::Error(code::kParameterInvalid);
+  Account* account = call.state.FindAccount(*id);
+  if (!account || !ServerState::PasswordMatches(*account, *password)) return ApiReply::Error(code::kLoginFailed);
+  if (account->locked) return ApiReply::Error(code::kAccountLocked);
+  Json reply;
+  reply["token"] = call.state.IssueToken(*account, call.now);
+  reply["server_time"] = call.nowText;
+  if (account->rulesAccepted < call.state.rulesVersion()) reply["rules"] = call.state.rulesVersion();
+  Json tutorial;
+  tutorial["progress"] = account->progress;
+  for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) tutorial[kFeatureFlagKeys[i]] = account->featureFlags[i];
+  reply["tutorial"] = tutorial;
+  return ApiReply::Ok(reply);
+}
+
+// With a token, the member's log-in is linked to the caller's account (verified 0), unless
+// the member already belongs to another account, which the caller may then take over
+// (verified 1). Without a token the answer always carries a migration token: verified 1
+// takes over the member's account, verified 0 registers a new one for the member.
+ApiReply Migration(ApiCall& call) {
+  const auto email = TextField(call.request, "email");
+  const auto password = TextField(call.request, "veltra_password");
+  if (!email || email->find('@') == std::string::npos || !password || password->empty())
+    return ApiReply::Error(code::kParameterValidationFailed);
+  ServerState::Member* member = call.state.FindMember(*email);
+  if (!member || !ServerState::MemberPasswordMatches(*member, *password))
+    return ApiReply::Error(code::kMemberLoginFailed);
+  const bool linked = !member->userId.empty() && call.state.FindAccount(member->userId);
+  if (call.account) {
+    if (!linked || member->userId == call.account->userId) {
+      member->userId = call.account->userId;
+      return ApiReply::Ok({{"verified", 0}});
+    }
+    return ApiReply::Ok({{"verified", 1}, {"migration_token", call.state.IssueMigrationTicket(*email, member->userId)}});
+  }
+  if (linked)
+    return ApiReply::Ok({{"verified", 1}, {"migration_token", call.state.IssueMigrationTicket(*email, member->userId)}});
+  return ApiReply::Ok({{"verified", 0}, {"migration_token", call.state.IssueMigrationTicket(*email, "")}});
+}
+
+ApiReply AcceptRules(ApiCall& call) {
+  if (IntField(call.request, "rules") != 1 || IntField(call.request, "privacy_policy") != 1)
+    return ApiReply::Error(code::kParameterValidationFailed);
+  call.account->rulesAccepted = call.state.rulesVersion();
+  return ApiReply::Ok();
+}
+
+// Sets the progress and any of the feature flags the request names; a bad value changes
+// nothing.
+ApiReply SetTutorial(ApiCall& call) {
+  std::optional<std::int64_t> progress;
+  if (call.request.contains("progress")) {
+    progress = IntField(call.request, "progress");
+    if (!progress || *progress < 0 || *progress > 5) return ApiReply::Error(code::kParameterValidationFailed);
+  }
+  std::array<std::optional<std::int64_t>, kFeatureFlagKeys.size()> flags;
+  bool any = progress.has_value();
+  for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) {
+    if (!call.request.contains(kFeatureFlagKeys[i])) continue;
+    flags[i] = IntField(call.request, kFeatureFlagKeys[i]);
+    if (flags[i] != 0 && flags[i] != 1) return ApiReply::Error(code::kParameterValidationFailed);
+    any = true;
+  }
+  if (!any) return ApiReply::Error(code::kParameterValidationFailed);
+  if (progress) call.account->progress = static_cast<int>(*progress);
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    if (flags[i]) call.account->featureFlags[i] = static_cast<int>(*flags[i]);
+  return ApiReply::Ok();
+}
+
+// The fields other features own come from their keys of the account's data, with zeros
+// until they write them.
+ApiReply UserStatus(ApiCall& call) {
+  Account& account = *call.account;
+  const std::string lastGet = account.lastStatusGet.empty() ? account.registered : account.lastStatusGet;
+  account.lastStatusGet = call.nowText;
+  const Json& data = account.data;
+  const Json profile = Merged({{"birthday_month", 0}, {"birthday_day", 0}}, data, "profile");
+  Json intimacy = Json::array();
+  if (auto it = data.find("character_intimacy"); it != data.end() && it->is_array()) intimacy = *it;
+  return ApiReply::Ok({
+      {"exp", account.exp},
+      {"coin", account.coin},
+      {"last_status_get", lastGet},
+      {"user_registrated", account.registered},
+      {"birthday_month", profile["birthday_month"]},
+      {"birthday_day", profile["birthday_day"]},
+      {"home_character", Merged({{"id", 0},
+                                 {"intimacy", 0},
+                                 {"clothes", 0},
+                                 {"background", 0},
+                                 {"accessary_head", 0},
+                                 {"accessary_face_1", 0},
+                                 {"accessary_face_2", 0},
+                                 {"accessary_ear", 0},
+                                 {"accessary_neck", 0}},
+                                data, "home_character")},
+      {"character_intimacy", intimacy},
+      {"badges", Merged({{"memory", 0}, {"shop", 0}, {"info", 0}, {"present", 0}}, data, "badges")},
+      {"weather",
+       Merged({{"city_id", 0}, {"weather", 0}, {"lowest_tempature", 0.0}, {"highest_tempature", 0.0}}, data, "weather")},
+      {"review", Merged({{"app_review_flg", 0}, {"sns_review_flg", 0}, {"sns_review_date", ""}}, data, "review")},
+  });
+}
+
+}  // namespace
+
+void RegisterAccountEndpoints(EndpointTable& table) {
+  table.Add("user_registration.php", TokenRule::None, Registration);
+  table.Add("login.php", TokenRule::None, Login);
+  table.Add("user_migration.php", TokenRule::Optional, Migration);
+  table.Add("set_accept_rules.php", TokenRule::Required, AcceptRules);
+  table.Add("set_tutorial.php", TokenRule::Required, SetTutorial);
+  table.Add("user_status.php", TokenRule::Required, UserStatus);
+}
+
+}  // namespace nk::localserver

@@ -1,0 +1,80 @@
+#include "tools/local_server/ControlRoutes.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/local_server/JsonText.h"
+#include "tools/local_server/LocalServer.h"
+
+namespace nk::localserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct BadControl : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Text(const Json& body, const char* key) {
+  auto value = TextField(body, key);
+  if (!value) throw BadControl(std::string("missing \"") + key + "\"");
+  return *value;
+}
+
+FaultKind KindOf(const std::string& name) {
+  if (name == "code") return FaultKind::ResultCode;
+  if (name == "non_json") return FaultKind::NonJson;
+  if (name == "slow") return FaultKind::Slow;
+  if (name == "hang") return FaultKind::Hang;
+  if (name == "drop") return FaultKind::Drop;
+  throw BadControl("unknown fault kind");
+}
+
+void Act(LocalServer& server, const std::string& action, const Json& body) {
+  if (action == "expire_token") {
+    if (body.contains("token")) return server.ExpireToken(Text(body, "token"));
+    return server.ExpireTokensOf(Text(body, "user_id"));
+  }
+  if (action == "lock") return server.SetLocked(Text(body, "user_id"), body.value("locked", true));
+  if (action == "fault") {
+    Fault fault;
+    fault.kind = KindOf(Text(body, "kind"));
+    fault.code = IntField(body, "code").value_or(0);
+    fault.status = static_cast<int>(IntField(body, "status").value_or(0));
+    fault.body = TextField(body, "body").value_or("");
+    fault.seconds = body.value("seconds", 0.0);
+    const FaultRepeat repeat = body.value("repeat", "once") == "always" ? FaultRepeat::Always : FaultRepeat::Once;
+    return server.InjectFault(body.value("endpoint", "*"), fault, repeat);
+  }
+  if (action == "clear_faults") return server.ClearFaults();
+  if (action == "release") return server.ReleaseHangs();
+  if (action == "accepted_versions") {
+    std::vector<std::string> versions;
+    for (const auto& v : body.value("versions", Json::array()))
+      if (auto text = TextOf(v)) versions.push_back(*text);
+    return server.SetAcceptedVersions(std::move(versions));
+  }
+  if (action == "rules_version")
+    return server.SetRulesVersion(static_cast<int>(IntField(body, "version").value_or(1)));
+  if (action == "member") return server.AddMember(Text(body, "email"), Text(body, "password"));
+  throw BadControl("unknown action");
+}
+
+}  // namespace
+
+void AddControlRoutes(httplib::Server& http, LocalServer& server) {
+  http.Post(R"(/__control/([a-z_]+))", [&server](const httplib::Request& req, httplib::Response& res) {
+    const Json body = Json::parse(req.body.empty() ? std::string("{}") : req.body, nullptr, false);
+    try {
+      if (body.is_discarded() || !body.is_object()) throw BadControl("the body is not a JSON object");
+      Act(server, req.matches[1], body);
+      res.set_content(Json{{"ok", true}}.dump(), "application/json");
+    } catch (const std::exception& e) {
+      res.status = 400;
+      res.set_content(Json{{"error", e.what()}}.dump(), "application/json");
+    }
+  });
+}
+
+}  // namespace nk::localserver

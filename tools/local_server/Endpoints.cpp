@@ -1,0 +1,10 @@
+#include "tools/local_server/Endpoints.h"
+
+namespace nk::localserver {
+
+void RegisterAllEndpoints(EndpointTable& table) {
+  RegisterGenericEndpoints(table);
+  RegisterAccountEndpoints(table);
+}
+
+}  // namespace nk::localserver

@@ -1,0 +1,390 @@
+#include "tools/local_server/LocalServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "tools/local_server/ApiReply.h"
+#include "tools/local_server/ControlRoutes.h"
+#include "tools/local_server/EndpointTable.h"
+#include "tools/local_server/Endpoints.h"
+#include "tools/local_server/FaultPlan.h"
+#include "tools/local_server/JsonText.h"
+#include "tools/local_server/ResultCode.h"
+#include "tools/local_server/ServerState.h"
+#include "tools/local_server/ServerTime.h"
+
+namespace nk::localserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double kMaxSlowSeconds = 60;
+constexpr double kMaxHangSeconds = 120;
+constexpr std::size_t kMaxRecorded = 1000;
+// Short, so that Stop does not wait long for an idle kept-alive connection.
+constexpr time_t kKeepAliveSeconds = 1;
+
+// "[a-z_]+\.php": the only names the API has.
+bool IsEndpointName(std::string_view name) {
+  constexpr std::string_view kSuffix = ".php";
+  if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return false;
+  const std::string_view stem = name.substr(0, name.size() - kSuffix.size());
+  return std::all_of(stem.begin(), stem.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// Entries cpp-httplib adds to the request's headers for the handler's benefit.
+bool IsBookkeeping(const std::string& name) {
+  return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
+void WriteReply(httplib::Response& res, const ApiReply& reply) {
+  res.status = reply.status;
+  res.set_content(reply.body.dump(), "application/json");
+}
+
+const char* kNonJsonPage = "<html><head><title>502 Bad Gateway</title></head><body>Bad Gateway</body></html>";
+
+}  // namespace
+
+struct LocalServer::Impl {
+  LocalServerOptions options;
+  std::filesystem::path stateFile;
+  EndpointTable endpoints;
+  FaultPlan faults;
+
+  mutable std::mutex stateMutex;
+  bool loaded = false;
+  ServerState state;
+  std::string savedText;
+  std::vector<std::string> acceptedVersions;
+
+  mutable std::mutex recordMutex;
+  std::deque<RecordedRequest> requests;
+
+  std::mutex holdMutex;
+  std::condition_variable holdChanged;
+  std::uint64_t releases = 0;
+  bool stopping = false;
+
+  std::unique_ptr<httplib::Server> http;
+  std::thread thread;
+  int port = 0;
+
+  std::int64_t Now() const {
+    if (options.now) return options.now();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+
+  bool tls() const { return !options.certFile.empty(); }
+
+  void Record(const httplib::Request& req, const std::string& endpoint) {
+    RecordedRequest record{req.method, req.path, endpoint, {}, req.body};
+    for (const auto& [name, value] : req.headers)
+      if (!IsBookkeeping(name)) record.headers.emplace_back(name, value);
+    std::lock_guard lock(recordMutex);
+    requests.push_back(std::move(record));
+    if (requests.size() > kMaxRecorded) requests.pop_front();
+  }
+
+  // Waits in short steps, so that Stop is not held up; false when the server stops first.
+  bool WaitSlow(double seconds) {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration<double>(std::clamp(seconds, 0.0, kMaxSlowSeconds));
+    std::unique_lock lock(holdMutex);
+    while (!stopping && std::chrono::steady_clock::now() < until)
+      holdChanged.wait_for(lock, std::chrono::milliseconds(10));
+    return !stopping;
+  }
+
+  bool WaitHang() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kMaxHangSeconds);
+    std::unique_lock lock(holdMutex);
+    const std::uint64_t seen = releases;
+    holdChanged.wait_until(lock, until, [&] { return stopping || releases != seen; });
+    return !stopping;
+  }
+
+  // The state is read from its file once, before its first use, so that a change made
+  // before Start never overwrites the saved state.
+  void LoadLocked() {
+    if (loaded) return;
+    std::filesystem::create_directories(options.dataFolder);
+    state = ServerState::Load(stateFile);
+    savedText = state.ToJson();
+    loaded = true;
+  }
+
+  // Saves when the state changed; a failure is the caller's.
+  void PersistLocked() {
+    std::string text = state.ToJson();
+    if (text == savedText) return;
+    state.Save(stateFile);
+    savedText = std::move(text);
+  }
+
+  // Answers with the fault when it replaces the answer; false when the usual answer goes on.
+  bool ApplyFault(const Fault& fault, httplib::Response& res) {
+    switch (fault.kind) {
+      case FaultKind::ResultCode: {
+        ApiReply reply = ApiReply::Error(fault.code);
+        if (fault.status) reply.status = fault.status;
+        WriteReply(res, reply);
+        return true;
+      }
+      case FaultKind::NonJson:
+        res.status = fault.status ? fault.status : 200;
+        res.set_content(fault.body.empty() ? std::string(kNonJsonPage) : fault.body, "text/html");
+        return true;
+      case FaultKind::Drop: {
+        const std::string start = "{\"code\":0,\"token\":\"";
+        res.status = 200;
+        res.set_content_provider(start.size() + 64, "application/json",
+                                 [start](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                   sink.write(start.data(), start.size());
+                                   return false;  // closes the connection mid-body
+                                 });
+        return true;
+      }
+      case FaultKind::Slow:
+        if (WaitSlow(fault.seconds)) return false;
+        res.status = 503;
+        return true;
+      case FaultKind::Hang:
+        if (WaitHang()) return false;
+        res.status = 503;
+        return true;
+    }
+    return false;
+  }
+
+  ApiReply Answer(const std::string& name, const Endpoint& endpoint, const httplib::Request& req) {
+    const std::string version = req.get_header_value("app-version");
+    if (!req.has_header("app-version")) return ApiReply::Error(code::kVersionHeaderMissing);
+    Json request = Json::parse(req.body, nullptr, false);
+    if (request.is_discarded() || !request.is_object()) return ApiReply::Error(code::kParameterParseFailed);
+
+    std::lock_guard lock(stateMutex);
+    if (!acceptedVersions.empty() &&
+        std::find(acceptedVersions.begin(), acceptedVersions.end(), version) == acceptedVersions.end())
+      return ApiReply::Error(code::kNewVersionAvailable);
+    const std::int64_t now = Now();
+    ApiCall call{name, request, state, nullptr, now, FormatServerTime(now)};
+    const bool checkToken = endpoint.tokenRule == TokenRule::Required ||
+                            (endpoint.tokenRule == TokenRule::Optional && request.contains("token"));
+    if (checkToken) {
+      const auto check = state.CheckToken(TextField(request, "token").value_or(""), now, options.tokenLifetimeSeconds);
+      if (check.code != code::kSuccess) return ApiReply::Error(check.code);
+      call.account = check.account;
+    }
+    ApiReply reply = endpoint.handler(call);
+    try {
+      PersistLocked();
+    } catch (const std::exception& e) {
+      Log::Error("local server: {}", e.what());
+      reply = ApiReply::Error(code::kTransactionError);
+      reply.status = 500;
+    }
+    return reply;
+  }
+
+  void HandleApi(const httplib::Request& req, httplib::Response& res) {
+    const std::string name = req.matches[1];
+    Record(req, name);
+    const Endpoint* endpoint = IsEndpointName(name) ? endpoints.Find(name) : nullptr;
+    if (!endpoint) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    if (auto fault = faults.Take(name); fault && ApplyFault(*fault, res)) return;
+    WriteReply(res, Answer(name, *endpoint, req));
+  }
+
+  void HandleWrongMethod(const httplib::Request& req, httplib::Response& res) {
+    Record(req, req.matches[1]);
+    ApiReply reply = ApiReply::Error(code::kMethodInvalid);
+    reply.status = 405;
+    WriteReply(res, reply);
+  }
+
+  // Control changes go through here, so that they are saved like the API's.
+  template <class F>
+  void Change(F&& change) {
+    std::lock_guard lock(stateMutex);
+    LoadLocked();
+    change(state);
+    PersistLocked();
+  }
+};
+
+LocalServer::LocalServer(LocalServerOptions options) : impl_(std::make_unique<Impl>()) {
+  if (options.dataFolder.empty()) throw std::runtime_error("local server: no data folder");
+  impl_->options = std::move(options);
+  impl_->acceptedVersions = impl_->options.acceptedVersions;
+  impl_->stateFile = impl_->options.dataFolder / "server_state.json";
+  RegisterAllEndpoints(impl_->endpoints);
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+void LocalServer::Start() {
+  Impl& s = *impl_;
+  if (s.http) return;
+  {
+    std::lock_guard lock(s.stateMutex);
+    s.LoadLocked();
+  }
+  if (s.options.certFile.empty() != s.options.keyFile.empty())
+    throw std::runtime_error("local server: give both a certificate and a key, or neither");
+  std::unique_ptr<httplib::Server> http;
+  if (s.tls()) {
+    http = std::make_unique<httplib::SSLServer>(s.options.certFile.c_str(), s.options.keyFile.c_str());
+  } else {
+    http = std::make_unique<httplib::Server>();
+  }
+  if (!http->is_valid()) throw std::runtime_error("local server: the certificate or key cannot be used");
+  http->set_keep_alive_timeout(kKeepAliveSeconds);
+  http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+
+  const std::filesystem::path content =
+      s.options.contentFolder.empty() ? s.options.dataFolder / "content" : s.options.contentFolder;
+  std::filesystem::create_directories(content);
+  if (!http->set_mount_point("/content", content.string()))
+    throw std::runtime_error("local server: cannot serve " + content.string());
+
+  const std::string api = R"(/api/([^/]+))";
+  http->Post(api, [&s](const httplib::Request& req, httplib::Response& res) { s.HandleApi(req, res); });
+  auto wrongMethod = [&s](const httplib::Request& req, httplib::Response& res) { s.HandleWrongMethod(req, res); };
+  http->Get(api, wrongMethod);
+  http->Put(api, wrongMethod);
+  http->Patch(api, wrongMethod);
+  http->Delete(api, wrongMethod);
+  if (s.options.control == ControlPath::Enabled) AddControlRoutes(*http, *this);
+  http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      Log::Error("local server: a handler failed: {}", e.what());
+    } catch (...) {
+      Log::Error("local server: a handler failed");
+    }
+    res.status = 500;
+    res.set_content("internal error", "text/plain");
+  });
+
+  if (s.options.port == 0) {
+    s.port = http->bind_to_any_port("127.0.0.1");
+    if (s.port < 0) throw std::runtime_error("local server: cannot listen on 127.0.0.1");
+  } else {
+    if (!http->bind_to_port("127.0.0.1", s.options.port))
+      throw std::runtime_error(fmt::format("local server: cannot listen on 127.0.0.1:{}", s.options.port));
+    s.port = s.options.port;
+  }
+  {
+    std::lock_guard lock(s.holdMutex);
+    s.stopping = false;
+  }
+  s.http = std::move(http);
+  s.thread = std::thread([&s] { s.http->listen_after_bind(); });
+  // Stop before the listener runs would not reach it: wait until it does.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!s.http->is_running() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!s.http->is_running()) {
+    Stop();
+    throw std::runtime_error("local server: the listener did not start");
+  }
+}
+
+void LocalServer::Stop() {
+  Impl& s = *impl_;
+  if (!s.http) return;
+  {
+    std::lock_guard lock(s.holdMutex);
+    s.stopping = true;
+  }
+  s.holdChanged.notify_all();
+  s.http->stop();
+  if (s.thread.joinable()) s.thread.join();
+  s.http.reset();
+}
+
+int LocalServer::port() const { return impl_->port; }
+
+std::string LocalServer::Origin() const {
+  return fmt::format("{}://127.0.0.1:{}", impl_->tls() ? "https" : "http", impl_->port);
+}
+
+std::string LocalServer::ApiRoot() const { return Origin() + "/api"; }
+
+void LocalServer::ExpireToken(const std::string& token) {
+  impl_->Change([&](ServerState& state) { state.ExpireToken(token); });
+}
+
+void LocalServer::ExpireTokensOf(const std::string& userId) {
+  impl_->Change([&](ServerState& state) { state.ExpireTokensOf(userId); });
+}
+
+void LocalServer::InjectFault(std::string endpoint, Fault fault, FaultRepeat repeat) {
+  impl_->faults.Add(std::move(endpoint), std::move(fault), repeat);
+}
+
+void LocalServer::ClearFaults() { impl_->faults.Clear(); }
+
+void LocalServer::ReleaseHangs() {
+  {
+    std::lock_guard lock(impl_->holdMutex);
+    impl_->releases += 1;
+  }
+  impl_->holdChanged.notify_all();
+}
+
+void LocalServer::SetAcceptedVersions(std::vector<std::string> versions) {
+  std::lock_guard lock(impl_->stateMutex);
+  impl_->acceptedVersions = std::move(versions);
+}
+
+void LocalServer::SetRulesVersion(int version) {
+  impl_->Change([&](ServerState& state) { state.SetRulesVersion(version); });
+}
+
+void LocalServer::SetLocked(const std::string& userId, bool locked) {
+  impl_->Change([&](ServerState& state) {
+    if (Account* account = state.FindAccount(userId)) account->locked = locked;
+  });
+}
+
+void LocalServer::AddMember(const std::string& email, const std::string& password) {
+  impl_->Change([&](ServerState& state) { state.AddMember(email, password); });
+}
+
+std::optional<Account> LocalServer::FindAccount(const std::string& userId) const {
+  std::lock_guard lock(impl_->stateMutex);
+  impl_->LoadLocked();
+  const Account* account = impl_->state.FindAccount(userId);
+  if (!account) return std::nullopt;
+  return *account;
+}
+
+std::vector<RecordedRequest> LocalServer::Requests() const {
+  std::lock_guard lock(impl_->recordMutex);
+  return {impl_->requests.begin(), impl_->requests.end()};
+}
+
+void LocalServer::ClearRequests() {
+  std::lock_guard lock(impl_->recordMutex);
+  impl_->requests.clear();
+}
+
+}  // namespace nk::localserver

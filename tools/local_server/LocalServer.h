@@ -1,0 +1,88 @@
+// The operator's server for tests and the demo: a real HTTP(S) server on 127.0.0.1 that
+// answers the API under /api/<name>.php, serves files under /content/, and keeps its state
+// in <dataFolder>/server_state.json. Tests start it in-process on a free port and steer it
+// through the control methods below (or, from outside, through POSTs to /__control/...).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/local_server/Account.h"
+#include "tools/local_server/Fault.h"
+#include "tools/local_server/RecordedRequest.h"
+
+namespace nk::localserver {
+
+enum class ControlPath { Enabled, Disabled };
+
+struct LocalServerOptions {
+  // Made when missing.
+  std::filesystem::path dataFolder;
+  // Served under /content/; empty: <dataFolder>/content.
+  std::filesystem::path contentFolder;
+  // 0: a free port, chosen at Start.
+  int port = 0;
+  // Both set: HTTPS with this certificate chain and key (PEM). Both empty: plain HTTP.
+  std::filesystem::path certFile;
+  std::filesystem::path keyFile;
+  // The "app-version" values answered; others get 11000000. Empty: any version.
+  std::vector<std::string> acceptedVersions;
+  // Tokens older than this answer 10000001; 0: they never expire by age.
+  std::int64_t tokenLifetimeSeconds = 24 * 3600;
+  // Unix seconds; empty: the system clock.
+  std::function<std::int64_t()> now;
+  ControlPath control = ControlPath::Enabled;
+};
+
+class LocalServer {
+ public:
+  // Throws std::runtime_error without a data folder.
+  explicit LocalServer(LocalServerOptions options);
+  // Stops the server.
+  ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  // Loads the state (once per server object) and starts listening; returns once requests are answered. Throws
+  // std::runtime_error for a damaged state file, a bad certificate or a port in use.
+  void Start();
+  // Releases every held answer, stops listening and waits for the server's threads.
+  void Stop();
+
+  int port() const;
+  // "https://127.0.0.1:<port>" (or http://).
+  std::string Origin() const;
+  // The app's API root: Origin() + "/api".
+  std::string ApiRoot() const;
+
+  // Control.
+  void ExpireToken(const std::string& token);
+  void ExpireTokensOf(const std::string& userId);
+  // endpoint: "login.php", ..., or "*" for every endpoint.
+  void InjectFault(std::string endpoint, Fault fault, FaultRepeat repeat = FaultRepeat::Once);
+  void ClearFaults();
+  // Lets every answer held by a Hang fault go on.
+  void ReleaseHangs();
+  void SetAcceptedVersions(std::vector<std::string> versions);
+  // A new terms version: every log-in asks for acceptance again until it is accepted.
+  void SetRulesVersion(int version);
+  void SetLocked(const std::string& userId, bool locked);
+  // An account of the member service that take-overs log in with.
+  void AddMember(const std::string& email, const std::string& password);
+  // A copy of the account, for tests to look at.
+  std::optional<Account> FindAccount(const std::string& userId) const;
+
+  std::vector<RecordedRequest> Requests() const;
+  void ClearRequests();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace nk::localserver
