@@ -80,4 +80,12 @@ std::filesystem::path AppSettings::DataFolder() const {
   return std::filesystem::path("nukurin-data");
 }
 
+HttpClientOptions AppSettings::HttpOptions() const {
+  HttpClientOptions options;
+  options.connectTimeoutSeconds = connectTimeoutSeconds;
+  options.requestTimeoutSeconds = requestTimeoutSeconds;
+  options.caFile = caFile;
+  return options;
+}
+
 }  // namespace nk

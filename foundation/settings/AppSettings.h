@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/HttpClient.h"
+
 namespace nk {
 
 // Where sound goes: nowhere (headless runs, tests: the null device keeps the record) or
@@ -49,6 +51,8 @@ struct AppSettings {
   static AppSettings FromJson(const std::string& text);
 
   std::filesystem::path DataFolder() const;
+  // The transport's time-outs and trusted authorities.
+  HttpClientOptions HttpOptions() const;
 };
 
 }  // namespace nk
