@@ -8,20 +8,6 @@
 
 namespace nk {
 
-namespace {
-
-// Where an object stands in drawing order: its scene, then the sibling indexes from the
-// root down.
-std::vector<int> HierarchyKey(const GameObject& object, Engine& engine) {
-  std::vector<int> key;
-  for (const GameObject* o = &object; o; o = o->parent()) key.push_back(o->GetSiblingIndex());
-  const Scene* scene = &object.scene();
-  key.push_back(scene == &engine.scenes().active() ? 0 : scene == &engine.scenes().persistent() ? 1 : 2);
-  std::reverse(key.begin(), key.end());
-  return key;
-}
-
-}  // namespace
 
 CanvasRegistry::CanvasRegistry(Engine& engine) : engine_(engine) { engine.loop().AddSystem(Phase::Layout, this); }
 
@@ -38,6 +24,22 @@ void CanvasRegistry::Remove(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
 }
 
+std::vector<int> CanvasRegistry::DrawOrderKey(const GameObject& object) const {
+  // The scene (active, persistent, others), then the sibling indexes from the root down.
+  std::vector<int> key;
+  for (const GameObject* o = &object; o; o = o->parent()) key.push_back(o->GetSiblingIndex());
+  const Scene* scene = &object.scene();
+  key.push_back(scene == &engine_.scenes().active() ? 0 : scene == &engine_.scenes().persistent() ? 1 : 2);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+bool CanvasRegistry::DrawnAbove(const Canvas& a, const std::vector<int>& aKey, const Canvas& b,
+                                const std::vector<int>& bKey) {
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  return aKey > bKey;
+}
+
 std::vector<Canvas*> CanvasRegistry::RootCanvasesTopFirst() const {
   std::vector<std::pair<Canvas*, std::vector<int>>> roots;
   for (const auto& ref : canvases_) {
@@ -45,11 +47,9 @@ std::vector<Canvas*> CanvasRegistry::RootCanvasesTopFirst() const {
     if (c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas()) roots.emplace_back(c, std::vector<int>{});
   }
   if (roots.size() > 1)
-    for (auto& r : roots) r.second = HierarchyKey(r.first->gameObject(), engine_);
-  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
-    if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder > b.first->sortingOrder;
-    return a.second > b.second;
-  });
+    for (auto& r : roots) r.second = DrawOrderKey(r.first->gameObject());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const auto& a, const auto& b) { return DrawnAbove(*a.first, a.second, *b.first, b.second); });
   std::vector<Canvas*> out;
   out.reserve(roots.size());
   for (auto& r : roots) out.push_back(r.first);

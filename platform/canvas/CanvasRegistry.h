@@ -11,6 +11,7 @@ namespace nk {
 
 class Canvas;
 class Engine;
+class GameObject;
 
 // A widget stepped once per frame in the layout phase while it is registered.
 class LateUpdater {
@@ -30,6 +31,10 @@ class CanvasRegistry final : public System {
   // The live root canvases, the topmost first: higher sorting order first, and at equal
   // order the one later in the hierarchy (the persistent scene after the active one).
   std::vector<Canvas*> RootCanvasesTopFirst() const;
+  // An object's place in drawing order among root objects: compare keys, the greater is
+  // drawn later.
+  std::vector<int> DrawOrderKey(const GameObject& object) const;
+  static bool DrawnAbove(const Canvas& a, const std::vector<int>& aKey, const Canvas& b, const std::vector<int>& bKey);
 
   // Registered while enabled; each runs once per frame, in the order added.
   void AddLateUpdater(LateUpdater& updater, const LifeTracked& owner);

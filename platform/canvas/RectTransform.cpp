@@ -11,25 +11,6 @@
 
 namespace nk {
 
-namespace {
-
-// The pivot's place in the parent's local coordinates and the child's own rectangle.
-void Place(const Rect& parentRect, const RectTransform* child, const Transform& transform, Vec2& pos, Rect& rect) {
-  if (!child) {
-    pos = transform.localPosition.xy();
-    rect = Rect(parentRect.x - pos.x, parentRect.y - pos.y, parentRect.width, parentRect.height);
-    return;
-  }
-  const Vec2 amin{parentRect.x + parentRect.width * child->anchorMin.x, parentRect.y + parentRect.height * child->anchorMin.y};
-  const Vec2 span{parentRect.width * (child->anchorMax.x - child->anchorMin.x),
-                  parentRect.height * (child->anchorMax.y - child->anchorMin.y)};
-  const Vec2 size = span + child->sizeDelta;
-  pos = Vec2(amin.x + span.x * child->pivot.x + child->anchoredPosition.x,
-             amin.y + span.y * child->pivot.y + child->anchoredPosition.y);
-  rect = Rect(-child->pivot.x * size.x, -child->pivot.y * size.y, size.x, size.y);
-}
-
-}  // namespace
 
 bool UiFrame::ToLocal(Vec2 screen, Vec2& local) const {
   const float det = axisX.x * axisY.y - axisX.y * axisY.x;
@@ -112,7 +93,7 @@ Vec3 RectTransform::localPosition() const {
   RectTransform* prt = parent ? Find(*parent) : nullptr;
   Vec2 pos;
   Rect ignored;
-  Place(prt ? prt->rect() : Rect(), this, gameObject().transform(), pos, ignored);
+  RectPlacement(prt ? prt->rect() : Rect(), this, gameObject().transform(), pos, ignored);
   return {pos.x, pos.y, gameObject().transform().localPosition.z};
 }
 
@@ -128,14 +109,14 @@ Rect RectTransform::rect() const {
   RectTransform* prt = parent ? Find(*parent) : nullptr;
   Vec2 pos;
   Rect own;
-  Place(prt ? prt->rect() : Rect(), this, gameObject().transform(), pos, own);
+  RectPlacement(prt ? prt->rect() : Rect(), this, gameObject().transform(), pos, own);
   return own;
 }
 
 UiFrame RectTransform::ChildFrame(const UiFrame& parent, const RectTransform* child, const Transform& transform) {
   Vec2 pos;
   UiFrame frame;
-  Place(parent.rect, child, transform, pos, frame.rect);
+  RectPlacement(parent.rect, child, transform, pos, frame.rect);
   frame.origin = parent.ToScreen(pos);
   float c = 1, s = 0;
   if (transform.localRotationZ != 0) {
@@ -148,24 +129,6 @@ UiFrame RectTransform::ChildFrame(const UiFrame& parent, const RectTransform* ch
   frame.axisX = parent.axisX * ex.x + parent.axisY * ex.y;
   frame.axisY = parent.axisX * ey.x + parent.axisY * ey.y;
   return frame;
-}
-
-bool RectTransform::ChildLocal(const Rect& parentRect, Vec2 parentPoint, const RectTransform* child,
-                               const Transform& transform, Vec2& childPoint, Rect& childRect) {
-  Vec2 pos;
-  Place(parentRect, child, transform, pos, childRect);
-  Vec2 d = parentPoint - pos;
-  if (transform.localRotationZ != 0) {
-    const double radians = -transform.localRotationZ * std::numbers::pi / 180.0;
-    const float c = static_cast<float>(std::cos(radians));
-    const float s = static_cast<float>(std::sin(radians));
-    d = Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
-  }
-  const float sx = transform.localScale.x;
-  const float sy = transform.localScale.y;
-  if (sx == 0 || sy == 0) return false;
-  childPoint = Vec2(d.x / sx, d.y / sy);
-  return true;
 }
 
 UiFrame RectTransform::Frame() const {

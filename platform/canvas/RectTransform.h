@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/canvas/Rect.h"
@@ -85,6 +87,8 @@ class RectTransform final : public Cloneable<RectTransform> {
   // raycast reads them for every node.
   Graphic* graphic() const { return graphic_.get(); }
   Canvas* canvas() const { return canvas_.get(); }
+  // True while a live mask on the same object clips the subtree to this rectangle.
+  bool clipsSubtree() const { return clipping_ > 0; }
 
   std::string Describe() const override;
 
@@ -96,13 +100,58 @@ class RectTransform final : public Cloneable<RectTransform> {
   // with the child's rectangle. False when the child is scaled to nothing.
   static bool ChildLocal(const Rect& parentRect, Vec2 parentPoint, const RectTransform* child, const Transform& transform,
                          Vec2& childPoint, Rect& childRect);
+  // The placement rule itself: the child's pivot in the parent's local coordinates and the
+  // child's own rectangle.
+  static void RectPlacement(const Rect& parentRect, const RectTransform* child, const Transform& transform, Vec2& pos,
+                            Rect& rect);
 
  private:
   friend class Graphic;
   friend class Canvas;
+  friend class RectMask2D;
 
   Ref<Graphic> graphic_;
   Ref<Canvas> canvas_;
+  int clipping_ = 0;
 };
+
+// Inline: the raycast runs these for every node.
+inline void RectTransform::RectPlacement(const Rect& parentRect, const RectTransform* child, const Transform& transform,
+                                         Vec2& pos, Rect& rect) {
+  if (!child) {
+    pos = transform.localPosition.xy();
+    rect = Rect(parentRect.x - pos.x, parentRect.y - pos.y, parentRect.width, parentRect.height);
+    return;
+  }
+  const Vec2 amin{parentRect.x + parentRect.width * child->anchorMin.x, parentRect.y + parentRect.height * child->anchorMin.y};
+  const Vec2 span{parentRect.width * (child->anchorMax.x - child->anchorMin.x),
+                  parentRect.height * (child->anchorMax.y - child->anchorMin.y)};
+  const Vec2 size = span + child->sizeDelta;
+  pos = Vec2(amin.x + span.x * child->pivot.x + child->anchoredPosition.x,
+             amin.y + span.y * child->pivot.y + child->anchoredPosition.y);
+  rect = Rect(-child->pivot.x * size.x, -child->pivot.y * size.y, size.x, size.y);
+}
+
+inline bool RectTransform::ChildLocal(const Rect& parentRect, Vec2 parentPoint, const RectTransform* child,
+                                      const Transform& transform, Vec2& childPoint, Rect& childRect) {
+  Vec2 pos;
+  RectPlacement(parentRect, child, transform, pos, childRect);
+  Vec2 d = parentPoint - pos;
+  if (transform.localRotationZ != 0) {
+    const double radians = -transform.localRotationZ * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    d = Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+  }
+  const float sx = transform.localScale.x;
+  const float sy = transform.localScale.y;
+  if (sx == 1 && sy == 1) {
+    childPoint = d;
+    return true;
+  }
+  if (sx == 0 || sy == 0) return false;
+  childPoint = Vec2(d.x / sx, d.y / sy);
+  return true;
+}
 
 }  // namespace nk

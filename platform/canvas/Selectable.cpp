@@ -1,6 +1,7 @@
 #include "platform/canvas/Selectable.h"
 
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Selection.h"
 #include "platform/core/GameObject.h"
 
 namespace nk {
@@ -11,7 +12,8 @@ Selectable::Selectable(const Selectable& other)
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableOf(gameObject()); }
 
 HandlerRoles Selectable::handledRoles() const {
-  return {HandlerRole::PointerEnter, HandlerRole::PointerExit, HandlerRole::PointerDown, HandlerRole::PointerUp};
+  return {HandlerRole::PointerEnter, HandlerRole::PointerExit, HandlerRole::PointerDown, HandlerRole::PointerUp,
+          HandlerRole::Select, HandlerRole::Deselect};
 }
 
 void Selectable::Awake() {
@@ -24,6 +26,7 @@ void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
 
 void Selectable::OnPointerDown(PointerEventData& e) {
   if (e.button != PointerButton::Left) return;
+  if (IsInteractable()) Selection::Of(engine()).Select(&gameObject());
   pointerDown_ = true;
 }
 

@@ -30,6 +30,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  ++GameObject::structureVersion_;
   gameObject_->engine().loop().ScheduleDestroy(*this);
 }
 
@@ -72,6 +73,7 @@ void Component::Activate() {
   }
   if (!enabled_ || live_ || !gameObject_->activeInHierarchy()) return;
   live_ = true;
+  ++GameObject::structureVersion_;
   OnEnable();
   if (live_) gameObject_->engine().loop().RegisterUpdate(*this);
 }
@@ -80,6 +82,7 @@ void Component::Deactivate(bool hierarchyChange) {
   if (hierarchyChange) StopAllTasks();
   if (!live_) return;
   live_ = false;
+  ++GameObject::structureVersion_;
   gameObject_->engine().loop().UnregisterUpdate(*this);
   OnDisable();
 }

@@ -42,6 +42,7 @@ void GameObject::RefreshActive() {
   bool should = activeSelf_ && !destroyed_ && parentActive;
   if (should == activeInHierarchy_) return;
   activeInHierarchy_ = should;
+  ++structureVersion_;
   // Hooks may add or remove components and children: walk by index and re-read sizes.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (should != activeInHierarchy_) return;  // a hook flipped this object again
@@ -71,6 +72,7 @@ GameObject& GameObject::AddChild(std::string name, int index) {
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
+  ++structureVersion_;
   child->parent_ = this;
   if (index < 0 || static_cast<std::size_t>(index) >= children_.size()) {
     children_.push_back(std::move(child));
@@ -118,6 +120,7 @@ void GameObject::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
+  ++structureVersion_;
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
@@ -136,6 +139,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   NK_ASSERT(!destroyed_, "component added to a destroyed object");
   Component& ref = *component;
   ref.gameObject_ = this;
+  ++structureVersion_;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) ref.Activate();
 }
@@ -186,6 +190,7 @@ void GameObject::Destroy() {
 }
 
 void GameObject::MarkDestroyed() {
+  ++structureVersion_;
   destroyed_ = true;
   for (auto& c : children_) c->MarkDestroyed();
 }

@@ -2,6 +2,7 @@
 // components. Parents own their children. Destruction is deferred to the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -134,6 +135,11 @@ class GameObject final : public LifeTracked {
   // Full path from the scene root, for logs.
   std::string Path() const;
 
+  // Grows whenever, anywhere, an object is added, moved, reordered, activated, deactivated
+  // or destroyed, or a component is added, enabled, disabled or destroyed: caches built
+  // from the tree (the UI raycast's) rebuild once it has moved on. Main thread only.
+  static std::uint64_t structureVersion() { return structureVersion_; }
+
  private:
   friend class Scene;
   friend class Component;
@@ -159,6 +165,7 @@ class GameObject final : public LifeTracked {
   GameObject* parent_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline std::uint64_t structureVersion_ = 0;
 };
 
 // Maps objects and components of an instantiated original to their copies.

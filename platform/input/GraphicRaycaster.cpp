@@ -1,0 +1,121 @@
+#include "platform/input/GraphicRaycaster.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasRegistry.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/RaycastFilter.h"
+#include "platform/core/GameObject.h"
+
+namespace nk {
+
+namespace {
+
+// The groups and filters from the hit object up to its canvas.
+bool PassesGroupsAndFilters(const GameObject& hit, Vec2 screen) {
+  bool groupsDone = false;
+  for (const GameObject* o = &hit; o; o = o->parent()) {
+    bool ignoreParents = false;
+    for (const auto& c : o->components()) {
+      if (c->destroyed()) continue;
+      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (groupsDone || !group->enabled()) continue;
+        if (!group->blocksRaycasts) return false;
+        ignoreParents = ignoreParents || group->ignoreParentGroups;
+        continue;
+      }
+      auto* filter = dynamic_cast<const RaycastFilter*>(c.get());
+      if (filter && c->isActiveAndEnabled() && !filter->IsRaycastLocationValid(screen)) return false;
+    }
+    groupsDone = groupsDone || ignoreParents;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return true;
+}
+
+// Per node of a search: its local point is known, and its children can be hit.
+constexpr std::uint8_t kPlaced = 1;
+constexpr std::uint8_t kOpen = 2;
+
+}  // namespace
+
+void GraphicRaycaster::Rebuild() const {
+  canvases_.clear();
+  const CanvasRegistry& registry = CanvasRegistry::Of(engine_);
+  for (Canvas* canvas : registry.RootCanvasesTopFirst()) {
+    CanvasNodes c{canvas, registry.DrawOrderKey(canvas->gameObject()), {}};
+    std::function<void(const GameObject&, int)> add = [&](const GameObject& o, int parent) {
+      const RectTransform* rt = RectTransform::Find(o);
+      Graphic* g = rt ? rt->graphic() : nullptr;
+      if (g && (!g->isActiveAndEnabled() || g->destroyed())) g = nullptr;
+      const int index = static_cast<int>(c.nodes.size());
+      c.nodes.push_back({&o, rt, &o.transform(), g, parent});
+      for (std::size_t i = 0; i < o.childCount(); ++i) {
+        const GameObject& child = o.GetChild(i);
+        if (child.activeInHierarchy() && !child.destroyed()) add(child, index);
+      }
+    };
+    add(canvas->gameObject(), -1);
+    canvases_.push_back(std::move(c));
+  }
+  version_ = GameObject::structureVersion();
+}
+
+const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) const {
+  const UiFrame frame = c.canvas->ScreenFrame();
+  Vec2 p;
+  if (!frame.ToLocal(screen, p)) return nullptr;
+  const std::size_t n = c.nodes.size();
+  points_.resize(n);
+  rects_.resize(n);
+  state_.resize(n);
+  // Down the tree in drawing order: each node's local point from its parent's.
+  points_[0] = p;
+  rects_[0] = frame.rect;
+  state_[0] = kPlaced | kOpen;
+  for (std::size_t i = 1; i < n; ++i) {
+    const Node& node = c.nodes[i];
+    const auto parent = static_cast<std::size_t>(node.parent);
+    if (!(state_[parent] & kOpen) ||
+        !RectTransform::ChildLocal(rects_[parent], points_[parent], node.rect, *node.transform, points_[i], rects_[i])) {
+      state_[i] = 0;
+      continue;
+    }
+    // A mask that the point misses hides its subtree.
+    const bool clipped = node.rect && node.rect->clipsSubtree() && !rects_[i].Contains(points_[i]);
+    state_[i] = clipped ? kPlaced : kPlaced | kOpen;
+  }
+  // Then the topmost first: the reverse of drawing order.
+  for (std::size_t i = n; i-- > 0;) {
+    const Node& node = c.nodes[i];
+    if (!node.graphic || !(state_[i] & kPlaced) || !rects_[i].Contains(points_[i]) || !node.graphic->raycastTarget) continue;
+    if (PassesGroupsAndFilters(*node.object, screen)) return node.object;
+  }
+  return nullptr;
+}
+
+RaycastResult GraphicRaycaster::Raycast(Vec2 screen) const {
+  if (version_ != GameObject::structureVersion()) Rebuild();
+  // Sorting orders may have changed since the rebuild.
+  std::vector<const CanvasNodes*> order;
+  order.reserve(canvases_.size());
+  for (const CanvasNodes& c : canvases_) order.push_back(&c);
+  std::stable_sort(order.begin(), order.end(), [](const CanvasNodes* a, const CanvasNodes* b) {
+    return CanvasRegistry::DrawnAbove(*a->canvas, a->drawOrderKey, *b->canvas, b->drawOrderKey);
+  });
+  for (const CanvasNodes* c : order) {
+    if (const GameObject* hit = Search(*c, screen)) {
+      RaycastResult result;
+      result.gameObject = const_cast<GameObject*>(hit);
+      result.graphic = RectTransform::Find(*hit)->graphic();
+      result.screenPosition = screen;
+      return result;
+    }
+  }
+  return {};
+}
+
+}  // namespace nk

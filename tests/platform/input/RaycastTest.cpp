@@ -1,0 +1,116 @@
+#include "platform/input/GraphicRaycaster.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/RaycastFilter.h"
+#include "platform/canvas/RectMask2D.h"
+#include "platform/input/InputSystem.h"
+#include "tests/support/CanvasFixture.h"
+
+namespace nk {
+namespace {
+
+// Lets nothing through, as a touch-ignoring button does.
+class MissEverywhere : public Cloneable<MissEverywhere>, public RaycastFilter {
+ public:
+  bool IsRaycastLocationValid(Vec2) const override { return false; }
+};
+
+std::string HitName(Engine& engine, Vec2 point) {
+  RaycastResult hit = InputSystem::Of(engine).raycaster().Raycast(point);
+  return hit.isValid() ? hit.gameObject->name() : "-";
+}
+
+struct Screen2 {
+  Engine engine;
+  RectTransform& canvas = test::MakeCanvas(engine);  // 1080 x 1920, centre (540, 960)
+  Image& back = test::MakeImage(canvas.gameObject(), "Back", {}, {1080, 1920});
+  Image& button = test::MakeImage(canvas.gameObject(), "Button", {0, 0}, {200, 100});
+  Image& label = test::MakeImage(button.gameObject(), "Label", {0, 0}, {100, 50});
+};
+
+TEST(GraphicRaycaster, LaterSiblingsAndChildrenAreOnTop) {
+  Screen2 s;
+  EXPECT_EQ(HitName(s.engine, {540, 960}), "Label");
+  EXPECT_EQ(HitName(s.engine, {540 + 80, 960}), "Button");
+  EXPECT_EQ(HitName(s.engine, {10, 10}), "Back");
+  EXPECT_EQ(HitName(s.engine, {-1, 10}), "-");
+
+  // Edges count as inside.
+  EXPECT_EQ(HitName(s.engine, {540 + 100, 960 + 50}), "Button");
+
+  // Reordering the siblings puts the button under the back panel.
+  s.button.gameObject().SetAsFirstSibling();
+  EXPECT_EQ(HitName(s.engine, {540, 960}), "Back");
+}
+
+TEST(GraphicRaycaster, SkipsWhatCannotBeHit) {
+  struct Case {
+    const char* what;
+    void (*change)(Screen2&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"not a raycast target", [](Screen2& s) { s.label.raycastTarget = false; }, "Button"},
+      {"disabled graphic", [](Screen2& s) { s.label.SetEnabled(false); }, "Button"},
+      {"inactive object", [](Screen2& s) { s.label.gameObject().SetActive(false); }, "Button"},
+      {"inactive parent", [](Screen2& s) { s.button.gameObject().SetActive(false); }, "Back"},
+      {"destroyed this frame", [](Screen2& s) { s.label.gameObject().Destroy(); }, "Button"},
+      {"group not blocking", [](Screen2& s) { s.button.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false; }, "Back"},
+      {"group not interactable still blocks",
+       [](Screen2& s) { s.button.gameObject().AddComponent<CanvasGroup>().interactable = false; }, "Label"},
+      {"a child group cannot undo its parent's",
+       [](Screen2& s) {
+         s.button.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+         s.label.gameObject().AddComponent<CanvasGroup>();
+       },
+       "Back"},
+      {"unless it ignores its parents",
+       [](Screen2& s) {
+         s.button.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+         s.label.gameObject().AddComponent<CanvasGroup>().ignoreParentGroups = true;
+       },
+       "Label"},
+      {"filter on the parent", [](Screen2& s) { s.button.gameObject().AddComponent<MissEverywhere>(); }, "Back"},
+      {"scaled to nothing", [](Screen2& s) { s.button.rectTransform().SetLocalScale({0, 0, 1}); }, "Back"},
+      {"canvas disabled", [](Screen2& s) { s.canvas.GetComponent<Canvas>()->SetEnabled(false); }, "-"},
+  };
+  for (const Case& c : cases) {
+    Screen2 s;
+    ASSERT_EQ(HitName(s.engine, {540, 960}), "Label");  // the raycast's node cache is built
+    c.change(s);
+    EXPECT_EQ(HitName(s.engine, {540, 960}), c.expected) << c.what;
+  }
+}
+
+TEST(GraphicRaycaster, MaskHidesTheSubtreeOutsideIt) {
+  Screen2 s;
+  RectTransform& viewport = test::MakeRect(s.canvas.gameObject(), "Viewport", {0, 0}, {400, 400});
+  viewport.gameObject().AddComponent<RectMask2D>();
+  test::MakeImage(viewport.gameObject(), "Row", {0, 300}, {400, 300});  // half inside
+  EXPECT_EQ(HitName(s.engine, {540, 960 + 190}), "Row");
+  EXPECT_EQ(HitName(s.engine, {540, 960 + 210}), "Back");
+  viewport.GetComponent<RectMask2D>()->SetEnabled(false);
+  EXPECT_EQ(HitName(s.engine, {540, 960 + 210}), "Row");
+}
+
+TEST(GraphicRaycaster, CanvasesInSortingOrderThenHierarchyOrder) {
+  Engine engine;
+  RectTransform& low = test::MakeCanvas(engine, "Low", 0);
+  RectTransform& high = test::MakeCanvas(engine, "High", 5);
+  RectTransform& later = test::MakeCanvas(engine, "Later", 0);
+  test::MakeImage(low.gameObject(), "LowImage", {}, {100, 100});
+  test::MakeImage(high.gameObject(), "HighImage", {}, {100, 100});
+  test::MakeImage(later.gameObject(), "LaterImage", {}, {200, 200});
+  EXPECT_EQ(HitName(engine, {540, 960}), "HighImage");
+  high.GetComponent<Canvas>()->sortingOrder = -1;
+  EXPECT_EQ(HitName(engine, {540, 960}), "LaterImage");
+  later.gameObject().SetSiblingIndex(0);
+  EXPECT_EQ(HitName(engine, {540, 960}), "LowImage");
+  EXPECT_EQ(HitName(engine, {540 + 90, 960}), "LaterImage");
+}
+
+}  // namespace
+}  // namespace nk
