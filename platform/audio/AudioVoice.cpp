@@ -12,7 +12,8 @@ namespace {
 // the last frame a looping clip wraps to its start; any other holds its last frame.
 float SampleAt(const AudioClip& clip, double frame, int channel, Looping looping) {
   const std::int64_t frames = clip.frames();
-  const auto i0 = static_cast<std::int64_t>(frame);
+  // Rounding may put a time just short of the end on the frame past it.
+  const auto i0 = std::min(static_cast<std::int64_t>(frame), frames - 1);
   const auto frac = static_cast<float>(frame - static_cast<double>(i0));
   std::int64_t i1 = i0 + 1;
   if (i1 >= frames) i1 = looping == Looping::On ? 0 : frames - 1;
@@ -38,7 +39,7 @@ double AudioVoice::Mix(std::span<float> out, int sampleRate, Looping looping, fl
       if (looping == Looping::Off) break;
       t = std::fmod(t, length);
     }
-    const double frame = std::min(t * rate, static_cast<double>(clip.frames() - 1));
+    const double frame = t * rate;
     // A mono clip feeds both sides; of a clip with more channels, the first two are heard.
     const float left = SampleAt(clip, frame, 0, looping);
     const float right = lastChannel == 0 ? left : SampleAt(clip, frame, 1, looping);

@@ -292,6 +292,20 @@ TEST_F(AudioTest, TheMixFollowsTheClockAtTheDeviceRate) {
   EXPECT_EQ(device.framesWritten(), kDeviceRate + std::llround(0.1633 * kDeviceRate));
 }
 
+// Between its last frame and its first, a looping clip is heard as one signal.
+TEST_F(AudioTest, ALoopingClipIsResampledAcrossItsSeam) {
+  AudioSource& source = NewSource();
+  source.SetClip(AudioClip::FromSamples("seam", 1000, 1, {0.0f, 0.8f}));
+  source.loop = true;
+  source.Play();
+  Frames(1);
+  auto block = device.lastBlock();
+  // Frame 72 is 1.5 ms in: halfway from the last frame (0.8) back to the first (0).
+  EXPECT_NEAR(block[2 * 72], 0.4f, 1e-5);
+  EXPECT_NEAR(block[2 * 24], 0.4f, 1e-5);  // 0.5 ms: halfway up
+  EXPECT_NEAR(block[2 * 96], 0.0f, 1e-5);  // 2 ms: the start again
+}
+
 TEST_F(AudioTest, APlayingClipOutlivesItsCacheEntry) {
   std::map<std::string, std::shared_ptr<const AudioClip>> cache;
   cache["SE_005"] = Constant("SE_005", 0.21);
