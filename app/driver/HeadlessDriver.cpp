@@ -49,7 +49,9 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
     if (level >= logLevel_) out_ << "log [" << LogLevelName(level) << "] " << text << '\n';
   });
+  app.engine().SetFramesWaitForWorkers(true);
   RegisterBuiltins();
+  RegisterSpineCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -62,6 +62,9 @@ class HeadlessDriver {
   int errors_ = 0;
 };
 
+// The command sets of the app's parts, each in its own file.
+void RegisterSpineCommands(HeadlessDriver& driver);
+
 // Splits a command line into words; "double quotes" keep spaces inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view line);
 

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
-#include "platform/core/Scene.h"
 
 namespace nk {
 
-void BuildAdvTutorialScene(App& /*app*/, Scene& scene) { scene.CreateObject("AdvTutorialRoot"); }
+// The screens of this scene come with their features; until then it shows its name.
+void BuildAdvTutorialScene(App& /*app*/, Scene& scene) { BuildPlaceholderScene(scene, "AdvMenu", "チュートリアル"); }
 
 }  // namespace nk

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
-#include "platform/core/Scene.h"
 
 namespace nk {
 
-void BuildAssetDownloadScene(App& /*app*/, Scene& scene) { scene.CreateObject("AssetDownloadRoot"); }
+// The screens of this scene come with their features; until then it shows its name.
+void BuildAssetDownloadScene(App& /*app*/, Scene& scene) { BuildPlaceholderScene(scene, "DownloadMenu", "ダウンロード"); }
 
 }  // namespace nk

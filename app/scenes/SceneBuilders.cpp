@@ -1,6 +1,7 @@
 #include "app/scenes/SceneBuilders.h"
 
 #include "app/App.h"
+#include "app/scenes/SceneKit.h"
 
 namespace nk {
 
@@ -11,6 +12,16 @@ void RegisterSceneBuilders(App& app) {
   scenes.Register("AdvTutorial", [&app](Scene& s) { BuildAdvTutorialScene(app, s); });
   scenes.Register("AssetDownload", [&app](Scene& s) { BuildAssetDownloadScene(app, s); });
   scenes.Register("CacheClear", [&app](Scene& s) { BuildCacheClearScene(app, s); });
+  scenes.Register("Example2", [&app](Scene& s) { BuildExample2Scene(app, s); });
+}
+
+void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption) {
+  scenekit::CreateInitializer(scene);
+  RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
+  MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, menuName);
+  Menu& menu = scenekit::AddMenu<Menu>(manager, canvas, menuName);
+  RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  scenekit::AddLabel(panel, "Caption", caption, {0, 200}, 72);
 }
 
 }  // namespace nk

@@ -1,6 +1,8 @@
 // The builders of the app's scenes, one file each, registered by name.
 #pragma once
 
+#include <string>
+
 namespace nk {
 
 class App;
@@ -13,5 +15,8 @@ void BuildHomeScene(App& app, Scene& scene);
 void BuildAdvTutorialScene(App& app, Scene& scene);
 void BuildAssetDownloadScene(App& app, Scene& scene);
 void BuildCacheClearScene(App& app, Scene& scene);
+void BuildExample2Scene(App& app, Scene& scene);
+// A scene with one placeholder menu, for scenes whose screens come later.
+void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
 
 }  // namespace nk

@@ -1,6 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/core/Assert.h"
 
@@ -27,6 +29,10 @@ Engine::~Engine() {
   if (current == this) current = previous_;
 }
 
+std::shared_ptr<std::atomic<int>> CurrentWorkerCounter() {
+  return current ? current->workersRunning() : nullptr;
+}
+
 Engine& Engine::Current() {
   NK_ASSERT(current, "no engine is running");
   return *current;
@@ -37,6 +43,15 @@ Engine* Engine::CurrentOrNull() { return current; }
 void Engine::StepSeconds(double seconds, double dt) {
   const auto frames = static_cast<long>(std::ceil(seconds / dt - 1e-9));
   for (long i = 0; i < frames; ++i) Step(dt);
+}
+
+bool Engine::WaitForWorkers(double timeoutSeconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (workersRunning_->load() > 0) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
 }
 
 void Engine::SetPaused(bool paused) {

@@ -4,6 +4,7 @@
 // and still alive.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -64,6 +65,16 @@ class Engine {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
+  // Work running on worker threads for this engine's tasks (see RunOnWorker).
+  const std::shared_ptr<std::atomic<int>>& workersRunning() const { return workersRunning_; }
+  // When set, each frame first waits (in real time, at most a few seconds) for the worker
+  // threads to finish, so that runs with a stepped clock see their results in the next
+  // frame every time: the headless driver and tests use it.
+  void SetFramesWaitForWorkers(bool wait) { framesWaitForWorkers_ = wait; }
+  bool framesWaitForWorkers() const { return framesWaitForWorkers_; }
+  // Waits for the worker threads to finish; false if they still run after the time-out.
+  bool WaitForWorkers(double timeoutSeconds) const;
+
   // The app going to the background (true) and back (false).
   void SetPaused(bool paused);
   void SetFocused(bool focused);
@@ -84,6 +95,8 @@ class Engine {
   TimerQueue timers_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::shared_ptr<void>> serviceOrder_;
+  std::shared_ptr<std::atomic<int>> workersRunning_ = std::make_shared<std::atomic<int>>(0);
+  bool framesWaitForWorkers_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;

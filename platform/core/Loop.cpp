@@ -29,6 +29,7 @@ void Loop::Step(double dt) {
 }
 
 void Loop::BeginFrame(double dt) {
+  if (engine_.framesWaitForWorkers()) engine_.WaitForWorkers(5);
   Time& t = engine_.time_;
   t.frameCount += 1;
   t.unscaledDeltaTime = static_cast<float>(dt);

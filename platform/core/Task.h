@@ -218,11 +218,23 @@ class Completion {
 // Runs work on a worker thread; the awaiting task resumes on the main thread with its
 // result (or its exception) in the first task phase after the work ends. The work must not
 // touch engine objects.
+// Counts the work of one engine that runs on worker threads; defined in Engine.cpp.
+std::shared_ptr<std::atomic<int>> CurrentWorkerCounter();
+
 template <class F>
 Task<std::invoke_result_t<F>> RunOnWorker(F work) {
   using R = std::invoke_result_t<F>;
   Completion<R> done;
-  std::thread([done, work = std::move(work)]() mutable {
+  auto counter = CurrentWorkerCounter();
+  if (counter) counter->fetch_add(1);
+  std::thread([done, counter, work = std::move(work)]() mutable {
+    struct Release {
+      std::shared_ptr<std::atomic<int>> counter;
+      ~Release() {
+        if (counter) counter->fetch_sub(1);
+      }
+    };
+    Release release{counter};  // after the result is set, so a waiting frame sees it
     try {
       if constexpr (std::is_void_v<R>) {
         work();

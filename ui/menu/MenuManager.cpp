@@ -73,6 +73,8 @@ void MenuManager::Transition(std::string_view menuName, std::string_view transit
     return;
   }
   isTransitioning = true;
+  Log::Info("Menu transition: {} -> {} ({})", current ? current->gameObject().name() : "-", menuName,
+            transition->gameObject().name());
   if (current && current->gameObject().name() == "HomeMenu") firstTransitionMenu_ = next;
   next->SetInitParam(std::move(param));
   if (current) current->OnClose();
@@ -105,7 +107,10 @@ Task<void> MenuManager::Switch(Ref<Menu> current, Ref<Menu> next, Ref<MenuTransi
   currentMenu_ = next;
   transition->TransIn([this] {
     EndSwitch();
-    if (Menu* menu = currentMenu_.get()) menu->OnActive();
+    if (Menu* menu = currentMenu_.get()) {
+      Log::Info("Menu active: {}", menu->gameObject().name());
+      menu->OnActive();
+    }
   });
 }
 

@@ -42,6 +42,7 @@ void SceneTransition::To(std::string_view sceneName) {
   if (!load) return;
   changing_ = true;
   previousScene_ = engine().scenes().active().name();
+  Log::Info("Scene change: {} -> {}", previousScene_, sceneName);
   load->allowSceneActivation = false;
   sceneLoadOperation = load;
   gameObject().SetActive(true);
@@ -71,6 +72,7 @@ Task<void> SceneTransition::SceneStart() {
     // Fade in anyway: the app must never stay behind an opaque overlay.
     Log::Error("Scene '{}' failed to start: {}", name, e.what());
   }
+  Log::Info("Scene started: {}", name);
   TransIn(nullptr);
 }
 
@@ -86,6 +88,7 @@ void SceneTransition::OnHide() {
 void SceneTransition::OnFinish() {
   gameObject().SetActive(false);
   changing_ = false;
+  Log::Info("Scene shown: {}", engine().scenes().active().name());
   if (SceneInitializer* init = initializer.get()) init->OnSceneChanged();
 }
 

@@ -1,0 +1,89 @@
+#include "app/scenes/SceneKit.h"
+
+#include "foundation/scene/MainthreadDispatcher.h"
+#include "foundation/scene/SceneInitializer.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
+#include "platform/canvas/Image.h"
+#include "ui/menu/MenuTransitionContentFade.h"
+#include "ui/menu/MenuTransitionSlideOut.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk::scenekit {
+
+RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
+  GameObject& root = scene.CreateObject(std::move(name));
+  RectTransform& rect = RectTransform::Require(root);
+  root.AddComponent<Canvas>().sortingOrder = sortingOrder;
+  root.AddComponent<CanvasScaler>();
+  return rect;
+}
+
+void CreateSceneServices(Scene& scene) {
+  GameObject& dispatcher = scene.CreateObject("MainthreadDispatcher");
+  dispatcher.AddComponent<MainthreadDispatcher>().dontDestroy = true;
+
+  // Above everything; opaque when the first scene starts, faded out by its start.
+  RectTransform& canvas = CreateCanvas(scene, "SceneTransition", 1000);
+  auto& overlay = canvas.gameObject().AddComponent<Image>();
+  overlay.SetColor(Color(0, 0, 0, 1));
+  canvas.gameObject().AddComponent<SceneTransition>().target = &overlay;
+}
+
+void CreateInitializer(Scene& scene) { scene.CreateObject("SceneInitializer").AddComponent<SceneInitializer>(); }
+
+MenuManager& CreateMenuManager(Scene& scene, RectTransform& parent, std::string firstMenuName) {
+  GameObject& object = scene.CreateObject("MenuManager");
+  auto& manager = object.AddComponent<MenuManager>();
+  // The scene change initialises the manager; starting it on its own as well would overlap.
+  manager.autoInit = false;
+  manager.firstMenuName = std::move(firstMenuName);
+
+  RectTransform& slide = RectTransform::CreateChild(parent.gameObject(), "SlideOut");
+  slide.StretchToParent();
+  auto& slideOut = slide.gameObject().AddComponent<MenuTransitionSlideOut>();
+  RectTransform& fade = RectTransform::CreateChild(parent.gameObject(), "ContentFade");
+  fade.StretchToParent();
+  auto& contentFade = fade.gameObject().AddComponent<MenuTransitionContentFade>();
+  manager.transitionList = {&slideOut, &contentFade};
+  manager.defaultTransition = &slideOut;
+  return manager;
+}
+
+RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2 size, SlideOutDirection direction) {
+  RectTransform& panel = RectTransform::CreateChild(menu.gameObject(), std::move(name));
+  panel.anchoredPosition = position;
+  panel.sizeDelta = size;
+  auto* items = menu.gameObject().GetComponent<MenuTransitionSlideOutItems>();
+  if (!items) items = &menu.gameObject().AddComponent<MenuTransitionSlideOutItems>();
+  items->items.push_back({&panel, direction, {}, {}});
+  return panel;
+}
+
+Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchoredPosition = position;
+  rect.sizeDelta = {960, static_cast<float>(fontSize) * 1.6f};
+  auto& label = rect.gameObject().AddComponent<Text>();
+  label.SetFontSize(fontSize);
+  label.SetAlignment(TextAnchor::MiddleCenter);
+  label.SetText(std::move(text));
+  return label;
+}
+
+Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  auto& image = rect.gameObject().AddComponent<Image>();
+  image.SetColor(Color(1, 1, 1, 1));
+  auto& button = rect.gameObject().AddComponent<Button>();
+  Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, 44);
+  text.SetColor(Color(0.2f, 0.2f, 0.25f, 1));
+  text.raycastTarget = false;  // the button takes the touch
+  button.targetGraphic = &image;
+  text.gameObject().GetComponent<RectTransform>()->sizeDelta = size;
+  return button;
+}
+
+}  // namespace nk::scenekit
