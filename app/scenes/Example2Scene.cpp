@@ -4,10 +4,11 @@
 #include "platform/canvas/Image.h"
 #include "ui/demo/MenuBlue.h"
 #include "ui/demo/MenuRed.h"
+#include "ui/menu/UIMenuButton.h"
 
 namespace nk {
 
-// The framework's demo: two menus that slide into each other.
+// The framework's demo: two menus that slide into each other through their menu buttons.
 void BuildExample2Scene(App& /*app*/, Scene& scene) {
   scenekit::CreateInitializer(scene);
   RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
@@ -22,12 +23,16 @@ void BuildExample2Scene(App& /*app*/, Scene& scene) {
   };
   auto& blue = scenekit::AddMenu<MenuBlue>(manager, canvas, "MenuBlue");
   RectTransform& blueBody = build(blue, Color(0.25f, 0.45f, 0.85f), "MenuBlue", {0, 780});
-  scenekit::AddButton(blueBody, "ButtonToRed", "赤へ", {0, 200});
+  auto& toRed = scenekit::AddButton(blueBody, "ButtonToRed", "赤へ", {0, 200}).gameObject().AddComponent<UIMenuButton>();
+  toRed.menu = "MenuRed";
+  toRed.transition = "SlideOut";
   scenekit::AddButton(blueBody, "ButtonReload", "もう一度読み込む", {0, -50});
 
   auto& red = scenekit::AddMenu<MenuRed>(manager, canvas, "MenuRed");
   RectTransform& redBody = build(red, Color(0.85f, 0.3f, 0.3f), "MenuRed", {0, 780});
-  scenekit::AddButton(redBody, "ButtonToBlue", "青へ", {0, 200});
+  auto& toBlue = scenekit::AddButton(redBody, "ButtonToBlue", "青へ", {0, 200}).gameObject().AddComponent<UIMenuButton>();
+  toBlue.menu = "MenuBlue";
+  toBlue.transition = "SlideOut";
 }
 
 }  // namespace nk

@@ -2,20 +2,13 @@
 
 #include "platform/canvas/Button.h"
 #include "platform/core/GameObject.h"
-#include "ui/menu/MenuManager.h"
 #include "ui/scene/SceneTransition.h"
 
 namespace nk {
 
 void MenuBlue::Awake() {
-  if (GameObject* b = gameObject().FindDescendant("ButtonToRed"))
-    if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener([this] { OnClickRed(); }, this);
   if (GameObject* b = gameObject().FindDescendant("ButtonReload"))
     if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener([this] { OnClickReload(); }, this);
-}
-
-void MenuBlue::OnClickRed() {
-  if (MenuManager* menus = MenuManager::Instance()) menus->Transition("MenuRed", "SlideOut");
 }
 
 void MenuBlue::OnClickReload() {

@@ -1,5 +1,5 @@
-// The framework's demo screens in the "Example2" scene: MenuBlue switches to "MenuRed" and
-// can load "Example2" again; MenuRed switches back. No product screen reaches them.
+// The framework's demo screens in the "Example2" scene: MenuBlue switches to "MenuRed"
+// (through its menu button) and can load "Example2" again. No product screen reaches them.
 #pragma once
 
 #include "ui/menu/Menu.h"
@@ -8,7 +8,6 @@ namespace nk {
 
 class MenuBlue final : public Menu {
  public:
-  void OnClickRed();
   void OnClickReload();
 
  protected:

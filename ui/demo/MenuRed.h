@@ -1,16 +1,11 @@
-// The second demo screen of "Example2": switches back to "MenuBlue".
+// The second demo screen of "Example2": switches back to "MenuBlue" through its menu
+// button.
 #pragma once
 
 #include "ui/menu/Menu.h"
 
 namespace nk {
 
-class MenuRed final : public Menu {
- public:
-  void OnClickBlue();
-
- protected:
-  void Awake() override;
-};
+class MenuRed final : public Menu {};
 
 }  // namespace nk
