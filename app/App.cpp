@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/scenes/SceneBuilders.h"
+#include "foundation/settings/SettingsService.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -10,6 +11,7 @@ namespace nk {
 
 App::App(AppSettings settings, std::shared_ptr<Clock> clock)
     : settings_(std::move(settings)), engine_(std::make_unique<Engine>(std::move(clock))) {
+  engine_->Service<SettingsService>().settings = settings_;
   if (!settings_.resourceFolder.empty()) engine_->Service<BuiltinResources>().SetFolder(settings_.resourceFolder);
   // Without a device the app plays on silently through the null device (logged once).
   if (settings_.soundOutput == SoundOutput::Device) {

@@ -34,6 +34,7 @@ AppSettings AppSettings::FromJson(const std::string& text) {
     Read(json, "web_host", s.webHost);
     Read(json, "store_page_url", s.storePageUrl);
     Read(json, "contact_form_url", s.contactFormUrl);
+    Read(json, "privacy_policy_url", s.privacyPolicyUrl);
     Read(json, "data_key", s.dataKey);
     Read(json, "data_iv", s.dataIv);
     Read(json, "save_password", s.savePassword);

@@ -23,6 +23,8 @@ struct AppSettings {
   std::string webHost = "http://127.0.0.1:8631/web";
   std::string storePageUrl = "http://127.0.0.1:8631/web/store.html";
   std::string contactFormUrl = "http://127.0.0.1:8631/web/contact.html";
+  // The operator's privacy-policy page: the first value of the user record's policy address.
+  std::string privacyPolicyUrl = "http://127.0.0.1:8631/web/privacy.html";
   // The data-file cipher of master tables and scenario scripts: 16 ASCII characters each.
   std::string dataKey = "nkDataKey2026abc";
   std::string dataIv = "nkDataIv2026defg";
