@@ -1,0 +1,76 @@
+// An animation state machine on an object: parameters (bool, trigger, float, int) drive
+// transitions between states that have a length and a loop flag; clip events fire as a
+// state's time passes their moment. Re-activating the object restarts it in its default
+// state with default parameters, as the engine does. Stepped by the AnimatorSystem.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace nk {
+
+struct AnimatorStateInfo {
+  std::string name;
+  // Passes of the state so far: wraps to 0..1 in a looping state, goes past 1 otherwise.
+  float normalizedTime = 0;
+  float length = 0;
+  bool loop = false;
+  bool IsName(std::string_view stateName) const { return name == stateName; }
+};
+
+class Animator : public Cloneable<Animator> {
+ public:
+  float speed = 1;
+
+  Animator() = default;
+  Animator(const Animator& other) : Cloneable(other), speed(other.speed), controller_(other.controller_) {}
+
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const AnimatorController* controller() const { return controller_.get(); }
+
+  // Unknown names are logged and ignored; getters answer the default of their type.
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  // A trigger stays set until a transition uses it.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+
+  // Jumps to a state at a normalised time (layer 0 is the only layer).
+  void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+
+  // Raised with the event's name when a clip event fires.
+  Event<const std::string&> clipEvent;
+
+  // Moves the machine on by dt seconds (scaled by speed and the state's speed).
+  void Advance(float dt);
+
+  std::string Describe() const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int ParameterIndex(std::string_view name, AnimatorParameterType type, bool log) const;
+  void Reset();
+  bool Holds(const AnimatorCondition& condition) const;
+  void FireEvents(float from, float to);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::vector<float> values_;
+  int state_ = -1;
+  float time_ = 0;  // seconds in the current state
+};
+
+}  // namespace nk

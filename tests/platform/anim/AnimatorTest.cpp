@@ -1,0 +1,160 @@
+#include "platform/anim/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "ui/menu/MenuTransitionAnimation.h"
+
+namespace nk {
+namespace {
+
+constexpr const char* kButton = R"({
+  "default": "Idle",
+  "parameters": [{"name": "Pressed", "type": "trigger"}, {"name": "Hover", "type": "bool"},
+                 {"name": "Speed", "type": "float", "default": 1}],
+  "states": [
+    {"name": "Idle", "length": 1, "loop": true, "events": [{"time": 0.5, "name": "blink"}]},
+    {"name": "Press", "length": 0.5, "events": [{"time": 1.0, "name": "pressed"}]},
+    {"name": "Hovered", "length": 2, "loop": true},
+    {"name": "Fast", "length": 1}
+  ],
+  "transitions": [
+    {"from": "*", "to": "Press", "conditions": [{"parameter": "Pressed", "mode": "if"}]},
+    {"from": "Press", "to": "Idle", "exitTime": 1.2},
+    {"from": "Idle", "to": "Hovered", "conditions": [{"parameter": "Hover", "mode": "if"}]},
+    {"from": "Hovered", "to": "Fast", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 2}]}
+  ]
+})";
+
+struct AnimatorFixture : ::testing::Test {
+  std::vector<std::string> events;
+  Engine engine;
+  GameObject& object = engine.scenes().active().CreateObject("button");
+  Animator& animator = object.AddComponent<Animator>();
+  Connection connection;
+
+  AnimatorFixture() {
+    animator.SetController(AnimatorController::FromJson(kButton));
+    connection = animator.clipEvent.Connect([this](const std::string& e) { events.push_back(e); });
+  }
+  void Step(int frames, double dt = 0.1) {
+    for (int i = 0; i < frames; ++i) engine.Step(dt);
+  }
+  std::string State() { return animator.GetCurrentAnimatorStateInfo(0).name; }
+  float Time() { return animator.GetCurrentAnimatorStateInfo(0).normalizedTime; }
+};
+
+TEST_F(AnimatorFixture, LoopingTimeWrapsAndOneShotTimeGoesPastOne) {
+  Step(15);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_NEAR(Time(), 0.5f, 1e-4f) << "1.5 passes of a looping state read 0.5";
+  EXPECT_EQ(events, (std::vector<std::string>{"blink", "blink"}));
+  animator.Play("Press");
+  Step(5);  // 0.5 s: one pass
+  EXPECT_NEAR(Time(), 1.0f, 1e-4f);
+  Step(1, 0.05);
+  EXPECT_NEAR(Time(), 1.1f, 1e-4f) << "a state that does not loop goes past 1";
+  EXPECT_EQ(State(), "Press");
+  Step(1, 0.05);
+  EXPECT_EQ(State(), "Idle") << "the exit-time transition fires at 1.2";
+}
+
+TEST_F(AnimatorFixture, TriggersAreConsumedByTheTransitionThatUsesThem) {
+  animator.SetTrigger("Pressed");
+  Step(1);
+  EXPECT_EQ(State(), "Press");
+  Step(1);
+  EXPECT_EQ(State(), "Press") << "the trigger was used once; the state does not restart";
+  EXPECT_NEAR(Time(), 0.2f, 1e-4f);
+  Step(6);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(events.back(), "pressed");
+  animator.SetTrigger("Pressed");
+  animator.ResetTrigger("Pressed");
+  Step(1);
+  EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(AnimatorFixture, BoolAndFloatConditions) {
+  animator.SetBool("Hover", true);
+  Step(1);
+  EXPECT_EQ(State(), "Hovered");
+  animator.SetFloat("Speed", 2);
+  Step(1);
+  EXPECT_EQ(State(), "Hovered") << "greater than 2, not equal";
+  animator.SetFloat("Speed", 2.5f);
+  Step(1);
+  EXPECT_EQ(State(), "Fast");
+  EXPECT_TRUE(animator.GetBool("Hover"));
+  EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 2.5f);
+}
+
+TEST_F(AnimatorFixture, ReactivationRestartsInTheDefaultState) {
+  animator.SetBool("Hover", true);
+  Step(3);
+  ASSERT_EQ(State(), "Hovered");
+  object.SetActive(false);
+  Step(2);
+  object.SetActive(true);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_FALSE(animator.GetBool("Hover")) << "parameters are back at their defaults";
+  EXPECT_NEAR(Time(), 0, 1e-6f);
+}
+
+TEST_F(AnimatorFixture, UnknownNamesAreLoggedAndIgnored) {
+  LogCapture log;
+  animator.SetTrigger("Nope");
+  animator.Play("Nowhere");
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_FALSE(animator.GetBool("Nope"));
+  EXPECT_TRUE(log.Contains("Nope"));
+  EXPECT_TRUE(log.Contains("Nowhere"));
+}
+
+TEST(AnimatorController, RejectsBrokenDescriptions) {
+  const char* cases[] = {
+      "not json",
+      R"({"states": []})",
+      R"({"states": [{"name": "A", "length": 0}]})",
+      R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})",
+      R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "x"}]}]})",
+      R"({"states": [{"name": "A"}], "parameters": [{"name": "x", "type": "colour"}]})",
+  };
+  for (const char* text : cases) EXPECT_THROW(AnimatorController::FromJson(text), std::runtime_error) << text;
+}
+
+TEST(MenuTransitionAnimation, FiresItsTriggersAtTheStartOfEachPhase) {
+  Engine engine;
+  GameObject& o = engine.scenes().active().CreateObject("Anim");
+  auto& animator = o.AddComponent<Animator>();
+  animator.SetController(AnimatorController::FromJson(R"({
+    "default": "Hidden",
+    "parameters": [{"name": "Open", "type": "trigger"}, {"name": "Close", "type": "trigger"}],
+    "states": [{"name": "Hidden", "length": 1, "loop": true}, {"name": "Shown", "length": 0.2},
+               {"name": "Closing", "length": 0.2}],
+    "transitions": [{"to": "Shown", "conditions": [{"parameter": "Open"}]},
+                    {"to": "Closing", "conditions": [{"parameter": "Close"}]}]})"));
+  auto& transition = o.AddComponent<MenuTransitionAnimation>();
+  transition.animator = &animator;
+  transition.Initialize();
+  EXPECT_FALSE(o.activeSelf());
+  transition.TransOut(nullptr, nullptr);
+  EXPECT_TRUE(o.activeSelf());
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Shown");
+  while (transition.State != MenuTransition::TransitionState::Hide) engine.Step(1.0 / 60);
+  transition.TransIn(nullptr);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Closing");
+  for (int i = 0; i < 20; ++i) engine.Step(1.0 / 60);
+  EXPECT_EQ(transition.State, MenuTransition::TransitionState::InMenu);
+  EXPECT_FALSE(o.activeSelf());
+}
+
+}  // namespace
+}  // namespace nk
