@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Selection.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -27,12 +29,14 @@ void InputSystem::Release(int pointerId) { pending_.push_back({Kind::Release, po
 
 void InputSystem::Scroll(Vec2 position, Vec2 delta) { pending_.push_back({Kind::Scroll, -1, position, delta, 0}); }
 
+void InputSystem::Type(std::string text) { pending_.push_back({Kind::Text, -1, {}, {}, 0, std::move(text)}); }
+
 int InputSystem::FreePointerId() const {
   for (int id = 0;; ++id) {
     const bool busy = std::any_of(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.fingerId == id && t.phase != TouchPhase::Ended; }) ||
                       std::any_of(pending_.begin(), pending_.end(),
-                                  [&](const Pending& p) { return p.pointerId == id; });
+                                  [&](const Pending& p) { return p.pointerId == id && p.kind != Kind::Text; });
     if (!busy) return id;
   }
 }
@@ -123,6 +127,16 @@ void InputSystem::Apply(const Pending& p) {
     case Kind::Scroll:
       module_.Scroll(p.position, p.delta);
       return;
+    case Kind::Text: {
+      GameObject* selected = Selection::Of(engine_).selected();
+      InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+      if (!field || !field->isFocused()) {
+        Log::Warning("Input: no input field has the focus for the text \"{}\"", p.text);
+        return;
+      }
+      field->Type(p.text);
+      return;
+    }
   }
 }
 

@@ -41,6 +41,9 @@ class InputSystem final : public System {
   void Move(int pointerId, Vec2 position);
   void Release(int pointerId);
   void Scroll(Vec2 position, Vec2 delta);
+  // Keystrokes for the input field that has the focus (tap it first); none has it: the
+  // text is dropped with a warning.
+  void Type(std::string text);
   // Taps the named live object (the active scene first, then the persistent one) at the
   // centre of its rectangle: a press in the next frame and a release in the frame after,
   // through the same raycast as any touch, so whatever covers the object takes the tap.
@@ -70,13 +73,14 @@ class InputSystem final : public System {
   void Step(Engine& engine) override;
 
  private:
-  enum class Kind { Press, Move, Release, Scroll };
+  enum class Kind { Press, Move, Release, Scroll, Text };
   struct Pending {
     Kind kind;
     int pointerId;
-    Vec2 position;
-    Vec2 delta;
-    std::int64_t dueFrame;
+    Vec2 position = {};
+    Vec2 delta = {};
+    std::int64_t dueFrame = 0;
+    std::string text = {};
   };
   void Apply(const Pending& p);
   Touch* FindTouch(int pointerId);

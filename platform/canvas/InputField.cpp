@@ -1,0 +1,120 @@
+#include "platform/canvas/InputField.h"
+
+#include <fmt/format.h>
+
+#include "platform/canvas/Utf16.h"
+
+namespace nk {
+
+using canvas_detail::ToUtf16;
+using canvas_detail::ToUtf8;
+
+InputField::InputField(const InputField& other)
+    : Cloneable<InputField, Selectable>(other),
+      characterLimit(other.characterLimit),
+      onValidateInput(other.onValidateInput),
+      textComponent(other.textComponent),
+      placeholder(other.placeholder),
+      text_(other.text_) {}
+
+void InputField::SetText(std::string text) { Assign(std::move(text), true); }
+
+void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+
+void InputField::Assign(std::string text, bool notify) {
+  if (characterLimit > 0) {
+    std::u16string units = ToUtf16(text);
+    if (units.size() > static_cast<std::size_t>(characterLimit)) {
+      units.resize(static_cast<std::size_t>(characterLimit));
+      // Never end on half of a surrogate pair.
+      if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) units.pop_back();
+      text = ToUtf8(units);
+    }
+  }
+  if (text == text_) return;
+  text_ = std::move(text);
+  UpdateLabel();
+  if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::UpdateLabel() {
+  if (Text* label = textComponent.get()) label->SetText(text_);
+  if (Graphic* hint = placeholder.get()) hint->SetEnabled(text_.empty());
+}
+
+void InputField::Start() { UpdateLabel(); }
+
+void InputField::ActivateInputField() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+  if (!focused_) return;
+  focused_ = false;
+  onEndEdit.Invoke(text_);
+}
+
+void InputField::Type(std::string_view utf8) {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  const std::u16string typed = ToUtf16(utf8);
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    // A surrogate pair is validated unit by unit but added whole, or not at all: half a
+    // character has no UTF-8 form.
+    const bool pair = typed[i] >= 0xD800 && typed[i] <= 0xDBFF && i + 1 < typed.size();
+    std::u16string added;
+    for (std::size_t k = i; k <= (pair ? i + 1 : i); ++k) {
+      const int position = static_cast<int>(ToUtf16(text_).size() + added.size());
+      const char16_t unit = onValidateInput ? onValidateInput(text_, position, typed[k]) : typed[k];
+      if (unit == 0) {
+        added.clear();
+        break;
+      }
+      added.push_back(unit);
+    }
+    if (pair) ++i;
+    if (added.empty()) continue;
+    // The validator may have changed the text: add to what it left.
+    std::u16string units = ToUtf16(text_);
+    if (characterLimit > 0 && units.size() + added.size() > static_cast<std::size_t>(characterLimit)) continue;
+    Assign(ToUtf8(units + added), true);
+  }
+}
+
+void InputField::Backspace() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  std::u16string units = ToUtf16(text_);
+  if (units.empty()) return;
+  const bool pair = units.size() >= 2 && units.back() >= 0xDC00 && units.back() <= 0xDFFF &&
+                    units[units.size() - 2] >= 0xD800 && units[units.size() - 2] <= 0xDBFF;
+  units.resize(units.size() - (pair ? 2 : 1));
+  Assign(ToUtf8(units), true);
+}
+
+HandlerRoles InputField::handledRoles() const { return Selectable::handledRoles() | HandlerRoles{HandlerRole::Submit}; }
+
+void InputField::OnSelect(BaseEventData&) { ActivateInputField(); }
+
+void InputField::OnDeselect(BaseEventData&) { DeactivateInputField(); }
+
+void InputField::OnSubmit(BaseEventData&) { DeactivateInputField(); }
+
+void InputField::OnDisable() {
+  DeactivateInputField();
+  Selectable::OnDisable();
+}
+
+void InputField::RemapReferences(const CloneMap& map) {
+  Selectable::RemapReferences(map);
+  map.Remap(textComponent);
+  map.Remap(placeholder);
+}
+
+std::string InputField::Describe() const {
+  std::string out = fmt::format("\"{}\"", text_);
+  if (focused_) out += " focused";
+  if (!IsInteractable()) out += " not interactable";
+  return out;
+}
+
+}  // namespace nk

@@ -1,0 +1,12 @@
+#include "platform/canvas/RenderTexture.h"
+
+#include "platform/core/Assert.h"
+
+namespace nk {
+
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+    : Texture("RenderTexture", width, height), depth_(depth), format_(format) {
+  NK_ASSERT(width > 0 && height > 0, "a render texture needs a positive size");
+}
+
+}  // namespace nk
