@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/scenes/SceneBuilders.h"
+#include "foundation/master/MasterTableStartup.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/audio/AudioSystem.h"
@@ -24,6 +25,7 @@ App::~App() = default;
 
 void App::Start() {
   Log::Info("App {} starting", settings_.appVersion);
+  StartMasterTables(*engine_, settings_);
   engine_->scenes().Load("Title");
 }
 

@@ -59,6 +59,7 @@ class DataTable : public DataTableBase {
 
   // The parsed table, or null. Starts nothing.
   T* Get() const { return table.get(); }
+  bool IsLoaded() const override { return table != nullptr; }
 
   // The awaitable Get: ends after calling load(table), in its first step when the table
   // is parsed. Throws MasterDataError when the load it waits on fails.
@@ -83,7 +84,7 @@ class DataTable : public DataTableBase {
 
   // Starts an asset load of tableReference. On a table that is present already it loads
   // again, sets isLoading until that load ends, and never parses again.
-  virtual void Load() {
+  void Load() override {
     isLoading = true;
     auto load = engine().template Service<AssetCatalog>().LoadAsync(tableReference);
     asyncOperation = load;

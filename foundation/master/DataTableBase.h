@@ -21,6 +21,10 @@ class DataTableBase : public Component {
   bool encrypted = true;
 
   bool IsLoading() const { return isLoading; }
+  // Whether a parsed table is installed.
+  virtual bool IsLoaded() const = 0;
+  // Starts loading the table's file (see DataTable::Load).
+  virtual void Load() = 0;
   // Why the last load or parse failed; empty once a table is installed.
   const std::string& lastError() const { return lastError_; }
 

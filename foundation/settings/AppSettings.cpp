@@ -45,6 +45,7 @@ AppSettings AppSettings::FromJson(const std::string& text) {
     Read(json, "request_timeout_seconds", s.requestTimeoutSeconds);
     Read(json, "ca_file", s.caFile);
     Read(json, "resource_folder", s.resourceFolder);
+    Read(json, "content_folder", s.contentFolder);
     std::string soundOutput = "none";
     Read(json, "sound_output", soundOutput);
     if (soundOutput == "device") {

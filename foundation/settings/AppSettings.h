@@ -44,6 +44,9 @@ struct AppSettings {
   // The built-in resources folder; empty means the one installed beside the binary, else
   // the build tree's.
   std::string resourceFolder;
+  // The packed content (the asset catalog and its files); empty means the folder installed
+  // beside the binary, else the build tree's.
+  std::string contentFolder;
   // JSON "none" or "device".
   SoundOutput soundOutput = SoundOutput::None;
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/InstalledFolder.h"
 #include "platform/core/Engine.h"
 
 namespace nk {
@@ -17,6 +18,14 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::filesystem::path AssetCatalog::DefaultFolder() {
+#ifdef NK_BUILD_CONTENT_DIR
+  return InstalledFolder("content", NK_BUILD_CONTENT_DIR);
+#else
+  return InstalledFolder("content", nullptr);
+#endif
+}
 
 void AssetCatalog::Open(const std::filesystem::path& folder) {
   Set(AssetCatalogFile::FromJson(ReadText(folder / AssetCatalogFile::kFileName)), folder);

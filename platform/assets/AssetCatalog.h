@@ -25,6 +25,9 @@ class AssetCatalog {
  public:
   explicit AssetCatalog(Engine& engine) : engine_(engine) {}
 
+  // The packed content installed beside the binary ("content"), else the build tree's.
+  static std::filesystem::path DefaultFolder();
+
   // Reads <folder>/catalog.json. Throws AssetCatalogError when it is missing or malformed;
   // the catalog is then left as it was.
   void Open(const std::filesystem::path& folder);

@@ -7,22 +7,12 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/assets/InstalledFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace nk {
 namespace {
-
-std::filesystem::path ExecutableFolder() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path(ec) : exe.parent_path();
-}
-
-bool IsDirectory(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
 
 bool IsFile(const std::filesystem::path& path) {
   std::error_code ec;
@@ -83,12 +73,11 @@ Task<std::optional<BuiltinResource>> NotFoundLater() {
 BuiltinResources::BuiltinResources(Engine& engine) : engine_(engine), folder_(DefaultFolder()) {}
 
 std::filesystem::path BuiltinResources::DefaultFolder() {
-  const std::filesystem::path beside = ExecutableFolder() / "resources";
-  if (IsDirectory(beside)) return beside;
 #ifdef NK_BUILD_RESOURCE_DIR
-  if (IsDirectory(NK_BUILD_RESOURCE_DIR)) return NK_BUILD_RESOURCE_DIR;
+  return InstalledFolder("resources", NK_BUILD_RESOURCE_DIR);
+#else
+  return InstalledFolder("resources", nullptr);
 #endif
-  return beside;
 }
 
 bool BuiltinResources::IsPlainName(std::string_view name) {

@@ -1,0 +1,207 @@
+// Checks of the sample content as the app loads it: the tables hold what the features
+// need, coherently (every character has items, stories, lines; ladders and release rows
+// cover every level; holidays are the real ones; every text key the app uses exists).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "app/App.h"
+#include "foundation/master/BannerTableComponent.h"
+#include "foundation/master/CharMasterComponents.h"
+#include "foundation/master/CharaIntimacyTableComponent.h"
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/HolidayMasterComponents.h"
+#include "foundation/master/HomeVoiceTextComponent.h"
+#include "foundation/master/ScenarioMasterComponent.h"
+#include "foundation/master/ShopMasterComponent.h"
+#include "foundation/master/ShopReleaseTableComponent.h"
+#include "foundation/master/TableMasterWeatherComponent.h"
+#include "foundation/master/TableTextComponent.h"
+#include "foundation/master/UserExpTableComponent.h"
+#include "foundation/master/VoiceMasterComponent.h"
+#include "platform/assets/BuiltinResources.h"
+#include "tests/support/Stepping.h"
+
+namespace nk {
+namespace {
+
+class SampleContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.engine().SetFramesWaitForWorkers(true);
+    app.Start();
+    manager = DataTableManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(testing::StepUntil(app.engine(), [&] {
+      for (DataTableBase* t : manager->AllTables())
+        if (!t->IsLoaded()) return false;
+      return true;
+    }, 10));
+  }
+  // The title scene's start runs work on a worker thread: the app ends only after it.
+  void TearDown() override { app.engine().WaitForWorkers(5); }
+
+  App app{AppSettings{}, std::make_shared<ManualClock>()};
+  DataTableManager* manager = nullptr;
+};
+
+TEST_F(SampleContent, FiveCharactersWithNamesAndStories) {
+  const CharMaster& chars = *manager->CharMaster().Get();
+  ASSERT_EQ(chars.table.size(), 5u);
+  for (int id = 1; id <= 5; ++id) {
+    const auto& row = chars.table[static_cast<std::size_t>(id - 1)];
+    EXPECT_EQ(row.id, id);
+    EXPECT_FALSE(row.name.empty());
+    EXPECT_FALSE(row.name_H.empty());
+    EXPECT_GT(row.age, 0);
+    EXPECT_TRUE(std::regex_match(row.birthday, std::regex("[0-9]{1,2}/[0-9]{1,2}"))) << row.birthday;
+  }
+  const ScenarioMaster& stories = *manager->ScenarioMaster().Get();
+  std::set<std::string> ids;
+  for (const auto& s : stories.table) EXPECT_TRUE(ids.insert(s.scenarioId).second) << "duplicate " << s.scenarioId;
+  EXPECT_TRUE(ids.count("100101")) << "the tutorial story";
+  for (int id = 1; id <= 5; ++id) {
+    int own = 0;
+    for (const auto& s : stories.table)
+      if (!s.commonnessFlg && s.characterId == id) ++own;
+    EXPECT_GE(own, 2) << "character " << id;
+  }
+  for (const auto& s : stories.table)
+    if (s.readingStory != "0") EXPECT_TRUE(ids.count(s.readingStory)) << s.scenarioId << " needs " << s.readingStory;
+}
+
+TEST_F(SampleContent, LaddersAndReleaseRowsCoverEveryLevelTheReadersAsk) {
+  const UserExpTable& exp = *manager->UserExpTable().Get();
+  const CharaIntimacyTable& intimacy = *manager->IntimacyTable().Get();
+  const ShopReleaseTable& release = *manager->ShopReleaseComponent().Get();
+  for (int level = 0; level <= 999; ++level) {
+    ASSERT_TRUE(exp.ContainsKey(level)) << level;
+    if (level > 0) EXPECT_GT(exp.GetNextExp(level), exp.GetNextExp(level - 1)) << level;
+    if (level <= 998) ASSERT_TRUE(intimacy.ContainsKey(level)) << level;
+    if (level > 0 && level <= 998) EXPECT_GT(intimacy.GetNextIntimacy(level), intimacy.GetNextIntimacy(level - 1));
+    if (level >= 1) EXPECT_TRUE(release.GetStage(level)) << level;
+  }
+  EXPECT_EQ(exp.GetNextExp(0), 0);
+  EXPECT_EQ(intimacy.GetNextIntimacy(0), 0);
+}
+
+TEST_F(SampleContent, EveryCharacterHasItemsInEveryCategoryReleasedByARow) {
+  const ShopMaster& shop = *manager->ShopMaster().Get();
+  const ShopReleaseTable& release = *manager->ShopReleaseComponent().Get();
+  std::set<int> ids;
+  for (const auto& item : shop.table) {
+    EXPECT_TRUE(ids.insert(item.id).second) << "duplicate item " << item.id;
+    EXPECT_FALSE(item.item_name.empty());
+    EXPECT_GE(item.clothes_type, 0);
+    EXPECT_LE(item.clothes_type, 6);
+    EXPECT_GE(item.category_number, 1);
+    if (item.unlock_level > 0) EXPECT_GT(release.GetLevel(item.unlock_level), 0) << item.id;
+    if (item.unlock_character_intimacy > 0) EXPECT_GT(release.GetIntimacy(item.unlock_character_intimacy), 0) << item.id;
+    if (item.unlock_character_id == 0 && item.unlock_character_intimacy > 0)
+      EXPECT_GT(release.GetCommon(item.unlock_character_intimacy), 0) << item.id;
+  }
+  for (int character = 1; character <= 5; ++character)
+    for (int type = 0; type <= 6; ++type) {
+      bool found = false;
+      for (const auto& item : shop.table)
+        found |= item.clothes_type == type && (item.share == 0 || item.share == character);
+      EXPECT_TRUE(found) << "character " << character << ", category " << type;
+    }
+}
+
+// Japan's public holidays by the rules of the holiday law: fixed dates, Happy Monday
+// holidays, the equinox days (the usual formula for 1980-2099), substitute holidays
+// (the next non-holiday after a holiday on a Sunday) and citizen's holidays (a day
+// between two holidays).
+std::map<DateTime, std::string> HolidaysOf(int year) {
+  auto nthMonday = [year](int month, int n) {
+    DateTime first(year, month, 1);
+    int offset = (8 - static_cast<int>(first.DayOfWeekValue())) % 7;
+    return first.AddDays(offset + 7 * (n - 1));
+  };
+  auto equinox = [year](double base) {
+    return static_cast<int>(base + 0.242194 * (year - 1980) - static_cast<int>((year - 1980) / 4));
+  };
+  std::map<DateTime, std::string> h = {
+      {DateTime(year, 1, 1), "元日"},          {nthMonday(1, 2), "成人の日"},
+      {DateTime(year, 2, 11), "建国記念の日"}, {DateTime(year, 2, 23), "天皇誕生日"},
+      {DateTime(year, 3, equinox(20.8431)), "春分の日"}, {DateTime(year, 4, 29), "昭和の日"},
+      {DateTime(year, 5, 3), "憲法記念日"},    {DateTime(year, 5, 4), "みどりの日"},
+      {DateTime(year, 5, 5), "こどもの日"},    {nthMonday(7, 3), "海の日"},
+      {DateTime(year, 8, 11), "山の日"},       {nthMonday(9, 3), "敬老の日"},
+      {DateTime(year, 9, equinox(23.2488)), "秋分の日"}, {nthMonday(10, 2), "スポーツの日"},
+      {DateTime(year, 11, 3), "文化の日"},     {DateTime(year, 11, 23), "勤労感謝の日"},
+  };
+  const auto national = h;
+  for (const auto& [day, name] : national) {
+    const DateTime between = day.AddDays(1);
+    if (national.count(day.AddDays(2)) && !national.count(between)) h[between] = "国民の休日";
+  }
+  for (const auto& [day, name] : national) {
+    if (day.DayOfWeekValue() != DayOfWeek::Sunday) continue;
+    DateTime next = day.AddDays(1);
+    while (h.count(next)) next = next.AddDays(1);
+    h[next] = "振替休日";
+  }
+  return h;
+}
+
+TEST_F(SampleContent, HolidaysAreJapansFor2025To2030) {
+  HolidayMasterComponents& holidays = manager->HolidayMaster();
+  for (int year = 2025; year <= 2030; ++year) {
+    const auto expected = HolidaysOf(year);
+    for (int month = 1; month <= 12; ++month) {
+      std::map<DateTime, std::string> want;
+      for (const auto& [day, name] : expected)
+        if (day.Month() == month) want[day] = name;
+      EXPECT_EQ(holidays.GetHolidayData(DateTime(year, month, 15)), want) << year << "-" << month;
+    }
+  }
+  // Spot checks that do not depend on the rules above.
+  EXPECT_EQ(holidays.GetHolidayData(DateTime(2026, 9, 1)).at(DateTime(2026, 9, 22)), "国民の休日");
+  EXPECT_EQ(holidays.GetHolidayData(DateTime(2025, 5, 1)).at(DateTime(2025, 5, 6)), "振替休日");
+  EXPECT_EQ(holidays.GetHolidayData(DateTime(2027, 3, 1)).at(DateTime(2027, 3, 22)), "振替休日");
+  EXPECT_EQ(holidays.Get()->table.size(), 108u);
+}
+
+TEST_F(SampleContent, EveryTextKeyTheAppUsesIsThere) {
+  const TableText& texts = *manager->TableText().Get();
+  std::vector<std::string> keys = {
+      "account_lock_message", "networl_error_dialog_message", "addressable_download_confirm",
+      "addressable_download_error", "addressable_download_complete", "error", "push_notification_alarm",
+      "push_notification_wakeup",
+      // navigation titles
+      "alarm", "barh_boil", "bath_check", "bath_mode", "bath_private", "bath_report", "bath_support", "bath_trivia",
+      "buy_history", "calmora_program", "divination", "dress_up_and_shop", "environmental_setting", "extension", "help",
+      "notice", "option", "pedometer", "profile", "record", "related_links", "sleep_support", "story_still", "support",
+      "todo", "weather"};
+  for (int c = 1; c <= 5; ++c) {
+    keys.push_back("push_notification_bathing_" + std::to_string(c));
+    keys.push_back("push_notification_boil_" + std::to_string(c));
+  }
+  for (const auto& banner : manager->BannerTableComponent().Get()->list) keys.push_back(banner.title);
+  for (const std::string& key : keys) EXPECT_TRUE(texts.ContainsKey(key)) << key;
+  EXPECT_NE(texts.GetText("networl_error_dialog_message").find("{0}"), std::string::npos);
+  EXPECT_NE(texts.GetText("addressable_download_confirm").find("{0}"), std::string::npos);
+}
+
+TEST_F(SampleContent, VoicesNameFilesThatShip) {
+  auto& resources = app.engine().Service<BuiltinResources>();
+  for (const auto& voice : manager->VoiceMaster().Get()->table)
+    EXPECT_TRUE(resources.Exists("Sound/Voice/" + voice.filename)) << voice.filename;
+  const std::regex storage("storage=(vo_[0-9]{2}_[0-9]{4})");
+  for (const auto& line : manager->HomeVoiceText().Get()->table)
+    for (std::sregex_iterator it(line.value.begin(), line.value.end(), storage), end; it != end; ++it)
+      EXPECT_TRUE(resources.Exists("Sound/Voice/" + (*it)[1].str())) << line.key;
+  for (int c = 1; c <= 5; ++c) EXPECT_TRUE(manager->HomeVoiceText().Get()->ContainsKey("bath_top4_" + std::to_string(c)));
+}
+
+TEST_F(SampleContent, WeatherAreasHaveNames) {
+  const TableMasterWeather& weather = *manager->MasterWeather().Get();
+  EXPECT_GE(weather.data.size(), 5u);
+  for (const auto& area : weather.data) EXPECT_EQ(weather.GatAreaName(area.id), area.city_kenn + " " + area.city_name);
+}
+
+}  // namespace
+}  // namespace nk

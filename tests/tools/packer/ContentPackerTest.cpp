@@ -1,0 +1,112 @@
+// The content packer as the build runs it: the binary on a content folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/master/Encryption.h"
+#include "foundation/settings/AppSettings.h"
+#include "platform/assets/AssetCatalogFile.h"
+#include "platform/crypto/Crypto.h"
+#include "tests/support/TempContent.h"
+
+namespace nk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct PackRun {
+  int status;
+  std::string output;
+};
+
+PackRun Pack(const fs::path& source, const fs::path& out, const std::string& extra = {}) {
+  const std::string command = std::string("'") + NK_BINARY_DIR + "/tools/packer/nk_packer' --source '" +
+                              source.string() + "' --out '" + out.string() + "' " + extra + " 2>&1";
+  PackRun run{-1, {}};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+  run.status = ::pclose(pipe);
+  return run;
+}
+
+class ContentPacker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(source());
+    fs::copy(fs::path(NK_SOURCE_DIR) / "content" / "master", source() / "master", fs::copy_options::recursive);
+  }
+  fs::path source() const { return work.folder() / "src"; }
+  fs::path out() const { return work.folder() / "out"; }
+
+  test::TempContent work;  // used as a scratch folder
+};
+
+TEST_F(ContentPacker, PacksEveryTableEncryptedWithItsCatalog) {
+  const PackRun run = Pack(source(), out());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const AssetCatalogFile catalog = AssetCatalogFile::FromJson(Read(out() / "content" / "catalog.json"));
+  EXPECT_EQ(catalog.entries.size(), 14u);
+  const AppSettings defaults;
+  const Encryption cipher(defaults.dataKey, defaults.dataIv);
+  for (const AssetEntry& entry : catalog.entries) {
+    const std::string bytes = Read(out() / "content" / entry.file);
+    EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), entry.size) << entry.address;
+    EXPECT_EQ(crypto::Sha256Hex(crypto::AsBytes(bytes)), entry.sha256) << entry.address;
+    EXPECT_TRUE(entry.HasLabel("master"));
+    const std::string name = entry.address.substr(entry.address.find('/') + 1);
+    const fs::path plain = source() / "master" / (name + (name == "MasterWeather" ? ".json" : ".csv"));
+    EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(bytes)), Read(plain)) << entry.address;
+  }
+  const std::string text = Read(out() / "resources" / "master" / "TableText.bytes");
+  EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(text)), Read(source() / "master" / "TableText.csv"));
+}
+
+TEST_F(ContentPacker, ATableTheAppWouldRejectFailsWithFileAndLine) {
+  struct Broken {
+    const char* file;
+    const char* text;
+    const char* message;
+  };
+  const std::vector<Broken> cases = {
+      {"CharMaster.csv", "id,name,name_H,age,birthday\r\n1,a,b,17,x\r\n2,c,d,x18,y\r\n",
+       "CharMaster.csv:3: error: not an integer: \"x18\""},
+      {"TableText.csv", "key,value\r\nerror,エラー\r\n\r\n", "TableText.csv:3: error: 1 cells, the table reads 2"},
+      {"HolidayMaster.csv", "date,name\r\n2026-01-01,元日\r\n", "HolidayMaster.csv:2: error: not a date"},
+      {"MasterWeather.json", "{\"data\": [", "MasterWeather.json: error: not a valid table object"},
+      {"Stray.csv", "a,b\r\n", "Stray.csv: error: not a master table the app knows"},
+  };
+  for (const Broken& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(source() / "master");
+    fs::copy(fs::path(NK_SOURCE_DIR) / "content" / "master", source() / "master", fs::copy_options::recursive);
+    std::ofstream(source() / "master" / c.file, std::ios::binary | std::ios::trunc) << c.text;
+    fs::remove_all(out());
+    const PackRun run = Pack(source(), out());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out() / "content" / "catalog.json")) << "no catalog from a failed pack";
+  }
+}
+
+TEST_F(ContentPacker, UsesTheKeyOfASettingsFile) {
+  const fs::path settings = work.folder() / "settings.json";
+  std::ofstream(settings) << R"({"data_key": "AnotherKey123456", "data_iv": "AnotherIv1234567"})";
+  const PackRun run = Pack(source(), out(), "--settings '" + settings.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string bytes = Read(out() / "content" / "master" / "CharMaster.bytes");
+  EXPECT_EQ(Encryption("AnotherKey123456", "AnotherIv1234567").DecryptStringFromBytes(crypto::AsBytes(bytes)),
+            Read(source() / "master" / "CharMaster.csv"));
+  EXPECT_EQ(run.output.find("AnotherKey"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nk

@@ -1,0 +1,36 @@
+// Packs the plain content sources into what the app reads: every master table is checked
+// with the app's own parser, encrypted with the data-file key and IV, and written under
+// <out>/content with the asset catalog (catalog.json); the text table goes to the built-in
+// resources (<out>/resources). A table the app would fail to load stops the packing with
+// "<file>:<line>: <reason>".
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace nk::packer {
+
+struct PackOptions {
+  std::filesystem::path source;  // the content/ folder
+  std::filesystem::path out;     // the build folder
+  std::string key;               // the data-file key and IV, 16 characters each
+  std::string iv;
+};
+
+class ContentPacker {
+ public:
+  ContentPacker(PackOptions options, std::ostream& errors) : options_(std::move(options)), errors_(errors) {}
+
+  // True when everything was packed; else the errors were written.
+  bool Run();
+
+ private:
+  bool Fail(const std::filesystem::path& file, const std::string& reason);
+
+  PackOptions options_;
+  std::ostream& errors_;
+  int failures_ = 0;
+};
+
+}  // namespace nk::packer
