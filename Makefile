@@ -11,7 +11,13 @@ COMPILERS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 deps:
 	@scripts/install-deps.sh
 
+# A build folder configured with another compiler cannot switch in place: start it anew.
+define fresh_if_not_clang
+	@if [ -f $(1)/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(1)/CMakeCache.txt; then rm -rf $(1); fi
+endef
+
 build-run: deps
+	$(call fresh_if_not_clang,$(RUN_DIR))
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNK_TESTS=OFF $(COMPILERS) $(CMAKE_LAUNCHER)
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
@@ -19,6 +25,7 @@ run: build-run
 	$(RUN_DIR)/app/nukurin $(or $(ARGS),--headless --script app/demo.txt)
 
 build-test: deps
+	$(call fresh_if_not_clang,$(TEST_DIR))
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNK_SANITIZE=ON -DNK_BENCH=OFF $(COMPILERS) $(CMAKE_LAUNCHER)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
