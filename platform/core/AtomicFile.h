@@ -1,0 +1,31 @@
+// Replacing a file so that a crash or a failure never leaves it half written: the bytes go
+// to a temporary file in the same folder, are flushed to disk, and the temporary file is
+// renamed over the old one (then the folder is flushed, so the rename itself persists).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+
+namespace nk {
+
+struct AtomicWriteOptions {
+  // Permission bits of the new file (the user's umask does not widen them).
+  mode_t mode = 0600;
+  // Called after the temporary file is complete and before the rename; a test makes it
+  // throw to stand for an interruption there.
+  std::function<void(const std::filesystem::path& temporary)> beforeRename;
+};
+
+// Throws std::system_error when a step fails; the old file is then untouched and the
+// temporary file removed.
+void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                         const AtomicWriteOptions& options = {});
+
+// The temporary file WriteFileAtomically uses for `file`.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& file);
+
+}  // namespace nk
