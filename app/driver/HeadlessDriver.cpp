@@ -35,15 +35,11 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
-namespace {
-
 bool ParseNumber(const std::string& text, double& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end;
 }
-
-}  // namespace
 
 HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(out) {
   previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
@@ -52,6 +48,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   app.engine().SetFramesWaitForWorkers(true);
   RegisterBuiltins();
   RegisterSpineCommands(*this);
+  RegisterInputCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }
@@ -105,6 +102,7 @@ void HeadlessDriver::PrintTree(const GameObject* root) {
     if (!o.activeSelf()) line += " (inactive)";
     for (const auto& c : o.components()) {
       line += " [" + c->TypeName();
+      if (!c->enabled()) line += " disabled";
       if (auto d = c->Describe(); !d.empty()) line += " " + d;
       line += "]";
     }

@@ -64,8 +64,12 @@ class HeadlessDriver {
 
 // The command sets of the app's parts, each in its own file.
 void RegisterSpineCommands(HeadlessDriver& driver);
+// tap, press, move, release and type through the input layer.
+void RegisterInputCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view line);
+// A whole word as a number; false when it is not one.
+bool ParseNumber(const std::string& text, double& value);
 
 }  // namespace nk
