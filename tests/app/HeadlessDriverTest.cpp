@@ -5,13 +5,15 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
 
 struct DriverFixture : ::testing::Test {
   std::ostringstream out;
-  App app{AppSettings{}, std::make_shared<ManualClock>()};
+  testing::TempFolder folder;
+  App app{testing::SettingsIn(folder), std::make_shared<ManualClock>()};
   HeadlessDriver driver{app, out};
 
   std::string Run(const std::string& script) {

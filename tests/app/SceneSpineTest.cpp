@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "tests/support/TempFolder.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
 #include "ui/menu/MenuManager.h"
@@ -10,7 +11,8 @@ namespace nk {
 namespace {
 
 struct SpineFixture : ::testing::Test {
-  App app{AppSettings{}, std::make_shared<ManualClock>()};
+  testing::TempFolder folder;
+  App app{testing::SettingsIn(folder), std::make_shared<ManualClock>()};
   Engine& engine = app.engine();
 
   SpineFixture() { engine.SetFramesWaitForWorkers(true); }
