@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/assets/ResourceLoader.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Engine.h"
@@ -320,12 +321,7 @@ std::shared_ptr<const AudioClip> SoundManager::LoadBuiltinClip(SoundType type, c
     Log::Warning("Sound name refused (not a plain file name): {:?}", name);
     return nullptr;
   }
-  auto resource = engine().Service<BuiltinResources>().Load(std::string(FolderOf(type)) + name);
-  if (!resource) return nullptr;
-  std::string error;
-  auto clip = AudioClip::Decode(name, resource->data(), &error);
-  if (!clip) Log::Warning("Sound {} is no audio clip: {}", name, error);
-  return clip;
+  return LoadResource<AudioClip>(engine(), std::string(FolderOf(type)) + name);
 }
 
 Task<void> SoundManager::LoadSound(SoundType type, std::string name, std::function<void()> callback) {

@@ -1,0 +1,60 @@
+#include "tests/support/TempResources.h"
+
+#include <png.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/assets/BuiltinResources.h"
+#include "platform/core/Engine.h"
+
+namespace nk::test {
+namespace {
+std::atomic<int> counter{0};
+}
+
+TempResources::TempResources() {
+  folder_ = std::filesystem::temp_directory_path() /
+            ("nk-resources-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+}
+
+TempResources::~TempResources() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void TempResources::Add(const std::string& path, std::string_view contents) {
+  AddBytes(path, std::vector<std::uint8_t>(contents.begin(), contents.end()));
+}
+
+void TempResources::AddBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path file = folder_ / path;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempResources::Install(Engine& engine) const { engine.Service<BuiltinResources>().SetFolder(folder_); }
+
+std::vector<std::uint8_t> MakePng(int width, int height) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image), 0x80);
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+  std::vector<std::uint8_t> bytes(size);
+  png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
+  bytes.resize(size);
+  return bytes;
+}
+
+}  // namespace nk::test
