@@ -49,6 +49,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterBuiltins();
   RegisterSpineCommands(*this);
   RegisterInputCommands(*this);
+  RegisterSoundCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -1,6 +1,10 @@
 #include "app/scenes/SceneKit.h"
 
+#include "foundation/assets/ResourcesManager.h"
+#include "foundation/common/CommonWork.h"
+#include "foundation/common/LoadIndicator.h"
 #include "foundation/scene/MainthreadDispatcher.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/scene/SceneInitializer.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
@@ -22,6 +26,19 @@ RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
 void CreateSceneServices(Scene& scene) {
   GameObject& dispatcher = scene.CreateObject("MainthreadDispatcher");
   dispatcher.AddComponent<MainthreadDispatcher>().dontDestroy = true;
+  scene.CreateObject("SoundManager").AddComponent<SoundManager>().dontDestroy = true;
+  scene.CreateObject("ResourcesManager").AddComponent<ResourcesManager>().dontDestroy = true;
+  scene.CreateObject("CommonWork").AddComponent<CommonWork>().dontDestroy = true;
+
+  // Above the screens, below the scene-change overlay; hidden until a request runs.
+  RectTransform& busy = CreateCanvas(scene, "LoadIndicator", 900);
+  auto& loading = busy.gameObject().AddComponent<LoadIndicator>();
+  loading.dontDestroy = true;
+  RectTransform& indicator = RectTransform::CreateChild(busy.gameObject(), "Indicator");
+  indicator.sizeDelta = {160, 160};
+  indicator.gameObject().AddComponent<Image>().SetColor(Color(0, 0, 0, 0.5f));
+  indicator.gameObject().SetActive(false);
+  loading.indicatorObject = &indicator.gameObject();
 
   // Above everything; opaque when the first scene starts, faded out by its start.
   RectTransform& canvas = CreateCanvas(scene, "SceneTransition", 1000);

@@ -69,3 +69,27 @@ TEST_F(DriverFixture, ChangesScenesAndMenusAndPrintsTheTrace) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+TEST_F(DriverFixture, PlaysSoundsByNameAndPrintsWhatPlayed) {
+  app.Start();
+  std::string text = Run(
+      "wait 0.5\nsound bgm MERLO_M01\nsound se SE_001 loop\nsound voice vo_02_1007\nstep\nsounds\n"
+      "sound fade 0.2\nsound stop se\nwait 0.5\nsounds\nsound volume 0.25 0.5 2\nsound bgm\n");
+  EXPECT_NE(text.find("played: 3 start(s)"), std::string::npos) << text;
+  EXPECT_NE(text.find("MERLO_M01 clip volume 1.00 loop"), std::string::npos) << text;
+  EXPECT_NE(text.find("vo_02_1007 one-shot"), std::string::npos) << text;
+  EXPECT_NE(text.find("playing bgm 0: MERLO_M01"), std::string::npos) << text;
+  EXPECT_NE(text.find("playing se 0: SE_001 volume 1.00 loop"), std::string::npos) << text;
+  EXPECT_NE(text.find("cached: 3"), std::string::npos) << text;
+  // After the fade and the stop only the voice may still sound.
+  const std::string after = text.substr(text.rfind("> sounds"));
+  EXPECT_EQ(after.find("playing bgm"), std::string::npos) << after;
+  EXPECT_EQ(after.find("playing se"), std::string::npos) << after;
+  EXPECT_EQ(driver.errors(), 2) << "a volume above 1 and a name left out are refused";
+}
+
+}  // namespace
+}  // namespace nk

@@ -24,4 +24,26 @@ bool StepUntilReal(Engine& engine, const std::function<bool()>& condition, doubl
   return condition();
 }
 
+bool StepRealTime(Engine& engine, const std::function<bool()>& condition, double timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  auto last = std::chrono::steady_clock::now();
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto now = std::chrono::steady_clock::now();
+    engine.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  return true;
+}
+
+bool WaitReal(const std::function<bool()>& condition, double timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 }  // namespace nk::testing

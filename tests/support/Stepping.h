@@ -18,4 +18,12 @@ bool StepUntil(Engine& engine, const std::function<bool()>& condition, int maxFr
 bool StepUntilReal(Engine& engine, const std::function<bool()>& condition, double timeoutSeconds = 10,
                    double dt = kFrame);
 
+// Steps frames of the real time that passed (for a real audio device) until the condition
+// holds; false if it still fails after timeoutSeconds.
+bool StepRealTime(Engine& engine, const std::function<bool()>& condition, double timeoutSeconds);
+
+// Waits real time, without stepping, until a condition met by another thread (a device
+// playing out its queue) holds; false after timeoutSeconds.
+bool WaitReal(const std::function<bool()>& condition, double timeoutSeconds);
+
 }  // namespace nk::testing

@@ -18,43 +18,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/Stepping.h"
 
 namespace nk {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-// Steps frames of real time until done holds or the watchdog runs out.
-bool StepRealTime(Engine& engine, const std::function<bool()>& done, double timeoutSeconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  auto last = std::chrono::steady_clock::now();
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const auto now = std::chrono::steady_clock::now();
-    engine.Step(std::chrono::duration<double>(now - last).count());
-    last = now;
-  }
-  return true;
-}
+using test::ScopedEnv;
+using testing::StepRealTime;
 
 TEST(SdlAudioDevice, WithoutAnOutputItFailsWithOneLogLine) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
@@ -116,7 +87,8 @@ TEST(SdlAudioDevice, PlaysAShippedSoundOnTheMachinesDevice) {
   source.PlayOneShot(clip);
   ASSERT_TRUE(StepRealTime(engine, [&] { return !source.isPlaying(); }, clip->length() + 5));
   EXPECT_GE(device.secondsQueuedTotal(), clip->length() - 0.05);
-  EXPECT_TRUE(StepRealTime(engine, [&] { return device.queuedSeconds() == 0; }, 5)) << "the device played it";
+  // Every frame queues more (silence at least): stop stepping and let the device play out.
+  EXPECT_TRUE(testing::WaitReal([&] { return device.queuedSeconds() == 0; }, 5)) << "the device played it";
 }
 
 }  // namespace
