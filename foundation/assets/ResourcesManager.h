@@ -71,6 +71,11 @@ class ResourcesManager final : public Singleton<ResourcesManager> {
   void ClearLoadResCount() { loadResCount = 0; }
 
  private:
+  // The cached asset of name, also given to the callback; none (and no call) when the
+  // cache holds no entry for it.
+  template <class T>
+  std::shared_ptr<const T> HandOver(std::string_view name, const Loaded<T>& loadedCallBack) const;
+
   int loadResCount = 0;
 };
 
@@ -81,11 +86,7 @@ Task<std::shared_ptr<const T>> ResourcesManager::LoadAsync(std::string bundleNam
   co_await LoadAsync<T>(PathOf(bundleName, assetName), level);
   if (!self) co_return nullptr;
   ++loadResCount;
-  const int index = SearchIndex(assetName, "");
-  if (index == EMPTY) co_return nullptr;
-  std::shared_ptr<const T> asset = GetAsset<T>(index);
-  if (loadedCallBack) loadedCallBack(asset);
-  co_return asset;
+  co_return HandOver(assetName, loadedCallBack);
 }
 
 template <class T>
@@ -107,11 +108,16 @@ Task<std::shared_ptr<const T>> ResourcesManager::LoadAsync(std::string path, int
     if (!work->data) std::erase(loadList, work);
   }
   if (!self) co_return nullptr;
+  co_return HandOver(name, loadedCallBack);
+}
+
+template <class T>
+std::shared_ptr<const T> ResourcesManager::HandOver(std::string_view name, const Loaded<T>& loadedCallBack) const {
   const int index = SearchIndex(name, "");
-  if (index == EMPTY) co_return nullptr;
+  if (index == EMPTY) return nullptr;
   std::shared_ptr<const T> asset = GetAsset<T>(index);
   if (loadedCallBack) loadedCallBack(asset);
-  co_return asset;
+  return asset;
 }
 
 template <class T>
