@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/persist/UserInformationRepository.h"
 #include "foundation/scene/Singleton.h"
 #include "foundation/sound/SoundData.h"
 #include "foundation/sound/SoundType.h"
@@ -75,6 +76,10 @@ class SoundManager final : public Singleton<SoundManager> {
   void SetBgmVolum(float bgm);
   void SetSeVolum(float se);
   void SetVoiceVolum(float voice);
+  // The volumes saved in the user's record.
+  void ApplySavedVolumes(const UserInformationRepository& user) {
+    SetVolume(user.bgmVolum, user.seVolum, user.voiceVolum);
+  }
   float bgmVolume() const { return BGM_VOLUME; }
   float seVolume() const { return SE_VOLUME; }
   float voiceVolume() const { return VOICE_VOLUME; }

@@ -2,44 +2,26 @@
 
 #include <png.h>
 
-#include <atomic>
 #include <cstring>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Engine.h"
 
 namespace nk::test {
-namespace {
-std::atomic<int> counter{0};
-}
-
-TempResources::TempResources() {
-  folder_ = std::filesystem::temp_directory_path() /
-            ("nk-resources-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-}
-
-TempResources::~TempResources() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
 
 void TempResources::Add(const std::string& path, std::string_view contents) {
   AddBytes(path, std::vector<std::uint8_t>(contents.begin(), contents.end()));
 }
 
 void TempResources::AddBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path file = folder_ / path;
+  const std::filesystem::path file = folder_.path() / path;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void TempResources::Install(Engine& engine) const { engine.Service<BuiltinResources>().SetFolder(folder_); }
+void TempResources::Install(Engine& engine) const { engine.Service<BuiltinResources>().SetFolder(folder_.path()); }
 
 std::vector<std::uint8_t> MakePng(int width, int height) {
   png_image image;

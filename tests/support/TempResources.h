@@ -1,5 +1,5 @@
-// A built-in resources folder for one test: files written under a fresh temporary
-// directory, handed to an engine's BuiltinResources by Install. Removed with the object.
+// A built-in resources folder for one test: files written into a fresh temporary folder,
+// handed to an engine's BuiltinResources by Install. Removed with the object.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 
@@ -16,20 +18,15 @@ namespace test {
 
 class TempResources {
  public:
-  TempResources();
-  ~TempResources();
-  TempResources(const TempResources&) = delete;
-  TempResources& operator=(const TempResources&) = delete;
-
   // Writes the file at path (relative, '/' separated), making its folders.
   void Add(const std::string& path, std::string_view contents);
   void AddBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
   void Install(Engine& engine) const;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
-  std::filesystem::path folder_;
+  testing::TempFolder folder_;
 };
 
 // The bytes of a PNG picture of the given size, one colour.
