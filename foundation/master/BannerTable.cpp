@@ -2,9 +2,9 @@
 
 namespace nk {
 
-void BannerTable::Add(CSVParser::Record& c) {
-  list.push_back({std::move(c[0]), std::move(c[1]), std::move(c[2]), std::move(c[3]), std::move(c[4]),
-                  std::move(c[5]), std::move(c[6])});
+void BannerTable::Add(CSVParser::Cells c) {
+  list.push_back({std::string(c[0]), std::string(c[1]), std::string(c[2]), std::string(c[3]), std::string(c[4]),
+                  std::string(c[5]), std::string(c[6])});
 }
 
 }  // namespace nk

@@ -26,7 +26,7 @@ class BannerTable {
   std::vector<BannerTableData> list;
 
   // Seven cells in column order.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
 };
 
 }  // namespace nk

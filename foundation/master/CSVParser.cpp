@@ -1,6 +1,7 @@
 #include "foundation/master/CSVParser.h"
 
 #include <array>
+#include <deque>
 
 namespace nk {
 namespace {
@@ -32,18 +33,23 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
+// A cell is a view of the input while it is one contiguous run of it (nearly always);
+// it is copied into a scratch buffer only when a quote or a line break splits it. The
+// buffers are reused from record to record, so a file is read without an allocation per
+// cell.
 class Reader {
  public:
-  Reader(std::string_view data, std::vector<int>* lines) : data_(data), lines_(lines) {}
+  Reader(std::string_view data, const CSVParser::RecordHandler& onRecord) : data_(data), onRecord_(onRecord) {}
 
-  std::vector<CSVParser::Record> Run() {
+  void Run() {
+    const char* const text = data_.data();
     const std::size_t n = data_.size();
     std::size_t i = 0;
     while (i < n) {
-      const char c = data_[i];
+      const char c = text[i];
       if (c == '\r' || c == '\n') {
         // Every line-break form is one CR LF.
-        i += (c == '\r' && i + 1 < n && data_[i + 1] == '\n') ? 2 : 1;
+        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
         ++line_;
         FeedCr();
         FeedLf();
@@ -51,28 +57,36 @@ class Reader {
       }
       switch (mode_) {
         case Mode::Plain: {
+          // A run of content, then its comma or quote here; a line break goes round.
           std::size_t end = i;
-          while (end < n && !kPlainSpecial[static_cast<unsigned char>(data_[end])]) ++end;
-          if (end > i) {
-            cell_.append(data_.data() + i, end - i);
-            i = end;
-            continue;
+          while (end < n && !kPlainSpecial[static_cast<unsigned char>(text[end])]) ++end;
+          if (end < n && text[end] == ',' && cellLength_ == 0 && !assembled_) {
+            views_.emplace_back(text + i, end - i);  // the common cell: one run, then its comma
+            i = end + 1;
+            break;
           }
-          if (c == ',') EndCell();
-          if (c == '"') mode_ = Mode::QuoteFirst;
-          ++i;
+          if (end > i) Append(text + i, end - i);
+          i = end;
+          if (i == n) break;
+          if (text[i] == ',') {
+            EndCell();
+            ++i;
+          } else if (text[i] == '"') {
+            mode_ = Mode::QuoteFirst;
+            ++i;
+          }
           break;
         }
         case Mode::QuoteFirst:
-          cell_ += c;
+          Append(text + i, 1);
           mode_ = Mode::Quoted;
           ++i;
           break;
         case Mode::Quoted: {
           std::size_t end = i;
-          while (end < n && !kQuotedSpecial[static_cast<unsigned char>(data_[end])]) ++end;
+          while (end < n && !kQuotedSpecial[static_cast<unsigned char>(text[end])]) ++end;
           if (end > i) {
-            cell_.append(data_.data() + i, end - i);
+            Append(text + i, end - i);
             i = end;
             continue;
           }
@@ -82,7 +96,7 @@ class Reader {
         }
         case Mode::QuoteHeld:
           if (c == '"') {
-            cell_ += '"';
+            AppendChar('"');
             mode_ = Mode::Quoted;
             ++i;
           } else if (c == ',') {
@@ -97,8 +111,7 @@ class Reader {
           break;
       }
     }
-    if (!record_.empty() || !cell_.empty()) EndRecord();
-    return std::move(records_);
+    if (!views_.empty() || cellLength_ > 0 || assembled_) EndRecord();
   }
 
  private:
@@ -107,11 +120,11 @@ class Reader {
       case Mode::Plain:
         return;  // the CR before LF belongs to no cell
       case Mode::QuoteFirst:
-        cell_ += '\r';
+        AppendChar('\r');
         mode_ = Mode::Quoted;
         return;
       case Mode::Quoted:
-        cell_ += '\r';
+        AppendChar('\r');
         return;
       case Mode::QuoteHeld:
         mode_ = Mode::Plain;  // dropped; the cell goes on unquoted
@@ -124,27 +137,60 @@ class Reader {
       EndRecord();
       return;
     }
-    cell_ += '\n';
+    AppendChar('\n');
+  }
+
+  std::string& Scratch() {
+    const std::size_t at = views_.size();
+    while (scratch_.size() <= at) scratch_.emplace_back();
+    return scratch_[at];
+  }
+  void Append(const char* p, std::size_t size) {
+    if (!assembled_) {
+      if (cellLength_ == 0) {
+        cellStart_ = p;
+        cellLength_ = size;
+        return;
+      }
+      if (cellStart_ + cellLength_ == p) {
+        cellLength_ += size;
+        return;
+      }
+      Assemble();
+    }
+    scratch_[views_.size()].append(p, size);
+  }
+  void AppendChar(char c) {
+    if (!assembled_) Assemble();
+    scratch_[views_.size()] += c;
+  }
+  // From here the cell is built in its scratch buffer.
+  void Assemble() {
+    std::string& buffer = Scratch();
+    buffer.clear();
+    if (cellLength_ > 0) buffer.append(cellStart_, cellLength_);
+    assembled_ = true;
   }
   void EndCell() {
-    record_.push_back(std::move(cell_));
-    cell_.clear();
+    views_.push_back(assembled_ ? std::string_view(scratch_[views_.size()])
+                                : std::string_view(cellStart_, cellLength_));
+    cellLength_ = 0;
+    assembled_ = false;
   }
   void EndRecord() {
     EndCell();
-    const std::size_t width = record_.size();
-    records_.push_back(std::move(record_));
-    record_.clear();
-    record_.reserve(width);
-    if (lines_) lines_->push_back(recordLine_);
+    onRecord_(CSVParser::Cells(views_.data(), views_.size()), recordLine_);
+    views_.clear();
     recordLine_ = line_;
   }
 
   std::string_view data_;
-  std::vector<int>* lines_;
-  std::vector<CSVParser::Record> records_;
-  CSVParser::Record record_;
-  std::string cell_;
+  const CSVParser::RecordHandler& onRecord_;
+  std::vector<std::string_view> views_;  // the cells of the record so far
+  std::deque<std::string> scratch_;      // per cell position; a deque keeps views of them valid
+  const char* cellStart_ = nullptr;
+  std::size_t cellLength_ = 0;
+  bool assembled_ = false;
   Mode mode_ = Mode::Plain;
   int line_ = 1;
   int recordLine_ = 1;
@@ -152,11 +198,21 @@ class Reader {
 
 }  // namespace
 
-std::vector<CSVParser::Record> CSVParser::Parse(std::string_view data) { return Reader(data, nullptr).Run(); }
+void CSVParser::ForEachRecord(std::string_view data, const RecordHandler& onRecord) { Reader(data, onRecord).Run(); }
 
 std::vector<CSVParser::Record> CSVParser::Parse(std::string_view data, std::vector<int>& recordLines) {
+  std::vector<Record> records;
   recordLines.clear();
-  return Reader(data, &recordLines).Run();
+  ForEachRecord(data, [&](Cells cells, int line) {
+    records.emplace_back(cells.begin(), cells.end());
+    recordLines.push_back(line);
+  });
+  return records;
+}
+
+std::vector<CSVParser::Record> CSVParser::Parse(std::string_view data) {
+  std::vector<int> lines;
+  return Parse(data, lines);
 }
 
 }  // namespace nk

@@ -25,9 +25,9 @@ std::vector<int> CharMaster::GetCharIDList() const {
   return ids;
 }
 
-void CharMaster::Add(CSVParser::Record& cells) {
-  table.push_back({CsvTableReader::ToInt(cells[0]), std::move(cells[1]), std::move(cells[2]),
-                   CsvTableReader::ToInt(cells[3]), std::move(cells[4])});
+void CharMaster::Add(CSVParser::Cells cells) {
+  table.push_back({CsvTableReader::ToInt(cells[0]), std::string(cells[1]), std::string(cells[2]),
+                   CsvTableReader::ToInt(cells[3]), std::string(cells[4])});
 }
 
 }  // namespace nk

@@ -26,7 +26,7 @@ class CharMaster {
   std::vector<std::string> GetCharNameList() const;
   std::vector<int> GetCharIDList() const;
   // Cells: id, name, name_H, age, birthday.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 };
 

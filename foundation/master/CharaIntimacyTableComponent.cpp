@@ -7,7 +7,7 @@ namespace nk {
 
 std::unique_ptr<CharaIntimacyTable> CharaIntimacyTableComponent::Parse(std::string_view text) {
   return CsvTableReader::Read<CharaIntimacyTable>(text, 2,
-                                                  [](CharaIntimacyTable& t, CsvTableReader::Record& r) { t.Add(r); });
+                                                  [](CharaIntimacyTable& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 int CharaIntimacyTableComponent::GetUserNextIntimacy(int level) {

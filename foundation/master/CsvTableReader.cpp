@@ -8,6 +8,13 @@ bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 }  // namespace
 
 std::int32_t CsvTableReader::ToInt(std::string_view cell) {
+  // Most cells are a few plain digits.
+  if (!cell.empty() && cell.size() <= 9) {
+    std::int32_t value = 0;
+    std::size_t i = 0;
+    for (; i < cell.size() && cell[i] >= '0' && cell[i] <= '9'; ++i) value = value * 10 + (cell[i] - '0');
+    if (i == cell.size()) return value;
+  }
   std::size_t begin = 0, end = cell.size();
   while (begin < end && IsWhite(cell[begin])) ++begin;
   while (end > begin && IsWhite(cell[end - 1])) --end;

@@ -3,6 +3,7 @@
 // the line of the file on which the row starts.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,28 +19,31 @@ namespace nk {
 
 class CsvTableReader {
  public:
-  using Record = CSVParser::Record;
+  using Record = CSVParser::Cells;
 
-  // A new T with one add(table, record) per record after the header; record holds at
+  // A new T with one add(table, cells) per record after the header; cells holds at
   // least `columns` cells. recordCount, when given, receives the number of records, the
   // header included. Throws MasterDataError.
   template <class T, class AddRow>
   static std::unique_ptr<T> Read(std::string_view text, std::size_t columns, AddRow add,
                                  std::size_t* recordCount = nullptr) {
-    std::vector<int> lines;
-    std::vector<Record> records = CSVParser::Parse(text, lines);
-    if (recordCount) *recordCount = records.size();
     auto table = std::make_unique<T>();
-    for (std::size_t i = 1; i < records.size(); ++i) {
-      Record& record = records[i];
+    // One row per line at most: reserving spares the copies of a growing row list.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if constexpr (requires { table->table.reserve(lines); }) table->table.reserve(lines);
+    if constexpr (requires { table->list.reserve(lines); }) table->list.reserve(lines);
+    std::size_t count = 0;
+    CSVParser::ForEachRecord(text, [&](Record record, int line) {
+      if (count++ == 0) return;  // the header
       if (record.size() < columns)
-        throw MasterDataError(fmt::format("line {}: {} cells, the table reads {}", lines[i], record.size(), columns));
+        throw MasterDataError(fmt::format("line {}: {} cells, the table reads {}", line, record.size(), columns));
       try {
         add(*table, record);
       } catch (const std::exception& e) {
-        throw MasterDataError(fmt::format("line {}: {}", lines[i], e.what()));
+        throw MasterDataError(fmt::format("line {}: {}", line, e.what()));
       }
-    }
+    });
+    if (recordCount) *recordCount = count;
     return table;
   }
 

@@ -20,6 +20,6 @@ const std::string& DivinationMaster::GetLukFood(int index) const {
 
 const std::string& DivinationMaster::GetLukItem(int index) const { return Row(index).luk_item; }
 
-void DivinationMaster::Add(CSVParser::Record& cells) { table.push_back({std::move(cells[0]), std::move(cells[1])}); }
+void DivinationMaster::Add(CSVParser::Cells cells) { table.push_back({std::string(cells[0]), std::string(cells[1])}); }
 
 }  // namespace nk

@@ -22,7 +22,7 @@ class DivinationMaster {
   // for an index outside the rows.
   const std::string& GetLukFood(int index) const;
   const std::string& GetLukItem(int index) const;
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 
  private:

@@ -6,7 +6,7 @@ namespace nk {
 
 std::unique_ptr<DivinationMaster> DivinationMasterComponents::Parse(std::string_view text) {
   return CsvTableReader::Read<DivinationMaster>(text, 2,
-                                                [](DivinationMaster& t, CsvTableReader::Record& r) { t.Add(r); });
+                                                [](DivinationMaster& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 std::string DivinationMasterComponents::GetLukFood(int index, std::function<void()> callback) {

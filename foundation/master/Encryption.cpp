@@ -23,10 +23,9 @@ void Encryption::SetKey(std::string_view key, std::string_view iv) {
 
 std::string Encryption::DecryptStringFromBytes(std::span<const std::uint8_t> cipherText) const {
   if (cipherText.empty()) throw std::invalid_argument("cipherText is null or empty");
-  const crypto::Bytes plain = crypto::Aes128CbcDecrypt(cipherText, key_, iv_);
-  std::size_t skip = 0;
-  if (plain.size() >= 3 && plain[0] == 0xEF && plain[1] == 0xBB && plain[2] == 0xBF) skip = 3;
-  return std::string(reinterpret_cast<const char*>(plain.data()) + skip, plain.size() - skip);
+  std::string plain = crypto::Aes128CbcDecryptToString(cipherText, key_, iv_);
+  if (plain.starts_with("\xEF\xBB\xBF")) plain.erase(0, 3);
+  return plain;
 }
 
 std::vector<std::uint8_t> Encryption::EncryptStringToBytes(std::string_view plainText) const {

@@ -28,7 +28,7 @@ class HolidayMaster {
   // Whether any holiday lies in the year and month of date (the day is not compared).
   bool ContainsKey(DateTime date) const;
   // Cells: date, name. MasterDataError for a date not in the fixed form.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 };
 

@@ -5,7 +5,7 @@
 namespace nk {
 
 std::unique_ptr<HolidayMaster> HolidayMasterComponents::Parse(std::string_view text) {
-  return CsvTableReader::Read<HolidayMaster>(text, 2, [](HolidayMaster& t, CsvTableReader::Record& r) { t.Add(r); });
+  return CsvTableReader::Read<HolidayMaster>(text, 2, [](HolidayMaster& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 std::map<DateTime, std::string> HolidayMasterComponents::GetHolidayData(DateTime date) {

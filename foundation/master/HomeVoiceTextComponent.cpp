@@ -9,8 +9,8 @@
 namespace nk {
 
 std::unique_ptr<HomeVoiceText> HomeVoiceTextComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<HomeVoiceText>(text, 2, [](HomeVoiceText& t, CsvTableReader::Record& r) {
-    t.Add(std::move(r[0]), std::move(r[1]));
+  return CsvTableReader::Read<HomeVoiceText>(text, 2, [](HomeVoiceText& t, CsvTableReader::Record r) {
+    t.Add(std::string(r[0]), std::string(r[1]));
   });
 }
 

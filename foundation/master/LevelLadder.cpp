@@ -19,7 +19,7 @@ bool LevelLadder::ContainsKey(int level) const {
   return false;
 }
 
-void LevelLadder::Add(CSVParser::Record& cells) {
+void LevelLadder::Add(CSVParser::Cells cells) {
   table.push_back({CsvTableReader::ToInt(cells[0]), CsvTableReader::ToInt(cells[1])});
 }
 

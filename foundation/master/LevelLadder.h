@@ -21,7 +21,7 @@ class LevelLadder {
 
   bool ContainsKey(int level) const;
   // Cells: level, next.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 
  protected:

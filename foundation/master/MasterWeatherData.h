@@ -1,14 +1,16 @@
-// One area of the weather screen's city list: id, city and prefecture. The city list of
-// the UI takes these rows as its row data.
+// One area of the weather screen's city list: id, city and prefecture. The rows feed the
+// recycled city list directly, as its row data.
 #pragma once
 
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "foundation/scroll/IUIScrollContentData.h"
+
 namespace nk {
 
-struct MasterWeatherData {
+struct MasterWeatherData : IUIScrollContentData {
   int id = 0;
   std::string city_name;
   std::string city_kenn;

@@ -4,8 +4,8 @@
 
 namespace nk {
 
-void MissionTextTable::Add(CSVParser::Record& cells) {
-  list.push_back({CsvTableReader::ToInt(cells[0]), std::move(cells[1]), std::move(cells[2])});
+void MissionTextTable::Add(CSVParser::Cells cells) {
+  list.push_back({CsvTableReader::ToInt(cells[0]), std::string(cells[1]), std::string(cells[2])});
 }
 
 }  // namespace nk

@@ -21,7 +21,7 @@ class MissionTextTable {
   std::vector<MissionTextData> list;
 
   // Cells: id, title, body.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
 };
 
 }  // namespace nk

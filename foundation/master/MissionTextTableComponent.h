@@ -12,7 +12,7 @@ template <class T>
 class MissionTextTableComponent : public DataTable<T> {
  public:
   std::unique_ptr<T> Parse(std::string_view text) override {
-    return CsvTableReader::Read<T>(text, 3, [](T& t, CsvTableReader::Record& r) { t.Add(r); });
+    return CsvTableReader::Read<T>(text, 3, [](T& t, CsvTableReader::Record r) { t.Add(r); });
   }
 };
 

@@ -4,16 +4,16 @@
 
 namespace nk {
 
-std::vector<std::string> ScenarioMaster::SplitNames(const std::string& cell) {
+std::vector<std::string> ScenarioMaster::SplitNames(std::string_view cell) {
   std::vector<std::string> names;
   std::size_t start = 0;
   while (true) {
     const std::size_t colon = cell.find(':', start);
-    if (colon == std::string::npos) {
-      names.push_back(cell.substr(start));
+    if (colon == std::string_view::npos) {
+      names.emplace_back(cell.substr(start));
       return names;
     }
-    names.push_back(cell.substr(start, colon - start));
+    names.emplace_back(cell.substr(start, colon - start));
     start = colon + 1;
   }
 }
@@ -35,16 +35,16 @@ std::vector<IndividualScenario> ScenarioMaster::getIndividualScenarioData() cons
   return out;
 }
 
-void ScenarioMaster::Add(CSVParser::Record& c) {
+void ScenarioMaster::Add(CSVParser::Cells c) {
   ScenarioMasterData row;
-  row.id = std::move(c[0]);
-  row.fileName = std::move(c[1]);
-  row.scenarioId = std::move(c[2]);
-  row.scenarioName = std::move(c[3]);
+  row.id = std::string(c[0]);
+  row.fileName = std::string(c[1]);
+  row.scenarioId = std::string(c[2]);
+  row.scenarioName = std::string(c[3]);
   row.commonnessFlg = c[4] == "1";
   row.characterId = CsvTableReader::ToInt(c[5]);
   row.qualifyLv = CsvTableReader::ToInt(c[6]);
-  row.readingStory = std::move(c[7]);
+  row.readingStory = std::string(c[7]);
   row.iconFile = SplitNames(c[8]);
   row.iconCount = static_cast<int>(row.iconFile.size());
   row.imageFile = SplitNames(c[9]);

@@ -39,11 +39,11 @@ class ScenarioMaster {
   // Eleven cells: id, fileName, scenarioId, scenarioName, commonness ("1" only means
   // common), characterId, qualifyLv, readingStory, icons and images (names joined by ":";
   // empty names are kept), scenarioContinuou.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 
   // Splits at every ":", keeping empty names: "" gives one empty name.
-  static std::vector<std::string> SplitNames(const std::string& cell);
+  static std::vector<std::string> SplitNames(std::string_view cell);
 };
 
 }  // namespace nk

@@ -28,9 +28,9 @@ std::string ShopMaster::GetIconName(int id) const {
                      row.item_color);
 }
 
-void ShopMaster::Add(CSVParser::Record& c) {
+void ShopMaster::Add(CSVParser::Cells c) {
   using R = CsvTableReader;
-  table.push_back({R::ToInt(c[0]), R::ToInt(c[1]), std::move(c[2]), R::ToInt(c[3]), R::ToInt(c[4]), R::ToInt(c[5]),
+  table.push_back({R::ToInt(c[0]), R::ToInt(c[1]), std::string(c[2]), R::ToInt(c[3]), R::ToInt(c[4]), R::ToInt(c[5]),
                    R::ToInt(c[6]), R::ToInt(c[7]), R::ToInt(c[8]), R::ToInt(c[9]), R::ToInt(c[10]), R::ToInt(c[11])});
 }
 

@@ -46,7 +46,7 @@ class ShopMaster {
   const ShopMasterData& operator[](int id) const { return Row(id); }
 
   // Twelve cells in column order; all but item_name are integers.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 
  private:

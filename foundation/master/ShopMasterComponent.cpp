@@ -5,7 +5,7 @@
 namespace nk {
 
 std::unique_ptr<ShopMaster> ShopMasterComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<ShopMaster>(text, 12, [](ShopMaster& t, CsvTableReader::Record& r) { t.Add(r); });
+  return CsvTableReader::Read<ShopMaster>(text, 12, [](ShopMaster& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 int ShopMasterComponent::Column(int id, int fallback, int (ShopMaster::*column)(int) const, std::function<void()> then) {

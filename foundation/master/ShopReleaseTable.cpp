@@ -19,7 +19,7 @@ const ShopReleaseTable::ShopReleaseTableData& ShopReleaseTable::Row(int stage) c
   throw MasterDataError(fmt::format("ShopReleaseTable: no row for the stage {}", stage));
 }
 
-void ShopReleaseTable::Add(CSVParser::Record& c) {
+void ShopReleaseTable::Add(CSVParser::Cells c) {
   using R = CsvTableReader;
   table.push_back({R::ToInt(c[0]), R::ToInt(c[1]), R::ToInt(c[2]), R::ToInt(c[3]), R::ToInt(c[4])});
 }

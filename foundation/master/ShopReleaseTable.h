@@ -27,7 +27,7 @@ class ShopReleaseTable {
   int GetCommon(int stage) const { return Row(stage).common; }
   int GetCharaId(int stage) const { return Row(stage).chara_id; }
   // Five integer cells in column order.
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 
  private:

@@ -6,7 +6,7 @@ namespace nk {
 
 std::unique_ptr<ShopReleaseTable> ShopReleaseTableComponent::Parse(std::string_view text) {
   return CsvTableReader::Read<ShopReleaseTable>(text, 5,
-                                                [](ShopReleaseTable& t, CsvTableReader::Record& r) { t.Add(r); });
+                                                [](ShopReleaseTable& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 bool ShopReleaseTableComponent::GetStage(int stage) {

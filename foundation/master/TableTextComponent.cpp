@@ -23,8 +23,8 @@ void TableTextComponent::Load() {
 }
 
 std::unique_ptr<TableText> TableTextComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<TableText>(text, 2, [](TableText& t, CsvTableReader::Record& r) {
-    t.Add(std::move(r[0]), std::move(r[1]));
+  return CsvTableReader::Read<TableText>(text, 2, [](TableText& t, CsvTableReader::Record r) {
+    t.Add(std::string(r[0]), std::string(r[1]));
   });
 }
 

@@ -5,7 +5,7 @@
 namespace nk {
 
 std::unique_ptr<UserExpTable> UserExpTableComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<UserExpTable>(text, 2, [](UserExpTable& t, CsvTableReader::Record& r) { t.Add(r); });
+  return CsvTableReader::Read<UserExpTable>(text, 2, [](UserExpTable& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 int UserExpTableComponent::GetUserNextExp(int level) {

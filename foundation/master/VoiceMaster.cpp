@@ -19,8 +19,8 @@ const std::string& VoiceMaster::GetFileName(int id) const {
   throw MasterDataError(fmt::format("VoiceMaster: no voice with the id {}", id));
 }
 
-void VoiceMaster::Add(CSVParser::Record& cells) {
-  table.push_back({CsvTableReader::ToInt(cells[0]), std::move(cells[1])});
+void VoiceMaster::Add(CSVParser::Cells cells) {
+  table.push_back({CsvTableReader::ToInt(cells[0]), std::string(cells[1])});
 }
 
 }  // namespace nk

@@ -20,7 +20,7 @@ class VoiceMaster {
   bool GetIsID(int id) const;
   // filename of the first row with the id; MasterDataError when none has it.
   const std::string& GetFileName(int id) const;
-  void Add(CSVParser::Record& cells);
+  void Add(CSVParser::Cells cells);
   void Clear() { table.clear(); }
 };
 

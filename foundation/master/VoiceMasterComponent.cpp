@@ -5,7 +5,7 @@
 namespace nk {
 
 std::unique_ptr<VoiceMaster> VoiceMasterComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<VoiceMaster>(text, 2, [](VoiceMaster& t, CsvTableReader::Record& r) { t.Add(r); });
+  return CsvTableReader::Read<VoiceMaster>(text, 2, [](VoiceMaster& t, CsvTableReader::Record r) { t.Add(r); });
 }
 
 std::string VoiceMasterComponent::GetFileName(int id) {

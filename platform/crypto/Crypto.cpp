@@ -12,18 +12,21 @@ struct CtxFree {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-Bytes RunCipher(std::span<const std::uint8_t> input, std::span<const std::uint8_t> key,
-                std::span<const std::uint8_t> iv, int encrypt) {
+// Out is Bytes or std::string: the result is written in place, without a copy.
+template <class Out>
+Out RunCipher(std::span<const std::uint8_t> input, std::span<const std::uint8_t> key,
+              std::span<const std::uint8_t> iv, int encrypt) {
   if (key.size() != 16 || iv.size() != 16) throw CryptoError("AES-128-CBC needs a 16-byte key and IV");
   std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt) != 1)
     throw CryptoError("cannot set up AES-128-CBC");
-  Bytes out(input.size() + 16);
+  Out out(input.size() + 16, 0);
+  auto* buffer = reinterpret_cast<unsigned char*>(out.data());
   int written = 0, last = 0;
   if (input.size() > static_cast<std::size_t>(INT32_MAX)) throw CryptoError("input too large");
-  if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+  if (EVP_CipherUpdate(ctx.get(), buffer, &written, input.data(), static_cast<int>(input.size())) != 1)
     throw CryptoError("AES-128-CBC failed");
-  if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+  if (EVP_CipherFinal_ex(ctx.get(), buffer + written, &last) != 1)
     throw CryptoError(encrypt ? "AES-128-CBC failed" : "bad padding: wrong key or damaged data");
   out.resize(static_cast<std::size_t>(written + last));
   return out;
@@ -33,13 +36,19 @@ Bytes RunCipher(std::span<const std::uint8_t> input, std::span<const std::uint8_
 
 Bytes Aes128CbcEncrypt(std::span<const std::uint8_t> plain, std::span<const std::uint8_t> key,
                        std::span<const std::uint8_t> iv) {
-  return RunCipher(plain, key, iv, 1);
+  return RunCipher<Bytes>(plain, key, iv, 1);
 }
 
 Bytes Aes128CbcDecrypt(std::span<const std::uint8_t> cipher, std::span<const std::uint8_t> key,
                        std::span<const std::uint8_t> iv) {
   if (cipher.empty() || cipher.size() % 16 != 0) throw CryptoError("cipher text is not a whole number of blocks");
-  return RunCipher(cipher, key, iv, 0);
+  return RunCipher<Bytes>(cipher, key, iv, 0);
+}
+
+std::string Aes128CbcDecryptToString(std::span<const std::uint8_t> cipher, std::span<const std::uint8_t> key,
+                                     std::span<const std::uint8_t> iv) {
+  if (cipher.empty() || cipher.size() % 16 != 0) throw CryptoError("cipher text is not a whole number of blocks");
+  return RunCipher<std::string>(cipher, key, iv, 0);
 }
 
 Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const std::uint8_t> salt, int iterations,

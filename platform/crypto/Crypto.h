@@ -25,6 +25,9 @@ Bytes Aes128CbcEncrypt(std::span<const std::uint8_t> plain, std::span<const std:
 // Throws CryptoError on a wrong length or bad padding (a wrong key, a damaged file).
 Bytes Aes128CbcDecrypt(std::span<const std::uint8_t> cipher, std::span<const std::uint8_t> key,
                        std::span<const std::uint8_t> iv);
+// The same into a string, for texts: no copy of the plain bytes.
+std::string Aes128CbcDecryptToString(std::span<const std::uint8_t> cipher, std::span<const std::uint8_t> key,
+                                     std::span<const std::uint8_t> iv);
 
 Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const std::uint8_t> salt, int iterations,
                      std::size_t length);

@@ -43,6 +43,9 @@ TEST(CSVParser, ParsesTheFileFormatCases) {
       {"standard escaping does not hold at a cell's start", "\"\"\"a\"\"\"\n", {{"\"\""}}},
       {"quoted cell at the end without a line break", "a,\"b\"", {{"a", "b"}}},
       {"unterminated quote keeps the rest", "a,\"b\nc", {{"a", "b\r\nc"}}},
+      {"several rebuilt cells in a record, then in the next",
+       "\"a\"\"b\",\"c\"\"d\",e\n\"f\ng\",\"h\"\"\"\n",
+       {{"a\"b", "c\"d", "e"}, {"f\r\ng", "h\""}}},
   };
   for (const CsvCase& c : cases) {
     EXPECT_EQ(CSVParser::Parse(c.text), c.expected) << c.name;

@@ -28,8 +28,8 @@ class PairTableComponent : public DataTable<PairTable> {
 
   std::unique_ptr<PairTable> Parse(std::string_view text) override {
     ++parses;
-    return CsvTableReader::Read<PairTable>(text, 2, [](PairTable& t, CsvTableReader::Record& r) {
-      t.table.push_back({r[0], CsvTableReader::ToInt(r[1])});
+    return CsvTableReader::Read<PairTable>(text, 2, [](PairTable& t, CsvTableReader::Record r) {
+      t.table.push_back({std::string(r[0]), CsvTableReader::ToInt(r[1])});
     });
   }
   // A getter in the synchronous pattern: -1 until parsed; an absent key is an error.

@@ -98,7 +98,7 @@ TEST_F(FeatureTables, HolidayDatesHaveOneFixedFormAndOneNamePerDay) {
   for (const DateCase& c : std::vector<DateCase>{{"2026/01/01", true}, {"2026-01-01", false}, {"2026/1/1", false},
                                                  {"01/01/2026", false}, {"2026/02/30", false}, {"", false}}) {
     HolidayMaster table;
-    CSVParser::Record cells{c.cell, "x"};
+    const std::vector<std::string_view> cells{c.cell, "x"};
     if (c.ok) {
       EXPECT_NO_THROW(table.Add(cells)) << c.cell;
     } else {
@@ -106,7 +106,7 @@ TEST_F(FeatureTables, HolidayDatesHaveOneFixedFormAndOneNamePerDay) {
     }
   }
   HolidayMaster twice;
-  CSVParser::Record a{"2026/05/03", "憲法記念日"}, b{"2026/05/03", "二重"};
+  const std::vector<std::string_view> a{"2026/05/03", "憲法記念日"}, b{"2026/05/03", "二重"};
   twice.Add(a);
   twice.Add(b);
   EXPECT_THROW(twice.GetHolidayData(DateTime(2026, 5, 1)), MasterDataError);
