@@ -69,6 +69,10 @@ TEST_F(SampleContent, FiveCharactersWithNamesAndStories) {
   }
   for (const auto& s : stories.table)
     if (s.readingStory != "0") EXPECT_TRUE(ids.count(s.readingStory)) << s.scenarioId << " needs " << s.readingStory;
+  for (IndividualScenario& record : manager->ScenarioMaster().getIndividualScenarioData()) {
+    const std::string expected = record.GetCharacterId() == 0 ? "None" : chars.GetCharName(record.GetCharacterId());
+    EXPECT_EQ(record.GetCharacterName(), expected) << record.GetScenarioId();
+  }
 }
 
 TEST_F(SampleContent, LaddersAndReleaseRowsCoverEveryLevelTheReadersAsk) {
