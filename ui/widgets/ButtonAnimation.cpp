@@ -2,6 +2,7 @@
 
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/GameObject.h"
+#include "foundation/sound/SoundManager.h"
 #include "platform/core/Log.h"
 
 namespace nk {
@@ -196,7 +197,7 @@ void ButtonAnimation::PlayAnimation(ButtonAnimationType type) {
 
 void ButtonAnimation::PlaySe(const std::string& name) {
   if (name.empty()) return;
-  Log::Debug("ButtonAnimation '{}' sound {}", gameObject().name(), name);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(name);
 }
 
 void ButtonAnimation::OnPointerDown(PointerEventData&) {

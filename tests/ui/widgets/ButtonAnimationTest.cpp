@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/sound/SoundManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/RectTransform.h"
@@ -139,6 +142,22 @@ TEST_F(ButtonFixture, ALoopingStatePastEightyPercentFiresOnTheNextFrame) {
   EXPECT_EQ(clickUps, 1);
   engine.Step(1.0 / 60);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonFixture, PressAndClickPlayTheirSoundEffects) {
+  auto& sound = engine.scenes().active().CreateObject("SoundManager").AddComponent<SoundManager>();
+  (void)sound;
+  auto& device = engine.Service<AudioSystem>().SetDevice(std::make_unique<NullAudioDevice>());
+  Make([](ButtonAnimation& b) {
+    b.SetPressSeName("SE_007");
+    b.SetClickSeName("SE_008");
+  });
+  Tap();
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return clickUps == 1; }, 10));
+  engine.Step(1.0 / 60);
+  std::vector<std::string> played;
+  for (const auto& start : device.starts()) played.push_back(start.clip);
+  EXPECT_EQ(played, (std::vector<std::string>{"SE_007", "SE_008"}));
 }
 
 TEST_F(ButtonFixture, PlayAnimationRules) {
