@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "platform/core/Assert.h"
@@ -19,6 +20,8 @@ Engine::Engine(std::shared_ptr<Clock> clock)
 }
 
 Engine::~Engine() {
+  // Work on worker threads may still reach objects of this engine: let it end first.
+  if (!WaitForWorkers(30)) std::fprintf(stderr, "engine: worker threads still running at shutdown\n");
   tasks_.Clear();
   scenes_->Shutdown();
   tasks_.Clear();  // destroy hooks may have started more

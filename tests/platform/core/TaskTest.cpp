@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,6 +217,29 @@ TEST_F(TaskFixture, InactiveOwnerRefusesToStart) {
   EXPECT_FALSE(ran);
   EXPECT_TRUE(h.done());
   EXPECT_TRUE(log.Contains("inactive"));
+}
+
+}  // namespace
+}  // namespace nk
+
+namespace nk {
+namespace {
+
+// A worker that reaches an object of the engine must not outlive it.
+TEST(Engine, ShutdownWaitsForWorkerThreads) {
+  auto alive = std::make_shared<std::atomic<bool>>(true);
+  std::atomic<bool> finished{false};
+  {
+    Engine engine;
+    auto& host = engine.scenes().active().CreateObject("host").AddComponent<Host>();
+    host.StartTask([](std::atomic<bool>* done) -> Task<void> {
+      co_await RunOnWorker([done] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        done->store(true);
+      });
+    }(&finished));
+  }
+  EXPECT_TRUE(finished) << "the engine's destruction waited for its worker";
 }
 
 }  // namespace
