@@ -1,6 +1,7 @@
 // Pointer hits over a canvas of 2,000 widgets: ten stacked full-screen panels of forty rows,
 // each row a background, an icon, a label and a button with its own label. Aim: under
-// 20 us per pointer event.
+// 20 us per pointer event. The miss case visits every widget; the hit cases stop at the
+// topmost panel.
 #include <benchmark/benchmark.h>
 
 #include "platform/canvas/Button.h"
@@ -75,6 +76,21 @@ void BM_RaycastTopHit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(raycaster.Raycast(point));
 }
 BENCHMARK(BM_RaycastTopHit)->Unit(benchmark::kMicrosecond);
+
+// The same hit right after the tree's structure changed (an object switched on), so the
+// raycast first rebuilds its node list: the price of a frame that changed the tree.
+void BM_RaycastAfterChange(benchmark::State& state) {
+  nk::Engine engine;
+  BuildTree(engine);
+  nk::GameObject& spare = engine.scenes().Find("Canvas")->AddChild("Spare");
+  const auto& raycaster = nk::InputSystem::Of(engine).raycaster();
+  const nk::Vec2 point{540 + 400, 960 + 900 - (kRows - 1) * 40.0f};
+  for (auto _ : state) {
+    spare.SetActive(!spare.activeSelf());
+    benchmark::DoNotOptimize(raycaster.Raycast(point));
+  }
+}
+BENCHMARK(BM_RaycastAfterChange)->Unit(benchmark::kMicrosecond);
 
 // A whole tap, press and release, each event with its raycast and handlers, on a button of
 // the lowest panel that the upper panels' rows cover: the full path of two pointer events.

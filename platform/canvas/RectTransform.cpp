@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <new>
 #include <numbers>
 #include <typeinfo>
 #include <vector>
@@ -10,6 +13,85 @@
 #include "platform/canvas/Canvas.h"
 
 namespace nk {
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NK_RECT_POOL_OFF 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NK_RECT_POOL_OFF 1
+#endif
+
+#ifndef NK_RECT_POOL_OFF
+// Fixed-size blocks carved from large chunks, reused last freed first. The chunks live as
+// long as the process.
+class BlockPool {
+ public:
+  explicit BlockPool(std::size_t blockSize)
+      : blockSize_((blockSize + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)) {}
+
+  void* Take() {
+    std::lock_guard lock(mutex_);
+    if (!free_) Grow();
+    Free* block = free_;
+    free_ = block->next;
+    return block;
+  }
+  void Give(void* block) {
+    std::lock_guard lock(mutex_);
+    auto* f = static_cast<Free*>(block);
+    f->next = free_;
+    free_ = f;
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  static constexpr std::size_t kBlocksPerChunk = 256;
+  void Grow() {
+    auto* chunk = static_cast<char*>(::operator new(blockSize_ * kBlocksPerChunk));
+    // Linked so that blocks are handed out in address order.
+    for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
+      auto* f = reinterpret_cast<Free*>(chunk + i * blockSize_);
+      f->next = free_;
+      free_ = f;
+    }
+  }
+  std::size_t blockSize_;
+  std::mutex mutex_;
+  Free* free_ = nullptr;
+};
+
+BlockPool& RectPool() {
+  static BlockPool* pool = new BlockPool(sizeof(RectTransform));  // never destroyed: outlives every object
+  return *pool;
+}
+#endif  // the sanitizers watch plain allocations instead
+
+}  // namespace
+
+void* RectTransform::operator new(std::size_t size) {
+#ifdef NK_RECT_POOL_OFF
+  return ::operator new(size);
+#else
+  if (size != sizeof(RectTransform)) return ::operator new(size);
+  return RectPool().Take();
+#endif
+}
+
+void RectTransform::operator delete(void* block, std::size_t size) {
+#ifdef NK_RECT_POOL_OFF
+  (void)size;
+  ::operator delete(block);
+#else
+  if (size != sizeof(RectTransform)) return ::operator delete(block);
+  RectPool().Give(block);
+#endif
+}
 
 
 bool UiFrame::ToLocal(Vec2 screen, Vec2& local) const {

@@ -46,6 +46,11 @@ class RectTransform final : public Cloneable<RectTransform> {
   RectTransform() = default;
   RectTransform(const RectTransform& other);
 
+  // RectTransforms come from a pool of their own, so that the rectangles of a tree lie
+  // close together in memory: the raycast reads every one of them.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
   // The object's RectTransform, or null. Cheap: the raycast calls it for every node.
   static RectTransform* Find(const GameObject& object);
   // The object's RectTransform, added when missing.

@@ -47,16 +47,24 @@ void GraphicRaycaster::Rebuild() const {
   const CanvasRegistry& registry = CanvasRegistry::Of(engine_);
   for (Canvas* canvas : registry.RootCanvasesTopFirst()) {
     CanvasNodes c{canvas, registry.DrawOrderKey(canvas->gameObject()), {}};
-    std::function<void(const GameObject&, int)> add = [&](const GameObject& o, int parent) {
+    // Pre-order, as drawn. A subtree without a live graphic cannot be hit: it is left out.
+    std::function<bool(const GameObject&, int)> add = [&](const GameObject& o, int parent) {
       const RectTransform* rt = RectTransform::Find(o);
       Graphic* g = rt ? rt->graphic() : nullptr;
       if (g && (!g->isActiveAndEnabled() || g->destroyed())) g = nullptr;
-      const int index = static_cast<int>(c.nodes.size());
-      c.nodes.push_back({&o, rt, &o.transform(), g, parent});
+      const std::size_t index = c.nodes.size();
+      c.nodes.push_back({&o, rt, &o.transform(), g, parent, 0});
+      bool hittable = g != nullptr;
       for (std::size_t i = 0; i < o.childCount(); ++i) {
         const GameObject& child = o.GetChild(i);
-        if (child.activeInHierarchy() && !child.destroyed()) add(child, index);
+        if (child.activeInHierarchy() && !child.destroyed()) hittable = add(child, static_cast<int>(index)) || hittable;
       }
+      if (!hittable && parent >= 0) {
+        c.nodes.resize(index);
+        return false;
+      }
+      c.nodes[index].end = static_cast<int>(c.nodes.size());
+      return hittable;
     };
     add(canvas->gameObject(), -1);
     canvases_.push_back(std::move(c));
@@ -72,29 +80,38 @@ const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) co
   points_.resize(n);
   rects_.resize(n);
   state_.resize(n);
-  // Down the tree in drawing order: each node's local point from its parent's.
   points_[0] = p;
   rects_[0] = frame.rect;
   state_[0] = kPlaced | kOpen;
-  for (std::size_t i = 1; i < n; ++i) {
-    const Node& node = c.nodes[i];
-    const auto parent = static_cast<std::size_t>(node.parent);
-    if (!(state_[parent] & kOpen) ||
-        !RectTransform::ChildLocal(rects_[parent], points_[parent], node.rect, *node.transform, points_[i], rects_[i])) {
-      state_[i] = 0;
-      continue;
+  // The canvas's children from the last (topmost) one: each subtree is placed in drawing
+  // order, then searched the other way, so a hit near the top spares the rest.
+  children_.clear();
+  for (std::size_t i = 1; i < n; i = static_cast<std::size_t>(c.nodes[i].end)) children_.push_back(i);
+  for (std::size_t k = children_.size(); k-- > 0;) {
+    const std::size_t begin = children_[k];
+    const auto end = static_cast<std::size_t>(c.nodes[begin].end);
+    for (std::size_t i = begin; i < end; ++i) {
+      const Node& node = c.nodes[i];
+      const auto parent = static_cast<std::size_t>(node.parent);
+      if (!(state_[parent] & kOpen) ||
+          !RectTransform::ChildLocal(rects_[parent], points_[parent], node.rect, *node.transform, points_[i], rects_[i])) {
+        state_[i] = 0;
+        continue;
+      }
+      // A mask that the point misses hides its subtree.
+      const bool clipped = node.rect && node.rect->clipsSubtree() && !rects_[i].Contains(points_[i]);
+      state_[i] = clipped ? kPlaced : kPlaced | kOpen;
     }
-    // A mask that the point misses hides its subtree.
-    const bool clipped = node.rect && node.rect->clipsSubtree() && !rects_[i].Contains(points_[i]);
-    state_[i] = clipped ? kPlaced : kPlaced | kOpen;
+    for (std::size_t i = end; i-- > begin;)
+      if (const GameObject* hit = Hit(c.nodes[i], i, screen)) return hit;
   }
-  // Then the topmost first: the reverse of drawing order.
-  for (std::size_t i = n; i-- > 0;) {
-    const Node& node = c.nodes[i];
-    if (!node.graphic || !(state_[i] & kPlaced) || !rects_[i].Contains(points_[i]) || !node.graphic->raycastTarget) continue;
-    if (PassesGroupsAndFilters(*node.object, screen)) return node.object;
-  }
-  return nullptr;
+  return Hit(c.nodes[0], 0, screen);
+}
+
+const GameObject* GraphicRaycaster::Hit(const Node& node, std::size_t i, Vec2 screen) const {
+  if (!node.graphic || !(state_[i] & kPlaced) || !rects_[i].Contains(points_[i]) || !node.graphic->raycastTarget)
+    return nullptr;
+  return PassesGroupsAndFilters(*node.object, screen) ? node.object : nullptr;
 }
 
 RaycastResult GraphicRaycaster::Raycast(Vec2 screen) const {

@@ -4,9 +4,9 @@
 // canvas group above it blocks pointer hits and every raycast filter (masks among them)
 // on it or above it lets the point through.
 //
-// The live nodes of each root canvas are kept flat, in drawing order, until the object
-// tree's structure changes (GameObject::structureVersion); positions, sizes, sorting
-// orders and switches are read afresh at every raycast.
+// The live nodes of each root canvas that hold or lead to a graphic are kept flat, in
+// drawing order, until the object tree's structure changes (GameObject::structureVersion);
+// positions, sizes, sorting orders and switches are read afresh at every raycast.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,7 @@ class GraphicRaycaster {
     const Transform* transform;
     Graphic* graphic;  // live at the last rebuild, else null
     int parent;
+    int end;  // one past the last node of its subtree
   };
   struct CanvasNodes {
     Canvas* canvas;
@@ -43,6 +44,7 @@ class GraphicRaycaster {
   };
   void Rebuild() const;
   const GameObject* Search(const CanvasNodes& c, Vec2 screen) const;
+  const GameObject* Hit(const Node& node, std::size_t index, Vec2 screen) const;
 
   Engine& engine_;
   mutable std::uint64_t version_ = ~std::uint64_t{0};
@@ -51,6 +53,7 @@ class GraphicRaycaster {
   mutable std::vector<Vec2> points_;
   mutable std::vector<Rect> rects_;
   mutable std::vector<std::uint8_t> state_;
+  mutable std::vector<std::size_t> children_;
 };
 
 }  // namespace nk

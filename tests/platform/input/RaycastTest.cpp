@@ -85,6 +85,30 @@ TEST(GraphicRaycaster, SkipsWhatCannotBeHit) {
   }
 }
 
+TEST(GraphicRaycaster, SeesChangesOfTheTreeAtOnce) {
+  Screen2 s;
+  ASSERT_EQ(HitName(s.engine, {540, 960}), "Label");
+  // A new container, empty at first, then holding an image.
+  RectTransform& layer = test::MakeRect(s.canvas.gameObject(), "Layer", {}, {10, 10});
+  EXPECT_EQ(HitName(s.engine, {540, 960}), "Label");
+  test::MakeImage(layer.gameObject(), "Popup", {0, 0}, {400, 400});
+  EXPECT_EQ(HitName(s.engine, {540, 960}), "Popup");
+  // Moved, resized or rotated without any change of structure.
+  layer.anchoredPosition = {300, 0};
+  EXPECT_EQ(HitName(s.engine, {540, 960}), "Label");
+  EXPECT_EQ(HitName(s.engine, {540 + 450, 960}), "Popup");
+  layer.gameObject().transform().localScale = {0.1f, 0.1f, 1};
+  EXPECT_EQ(HitName(s.engine, {540 + 450, 960}), "Back");
+  layer.gameObject().transform().localScale = Vec3::One();
+  layer.gameObject().SetAsFirstSibling();
+  EXPECT_EQ(HitName(s.engine, {540 + 450, 960}), "Back");
+  s.back.SetEnabled(false);
+  EXPECT_EQ(HitName(s.engine, {540 + 450, 960}), "Popup");
+  s.back.gameObject().Destroy();
+  s.engine.Step(1.0 / 60);
+  EXPECT_EQ(HitName(s.engine, {10, 10}), "-");
+}
+
 TEST(GraphicRaycaster, MaskHidesTheSubtreeOutsideIt) {
   Screen2 s;
   RectTransform& viewport = test::MakeRect(s.canvas.gameObject(), "Viewport", {0, 0}, {400, 400});
