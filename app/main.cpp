@@ -7,6 +7,9 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "platform/device/DesktopNotificationBridge.h"
+#include "platform/device/NotificationBridge.h"
+#include "platform/device/NotifySend.h"
 
 namespace {
 
@@ -64,6 +67,13 @@ int main(int argc, char** argv) {
   nk::SystemClock system;
   auto clock = std::make_shared<nk::ManualClock>(system.UnixMicros(), system.UtcOffsetMinutes());
   nk::App app(settings, clock);
+  // Notifications are kept in the data folder and shown on the desktop when it has a service.
+  nk::DesktopNotificationBridge::DesktopService desktop;
+  if (auto service = nk::NotifySend::Find())
+    desktop = [service = *service](const nk::ScheduledNotification& n) { service.Show("ぬくりん", n.text); };
+  nk::NotificationBridge::Of(app.engine())
+      .SetPort(std::make_unique<nk::DesktopNotificationBridge>(app.engine(), settings.DataFolder() / "notifications.json",
+                                                              std::move(desktop)));
   nk::HeadlessDriver driver(app, std::cout);
   app.Start();
 

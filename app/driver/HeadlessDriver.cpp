@@ -50,6 +50,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterSpineCommands(*this);
   RegisterInputCommands(*this);
   RegisterSoundCommands(*this);
+  RegisterDeviceCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

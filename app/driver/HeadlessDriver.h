@@ -67,6 +67,7 @@ void RegisterSpineCommands(HeadlessDriver& driver);
 // tap, press, move, release and type through the input layer.
 void RegisterInputCommands(HeadlessDriver& driver);
 void RegisterSoundCommands(HeadlessDriver& driver);
+void RegisterDeviceCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view line);

@@ -3,12 +3,14 @@
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
 #include "foundation/common/LoadIndicator.h"
+#include "foundation/device/StepManager.h"
 #include "foundation/scene/MainthreadDispatcher.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/scene/SceneInitializer.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
+#include "platform/device/StepSource.h"
 #include "ui/menu/MenuTransitionContentFade.h"
 #include "ui/menu/MenuTransitionSlideOut.h"
 #include "ui/scene/SceneTransition.h"
@@ -39,6 +41,9 @@ void CreateSceneServices(Scene& scene) {
   indicator.gameObject().AddComponent<Image>().SetColor(Color(0, 0, 0, 0.5f));
   indicator.gameObject().SetActive(false);
   loading.indicatorObject = &indicator.gameObject();
+  // The step plug-in sends its count to this object by name.
+  GameObject& steps = scene.CreateObject(StepSource::kReceiverObject);
+  steps.AddComponent<StepManager>().dontDestroy = true;
 
   // Above everything; opaque when the first scene starts, faded out by its start.
   RectTransform& canvas = CreateCanvas(scene, "SceneTransition", 1000);

@@ -91,5 +91,14 @@ TEST_F(DriverFixture, PlaysSoundsByNameAndPrintsWhatPlayed) {
   EXPECT_EQ(driver.errors(), 2) << "a volume above 1 and a name left out are refused";
 }
 
+TEST_F(DriverFixture, DrivesTheStepCounterAndListsTheNotificationCalls) {
+  app.Start();
+  std::string text = Run("step 2\nsteps 4321\nsteps\nsteps x\nnotifications\n");
+  EXPECT_EQ(driver.errors(), 1) << text;
+  const auto first = text.find("steps: 4321\n");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find("steps: 4321\n", first + 1), std::string::npos) << "the total stays until it changes\n" << text;
+}
+
 }  // namespace
 }  // namespace nk

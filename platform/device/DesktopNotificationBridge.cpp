@@ -1,0 +1,308 @@
+#include "platform/device/DesktopNotificationBridge.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/text/DateTime.h"
+
+namespace nk {
+namespace {
+
+using Kind = ScheduledNotification::Kind;
+using Repeat = ScheduledNotification::Repeat;
+using Weekdays = std::array<int, 7>;
+
+constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+constexpr std::int64_t kMicrosPerDay = 86'400 * kMicrosPerSecond;
+
+// The wall clock as the device's local reading, and back.
+struct LocalTime {
+  int offsetMinutes = 0;
+  DateTime At(std::int64_t unixMicros) const { return DateTime::LocalFromUnixMicros(unixMicros, offsetMinutes); }
+  std::int64_t Micros(const DateTime& local) const {
+    return local.ToUnixMicros() - static_cast<std::int64_t>(offsetMinutes) * 60 * kMicrosPerSecond;
+  }
+};
+
+void CheckClock(const JavaCall& call, int hour, int minute) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    throw JavaException(fmt::format("{}: {}:{} is no time of day", call.method, hour, minute));
+}
+
+Weekdays ReadWeekdays(const JavaCall& call, std::size_t index) {
+  const auto& flags = call.Arg<std::vector<std::int32_t>>(index);
+  if (flags.size() != 7) throw JavaException(fmt::format("{}: {} weekday flags, expected 7", call.method, flags.size()));
+  Weekdays weekdays{};
+  for (std::size_t i = 0; i < 7; ++i) weekdays[i] = flags[i] != 0 ? 1 : 0;
+  return weekdays;
+}
+
+// The first moment after now at the local time of day of `base` on a flagged weekday,
+// starting with base's own day.
+std::optional<std::int64_t> NextWeekday(const LocalTime& local, DateTime base, const Weekdays& weekdays,
+                                        std::int64_t now) {
+  for (int k = 0; k <= 7; ++k) {
+    const DateTime candidate = base.AddDays(k);
+    const int weekday = static_cast<int>(candidate.DayOfWeekValue());
+    const std::int64_t due = local.Micros(candidate);
+    if (weekdays[static_cast<std::size_t>(weekday)] && due > now) return due;
+  }
+  return std::nullopt;
+}
+
+// The next moment after now on month/day at hour:minute local time, this year or later.
+std::int64_t NextDate(const JavaCall& call, const LocalTime& local, int month, int day, int hour, int minute,
+                      std::int64_t now) {
+  CheckClock(call, hour, minute);
+  if (month < 1 || month > 12 || day < 1 || day > 31)
+    throw JavaException(fmt::format("{}: {}/{} is no date", call.method, month, day));
+  const int year = local.At(now).Year();
+  // Eight years always hold a 29 February.
+  for (int y = year; y <= year + 8; ++y) {
+    if (day > DateTime::DaysInMonth(y, month)) continue;
+    const std::int64_t due = local.Micros(DateTime(y, month, day, hour, minute, 0));
+    if (due > now) return due;
+  }
+  throw JavaException(fmt::format("{}: {}/{} is no date", call.method, month, day));
+}
+
+std::int64_t SpanMicros(int hours, int minutes, int seconds) {
+  const std::int64_t total = static_cast<std::int64_t>(hours) * 3600 + static_cast<std::int64_t>(minutes) * 60 + seconds;
+  return std::abs(total) * kMicrosPerSecond;
+}
+
+}  // namespace
+
+DesktopNotificationBridge::DesktopNotificationBridge(Engine& engine, std::filesystem::path file, DesktopService desktop)
+    : engine_(engine), file_(std::move(file)), desktop_(std::move(desktop)) {
+  Load();
+  everyFrame_ = engine_.timers().EveryFrame([this] { DeliverDue(); });
+}
+
+std::int64_t DesktopNotificationBridge::NowMicros() const { return engine_.clock().UnixMicros(); }
+
+void DesktopNotificationBridge::CallStatic(const JavaCall& call) {
+  if (call.className != kClassName) throw JavaException("java.lang.ClassNotFoundException: " + call.className);
+  const LocalTime local{engine_.clock().UtcOffsetMinutes()};
+  const std::int64_t now = NowMicros();
+  const std::string& m = call.method;
+
+  auto entry = [&](std::size_t idIndex, std::size_t textIndex, std::size_t soundIndex, Kind kind) {
+    ScheduledNotification n;
+    n.id = call.Arg<std::string>(idIndex);
+    n.text = call.Arg<std::string>(textIndex);
+    n.sound = call.Arg<std::string>(soundIndex);
+    n.kind = kind;
+    n.method = m;
+    return n;
+  };
+
+  if (m == "SendNotification") {
+    call.ExpectArgCount(4);
+    ScheduledNotification n = entry(0, 1, 3, Kind::Notification);
+    n.dueUnixMicros = now + static_cast<std::int64_t>(call.Arg<double>(2) * kMicrosPerSecond);
+    return Schedule(std::move(n));
+  }
+  if (m == "SetCalender" || m == "SetCAalenderRepeat") {
+    call.ExpectArgCount(7);
+    ScheduledNotification n = entry(0, 1, 6, Kind::Notification);
+    n.month = call.Arg<std::int32_t>(2);
+    n.day = call.Arg<std::int32_t>(3);
+    n.dueUnixMicros = NextDate(call, local, n.month, n.day, call.Arg<std::int32_t>(4), call.Arg<std::int32_t>(5), now);
+    n.repeat = m == "SetCalender" ? Repeat::Once : Repeat::Yearly;
+    return Schedule(std::move(n));
+  }
+  if (m == "SetAlarm") {
+    call.ExpectArgCount(6);
+    ScheduledNotification n = entry(0, 1, 4, Kind::Alarm);
+    const int hour = call.Arg<std::int32_t>(2);
+    const int minute = call.Arg<std::int32_t>(3);
+    CheckClock(call, hour, minute);
+    n.snooze = call.Arg<std::int32_t>(5);
+    const DateTime today = local.At(now).Date().AddHours(hour).AddMinutes(minute);
+    n.dueUnixMicros = local.Micros(today) > now ? local.Micros(today) : local.Micros(today.AddDays(1));
+    return Schedule(std::move(n));
+  }
+  if (m == "SetAlarmRepeat") {
+    call.ExpectArgCount(7);
+    ScheduledNotification n = entry(0, 2, 5, Kind::Alarm);
+    n.weekdays = ReadWeekdays(call, 1);
+    const int hour = call.Arg<std::int32_t>(3);
+    const int minute = call.Arg<std::int32_t>(4);
+    CheckClock(call, hour, minute);
+    n.snooze = call.Arg<std::int32_t>(6);
+    n.repeat = Repeat::Weekly;
+    const auto due = NextWeekday(local, local.At(now).Date().AddHours(hour).AddMinutes(minute), n.weekdays, now);
+    if (!due) return Cancel(n.id);  // no weekday flagged: nothing rings
+    n.dueUnixMicros = *due;
+    return Schedule(std::move(n));
+  }
+  if (m == "SetAlarm_Server") {
+    call.ExpectArgCount(8);
+    ScheduledNotification n = entry(0, 1, 6, Kind::Alarm);
+    const bool notNegative = call.Arg<bool>(2);
+    const std::int64_t span =
+        SpanMicros(call.Arg<std::int32_t>(3), call.Arg<std::int32_t>(4), call.Arg<std::int32_t>(5));
+    n.snooze = call.Arg<std::int32_t>(7);
+    // A moment already past today rings at the same time tomorrow.
+    n.dueUnixMicros = notNegative ? now + span : now - span + kMicrosPerDay;
+    return Schedule(std::move(n));
+  }
+  if (m == "SetAlarmRepeat_Server") {
+    call.ExpectArgCount(10);
+    ScheduledNotification n = entry(0, 2, 8, Kind::Alarm);
+    const Weekdays serverDays = ReadWeekdays(call, 1);
+    const bool notNegative = call.Arg<bool>(3);
+    const int todayWeek = call.Arg<std::int32_t>(4);
+    if (todayWeek < 1 || todayWeek > 7) throw JavaException(fmt::format("{}: weekday {} is not 1 to 7", m, todayWeek));
+    const std::int64_t span =
+        SpanMicros(call.Arg<std::int32_t>(5), call.Arg<std::int32_t>(6), call.Arg<std::int32_t>(7));
+    n.snooze = call.Arg<std::int32_t>(9);
+    n.repeat = Repeat::Weekly;
+    // The flags follow the caller's weekday of today; store them by the device's.
+    const DateTime ring = local.At(notNegative ? now + span : now - span);
+    const int deviceToday = static_cast<int>(local.At(now).DayOfWeekValue());
+    for (int d = 0; d < 7; ++d)
+      n.weekdays[static_cast<std::size_t>(d)] = serverDays[static_cast<std::size_t>((d - deviceToday + todayWeek - 1 + 14) % 7)];
+    const auto due = NextWeekday(local, ring, n.weekdays, now);
+    if (!due) return Cancel(n.id);
+    n.dueUnixMicros = *due;
+    return Schedule(std::move(n));
+  }
+  if (m == "AddTime") {
+    call.ExpectArgCount(8);
+    ScheduledNotification n = entry(0, 1, 7, Kind::Notification);
+    const DateTime due = local.At(now)
+                             .AddMonths(call.Arg<std::int32_t>(2))
+                             .AddDays(call.Arg<std::int32_t>(3))
+                             .AddHours(call.Arg<std::int32_t>(4))
+                             .AddMinutes(call.Arg<std::int32_t>(5))
+                             .AddSeconds(call.Arg<std::int32_t>(6));
+    n.dueUnixMicros = local.Micros(due);
+    return Schedule(std::move(n));
+  }
+  if (m == "CancelNotification" || m == "CancelAlarm") {
+    call.ExpectArgCount(3);
+    call.Arg<std::string>(1);
+    call.Arg<std::string>(2);
+    return Cancel(call.Arg<std::string>(0));
+  }
+  if (m == "CancelAlarmAll") {
+    call.ExpectArgCount(4);
+    call.Arg<std::string>(1);
+    call.Arg<std::string>(2);
+    call.Arg<std::int32_t>(3);
+    return Cancel(call.Arg<std::string>(0));
+  }
+  if (m == "NotificationViewCancelAll") {
+    call.ExpectArgCount(0);
+    shown_.clear();
+    return;
+  }
+  throw JavaException("java.lang.NoSuchMethodError: " + call.className + "." + m);
+}
+
+void DesktopNotificationBridge::Schedule(ScheduledNotification entry) {
+  std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.id == entry.id; });
+  scheduled_.push_back(std::move(entry));
+  Save();
+}
+
+void DesktopNotificationBridge::Cancel(const std::string& id) {
+  const auto removed = std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.id == id; });
+  if (removed > 0) Save();
+}
+
+void DesktopNotificationBridge::DeliverDue() {
+  const std::int64_t now = NowMicros();
+  if (std::none_of(scheduled_.begin(), scheduled_.end(), [&](const auto& n) { return n.dueUnixMicros <= now; })) return;
+  const LocalTime local{engine_.clock().UtcOffsetMinutes()};
+  std::vector<ScheduledNotification> due;
+  std::vector<ScheduledNotification> kept;
+  for (ScheduledNotification& n : scheduled_) (n.dueUnixMicros <= now ? due : kept).push_back(std::move(n));
+  std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.dueUnixMicros < b.dueUnixMicros; });
+  for (const ScheduledNotification& n : due) {
+    // Repeats go on from their next moment after now; missed ones are not made up.
+    if (n.repeat == Repeat::Weekly) {
+      const DateTime at = local.At(n.dueUnixMicros);
+      const DateTime today = local.At(now).Date() + at.TimeOfDay();
+      if (auto next = NextWeekday(local, std::max(at.AddDays(1), today), n.weekdays, now)) {
+        ScheduledNotification again = n;
+        again.dueUnixMicros = *next;
+        kept.push_back(std::move(again));
+      }
+    } else if (n.repeat == Repeat::Yearly) {
+      const DateTime at = local.At(n.dueUnixMicros);
+      JavaCall context{std::string(kClassName), n.method, {}};
+      ScheduledNotification again = n;
+      again.dueUnixMicros = NextDate(context, local, n.month, n.day, at.Hour(), at.Minute(), now);
+      kept.push_back(std::move(again));
+    }
+  }
+  scheduled_ = std::move(kept);
+  try {
+    Save();
+  } catch (const JavaException& e) {
+    Log::Error("Notification schedule: {}", e.what());
+  }
+  for (const ScheduledNotification& n : due) {
+    Log::Info("Notification {}: {}", n.id, n.text);
+    shown_.push_back(n);
+    if (desktop_) desktop_(n);
+    delivered.Invoke(n);
+  }
+}
+
+void DesktopNotificationBridge::Load() {
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error)) return;
+  try {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object() || !json.contains("scheduled") || !json["scheduled"].is_array())
+      throw std::runtime_error("is not a schedule");
+    std::vector<ScheduledNotification> loaded;
+    for (const nlohmann::json& item : json["scheduled"]) loaded.push_back(ScheduledNotification::FromJson(item));
+    scheduled_ = std::move(loaded);
+  } catch (const std::exception& e) {
+    std::filesystem::path aside = file_;
+    aside += ".broken";
+    std::filesystem::rename(file_, aside, error);
+    Log::Error("The notification schedule {} {}; it was moved to {} and the schedule starts empty", file_.string(),
+               e.what(), error ? std::string("(could not be moved)") : aside.string());
+  }
+}
+
+void DesktopNotificationBridge::Save() const {
+  nlohmann::json list = nlohmann::json::array();
+  for (const ScheduledNotification& n : scheduled_) list.push_back(n.ToJson());
+  const std::string text = nlohmann::json{{"scheduled", list}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+  std::filesystem::path temporary = file_;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) throw JavaException("the notification schedule cannot be written: " + temporary.string());
+  }
+  std::filesystem::rename(temporary, file_, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw JavaException("the notification schedule cannot be replaced: " + file_.string());
+  }
+}
+
+}  // namespace nk

@@ -1,0 +1,11 @@
+#include "platform/device/NotificationBridge.h"
+
+#include "platform/core/Engine.h"
+
+namespace nk {
+
+NotificationBridge::NotificationBridge(Engine& /*engine*/) : port_(std::make_unique<RecordingNotificationBridge>()) {}
+
+NotificationBridge& NotificationBridge::Of(Engine& engine) { return engine.Service<NotificationBridge>(); }
+
+}  // namespace nk

@@ -1,0 +1,11 @@
+#include "platform/device/StepSource.h"
+
+#include "platform/core/Engine.h"
+
+namespace nk {
+
+StepSource::StepSource(Engine& engine) : port_(std::make_unique<SimulatedStepSource>(engine, kReceiverObject)) {}
+
+StepSource& StepSource::Of(Engine& engine) { return engine.Service<StepSource>(); }
+
+}  // namespace nk

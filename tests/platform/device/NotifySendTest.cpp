@@ -1,0 +1,54 @@
+#include "platform/device/NotifySend.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/TestServer.h"
+
+namespace nk {
+namespace {
+
+std::string ReadWhenWritten(const std::filesystem::path& file, double timeoutSeconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (std::filesystem::exists(file.string() + ".done")) {
+      std::ifstream in(file);
+      std::stringstream text;
+      text << in.rdbuf();
+      return text.str();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ADD_FAILURE() << "the program did not run within " << timeoutSeconds << " s";
+  return {};
+}
+
+TEST(NotifySend, PassesTheTitleAndTheTextAsArgumentsOfTheirOwn) {
+  const std::filesystem::path folder = testing::MakeTempFolder();
+  const std::filesystem::path out = folder / "args.txt";
+  const std::filesystem::path program = folder / "fake-notify-send";
+  {
+    std::ofstream script(program);
+    script << "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '" << out.string() << "'\ntouch '"
+           << out.string() << ".done'\n";
+  }
+  chmod(program.c_str(), 0700);
+  // Text that a shell would expand, split or take as an option.
+  const std::string text = "-u critical $(touch " + (folder / "pwned").string() + ") ; お風呂 \"*\"";
+  ASSERT_TRUE(NotifySend(program.string()).Show("ぬくりん", text));
+  EXPECT_EQ(ReadWhenWritten(out, 10), "[--app-name=nukurin]\n[--]\n[ぬくりん]\n[" + text + "]\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(NotifySend, AProgramThatCannotStartIsReported) {
+  EXPECT_FALSE(NotifySend("/nonexistent/notify-send").Show("t", "x"));
+}
+
+}  // namespace
+}  // namespace nk
