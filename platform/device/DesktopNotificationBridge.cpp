@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/text/DateTime.h"
@@ -290,18 +291,10 @@ void DesktopNotificationBridge::Save() const {
   const std::string text = nlohmann::json{{"scheduled", list}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
-  std::filesystem::path temporary = file_;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) throw JavaException("the notification schedule cannot be written: " + temporary.string());
-  }
-  std::filesystem::rename(temporary, file_, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw JavaException("the notification schedule cannot be replaced: " + file_.string());
+  try {
+    WriteFileAtomically(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  } catch (const std::system_error& e) {
+    throw JavaException(std::string("the notification schedule cannot be written: ") + e.what());
   }
 }
 

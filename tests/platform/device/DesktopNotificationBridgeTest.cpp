@@ -4,11 +4,12 @@
 
 #include <fstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/text/DateTime.h"
 #include "tests/support/Stepping.h"
-#include "tests/support/TestServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
@@ -26,15 +27,13 @@ JavaCall Plugin(const char* method, Args args) {
 struct Fixture {
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   Engine engine{clock};
-  std::filesystem::path folder = testing::MakeTempFolder();
+  testing::TempFolder temp;
+  std::filesystem::path folder = temp.path();
   std::filesystem::path file = folder / "notifications.json";
   std::vector<std::string> desktop;
   std::unique_ptr<DesktopNotificationBridge> bridge = Make();
 
-  ~Fixture() {
-    bridge.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ~Fixture() { bridge.reset(); }
   std::unique_ptr<DesktopNotificationBridge> Make() {
     return std::make_unique<DesktopNotificationBridge>(
         engine, file, [this](const ScheduledNotification& n) { desktop.push_back(n.text); });
@@ -180,7 +179,7 @@ TEST(DesktopNotificationBridge, ADamagedScheduleFileIsMovedAsideAndTheScheduleSt
   EXPECT_TRUE(log.Contains("moved to"));
   f.bridge->CallStatic(Plugin("AddTime", {S("1"), S("b"), 0, 0, 0, 1, 0, S("alarm")}));
   EXPECT_TRUE(std::filesystem::exists(f.file));
-  EXPECT_FALSE(std::filesystem::exists(f.folder / "notifications.json.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(f.file)));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/support/TestServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
@@ -29,7 +29,8 @@ std::string ReadWhenWritten(const std::filesystem::path& file, double timeoutSec
 }
 
 TEST(NotifySend, PassesTheTitleAndTheTextAsArgumentsOfTheirOwn) {
-  const std::filesystem::path folder = testing::MakeTempFolder();
+  testing::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   const std::filesystem::path out = folder / "args.txt";
   const std::filesystem::path program = folder / "fake-notify-send";
   {
@@ -43,7 +44,6 @@ TEST(NotifySend, PassesTheTitleAndTheTextAsArgumentsOfTheirOwn) {
   ASSERT_TRUE(NotifySend(program.string()).Show("ぬくりん", text));
   EXPECT_EQ(ReadWhenWritten(out, 10), "[--app-name=nukurin]\n[--]\n[ぬくりん]\n[" + text + "]\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(NotifySend, AProgramThatCannotStartIsReported) {
