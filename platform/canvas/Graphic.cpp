@@ -8,9 +8,12 @@ namespace nk {
 
 Graphic::Graphic(const Graphic& other) : Component(other), raycastTarget(other.raycastTarget), color_(other.color_) {}
 
-void Graphic::SetColor(Color color) {
-  if (color == color_) return;
-  color_ = color;
+void Graphic::SetColor(Color color) { SetMeshField(color_, color); }
+
+void Graphic::ApplyNativeSize(Vec2 size) {
+  RectTransform& rt = rectTransform();
+  rt.anchorMax = rt.anchorMin;
+  rt.sizeDelta = size;
   dirty_ = true;
 }
 

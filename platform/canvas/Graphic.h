@@ -4,6 +4,7 @@
 // edit it in component order.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/RectTransform.h"
@@ -39,6 +40,15 @@ class Graphic : public Component {
  protected:
   // Fills the mesh; the base draws one quad over the rectangle in the colour.
   virtual void OnPopulateMesh(VertexHelper& mesh);
+  // Sets a field the mesh depends on, asking for a rebuild when it changed.
+  template <class T>
+  void SetMeshField(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    dirty_ = true;
+  }
+  // Gives the rectangle a fixed size, its anchors drawn together at the lower-left one.
+  void ApplyNativeSize(Vec2 size);
   // Subclasses that override these call the base.
   void Awake() override;
   void OnDestroy() override;

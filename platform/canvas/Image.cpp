@@ -6,36 +6,19 @@
 
 namespace nk {
 
-void Image::SetSprite(SpritePtr sprite) {
-  if (sprite == sprite_) return;
-  sprite_ = std::move(sprite);
-  SetVerticesDirty();
-}
+void Image::SetSprite(SpritePtr sprite) { SetMeshField(sprite_, std::move(sprite)); }
 
 const std::string& Image::spriteName() const {
   static const std::string none;
   return sprite_ ? sprite_->name : none;
 }
 
-void Image::SetType(ImageType type) {
-  if (type == type_) return;
-  type_ = type;
-  SetVerticesDirty();
-}
+void Image::SetType(ImageType type) { SetMeshField(type_, type); }
 
-void Image::SetFillAmount(float amount) {
-  amount = std::clamp(amount, 0.0f, 1.0f);
-  if (amount == fillAmount_) return;
-  fillAmount_ = amount;
-  SetVerticesDirty();
-}
+void Image::SetFillAmount(float amount) { SetMeshField(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::SetNativeSize() {
-  if (!sprite_) return;
-  RectTransform& rt = rectTransform();
-  rt.anchorMax = rt.anchorMin;
-  rt.sizeDelta = sprite_->size;
-  SetVerticesDirty();
+  if (sprite_) ApplyNativeSize(sprite_->size);
 }
 
 void Image::OnPopulateMesh(VertexHelper& mesh) {

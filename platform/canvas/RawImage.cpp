@@ -4,24 +4,12 @@
 
 namespace nk {
 
-void RawImage::SetTexture(TexturePtr texture) {
-  if (texture == texture_) return;
-  texture_ = std::move(texture);
-  SetVerticesDirty();
-}
+void RawImage::SetTexture(TexturePtr texture) { SetMeshField(texture_, std::move(texture)); }
 
-void RawImage::SetUvRect(Rect uv) {
-  if (uv == uvRect_) return;
-  uvRect_ = uv;
-  SetVerticesDirty();
-}
+void RawImage::SetUvRect(Rect uv) { SetMeshField(uvRect_, uv); }
 
 void RawImage::SetNativeSize() {
-  if (!texture_) return;
-  RectTransform& rt = rectTransform();
-  rt.anchorMax = rt.anchorMin;
-  rt.sizeDelta = Vec2(texture_->width() * uvRect_.width, texture_->height() * uvRect_.height);
-  SetVerticesDirty();
+  if (texture_) ApplyNativeSize(Vec2(texture_->width() * uvRect_.width, texture_->height() * uvRect_.height));
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& mesh) { AddRectQuad(mesh, rectTransform().rect(), color(), uvRect_); }

@@ -32,29 +32,13 @@ std::vector<float> LineWidths(const std::u16string& text, float fontSize) {
 
 }  // namespace
 
-void Text::SetText(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
-  SetVerticesDirty();
-}
+void Text::SetText(std::string text) { SetMeshField(text_, std::move(text)); }
 
-void Text::SetFontSize(int size) {
-  if (size == fontSize_) return;
-  fontSize_ = size;
-  SetVerticesDirty();
-}
+void Text::SetFontSize(int size) { SetMeshField(fontSize_, size); }
 
-void Text::SetAlignment(TextAnchor alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  SetVerticesDirty();
-}
+void Text::SetAlignment(TextAnchor alignment) { SetMeshField(alignment_, alignment); }
 
-void Text::SetLineSpacing(float spacing) {
-  if (spacing == lineSpacing_) return;
-  lineSpacing_ = spacing;
-  SetVerticesDirty();
-}
+void Text::SetLineSpacing(float spacing) { SetMeshField(lineSpacing_, spacing); }
 
 Vec2 Text::PreferredSize() const {
   const auto widths = LineWidths(canvas_detail::ToUtf16(text_), static_cast<float>(fontSize_));
