@@ -78,9 +78,7 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
   if (!controller_ || state_ < 0) return {};
   const AnimatorState& s = controller_->states[state_];
-  float passes = time_ / s.length;
-  if (s.loop) passes -= std::floor(passes);
-  return {s.name, passes, s.length, s.loop};
+  return {s.name, time_ / s.length, s.length, s.loop};
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {

@@ -17,7 +17,8 @@ namespace nk {
 
 struct AnimatorStateInfo {
   std::string name;
-  // Passes of the state so far: wraps to 0..1 in a looping state, goes past 1 otherwise.
+  // Passes of the state so far, as the engine counts them: the whole part is the number of
+  // loops completed (a looping state) or passes beyond the end (one that does not loop).
   float normalizedTime = 0;
   float length = 0;
   bool loop = false;

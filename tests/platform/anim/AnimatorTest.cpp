@@ -49,10 +49,10 @@ struct AnimatorFixture : ::testing::Test {
   float Time() { return animator.GetCurrentAnimatorStateInfo(0).normalizedTime; }
 };
 
-TEST_F(AnimatorFixture, LoopingTimeWrapsAndOneShotTimeGoesPastOne) {
+TEST_F(AnimatorFixture, NormalisedTimeCountsPassesInBothKindsOfState) {
   Step(15);
   EXPECT_EQ(State(), "Idle");
-  EXPECT_NEAR(Time(), 0.5f, 1e-4f) << "1.5 passes of a looping state read 0.5";
+  EXPECT_NEAR(Time(), 1.5f, 1e-4f) << "a looping state counts its loops in the whole part";
   EXPECT_EQ(events, (std::vector<std::string>{"blink", "blink"}));
   animator.Play("Press");
   Step(5);  // 0.5 s: one pass
