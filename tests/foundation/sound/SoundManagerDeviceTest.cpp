@@ -5,11 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "foundation/sound/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
@@ -17,13 +13,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/SdlFileDriver.h"
 #include "tests/support/Stepping.h"
 
 namespace nk {
 namespace {
 
-using test::ScopedEnv;
 using testing::StepRealTime;
 
 // Plays a shipped effect through the manager on the device and waits (in real time) until
@@ -42,23 +37,15 @@ void PlayThrough(std::unique_ptr<SdlAudioDevice> opened) {
 }
 
 TEST(SoundManagerDevice, PlaysAShippedFileThroughSdlIntoTheFileDriver) {
-  const auto file =
-      std::filesystem::temp_directory_path() / ("nk-sound-manager-" + std::to_string(getpid()) + ".raw");
+  test::SdlFileDriver disk;
   {
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
-    ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
     std::string error;
     auto device = SdlAudioDevice::Open(&error);
     ASSERT_NE(device, nullptr) << error;
     PlayThrough(std::move(device));
   }
-  std::ifstream in(file, std::ios::binary);
   float peak = 0;
-  for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) peak = std::max(peak, std::abs(s));
-  in.close();
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
+  for (float s : disk.Played()) peak = std::max(peak, std::abs(s));
   EXPECT_GT(peak, 0.01f) << "the effect reached the driver";
   EXPECT_LE(peak, 0.3f + 1e-4f) << "at the effect volume";
 }

@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SdlFileDriver.h"
 #include "tests/support/Stepping.h"
 
 namespace nk {
@@ -40,10 +39,7 @@ TEST(SdlAudioDevice, WithoutAnOutputItFailsWithOneLogLine) {
 // SDL's file-writing driver stands in for a sound card: the whole SDL path runs, and what
 // the device played can be read back.
 TEST(SdlAudioDevice, PlaysTheMixThroughSdlIntoTheFileDriver) {
-  const auto file = std::filesystem::temp_directory_path() / ("nk-sdl-audio-" + std::to_string(getpid()) + ".raw");
-  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-  ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
-  ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
+  test::SdlFileDriver disk;
   {
     std::string error;
     auto device = SdlAudioDevice::Open(&error);
@@ -58,12 +54,7 @@ TEST(SdlAudioDevice, PlaysTheMixThroughSdlIntoTheFileDriver) {
     EXPECT_EQ(device->queuedSeconds(), 0) << "the device played the queue";
   }
   // The file holds what the device played: float stereo, the lead silence, then the tone.
-  std::ifstream in(file, std::ios::binary);
-  std::vector<float> played;
-  for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) played.push_back(s);
-  in.close();
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
+  const std::vector<float> played = disk.Played();
   EXPECT_EQ(std::count(played.begin(), played.end(), 0.5f), 2 * 4800);
   ASSERT_FALSE(played.empty());
   EXPECT_EQ(played.front(), 0.0f);
