@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/canvas/Camera.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Screen.h"
@@ -16,15 +17,26 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+Camera* Canvas::targetCamera() const {
+  Camera* camera = worldCamera.get();
+  return camera && camera->drawsToTexture() ? camera : nullptr;
+}
+
+Vec2 Canvas::TargetSize() const {
+  if (const Camera* camera = targetCamera())
+    return {static_cast<float>(camera->targetTexture->width()), static_cast<float>(camera->targetTexture->height())};
+  return Screen::Of(engine()).size();
+}
+
 float Canvas::scaleFactor() const {
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1;
-  const float s = scaler->ScaleFactorFor(Screen::Of(engine()).size());
+  const float s = scaler->ScaleFactorFor(TargetSize());
   return s > 0 ? s : 1;
 }
 
 UiFrame Canvas::ScreenFrame() const {
-  const Vec2 screen = Screen::Of(engine()).size();
+  const Vec2 screen = TargetSize();
   const float s = scaleFactor();
   UiFrame frame;
   frame.origin = screen / 2;
@@ -45,6 +57,11 @@ void Canvas::OnDestroy() {
   if (RectTransform* rt = RectTransform::Find(gameObject()); rt && rt->canvas_ == this) rt->canvas_ = nullptr;
 }
 
-std::string Canvas::Describe() const { return fmt::format("order {}", sortingOrder); }
+std::string Canvas::Describe() const {
+  if (const Camera* camera = targetCamera()) return fmt::format("order {} camera \"{}\"", sortingOrder, camera->name());
+  return fmt::format("order {}", sortingOrder);
+}
+
+void Canvas::RemapReferences(const CloneMap& map) { map.Remap(worldCamera); }
 
 }  // namespace nk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -40,11 +41,27 @@ bool CanvasRegistry::DrawnAbove(const Canvas& a, const std::vector<int>& aKey, c
   return aKey > bKey;
 }
 
-std::vector<Canvas*> CanvasRegistry::RootCanvasesTopFirst() const {
+std::vector<Canvas*> CanvasRegistry::RootCanvasesTopFirst() const { return Roots(nullptr); }
+
+std::vector<Canvas*> CanvasRegistry::RootCanvasesTopFirst(const Camera& camera) const { return Roots(&camera); }
+
+std::vector<Camera*> CanvasRegistry::TextureCameras() const {
+  std::vector<Camera*> cameras;
+  for (const auto& ref : canvases_) {
+    Canvas* c = ref.get();
+    if (!c || !c->isActiveAndEnabled() || c->destroyed() || !c->isRootCanvas()) continue;
+    Camera* camera = c->targetCamera();
+    if (camera && std::find(cameras.begin(), cameras.end(), camera) == cameras.end()) cameras.push_back(camera);
+  }
+  return cameras;
+}
+
+std::vector<Canvas*> CanvasRegistry::Roots(const Camera* camera) const {
   std::vector<std::pair<Canvas*, std::vector<int>>> roots;
   for (const auto& ref : canvases_) {
     Canvas* c = ref.get();
-    if (c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas()) roots.emplace_back(c, std::vector<int>{});
+    if (c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas() && c->targetCamera() == camera)
+      roots.emplace_back(c, std::vector<int>{});
   }
   if (roots.size() > 1)
     for (auto& r : roots) r.second = DrawOrderKey(r.first->gameObject());

@@ -9,6 +9,7 @@
 
 namespace nk {
 
+class Camera;
 class Canvas;
 class Engine;
 class GameObject;
@@ -28,9 +29,15 @@ class CanvasRegistry final : public System {
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
-  // The live root canvases, the topmost first: higher sorting order first, and at equal
-  // order the one later in the hierarchy (the persistent scene after the active one).
+  // The live root canvases on the screen, the topmost first: higher sorting order first,
+  // and at equal order the one later in the hierarchy (the persistent scene after the
+  // active one). Canvases drawn into a camera's texture are not on the screen.
   std::vector<Canvas*> RootCanvasesTopFirst() const;
+  // The live root canvases drawn into the camera's texture, in the same order.
+  std::vector<Canvas*> RootCanvasesTopFirst(const Camera& camera) const;
+  // The cameras that draw live root canvases into textures, in the order their first
+  // canvas was enabled.
+  std::vector<Camera*> TextureCameras() const;
   // An object's place in drawing order among root objects: compare keys, the greater is
   // drawn later.
   std::vector<int> DrawOrderKey(const GameObject& object) const;
@@ -47,6 +54,8 @@ class CanvasRegistry final : public System {
     LateUpdater* updater;
     std::weak_ptr<void> life;
   };
+  std::vector<Canvas*> Roots(const Camera* camera) const;
+
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Late> late_;

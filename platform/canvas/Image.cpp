@@ -23,6 +23,8 @@ void Image::SetNativeSize() {
 
 void Image::OnPopulateMesh(VertexHelper& mesh) {
   Rect r = rectTransform().rect();
+  if (type_ == ImageType::Sliced && sprite_ && !sprite_->border.none() && sprite_->size.x > 0 && sprite_->size.y > 0)
+    return PopulateSliced(mesh, r);
   Rect uv(0, 0, 1, 1);
   // Radial fills are drawn as the linear fill of their main axis; the amount is what
   // callers read.
@@ -43,6 +45,26 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
     if (a <= 0) return;
   }
   AddRectQuad(mesh, r, color(), uv);
+}
+
+void Image::PopulateSliced(VertexHelper& mesh, const Rect& r) const {
+  const SpriteBorder& b = sprite_->border;
+  // Borders wider than the rectangle shrink together, as the engine does.
+  const float sx = b.left + b.right > r.width && b.left + b.right > 0 ? r.width / (b.left + b.right) : 1;
+  const float sy = b.bottom + b.top > r.height && b.bottom + b.top > 0 ? r.height / (b.bottom + b.top) : 1;
+  const float xs[4] = {r.x, r.x + b.left * sx, r.x + r.width - b.right * sx, r.x + r.width};
+  const float ys[4] = {r.y, r.y + b.bottom * sy, r.y + r.height - b.top * sy, r.y + r.height};
+  const Vec2 size = sprite_->size;
+  const float us[4] = {0, b.left / size.x, 1 - b.right / size.x, 1};
+  const float vs[4] = {0, b.bottom / size.y, 1 - b.top / size.y, 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect part = Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+      if (part.width <= 0 || part.height <= 0) continue;
+      const Rect uv = Rect::MinMax({us[column], vs[row]}, {us[column + 1], vs[row + 1]});
+      AddRectQuad(mesh, part, color(), uv);
+    }
+  }
 }
 
 std::string Image::Describe() const {

@@ -1,5 +1,7 @@
 // A sprite drawn over the object's rectangle, tinted by the colour, optionally filled only
-// in part (a gauge).
+// in part (a gauge). A sliced image keeps the sprite's border at its native size and
+// stretches the middle (nine quads); where the rectangle is smaller than the borders, they
+// shrink in proportion.
 #pragma once
 
 #include <string>
@@ -40,6 +42,8 @@ class Image : public Cloneable<Image, Graphic> {
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
+  void PopulateSliced(VertexHelper& mesh, const Rect& r) const;
+
   SpritePtr sprite_;
   ImageType type_ = ImageType::Simple;
   float fillAmount_ = 1;

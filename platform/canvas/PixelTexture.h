@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/PngCodec.h"
 #include "platform/canvas/Texture.h"
 
 namespace nk {
 
 class PixelTexture final : public Texture {
  public:
-  // Larger pictures are refused: none of the app's comes near, and a corrupt header must
-  // not make the decoder allocate without bound.
-  static constexpr int kMaxSide = 8192;
+  static constexpr int kMaxSide = PngCodec::kMaxSide;
 
   PixelTexture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 

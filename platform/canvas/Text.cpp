@@ -40,6 +40,8 @@ void Text::SetAlignment(TextAnchor alignment) { SetMeshField(alignment_, alignme
 
 void Text::SetLineSpacing(float spacing) { SetMeshField(lineSpacing_, spacing); }
 
+std::u16string Text::CodeUnits() const { return canvas_detail::ToUtf16(text_); }
+
 Vec2 Text::PreferredSize() const {
   const auto widths = LineWidths(canvas_detail::ToUtf16(text_), static_cast<float>(fontSize_));
   float width = 0;

@@ -27,6 +27,8 @@ class Text : public Cloneable<Text, Graphic> {
   void SetLineSpacing(float spacing);
   std::string font;
 
+  // The UTF-16 code units the mesh has one quad each for, in order.
+  std::u16string CodeUnits() const;
   // The laid-out size of the text at its font size, before any modifier.
   Vec2 PreferredSize() const;
 

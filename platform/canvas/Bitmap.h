@@ -1,0 +1,59 @@
+// Pixels in memory: 8-bit RGBA with straight (not premultiplied) alpha, rows from the top,
+// four bytes a pixel and no padding. What textures hold, what render textures read back
+// and what PNG files carry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Assert.h"
+
+namespace nk {
+
+struct Rgba8 {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Rgba8&) const = default;
+};
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // Every pixel set to fill.
+  Bitmap(int width, int height, Rgba8 fill = {});
+  // Takes pixels laid out as above: four bytes for each pixel.
+  Bitmap(int width, int height, std::vector<std::uint8_t> rgba);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ == 0 || height_ == 0; }
+  std::size_t stride() const { return static_cast<std::size_t>(width_) * 4; }
+
+  std::uint8_t* data() { return bytes_.data(); }
+  const std::uint8_t* data() const { return bytes_.data(); }
+  std::size_t byteSize() const { return bytes_.size(); }
+
+  Rgba8 At(int x, int y) const {
+    NK_ASSERT(x >= 0 && y >= 0 && x < width_ && y < height_, "a pixel inside the bitmap");
+    const std::uint8_t* p = bytes_.data() + Offset(x, y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+  void Set(int x, int y, Rgba8 colour) {
+    NK_ASSERT(x >= 0 && y >= 0 && x < width_ && y < height_, "a pixel inside the bitmap");
+    std::uint8_t* p = bytes_.data() + Offset(x, y);
+    p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = colour.a;
+  }
+
+  bool operator==(const Bitmap&) const = default;
+  // Hands the bytes over; the bitmap is empty afterwards.
+  std::vector<std::uint8_t> TakeBytes() &&;
+
+ private:
+  std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * stride() + static_cast<std::size_t>(x) * 4; }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace nk

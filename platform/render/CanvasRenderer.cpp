@@ -1,0 +1,324 @@
+#include "platform/render/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas/Camera.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasRegistry.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/PixelTexture.h"
+#include "platform/canvas/RawImage.h"
+#include "platform/canvas/RenderTexture.h"
+#include "platform/canvas/Text.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/FontLocator.h"
+
+namespace nk {
+
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c, float alpha) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)}; }
+
+// The whole-pixel box of a frame's rectangle in target pixels (y downward).
+SDL_Rect TargetBox(const UiFrame& frame, int targetHeight) {
+  const Rect r = frame.rect;
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (Vec2 corner : {r.min(), Vec2(r.x, r.y + r.height), r.max(), Vec2(r.x + r.width, r.y)}) {
+    const Vec2 p = frame.ToScreen(corner);
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, static_cast<float>(targetHeight) - p.y), maxY = std::max(maxY, static_cast<float>(targetHeight) - p.y);
+  }
+  const int x0 = static_cast<int>(std::lround(minX)), y0 = static_cast<int>(std::lround(minY));
+  return {x0, y0, std::max(0, static_cast<int>(std::lround(maxX)) - x0), std::max(0, static_cast<int>(std::lround(maxY)) - y0)};
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The code point whose glyph quad k shows; 0 for none (a line break, the second half of a
+// pair).
+char32_t CodePointAt(const std::u16string& units, std::size_t k) {
+  const char16_t c = units[k];
+  if (c == u'\n' || IsLowSurrogate(c)) return 0;
+  if (IsHighSurrogate(c)) {
+    if (k + 1 < units.size() && IsLowSurrogate(units[k + 1]))
+      return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (static_cast<char32_t>(units[k + 1]) - 0xDC00);
+    return 0xFFFD;
+  }
+  return c;
+}
+
+}  // namespace
+
+std::unique_ptr<CanvasRenderer> CanvasRenderer::Create(SDL_Renderer* renderer, std::string* error) {
+  auto face = FontLocator::Find({}, error);
+  if (!face) return nullptr;
+  auto atlas = GlyphAtlas::Create(renderer, *face, error);
+  if (!atlas) return nullptr;
+  return std::unique_ptr<CanvasRenderer>(new CanvasRenderer(renderer, std::move(atlas)));
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas)
+    : renderer_(renderer), atlas_(std::move(atlas)), textures_(renderer) {
+  SDL_RendererInfo info;
+  skewTurnedQuads_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
+  stats_ = {};
+  atlas_->BeginFrame();
+  textures_.Sweep();
+  std::erase_if(cameraTargets_, [](const auto& entry) { return entry.second.owner.expired(); });
+  const CanvasRegistry& registry = CanvasRegistry::Of(engine);
+  for (Camera* camera : registry.TextureCameras()) RenderCamera(engine, *camera);
+  buildingInto_ = nullptr;
+  Build(registry.RootCanvasesTopFirst(), target.height(), building_);
+  return Draw(target, building_, kScreenClearColor);
+}
+
+void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
+  const std::shared_ptr<RenderTexture>& texture = camera.targetTexture;
+  CameraTarget& entry = cameraTargets_[texture.get()];
+  if (entry.owner.lock() != texture || !entry.target) {
+    std::string error;
+    entry = CameraTarget{texture, RenderTarget::Create(renderer_, texture->width(), texture->height(), &error),
+                         camera.backgroundColor};
+    if (!entry.target) {
+      Log::Error("Camera \"{}\": {}", camera.name(), error);
+      return;
+    }
+    RenderTarget* target = entry.target.get();
+    texture->SetReader([target] { return target->ReadPixels(); }, LifeToken());
+  }
+  if (!entry.target) return;
+  if (entry.clearColor != camera.backgroundColor) {
+    entry.clearColor = camera.backgroundColor;
+    entry.target->Invalidate();
+  }
+  buildingInto_ = texture.get();
+  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), entry.target->height(), building_);
+  if (Draw(*entry.target, building_, entry.clearColor)) ++entry.version;
+}
+
+void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, int targetHeight, DrawList& out) {
+  out.Clear();
+  buildHeight_ = targetHeight;
+  const SDL_Rect everything{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+  for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
+    const GameObject& root = (*it)->gameObject();
+    // Groups above the canvas still rule over it.
+    const float alpha = root.parent() ? CanvasGroup::AlphaOf(*root.parent()) : 1;
+    Visit(root, (*it)->ScreenFrame(), alpha, everything);
+  }
+}
+
+void CanvasRenderer::Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip) {
+  // The groups on this object, as CanvasGroup::AlphaOf counts them.
+  float own = 1;
+  bool ignoreParents = false;
+  for (const auto& c : object.components()) {
+    auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    if (!group || !group->enabled() || group->destroyed()) continue;
+    own *= group->alpha();
+    ignoreParents = ignoreParents || group->ignoreParentGroups;
+  }
+  const float alpha = ignoreParents ? own : parentAlpha * own;
+  const RectTransform* rt = RectTransform::Find(object);
+  if (rt && rt->clipsSubtree()) {
+    const SDL_Rect box = TargetBox(frame, buildHeight_);
+    if (!SDL_IntersectRect(&clip, &box, &clip)) return;
+  }
+  Graphic* graphic = rt ? rt->graphic() : nullptr;
+  if (graphic && graphic->isActiveAndEnabled() && !graphic->destroyed() && alpha > 0) Emit(*graphic, frame, alpha, clip);
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    const GameObject& child = object.GetChild(i);
+    if (!child.activeInHierarchy() || child.destroyed()) continue;
+    Visit(child, RectTransform::ChildFrame(frame, RectTransform::Find(child), child.transform()), alpha, clip);
+  }
+}
+
+CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return {};
+  if (auto pixels = std::dynamic_pointer_cast<PixelTexture>(texture)) {
+    SDL_Texture* sdl = textures_.Get(pixels);
+    return sdl ? Resolved{pixels.get(), 0, sdl} : Resolved{};
+  }
+  if (auto* target = dynamic_cast<const RenderTexture*>(texture.get())) {
+    // A camera's texture cannot show inside itself.
+    if (target == buildingInto_) return {nullptr, 0, nullptr, true};
+    auto it = cameraTargets_.find(target);
+    if (it == cameraTargets_.end() || !it->second.target) return {nullptr, 0, nullptr, true};
+    return {target, it->second.version, it->second.target->texture()};
+  }
+  // A texture without pixels here: drawn as white, as a missing texture is.
+  return {};
+}
+
+void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip) {
+  const std::vector<UIVertex>& mesh = graphic.mesh();
+  if (mesh.empty()) return;
+  if (auto* text = dynamic_cast<Text*>(&graphic)) return EmitText(*text, mesh, frame, alpha, clip);
+  Resolved resolved;
+  if (auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (image->sprite()) resolved = Resolve(image->sprite()->texture);
+  } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    resolved = Resolve(raw->texture());
+  }
+  if (resolved.skip) return;
+  auto& vertices = building_.vertices();
+  const int first = static_cast<int>(vertices.size());
+  const float height = static_cast<float>(buildHeight_);
+  // Whole triangles only.
+  const std::size_t count = mesh.size() - mesh.size() % 3;
+  for (std::size_t i = 0; i < count; ++i) {
+    const UIVertex& v = mesh[i];
+    const Vec2 p = frame.ToScreen(v.position.xy());
+    vertices.push_back({{p.x, height - p.y}, ToSdl(v.color, alpha), {v.uv0.x, 1 - v.uv0.y}});
+  }
+  if (resolved.texture) SkewTurnedQuads(first);
+  if (building_.AddItem(resolved.key, resolved.version, resolved.texture, clip, first)) {
+    ++stats_.items;
+    stats_.vertices += static_cast<int>(count);
+  }
+}
+
+void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha,
+                              const SDL_Rect& clip) {
+  const std::u16string units = text.CodeUnits();
+  if (units.empty()) return;
+  const float scale = std::sqrt(frame.axisY.x * frame.axisY.x + frame.axisY.y * frame.axisY.y);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
+  if (pixelSize <= 0) return;
+  auto& vertices = building_.vertices();
+  const float height = static_cast<float>(buildHeight_);
+  const float page = static_cast<float>(GlyphAtlas::kPageSize);
+  SDL_Texture* current = nullptr;
+  int first = static_cast<int>(vertices.size());
+  auto close = [&] {
+    SkewTurnedQuads(first);
+    if (building_.AddItem(atlas_.get(), atlas_->generation(), current, clip, first)) {
+      ++stats_.items;
+      stats_.vertices += building_.items().back().vertexCount;
+    }
+    first = static_cast<int>(vertices.size());
+  };
+  // Quad q shows character q modulo the text's length: modifiers that copy the whole
+  // stream (outlines) repeat the characters in order.
+  const std::size_t quads = mesh.size() / 6;
+  for (std::size_t q = 0; q < quads; ++q) {
+    const char32_t cp = CodePointAt(units, q % units.size());
+    if (cp == 0) continue;
+    const GlyphAtlas::Glyph& glyph = atlas_->Get(cp, pixelSize);
+    if (!glyph.page) continue;
+    // The quad's local position as an affine function of its UVs (from three corners), so
+    // the glyph's picture, which reaches past the cell, follows any move or turn.
+    const UIVertex& a = mesh[q * 6];
+    const UIVertex& b = mesh[q * 6 + 1];
+    const UIVertex& c = mesh[q * 6 + 2];
+    const float du1 = b.uv0.x - a.uv0.x, dv1 = b.uv0.y - a.uv0.y;
+    const float du2 = c.uv0.x - a.uv0.x, dv2 = c.uv0.y - a.uv0.y;
+    const float det = du1 * dv2 - dv1 * du2;
+    if (det == 0) continue;
+    const Vec2 dp1 = b.position.xy() - a.position.xy(), dp2 = c.position.xy() - a.position.xy();
+    const Vec2 eu = (dp1 * dv2 - dp2 * dv1) / det;
+    const Vec2 ev = (dp2 * du1 - dp1 * du2) / det;
+    const Vec2 origin = a.position.xy() - eu * a.uv0.x - ev * a.uv0.y;
+    auto corner = [&](float u, float v, float tu, float tv) {
+      const Vec2 p = frame.ToScreen(origin + eu * u + ev * v);
+      return SDL_Vertex{{p.x, height - p.y}, ToSdl(a.color, alpha), {tu, tv}};
+    };
+    if (glyph.page != current) {
+      if (current) close();
+      current = glyph.page;
+    }
+    // The picture centred across the cell at its own width in ems (the cell is |eu| / |ev|
+    // ems wide).
+    const float cellEm = eu.Length() / ev.Length();
+    const float left = 0.5f - glyph.widthEm / cellEm / 2, right = 0.5f + glyph.widthEm / cellEm / 2;
+    const float u0 = static_cast<float>(glyph.rect.x) / page, u1 = static_cast<float>(glyph.rect.x + glyph.rect.w) / page;
+    const float t0 = static_cast<float>(glyph.rect.y) / page, t1 = static_cast<float>(glyph.rect.y + glyph.rect.h) / page;
+    const SDL_Vertex lowLeft = corner(left, glyph.vBottom, u0, t1), lowRight = corner(right, glyph.vBottom, u1, t1);
+    const SDL_Vertex upRight = corner(right, glyph.vTop, u1, t0), upLeft = corner(left, glyph.vTop, u0, t0);
+    vertices.insert(vertices.end(), {lowLeft, upLeft, upRight, upRight, lowRight, lowLeft});
+  }
+  if (current) close();
+}
+
+void CanvasRenderer::SkewTurnedQuads(int firstVertex) {
+  if (!skewTurnedQuads_) return;
+  auto& v = building_.vertices();
+  auto same = [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; };
+  for (std::size_t i = static_cast<std::size_t>(firstVertex); i + 6 <= v.size(); i += 6) {
+    SDL_Vertex* q = &v[i];
+    // Quads only: corners 0, 1, 2, 2, 3, 0.
+    if (!same(q[2].position, q[3].position) || !same(q[0].position, q[5].position)) continue;
+    const float dx = q[1].position.x - q[0].position.x, dy = q[1].position.y - q[0].position.y;
+    const float du = q[1].tex_coord.x - q[0].tex_coord.x, dv = q[1].tex_coord.y - q[0].tex_coord.y;
+    // The edge from corner 0 to 1 runs one way on the screen and the other in the texture.
+    const bool turned = (std::abs(dx) < std::abs(dy)) != (std::abs(du) < std::abs(dv));
+    if (!turned) continue;
+    q[0].position.x += 1.0f / 32;
+    q[5].position.x = q[0].position.x;
+  }
+}
+
+bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor) {
+  const SDL_Rect full{0, 0, target.width(), target.height()};
+  std::vector<SDL_Rect> regions;
+  if (target.hasLastFrame()) {
+    regions = DrawList::Damage(target.lastFrame(), list);
+  } else {
+    regions.push_back(full);
+  }
+  if (regions.empty()) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target.texture());
+  const SDL_Color clear = ToSdl(clearColor, 1);
+  const auto& items = list.items();
+  const auto& vertices = list.vertices();
+  for (SDL_Rect region : regions) {
+    if (!SDL_IntersectRect(&region, &full, &region)) continue;
+    ++stats_.regions;
+    stats_.pixels += static_cast<std::int64_t>(region.w) * region.h;
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Runs of items with the same texture and clip go in one call.
+    for (std::size_t i = 0; i < items.size();) {
+      const DrawItem& item = items[i];
+      SDL_Rect clip;
+      if (!SDL_HasIntersection(&item.bounds, &region) || !SDL_IntersectRect(&item.clip, &region, &clip)) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      int count = item.vertexCount;
+      while (end < items.size() && items[end].texture == item.texture && SDL_RectEquals(&items[end].clip, &item.clip) &&
+             items[end].firstVertex == item.firstVertex + count) {
+        count += items[end].vertexCount;
+        ++end;
+      }
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderGeometry(renderer_, item.texture, vertices.data() + item.firstVertex, count, nullptr, 0);
+      i = end;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, previous);
+  std::swap(target.lastFrame(), list);
+  target.SetHasLastFrame();
+  return true;
+}
+
+}  // namespace nk

@@ -1,0 +1,108 @@
+// Draws the canvases of an engine with one SDL renderer. A frame first draws each texture
+// camera's canvases into that camera's render texture, then the screen's root canvases
+// into the given target, in the same order the pointer raycast hits them: canvases by
+// sorting order, inside a canvas parents before children and siblings in order. Images
+// and raw images are drawn as their meshes with their textures, tinted by the vertex
+// colours; texts are drawn quad by quad from their vertex stream, each quad showing the
+// glyph of its character, so mesh modifiers (outlines, vertical text) show; canvas groups
+// multiply the alpha and masks clip their subtrees to their screen rectangles.
+//
+// Only what changed is drawn: each target keeps the list of its last frame, and a new
+// frame redraws only the regions where the lists differ. A frame where nothing moved
+// draws no pixel.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/TextureCache.h"
+
+namespace nk {
+
+class Camera;
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+class RenderTexture;
+class Text;
+struct UiFrame;
+struct UIVertex;
+
+class CanvasRenderer : public LifeTracked {
+ public:
+  static constexpr Color kScreenClearColor = Color::Black();
+
+  struct FrameStats {
+    int items = 0;
+    int vertices = 0;
+    // Regions drawn again, and their pixels, over every target of the frame.
+    int regions = 0;
+    std::int64_t pixels = 0;
+  };
+
+  // Null, with the reason in error, when no Japanese font is installed or SDL_ttf fails.
+  static std::unique_ptr<CanvasRenderer> Create(SDL_Renderer* renderer, std::string* error = nullptr);
+  ~CanvasRenderer() override;
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+  // Draws one frame: the cameras' textures, then the screen into target (laid out at the
+  // screen's size; make the target that size). True when any pixel of target was drawn.
+  // The renderer's current target is kept.
+  bool Render(Engine& engine, RenderTarget& target);
+  const FrameStats& lastStats() const { return stats_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  struct CameraTarget {
+    std::weak_ptr<RenderTexture> owner;
+    std::unique_ptr<RenderTarget> target;
+    Color clearColor;
+    std::uint64_t version = 1;
+  };
+  struct Resolved {
+    const void* key = nullptr;
+    std::uint64_t version = 0;
+    SDL_Texture* texture = nullptr;
+    bool skip = false;
+  };
+
+  CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);
+  void RenderCamera(Engine& engine, Camera& camera);
+  void Build(const std::vector<Canvas*>& topFirst, int targetHeight, DrawList& out);
+  void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
+  void Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip);
+  void EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha, const SDL_Rect& clip);
+  Resolved Resolve(const std::shared_ptr<class Texture>& texture);
+  // Draws list into target over what it held, only where it differs from the last frame.
+  bool Draw(RenderTarget& target, DrawList& list, Color clearColor);
+  void SkewTurnedQuads(int firstVertex);
+
+  SDL_Renderer* renderer_;
+  // SDL's software renderer draws a quad that is an upright rectangle on the screen as a
+  // plain copy of its texture's rectangle, which loses UVs turned a quarter (a glyph of
+  // vertical text, an image turned 90 degrees). Such quads are skewed by a hair so it
+  // draws them as triangles.
+  bool skewTurnedQuads_ = false;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  TextureCache textures_;
+  std::unordered_map<const RenderTexture*, CameraTarget> cameraTargets_;
+  // The list being built, and the target it is built for.
+  DrawList building_;
+  int buildHeight_ = 0;
+  const RenderTexture* buildingInto_ = nullptr;
+  FrameStats stats_;
+};
+
+}  // namespace nk

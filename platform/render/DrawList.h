@@ -1,0 +1,51 @@
+// What one frame draws into one target, in drawing order: items of triangles (SDL
+// vertices in target pixels, y downward) with their texture and clip rectangle. Comparing
+// a frame's list with the previous one gives the regions whose pixels can differ, so only
+// those are drawn again.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace nk {
+
+struct DrawItem {
+  // Who the texture is, for comparing frames (null: untextured); the version moves when
+  // its pixels change.
+  const void* textureKey = nullptr;
+  std::uint64_t textureVersion = 0;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect clip{};
+  int firstVertex = 0;
+  int vertexCount = 0;
+  // The vertices' bounding box inside the clip; never empty for a listed item.
+  SDL_Rect bounds{};
+};
+
+class DrawList {
+ public:
+  // More separate regions than this are merged into their bounding box.
+  static constexpr std::size_t kMaxRegions = 8;
+
+  void Clear();
+  std::vector<SDL_Vertex>& vertices() { return vertices_; }
+  const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+  const std::vector<DrawItem>& items() const { return items_; }
+
+  // Lists the vertices from firstVertex to the end as one item; drops them when they lie
+  // outside the clip or are all transparent. False when dropped.
+  bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, const SDL_Rect& clip,
+               int firstVertex);
+
+  // The regions where a target drawn with before can differ from one drawn with after:
+  // every pixel outside them is covered by the same items in the same order.
+  static std::vector<SDL_Rect> Damage(const DrawList& before, const DrawList& after);
+
+ private:
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace nk

@@ -1,0 +1,39 @@
+// The SDL textures of one renderer for the canvas's in-memory textures (PixelTexture, whose
+// pixels never change): uploaded on first use, freed once the canvas texture is gone.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/canvas/PixelTexture.h"
+
+namespace nk {
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Null when the texture has no pixels or the renderer refuses it (logged once).
+  SDL_Texture* Get(const std::shared_ptr<PixelTexture>& texture);
+  // Frees the SDL textures of canvas textures that died.
+  void Sweep();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<PixelTexture> owner;
+    SDL_Texture* texture = nullptr;
+    bool failed = false;
+  };
+  bool Upload(const PixelTexture& source, Entry& entry);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<const PixelTexture*, Entry> entries_;
+};
+
+}  // namespace nk

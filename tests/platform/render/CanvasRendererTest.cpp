@@ -1,0 +1,195 @@
+#include "platform/render/CanvasRenderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/RectMask2D.h"
+#include "platform/canvas/PixelTexture.h"
+#include "platform/input/InputSystem.h"
+#include "tests/platform/render/RenderFixture.h"
+
+namespace nk {
+namespace {
+
+using test::NearColour;
+
+constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+// An 8 x 8 texture, one colour a quarter, drawn with sharp edges. (SDL's software renderer
+// samples a 2 x 2 texture drawn as geometry by its first pixel alone.)
+std::shared_ptr<PixelTexture> Texture(const char* name, Bitmap b) {
+  const int w = b.width(), h = b.height();
+  auto texture = std::make_shared<PixelTexture>(name, w, h, std::move(b).TakeBytes());
+  texture->filterMode = FilterMode::Point;
+  return texture;
+}
+
+std::shared_ptr<PixelTexture> Quarters() {
+  Bitmap b(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool top = y < 4, left = x < 4;
+      b.Set(x, y, top ? (left ? kRed : kGreen) : (left ? kBlue : Rgba8{255, 255, 255, 128}));
+    }
+  }
+  return Texture("quarters", std::move(b));
+}
+
+class CanvasRendererTest : public test::RenderFixture {};
+
+TEST_F(CanvasRendererTest, DrawsInSortingOrderThenHierarchyOrderAsTheRaycastHits) {
+  // "Front" is created first but sorts above; inside a canvas, later siblings and children
+  // lie over earlier ones.
+  RectTransform& front = AddCanvas("Front", 1);
+  RectTransform& back = AddCanvas("Back", 0);
+  Box(back, "Wide", {0, 0}, {80, 40}, Color(0, 0, 1));
+  Image& under = Box(back, "Under", {-20, 0}, {40, 100}, Color(0, 1, 0));
+  Box(under.rectTransform(), "Child", {0, 30}, {20, 20}, Color(1, 1, 1));
+  Box(front, "Top", {20, 0}, {30, 30}, Color(1, 0, 0));
+  const Bitmap frame = Frame();
+  EXPECT_TRUE(test::MatchesGolden(frame, test::kGoldenFolder, "draw_order"));
+
+  // What is drawn on top is what a touch hits.
+  struct Probe {
+    int x, y;
+    const char* hit;
+    Rgba8 colour;
+  };
+  const Probe probes[] = {{68, 64, "Top", kRed},   {28, 64, "Under", kGreen}, {28, 94, "Child", kWhite},
+                          {84, 64, "Wide", kBlue}, {60, 20, "", kBlack}};
+  const auto& raycaster = InputSystem::Of(engine).raycaster();
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.hit);
+    EXPECT_THAT(At(frame, p.x, p.y), NearColour(p.colour));
+    const RaycastResult hit = raycaster.Raycast(Vec2(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f));
+    EXPECT_EQ(hit.isValid() ? hit.gameObject->name() : std::string(), p.hit);
+  }
+
+  // Sorting orders are read at every frame.
+  front.gameObject().GetComponent<Canvas>()->sortingOrder = -1;
+  EXPECT_THAT(At(Frame(), 68, 64), NearColour(kBlue));
+}
+
+TEST_F(CanvasRendererTest, TintsSpritesAndBlendsByAlpha) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(1, 1, 1));
+  Image& plain = Box(canvas, "Plain", {-24, 32}, {40, 40}, Color(1, 1, 1));
+  plain.SetSprite(Sprite::Make("quarters", {8, 8}, Quarters()));
+  Image& tinted = Box(canvas, "Tinted", {24, 32}, {40, 40}, Color(1, 0.5f, 0.5f));
+  tinted.SetSprite(plain.sprite());
+  Box(canvas, "Glass", {0, -32}, {80, 40}, Color(1, 0, 0, 0.5f));
+  const Bitmap frame = Frame();
+  EXPECT_TRUE(test::MatchesGolden(frame, test::kGoldenFolder, "tint_alpha"));
+
+  EXPECT_THAT(At(frame, 14, 106), NearColour(kRed));                        // the texture's top left
+  EXPECT_THAT(At(frame, 14, 86), NearColour(kBlue));                         // bottom left
+  EXPECT_THAT(At(frame, 34, 86), NearColour((Rgba8{255, 255, 255, 255})));   // half-white over white
+  EXPECT_THAT(At(frame, 62, 106), NearColour((Rgba8{255, 0, 0, 255})));      // red stays red
+  EXPECT_THAT(At(frame, 82, 106), NearColour((Rgba8{0, 128, 0, 255})));      // green at half
+  EXPECT_THAT(At(frame, 48, 32), NearColour((Rgba8{255, 128, 128, 255})));  // half red over white
+}
+
+TEST_F(CanvasRendererTest, CanvasGroupsMultiplyAlphaDownTheTreeUnlessOneIgnoresItsParents) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(1, 1, 1));
+  RectTransform& outer = test::MakeRect(canvas.gameObject(), "Outer", {0, 0}, {96, 128});
+  outer.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  Box(outer, "Half", {-24, 32}, {40, 40}, Color(0, 0, 0));
+  RectTransform& inner = test::MakeRect(outer.gameObject(), "Inner", {0, 0}, {96, 128});
+  inner.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  Box(inner, "Quarter", {24, 32}, {40, 40}, Color(0, 0, 0));
+  RectTransform& own = test::MakeRect(outer.gameObject(), "Own", {0, 0}, {96, 128});
+  auto& ownGroup = own.gameObject().AddComponent<CanvasGroup>();
+  ownGroup.ignoreParentGroups = true;
+  Box(own, "Opaque", {0, -32}, {40, 40}, Color(0, 0, 0));
+  const Bitmap frame = Frame();
+  EXPECT_TRUE(test::MatchesGolden(frame, test::kGoldenFolder, "canvas_group_alpha"));
+  EXPECT_THAT(At(frame, 24, 96), NearColour((Rgba8{128, 128, 128, 255})));
+  EXPECT_THAT(At(frame, 72, 96), NearColour((Rgba8{191, 191, 191, 255})));
+  EXPECT_THAT(At(frame, 48, 32), NearColour(kBlack));
+
+  // A group at zero hides its subtree; the change is drawn at the next frame.
+  outer.gameObject().GetComponent<CanvasGroup>()->SetAlpha(0);
+  const Bitmap hidden = Frame();
+  EXPECT_THAT(At(hidden, 24, 96), NearColour(kWhite));
+  EXPECT_THAT(At(hidden, 48, 32), NearColour(kBlack));  // it ignores its parents
+}
+
+TEST_F(CanvasRendererTest, MasksClipTheirSubtreesAndNest) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  RectTransform& viewport = test::MakeRect(canvas.gameObject(), "Viewport", {0, 0}, {60, 60});
+  viewport.gameObject().AddComponent<RectMask2D>();
+  Box(viewport, "Content", {20, 20}, {80, 80}, Color(0, 1, 0));
+  RectTransform& inner = test::MakeRect(viewport.gameObject(), "Inner", {-20, -20}, {20, 20});
+  inner.gameObject().AddComponent<RectMask2D>();
+  Box(inner, "Spill", {0, 0}, {100, 100}, Color(1, 0, 0));
+  Box(canvas, "Outside", {0, -50}, {96, 10}, Color(0, 0, 1));
+  const Bitmap frame = Frame();
+  EXPECT_TRUE(test::MatchesGolden(frame, test::kGoldenFolder, "mask"));
+  EXPECT_THAT(At(frame, 70, 70), NearColour(kGreen));   // inside the viewport
+  EXPECT_THAT(At(frame, 80, 100), NearColour(kBlack));  // the content past the viewport's edge
+  EXPECT_THAT(At(frame, 28, 44), NearColour(kRed));     // inside the inner mask
+  EXPECT_THAT(At(frame, 40, 50), NearColour(kGreen));   // past the inner mask: the content again
+  EXPECT_THAT(At(frame, 48, 14), NearColour(kBlue));    // nothing clips what lies outside
+
+  // A disabled mask clips nothing.
+  viewport.gameObject().GetComponent<RectMask2D>()->SetEnabled(false);
+  EXPECT_THAT(At(Frame(), 80, 100), NearColour(kGreen));
+}
+
+TEST_F(CanvasRendererTest, SlicedSpritesKeepTheirBordersAndStretchTheMiddle) {
+  // A 6 x 6 sprite: a 2-pixel red border around a green middle.
+  Bitmap b(6, 6, kRed);
+  for (int y = 2; y < 4; ++y)
+    for (int x = 2; x < 4; ++x) b.Set(x, y, kGreen);
+  auto texture = Texture("frame", std::move(b));
+  RectTransform& canvas = AddCanvas("Canvas");
+  Image& frameImage = Box(canvas, "Frame", {0, 0}, {80, 60}, Color(1, 1, 1));
+  frameImage.SetSprite(Sprite::Make("frame", {6, 6}, texture, SpriteBorder{2, 2, 2, 2}));
+  frameImage.SetType(ImageType::Sliced);
+  const Bitmap frame = Frame();
+  EXPECT_TRUE(test::MatchesGolden(frame, test::kGoldenFolder, "sliced"));
+  EXPECT_THAT(At(frame, 9, 35), NearColour(kRed));     // the left border: 2 pixels wide
+  EXPECT_THAT(At(frame, 11, 64), NearColour(kGreen));  // the middle starts right after it
+  EXPECT_THAT(At(frame, 48, 64), NearColour(kGreen));
+}
+
+TEST_F(CanvasRendererTest, RedrawsOnlyWhatChangedAndMatchesAWholeRedraw) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(0.2f, 0.2f, 0.2f));
+  Image& a = Box(canvas, "A", {-24, 40}, {20, 20}, Color(1, 0, 0));
+  Image& b = Box(canvas, "B", {24, -40}, {20, 20}, Color(0, 0, 1));
+  Frame();
+  EXPECT_EQ(renderer->canvas().lastStats().pixels, kWidth * kHeight);
+
+  // Nothing moved: nothing is drawn.
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(renderer->Render(engine));
+  EXPECT_EQ(renderer->canvas().lastStats().pixels, 0);
+
+  // Two small changes far apart: two small regions, not the screen between them.
+  a.SetColor(Color(0, 1, 0));
+  b.rectTransform().anchoredPosition = Vec2(20, -40);
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(renderer->Render(engine));
+  EXPECT_EQ(renderer->canvas().lastStats().regions, 2);
+  EXPECT_LT(renderer->canvas().lastStats().pixels, 2 * 30 * 30);
+  const Bitmap partial = renderer->ReadPixels();
+
+  // The same picture as drawing everything.
+  renderer->Invalidate();
+  renderer->Render(engine);
+  const Bitmap whole = renderer->ReadPixels();
+  EXPECT_EQ(test::Compare(partial, whole, 0).pixelsOver, 0);
+
+  // An object that goes away leaves what lay beneath.
+  a.gameObject().SetActive(false);
+  engine.Step(1.0 / 60);
+  renderer->Render(engine);
+  EXPECT_THAT(At(renderer->ReadPixels(), 24, 104), NearColour((Rgba8{51, 51, 51, 255})));
+}
+
+}  // namespace
+}  // namespace nk
