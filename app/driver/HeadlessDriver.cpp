@@ -51,6 +51,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterInputCommands(*this);
   RegisterSoundCommands(*this);
   RegisterDeviceCommands(*this);
+  RegisterDialogCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -68,6 +68,8 @@ void RegisterSpineCommands(HeadlessDriver& driver);
 void RegisterInputCommands(HeadlessDriver& driver);
 void RegisterSoundCommands(HeadlessDriver& driver);
 void RegisterDeviceCommands(HeadlessDriver& driver);
+// dialog and dialogs: open a dialog by name, print the open ones.
+void RegisterDialogCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view line);

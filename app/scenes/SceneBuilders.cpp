@@ -22,6 +22,7 @@ void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std:
   Menu& menu = scenekit::AddMenu<Menu>(manager, canvas, menuName);
   RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
   scenekit::AddLabel(panel, "Caption", caption, {0, 200}, 72);
+  scenekit::AddGenericDialogs(scenekit::CreateDialogManager(scene));
 }
 
 }  // namespace nk

@@ -16,7 +16,8 @@ void BuildAdvTutorialScene(App& app, Scene& scene);
 void BuildAssetDownloadScene(App& app, Scene& scene);
 void BuildCacheClearScene(App& app, Scene& scene);
 void BuildExample2Scene(App& app, Scene& scene);
-// A scene with one placeholder menu, for scenes whose screens come later.
+// A scene with one placeholder menu and the generic dialogs, for scenes whose screens come
+// later.
 void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
 
 }  // namespace nk

@@ -3,12 +3,16 @@
 // what its scene holds.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Scene.h"
+#include "ui/dialog/UIDialogAnimationScale.h"
+#include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuTransitionSlideOutItems.h"
 
@@ -38,5 +42,33 @@ RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2
                                SlideOutDirection direction = SlideOutDirection::Right);
 Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = 48);
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size = {480, 140});
+
+// The dialog layer over the menus: a canvas with the idle, back and front layers, the dim
+// between the back and the front layer, the input blocker, and the dialog manager.
+UIDialogManager& CreateDialogManager(Scene& scene);
+// An idle dialog of type T: a framed panel of the given size in the middle of the screen,
+// with the scale animation, registered with the manager under name; args go to T's
+// constructor.
+template <class T, class... A>
+T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {900, 700}, A&&... args) {
+  RectTransform& rect = RectTransform::CreateChild(*manager.dialogParent, std::move(name));
+  rect.sizeDelta = size;
+  rect.gameObject().SetActive(false);
+  rect.gameObject().AddComponent<Image>().SetColor(Color(0.98f, 0.96f, 0.92f, 1));
+  rect.gameObject().AddComponent<UIDialogAnimationScale>();
+  T& dialog = rect.gameObject().AddComponent<T>(std::forward<A>(args)...);
+  manager.dialogList.push_back(&dialog);
+  return dialog;
+}
+// A text inside a dialog, position from the dialog's centre.
+Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize = 40);
+// A button inside a dialog whose click runs onClick while the dialog lives.
+Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, Vec2 position,
+                        std::function<void()> onClick);
+// The dialogs every scene that talks to the server or asks the user holds: "OKDialog",
+// "ConfirmDialog", "ConfirmImportantDialog", "NetworkErrorDialog", "MaintenanceDialog",
+// "AppVersionCheckDialog" and "AuthenticationErrorDialog". Their buttons are named after
+// the dialog ("OKDialogOK", "ConfirmDialogYes", ...), so each can be tapped by name.
+void AddGenericDialogs(UIDialogManager& manager);
 
 }  // namespace nk::scenekit

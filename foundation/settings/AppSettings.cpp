@@ -32,7 +32,8 @@ AppSettings AppSettings::FromJson(const std::string& text) {
     Read(json, "api_root", s.apiRoot);
     Read(json, "content_host", s.contentHost);
     Read(json, "web_host", s.webHost);
-    Read(json, "store_page_url", s.storePageUrl);
+    Read(json, "store_host", s.storeHost);
+    Read(json, "application_id", s.applicationId);
     Read(json, "contact_form_url", s.contactFormUrl);
     Read(json, "privacy_policy_url", s.privacyPolicyUrl);
     Read(json, "data_key", s.dataKey);

@@ -1,9 +1,6 @@
 #include "platform/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "platform/core/Demangle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -35,11 +32,8 @@ void Component::Destroy() {
 }
 
 std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
+  const Component& self = *this;
+  std::string name = DemangledName(typeid(self));
   if (auto pos = name.rfind("::"); pos != std::string::npos) name = name.substr(pos + 2);
   return name;
 }

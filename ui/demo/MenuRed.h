@@ -1,11 +1,18 @@
 // The second demo screen of "Example2": switches back to "MenuBlue" through its menu
-// button.
+// button and opens the two demo dialogs.
 #pragma once
 
 #include "ui/menu/Menu.h"
 
 namespace nk {
 
-class MenuRed final : public Menu {};
+class MenuRed final : public Menu {
+ public:
+  void OnClickDialog1();
+  void OnClickDialog2();
+
+ protected:
+  void Awake() override;
+};
 
 }  // namespace nk

@@ -1,12 +1,11 @@
 #include "foundation/server/constants/Http.h"
 
-#include <fmt/format.h>
-
 #include <cctype>
 
 #include "foundation/settings/SettingsService.h"
 #include "platform/core/Engine.h"
 #include "platform/text/CompositeFormat.h"
+#include "platform/text/PercentEncode.h"
 
 namespace nk::Constants {
 
@@ -47,15 +46,7 @@ std::string Http::Url(std::string_view constantName) const {
 }
 
 std::string Http::ContactUrl(std::string_view userId) const {
-  std::string encoded;
-  for (unsigned char c : userId) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      encoded += static_cast<char>(c);
-    } else {
-      encoded += fmt::format("%{:02X}", c);
-    }
-  }
-  return FormatComposite(LINK_CONTACT_URL, encoded);
+  return FormatComposite(LINK_CONTACT_URL, PercentEncode(userId));
 }
 
 }  // namespace nk::Constants

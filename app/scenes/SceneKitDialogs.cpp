@@ -1,0 +1,115 @@
+// The dialog parts of the scene kit: the dialog layer and the generic dialogs.
+#include "app/scenes/SceneKit.h"
+#include "ui/dialog/AppVersionCheckDialog.h"
+#include "ui/dialog/AuthenticationErrorDialog.h"
+#include "ui/dialog/ConfirmDialog.h"
+#include "ui/dialog/MaintenanceDialog.h"
+#include "ui/dialog/NetworkErrorDialog.h"
+#include "ui/dialog/OKDialog.h"
+#include "ui/dialog/UIInputBlock.h"
+#include "ui/widgets/FadeImage.h"
+
+namespace nk::scenekit {
+
+namespace {
+
+constexpr int kDialogSortingOrder = 100;
+constexpr Color kTextColour{0.2f, 0.2f, 0.25f, 1};
+
+GameObject& AddLayer(RectTransform& parent, std::string name) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.StretchToParent();
+  return rect.gameObject();
+}
+
+}  // namespace
+
+UIDialogManager& CreateDialogManager(Scene& scene) {
+  RectTransform& canvas = CreateCanvas(scene, "DialogCanvas", kDialogSortingOrder);
+  GameObject& idle = AddLayer(canvas, "DialogParent");
+  GameObject& back = AddLayer(canvas, "BackParent");
+  GameObject& dim = AddLayer(canvas, "DialogBackground");
+  auto& dimImage = dim.AddComponent<Image>();
+  dimImage.SetColor(Color::Clear());
+  auto& fade = dim.AddComponent<FadeImage>();
+  fade.targetImage = &dimImage;
+  fade.fadeColor = Color(0, 0, 0, 0.5f);
+  dim.SetActive(false);
+  GameObject& front = AddLayer(canvas, "FrontParent");
+
+  GameObject& block = AddLayer(canvas, "UIInputBlock");
+  GameObject& blockImage = AddLayer(*block.GetComponent<RectTransform>(), "BlockImage");
+  blockImage.AddComponent<Image>().SetColor(Color::Clear());
+  blockImage.SetActive(false);
+  block.AddComponent<UIInputBlock>().blockImage = blockImage.GetComponent<Image>();
+
+  auto& manager = scene.CreateObject("UIDialogManager").AddComponent<UIDialogManager>();
+  manager.dialogParent = &idle;
+  manager.backParent = &back;
+  manager.frontParent = &front;
+  manager.background = &fade;
+  return manager;
+}
+
+Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize) {
+  Text& label = AddLabel(*dialog.gameObject().GetComponent<RectTransform>(), std::move(name), std::move(text), position,
+                         fontSize);
+  label.gameObject().GetComponent<RectTransform>()->sizeDelta = size;
+  label.SetColor(kTextColour);
+  label.raycastTarget = false;
+  return label;
+}
+
+Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, Vec2 position,
+                        std::function<void()> onClick) {
+  Button& button =
+      AddButton(*dialog.gameObject().GetComponent<RectTransform>(), std::move(name), std::move(label), position, {360, 120});
+  button.gameObject().GetComponent<Image>()->SetColor(Color(0.85f, 0.9f, 1, 1));
+  button.onClick.AddListener(std::move(onClick), &dialog);
+  return button;
+}
+
+void AddGenericDialogs(UIDialogManager& manager) {
+  const Vec2 titleAt{0, 240}, titleSize{820, 80};
+  const Vec2 messageAt{0, 40}, messageSize{820, 300};
+
+  auto& ok = AddDialog<OKDialog>(manager, "OKDialog");
+  ok.title = &AddDialogText(ok, "Title", "", titleAt, titleSize, 48);
+  ok.message = &AddDialogText(ok, "Message", "", messageAt, messageSize);
+  AddDialogButton(ok, "OKDialogOK", "OK", {0, -240}, [&ok] { ok.OnButtonClick(); });
+
+  for (const char* name : {"ConfirmDialog", "ConfirmImportantDialog"}) {
+    auto& confirm = AddDialog<ConfirmDialog>(manager, name);
+    const std::string prefix = name;
+    if (prefix == "ConfirmImportantDialog") AddDialogText(confirm, "Title", "確認", titleAt, titleSize, 48);
+    confirm.message = &AddDialogText(confirm, "Message", "", messageAt, messageSize);
+    AddDialogButton(confirm, prefix + "Yes", "はい", {-210, -240}, [&confirm] { confirm.OnButtonClick(true); });
+    AddDialogButton(confirm, prefix + "No", "いいえ", {210, -240}, [&confirm] { confirm.OnButtonClick(false); });
+  }
+
+  auto& network = AddDialog<NetworkErrorDialog>(manager, "NetworkErrorDialog");
+  network.title = &AddDialogText(network, "Title", "", titleAt, titleSize, 48);
+  network.message = &AddDialogText(network, "Message", "", messageAt, messageSize);
+  AddDialogButton(network, "NetworkErrorDialogOK", "再試行", {-210, -240}, [&network] { network.OnButtonOK(); });
+  AddDialogButton(network, "NetworkErrorDialogToTitle", "タイトルへ", {210, -240},
+                  [&network] { network.OnButtonToTitle(); });
+
+  auto& maintenance = AddDialog<MaintenanceDialog>(manager, "MaintenanceDialog");
+  AddDialogText(maintenance, "Title", "メンテナンス中", titleAt, titleSize, 48);
+  AddDialogText(maintenance, "Message", "ただいまメンテナンス中です。\nしばらくしてからもう一度お試しください。", messageAt,
+                messageSize);
+  AddDialogButton(maintenance, "MaintenanceDialogToTitle", "タイトルへ", {0, -240},
+                  [&maintenance] { maintenance.ToTitle(); });
+
+  auto& version = AddDialog<AppVersionCheckDialog>(manager, "AppVersionCheckDialog");
+  AddDialogText(version, "Title", "アップデートのお知らせ", titleAt, titleSize, 48);
+  AddDialogText(version, "Message", "新しいバージョンがあります。\nストアから更新してください。", messageAt, messageSize);
+  AddDialogButton(version, "AppVersionCheckDialogOK", "OK", {0, -240}, [&version] { version.OnClickOK(); });
+
+  auto& auth = AddDialog<AuthenticationErrorDialog>(manager, "AuthenticationErrorDialog");
+  AddDialogText(auth, "Title", "認証エラー", titleAt, titleSize, 48);
+  AddDialogText(auth, "Message", "ユーザー情報を確認できませんでした。\nタイトルに戻ります。", messageAt, messageSize);
+  AddDialogButton(auth, "AuthenticationErrorDialogOK", "OK", {0, -240}, [&auth] { auth.OnButtonOK(); });
+}
+
+}  // namespace nk::scenekit

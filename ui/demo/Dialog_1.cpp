@@ -1,0 +1,19 @@
+#include "ui/demo/Dialog_1.h"
+
+#include "platform/core/GameObject.h"
+#include "ui/dialog/UIDialogManager.h"
+
+namespace nk {
+
+void Dialog_1::OnButtonOK() {
+  if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
+}
+
+void Dialog_1::OnButtonOneMore() {
+  UIDialogManager* manager = UIDialogManager::Instance();
+  if (!manager) return;
+  manager->Close();
+  manager->Open(gameObject().name());
+}
+
+}  // namespace nk

@@ -1,0 +1,32 @@
+#include "ui/demo/MenuRed.h"
+
+#include "platform/canvas/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "ui/dialog/UIDialogManager.h"
+
+namespace nk {
+
+void MenuRed::Awake() {
+  auto wire = [this](const char* name, void (MenuRed::*handler)()) {
+    if (GameObject* b = gameObject().FindDescendant(name))
+      if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener([this, handler] { (this->*handler)(); }, this);
+  };
+  wire("ButtonDialog1", &MenuRed::OnClickDialog1);
+  wire("ButtonDialog2", &MenuRed::OnClickDialog2);
+}
+
+void MenuRed::OnClickDialog1() {
+  if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Open("BasicDialog1");
+}
+
+void MenuRed::OnClickDialog2() {
+  UIDialogManager* manager = UIDialogManager::Instance();
+  if (!manager) return;
+  manager->Open("BasicDialog2",
+                MakeParams({{"title", std::string("Dialog2")},
+                            {"message", std::string("ダイアログのサンプルです。\nOKを押してもこのダイアログは閉じません。")},
+                            {"onOk", DialogCallback([] { Log::Info("on OK"); })}}));
+}
+
+}  // namespace nk

@@ -1,0 +1,11 @@
+#include "ui/dialog/AuthenticationErrorDialog.h"
+
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+
+void AuthenticationErrorDialog::OnButtonOK() {
+  if (SceneTransition* scenes = SceneTransition::Instance()) scenes->To("Title");
+}
+
+}  // namespace nk

@@ -1,0 +1,12 @@
+#include "ui/dialog/MaintenanceDialog.h"
+
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+
+// The dialog stays open: the scene change replaces it.
+void MaintenanceDialog::ToTitle() {
+  if (SceneTransition* scenes = SceneTransition::Instance()) scenes->To("Title");
+}
+
+}  // namespace nk

@@ -1,0 +1,64 @@
+// Opens the scene's dialogs by the name of their object and keeps the open ones on a stack:
+// the top one in front, the others behind one dim image that covers the screen from the
+// first opening to the last close. Idle dialogs hang under dialogParent, covered ones under
+// backParent and the top one (and one that is closing) under frontParent; the scene draws
+// backParent below the dim and frontParent above it. A dialog that is still animating
+// cannot open: the request waits in one slot for the end of the next close, and a later
+// request replaces it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/scene/Singleton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "ui/ParamDict.h"
+#include "ui/dialog/UIDialog.h"
+#include "ui/widgets/FadeImage.h"
+
+namespace nk {
+
+class UIDialogManager final : public Singleton<UIDialogManager> {
+ public:
+  std::vector<Ref<UIDialog>> dialogList;
+  Ref<GameObject> dialogParent;
+  Ref<GameObject> backParent;
+  Ref<GameObject> frontParent;
+  Ref<FadeImage> background;
+  float transitionTime = 0.5f;
+
+  // Opens the first dialog of dialogList with this exact object name. An unknown name is
+  // logged; a parameter of the wrong type is logged and nothing opens. A dialog that is
+  // already open is filled again and comes to the top: it is never on the stack twice.
+  void Open(std::string_view dialogName, Params param = nullptr);
+  // Closes the top dialog; on an empty stack it logs and does nothing.
+  void Close();
+  // Closes every open dialog at once (their animations still play) and turns the dim off.
+  // A waiting request stays for the next close.
+  void CloseAll();
+
+  int ActiveDialogCount() const { return static_cast<int>(activeDialog_.size()); }
+  // Objects under frontParent: above 0 while a dialog is in front or closing.
+  int FrontParentCount() const;
+  // The open dialogs, bottom first.
+  std::vector<UIDialog*> ActiveDialogs() const;
+  UIDialog* FindDialog(std::string_view dialogName) const;
+  bool HasPendingRequest() const { return static_cast<bool>(nextQueue_); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void StartDialog(Ref<UIDialog> dialog, Params param);
+  void OnClosed(Ref<UIDialog> dialog);
+  void MoveUnder(UIDialog& dialog, const Ref<GameObject>& parent);
+  bool RemoveFromStack(UIDialog& dialog);
+
+  std::vector<Ref<UIDialog>> activeDialog_;
+  std::function<void()> nextQueue_;
+};
+
+}  // namespace nk
