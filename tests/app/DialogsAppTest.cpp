@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
+#include "tests/support/TempFolder.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/scene/SceneTransition.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 struct AppDialogFixture : ::testing::Test {
   std::ostringstream out;
-  App app{AppSettings{}, std::make_shared<ManualClock>()};
+  testing::TempFolder folder;
+  App app{testing::SettingsIn(folder), std::make_shared<ManualClock>()};
   Engine& engine = app.engine();
   HeadlessDriver driver{app, out};
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
@@ -48,9 +49,8 @@ TEST(UrlOpener, AnEngineRecordsUntilTheFrontEndInstallsAnotherOpener) {
 // The system opener runs the program with the address as its one argument: a stand-in
 // program writes what it was given into a file.
 TEST(UrlOpener, TheSystemOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("nk_url_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::filesystem::create_directories(dir);
+  testing::TempFolder folder;
+  const auto& dir = folder.path();
   const auto program = dir / "opener.sh";
   const auto out = dir / "args.txt";
   const auto trap = dir / "trap";
@@ -76,7 +76,6 @@ TEST(UrlOpener, TheSystemOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(opener.Open("--version"));
   EXPECT_TRUE(log.Contains("not a web address"));
   EXPECT_FALSE(SystemUrlOpener("/nonexistent/opener").Open("https://x.test/"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
