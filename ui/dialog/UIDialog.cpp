@@ -1,8 +1,8 @@
 #include "ui/dialog/UIDialog.h"
 
+#include "foundation/sound/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "ui/dialog/DialogSound.h"
 #include "ui/dialog/UIDialogAnimation.h"
 
 namespace nk {
@@ -15,7 +15,7 @@ UIDialogAnimation* UIDialog::DialogAnimation() {
 void UIDialog::Initialize(Params param) {
   initializeParameter = std::move(param);
   OnInitialize(initializeParameter);
-  PlayDialogSound(engine());
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(std::string(kOpenSound));
 }
 
 void UIDialog::Show(std::function<void()> onOpenComplete) {

@@ -27,6 +27,9 @@ using DialogBoolCallback = std::function<void(bool)>;
 
 class UIDialog : public Component {
  public:
+  // The effect every opening plays.
+  static constexpr std::string_view kOpenSound = "SE_008";
+
   // The parameters of the current opening; null when opened without any.
   Params initializeParameter;
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/scenes/SceneKit.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -266,6 +269,23 @@ TEST_F(DialogFixture, BadRequestsAreLoggedAndChangeNothing) {
   manager.Open("B", MakeParams({{"text", 5}}));
   EXPECT_FALSE(Dim().activeSelf()) << "a failed first opening leaves the dim off";
   EXPECT_EQ(manager.ActiveDialogCount(), 0);
+}
+
+TEST_F(DialogFixture, EveryOpeningPlaysTheDialogSoundAndAFailedOneNone) {
+  auto& device = engine.Service<AudioSystem>().SetDevice(std::make_unique<NullAudioDevice>());
+  scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+  auto starts = [&] {
+    return std::count_if(device.starts().begin(), device.starts().end(),
+                         [](const AudioStart& s) { return s.clip == "SE_008"; });
+  };
+  manager.Open("A");
+  manager.Open("B");
+  ASSERT_TRUE(Idle());
+  manager.Open("A");  // brought to the top: opened again
+  manager.Open("C", MakeParams({{"text", 1.5}}));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return starts() >= 3; }, 60));
+  engine.StepSeconds(0.5);
+  EXPECT_EQ(starts(), 3);
 }
 
 TEST(UIDialogParams, GetParamValueForValuesReferencesAndWrongTypes) {
