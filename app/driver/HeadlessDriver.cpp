@@ -52,6 +52,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterSoundCommands(*this);
   RegisterDeviceCommands(*this);
   RegisterDialogCommands(*this);
+  RegisterHttpCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

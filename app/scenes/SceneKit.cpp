@@ -4,7 +4,9 @@
 #include "foundation/common/CommonWork.h"
 #include "foundation/common/LoadIndicator.h"
 #include "foundation/device/StepManager.h"
+#include "foundation/persist/RepositoryManager.h"
 #include "foundation/scene/MainthreadDispatcher.h"
+#include "foundation/server/HttpAccess.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/scene/SceneInitializer.h"
 #include "platform/canvas/Canvas.h"
@@ -41,6 +43,9 @@ void CreateSceneServices(Scene& scene) {
   indicator.gameObject().AddComponent<Image>().SetColor(Color(0, 0, 0, 0.5f));
   indicator.gameObject().SetActive(false);
   loading.indicatorObject = &indicator.gameObject();
+  // The saved user state, then the server client that renews the token with it.
+  scene.CreateObject("RepositoryManager").AddComponent<RepositoryManager>().dontDestroy = true;
+  scene.CreateObject("HttpAccess").AddComponent<HttpAccess>().dontDestroy = true;
   // The step plug-in sends its count to this object by name.
   GameObject& steps = scene.CreateObject(StepSource::kReceiverObject);
   steps.AddComponent<StepManager>().dontDestroy = true;

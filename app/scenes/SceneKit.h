@@ -21,8 +21,8 @@ namespace nk::scenekit {
 // A root canvas at the reference resolution, with the given sorting order.
 RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0);
 // The scene-change overlay, the dispatcher, the sound manager, the resources cache, the
-// common loaders, the loading indicator and the step counter's wrapper. Only the first
-// scene needs them: they outlive scene changes.
+// common loaders, the loading indicator, the repositories, the server client and the step
+// counter's wrapper. Only the first scene needs them: they outlive scene changes.
 void CreateSceneServices(Scene& scene);
 // A plain initializer so the scene change finds one.
 void CreateInitializer(Scene& scene);

@@ -1,6 +1,7 @@
 #include "platform/text/Utf16.h"
 
 #include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
@@ -58,6 +59,18 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::size_t Utf16Length(std::string_view utf8) { return Utf8ToUtf16(utf8).size(); }
+
+bool IsValidUtf8(std::string_view bytes) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::int64_t length = static_cast<std::int64_t>(bytes.size());
+  std::int64_t i = 0;
+  while (i < length) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
 
 std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t length) {
   const std::u16string text = Utf8ToUtf16(utf8);

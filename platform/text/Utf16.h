@@ -15,6 +15,9 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // Code units the text has in UTF-16 (after replacing malformed sequences).
 std::size_t Utf16Length(std::string_view utf8);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or bytes past U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
 // The runtime's Substring on the UTF-16 form, clamped to the text instead of throwing; a cut
 // through a surrogate pair leaves a U+FFFD for the broken half.
 std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t length = std::u16string::npos);

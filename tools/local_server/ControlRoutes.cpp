@@ -25,6 +25,7 @@ std::string Text(const Json& body, const char* key) {
 FaultKind KindOf(const std::string& name) {
   if (name == "code") return FaultKind::ResultCode;
   if (name == "non_json") return FaultKind::NonJson;
+  if (name == "empty") return FaultKind::Empty;
   if (name == "slow") return FaultKind::Slow;
   if (name == "hang") return FaultKind::Hang;
   if (name == "drop") return FaultKind::Drop;

@@ -1,5 +1,5 @@
 // A misbehaviour a test orders for an endpoint: a chosen result code, a reply that is not
-// JSON, a slow or a missing answer, or a connection dropped in the middle of the reply.
+// JSON or has no body, a slow or a missing answer, or a connection dropped in the middle of the reply.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@ enum class FaultKind {
   ResultCode,
   // `body` (a small HTML page when empty) with `status` (200 when 0).
   NonJson,
+  // No body at all, with `status` (200 when 0).
+  Empty,
   // Waits `seconds` (at most a minute), then answers as usual.
   Slow,
   // Answers nothing until released (or the server stops; at most two minutes), then as usual.
@@ -31,6 +33,7 @@ struct Fault {
 
   static Fault Code(std::int64_t code, int status = 0) { return {FaultKind::ResultCode, code, status, {}, 0}; }
   static Fault NonJson(std::string body = {}, int status = 0) { return {FaultKind::NonJson, 0, status, std::move(body), 0}; }
+  static Fault Empty(int status = 0) { return {FaultKind::Empty, 0, status, {}, 0}; }
   static Fault Slow(double seconds) { return {FaultKind::Slow, 0, 0, {}, seconds}; }
   static Fault Hang() { return {FaultKind::Hang, 0, 0, {}, 0}; }
   static Fault Drop() { return {FaultKind::Drop, 0, 0, {}, 0}; }

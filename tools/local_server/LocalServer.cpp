@@ -146,6 +146,9 @@ struct LocalServer::Impl {
         res.status = fault.status ? fault.status : 200;
         res.set_content(fault.body.empty() ? std::string(kNonJsonPage) : fault.body, "text/html");
         return true;
+      case FaultKind::Empty:
+        res.status = fault.status ? fault.status : 200;
+        return true;
       case FaultKind::Drop: {
         const std::string start = "{\"code\":0,\"token\":\"";
         res.status = 200;

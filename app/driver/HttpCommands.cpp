@@ -1,0 +1,216 @@
+// Driver commands of the server client: requests through HttpAccess to the operator's server
+// of the settings (or a local one this command set starts in the process), printing each
+// request that goes out and the outcome, with credentials, ids and tokens masked.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <thread>
+
+#include "app/App.h"
+#include "app/driver/HeadlessDriver.h"
+#include "foundation/common/LoadIndicator.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/ReplyFields.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/settings/SettingsService.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/text/IntParse.h"
+#include "tools/local_server/LocalServer.h"
+
+namespace nk {
+namespace {
+
+using Json = HttpAccess::Json;
+
+bool IsSecretKey(std::string_view key) {
+  for (std::string_view secret : {"token", "password", "id", "user_id", "veltra_password", "migration_token", "email"})
+    if (key == secret) return true;
+  return false;
+}
+
+// Credentials, ids and tokens sit at the top of requests and replies.
+template <class J>
+J Masked(const J& value) {
+  if (!value.is_object()) return value;
+  J copy = value;
+  for (auto& [key, item] : copy.items())
+    if (IsSecretKey(key)) item = "***";
+  return copy;
+}
+
+std::string EndpointOf(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+
+struct HttpDriverState {
+  std::unique_ptr<localserver::LocalServer> server;
+};
+
+class RequestRun {
+ public:
+  explicit RequestRun(HeadlessDriver& driver) : driver_(driver) {}
+
+  // Sends through HttpAccess and steps until the outcome is in and no request has been in
+  // flight for a few frames (a renewal or a re-send may follow an error), at most the
+  // time-outs and a margin of real time.
+  bool Send(const std::string& endpoint, Json json, std::function<void(const nlohmann::json&)> onReply = {}) {
+    HttpAccess* access = HttpAccess::Instance();
+    if (!access) {
+      driver_.Fail("http: no HttpAccess in this scene");
+      return false;
+    }
+    std::ostream& out = driver_.out();
+    Connection trace = access->requestSent.Connect([&out](const std::string& url, const Json& body) {
+      out << "request " << EndpointOf(url) << ' ' << Masked(body).dump() << '\n';
+    });
+    // Callbacks may come after the command (a retry pressed later): they hold what they use.
+    auto outcomes = std::make_shared<int>(0);
+    const std::string url = driver_.app().engine().Service<Constants::Http>().API_ROOT + "/" + endpoint;
+    access->Post(
+        url, std::move(json),
+        [outcomes, &out, onReply = std::move(onReply)](const nlohmann::json& reply) {
+          ++*outcomes;
+          out << "reply " << Masked(reply).dump() << '\n';
+          if (onReply) onReply(reply);
+        },
+        [outcomes, &out](std::int64_t code) {
+          ++*outcomes;
+          out << "error " << code << '\n';
+        });
+    const AppSettings& settings = driver_.app().engine().Service<SettingsService>().settings;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration<double>(settings.connectTimeoutSeconds + settings.requestTimeoutSeconds + 5);
+    int quietFrames = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+      driver_.StepFrames(1);
+      const LoadIndicator* indicator = LoadIndicator::Instance();
+      const bool busy = indicator && indicator->showCount() > 0;
+      quietFrames = busy || *outcomes == 0 ? 0 : quietFrames + 1;
+      if (quietFrames >= 3) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    driver_.Fail("http: no outcome within the time-outs");
+    return false;
+  }
+
+ private:
+  HeadlessDriver& driver_;
+};
+
+UserInformationRepository* UserRecord(HeadlessDriver& d) {
+  RepositoryManager* repositories = RepositoryManager::Instance();
+  if (!repositories) d.Fail("http: no RepositoryManager in this scene");
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
+void Serve(HeadlessDriver& d, HttpDriverState& state) {
+  if (state.server) return d.Fail("http serve: the local server runs already");
+  const AppSettings& settings = d.app().engine().Service<SettingsService>().settings;
+  static const std::regex loopbackRoot(R"(^http://(127\.0\.0\.1|localhost):(\d{1,5})/api/?$)");
+  std::smatch match;
+  if (!std::regex_match(settings.apiRoot, match, loopbackRoot))
+    return d.Fail("http serve: the api_root must be http://127.0.0.1:PORT/api");
+  localserver::LocalServerOptions options;
+  options.dataFolder = settings.DataFolder() / "local_server";
+  options.port = ParseInt32(match[2].str()).value_or(0);
+  options.control = localserver::ControlPath::Disabled;
+  try {
+    auto server = std::make_unique<localserver::LocalServer>(options);
+    server->Start();
+    d.out() << "local server: " << server->ApiRoot() << '\n';
+    state.server = std::move(server);
+  } catch (const std::exception& e) {
+    d.Fail(std::string("http serve: ") + e.what());
+  }
+}
+
+void Register(HeadlessDriver& d) {
+  UserInformationRepository* user = UserRecord(d);
+  if (!user) return;
+  // The account's password: random, as the title's registration makes it.
+  const crypto::Bytes random = crypto::RandomBytes(16);
+  std::string password;
+  for (std::uint8_t b : random) password += fmt::format("{:02x}", b);
+  Json json;
+  json["password"] = password;
+  json["device"] = "headless";
+  json["os"] = "linux";
+  RequestRun(d).Send(Constants::Http::PathOf("API_REGISTRATION"), std::move(json), [&d, password](const nlohmann::json& reply) {
+    UserInformationRepository* record = UserRecord(d);
+    if (!record) return;
+    std::string id;
+    ReadReplyField(reply, "user_id", id);
+    record->UserId = id;
+    record->Password = password;
+    RepositoryManager::Instance()->SaveUserRepository();
+    d.out() << "registered: the account is saved\n";
+  });
+}
+
+void Login(HeadlessDriver& d) {
+  UserInformationRepository* user = UserRecord(d);
+  if (!user) return;
+  if (user->UserId.empty()) return d.Fail("http login: no account saved; http register first");
+  Json json;
+  json["id"] = user->UserId;
+  json["password"] = user->Password;
+  RequestRun(d).Send(Constants::Http::PathOf("API_LOGIN"), std::move(json), [&d](const nlohmann::json& reply) {
+    UserInformationRepository* record = UserRecord(d);
+    if (!record) return;
+    std::string token;
+    ReadReplyField(reply, "token", token);
+    record->AccessToken = token;
+    d.out() << "logged in: the token is kept\n";
+  });
+}
+
+// KEY=VALUE words; a value of digits goes as an integer.
+void PostWithToken(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+  UserInformationRepository* user = UserRecord(d);
+  if (!user) return;
+  if (args.size() < 2) return d.Fail("http post: give an endpoint such as user_status.php");
+  Json json;
+  json["token"] = user->AccessToken;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::size_t equals = args[i].find('=');
+    if (equals == std::string::npos || equals == 0) return d.Fail("http post: arguments are KEY=VALUE");
+    const std::string key = args[i].substr(0, equals);
+    const std::string value = args[i].substr(equals + 1);
+    if (auto number = ParseInt32(value)) {
+      json[key] = *number;
+    } else {
+      json[key] = value;
+    }
+  }
+  RequestRun(d).Send(args[1], std::move(json));
+}
+
+}  // namespace
+
+void RegisterHttpCommands(HeadlessDriver& driver) {
+  auto state = std::make_shared<HttpDriverState>();
+  driver.AddCommand(
+      "http",
+      "http serve|register|login|post ENDPOINT [KEY=VALUE]...|expire: the server client (serve starts a local "
+      "server at the api_root; expire ends the account's tokens there)",
+      [state](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+        const std::string what = args.empty() ? std::string() : args[0];
+        if (what == "serve") return Serve(d, *state);
+        if (what == "register") return Register(d);
+        if (what == "login") return Login(d);
+        if (what == "post") return PostWithToken(d, args);
+        if (what == "expire") {
+          UserInformationRepository* user = UserRecord(d);
+          if (!user) return;
+          if (!state->server) return d.Fail("http expire: only for the server of http serve");
+          state->server->ExpireTokensOf(user->UserId);
+          d.out() << "the account's tokens have expired\n";
+          return;
+        }
+        d.Fail("http: serve, register, login, post or expire");
+      });
+}
+
+}  // namespace nk

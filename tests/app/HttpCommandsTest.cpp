@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/App.h"
+#include "app/driver/HeadlessDriver.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestServer.h"
+
+namespace nk {
+namespace {
+
+using testing::TestServer;
+
+std::string RunScript(App& app, const std::string& script, int* exitCode = nullptr) {
+  std::ostringstream out;
+  HeadlessDriver driver(app, out);
+  app.Start();
+  std::istringstream in(script);
+  const int code = driver.Run(in);
+  if (exitCode) *exitCode = code;
+  return out.str();
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
+  TestServer peer;
+  testing::TempFolder folder;
+  AppSettings settings = testing::SettingsIn(folder);
+  settings.apiRoot = peer.server().ApiRoot();
+  settings.caFile = peer.certificates().caFile.string();
+  App app(settings, std::make_shared<ManualClock>());
+  int exitCode = -1;
+  const std::string text =
+      RunScript(app, "step 2\nhttp register\nhttp login\nhttp post user_status.php\nhttp post bogus.php\n", &exitCode);
+  EXPECT_EQ(exitCode, 0) << text;
+  EXPECT_NE(text.find(R"(request user_registration.php {"password":"***","device":"headless","os":"linux"})"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(R"(reply {"code":0,"user_id":"***"})"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"(request login.php {"id":"***","password":"***"})"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"(request user_status.php {"token":"***"})"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"coin\":0"), std::string::npos) << text;
+  // An unknown endpoint: the server's 404 page ends in the retry row.
+  EXPECT_NE(text.find("error 404"), std::string::npos) << text;
+
+  const auto& user = RepositoryManager::Instance()->userInformationRepository;
+  ASSERT_FALSE(user.AccessToken.empty());
+  for (const std::string& secret : {user.UserId, user.Password, user.AccessToken})
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  // What the server saw: the account exists with that password.
+  ASSERT_TRUE(peer.server().FindAccount(user.UserId));
+}
+
+TEST(HttpCommands, ServesALocalServerInTheProcessAndShowsATokenRenewal) {
+  int port = 0;
+  {
+    TestServer probe(TestServer::Transport::Http);
+    port = probe.server().port();
+  }
+  testing::TempFolder folder;
+  AppSettings settings = testing::SettingsIn(folder);
+  settings.apiRoot = "http://127.0.0.1:" + std::to_string(port) + "/api";
+  App app(settings, std::make_shared<ManualClock>());
+  int exitCode = -1;
+  const std::string text = RunScript(
+      app, "step 2\nhttp serve\nhttp register\nhttp login\nhttp expire\nhttp post user_status.php\nquit\n", &exitCode);
+  EXPECT_EQ(exitCode, 0) << text;
+  EXPECT_NE(text.find("local server: " + settings.apiRoot), std::string::npos) << text;
+  // The expired token: the renewal's log-in, the error, the re-send and its reply.
+  const std::string after = text.substr(text.find("http post user_status.php"));
+  EXPECT_NE(after.find("request login.php {\"id\":\"***\",\"password\":\"***\"}\nerror 10000001\n"), std::string::npos)
+      << after;
+  EXPECT_EQ(Count(after, "request user_status.php"), 2u) << after;
+  EXPECT_NE(after.find("reply {\"badges\""), std::string::npos) << after;
+}
+
+}  // namespace
+}  // namespace nk

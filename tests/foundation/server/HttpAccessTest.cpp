@@ -1,0 +1,421 @@
+#include "foundation/server/HttpAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/server/ApiResponseUserStatus.h"
+#include "platform/core/Log.h"
+#include "tests/support/HttpAccessFixture.h"
+#include "tests/support/Stepping.h"
+
+namespace nk {
+namespace {
+
+using localserver::Fault;
+using localserver::FaultRepeat;
+using testing::HttpAccessFixture;
+using Json = HttpAccess::Json;
+using Events = std::vector<std::string>;
+
+std::string NetworkText(std::int64_t code) {
+  return "通信エラーです\nリトライしますか？\nエラーコード(" + std::to_string(code) + ")";
+}
+
+std::vector<std::string> Endpoints(const std::vector<localserver::RecordedRequest>& requests) {
+  std::vector<std::string> names;
+  for (const auto& r : requests) names.push_back(r.endpoint);
+  return names;
+}
+
+std::string TokenSent(const localserver::RecordedRequest& request) {
+  const auto body = nlohmann::json::parse(request.body);
+  return body.contains("token") ? body["token"].get<std::string>() : std::string();
+}
+
+// The rows of the untyped outcome table that a reply decides, one request each.
+TEST(HttpAccess, EachKindOfReplyEndsInItsRowOfTheOutcomeTable) {
+  struct Row {
+    const char* what;
+    Fault fault;
+    Events events;
+    // The retry dialog's message, or empty when none opens.
+    std::string retryMessage;
+  };
+  const Row rows[] = {
+      {"error status with a code", Fault::Code(20010001), {"error 20010001"}, "通信に失敗しました。\r\n(エラーコード:20010001)"},
+      {"error status with code 0", Fault::Code(0, 400), {R"(success {"code":0})"}, ""},
+      {"error status with the code as text", Fault::NonJson(R"({"code":"10020000"})", 500), {"error 10020000"},
+       "通信に失敗しました。\r\n(エラーコード:10020000)"},
+      {"error status, an HTML page", Fault::NonJson("<html><body>Bad gateway</body></html>", 502), {"error 502"},
+       NetworkText(502)},
+      {"error status, JSON without a code", Fault::NonJson(R"({"message":"x"})", 500), {"error 500"},
+       NetworkText(500)},
+      {"error status, a code that is no integer", Fault::NonJson(R"({"code":"abc"})", 400), {"error 400"},
+       NetworkText(400)},
+      {"success status, an object with a non-zero code", Fault::NonJson(R"({"code":20010001,"coin":5})", 200),
+       {R"(success {"code":20010001,"coin":5})"}, ""},
+      {"success status, a JSON array", Fault::NonJson(R"([1,2])", 200), {"error -1"}, NetworkText(-1)},
+      {"success status, an empty body", Fault::Empty(), {"error -1"}, NetworkText(-1)},
+      {"success status, plain text", Fault::NonJson("OK", 200), {"error -1"}, NetworkText(-1)},
+      {"success status, text that is not UTF-8", Fault::NonJson("{\"name\":\"\xff\xfe\"}", 200), {"error 200"},
+       NetworkText(200)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    HttpAccessFixture f;
+    LogCapture log;
+    f.peer.server().InjectFault("set_user_profile.php", row.fault);
+    f.Post("set_user_profile.php", {{"token", "t"}, {"player_name", "ぬくりん"}});
+    ASSERT_TRUE(f.WaitForEvents(1));
+    EXPECT_EQ(f.events, row.events);
+    EXPECT_TRUE(log.Contains("Access: " + f.Url("set_user_profile.php")));
+    EXPECT_FALSE(f.indicator->isShown());
+    if (row.retryMessage.empty()) {
+      EXPECT_TRUE(f.presenter->shown.empty());
+      continue;
+    }
+    ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+    EXPECT_EQ(f.presenter->shown[0].title, "通信エラー");
+    EXPECT_EQ(f.presenter->shown[0].message, row.retryMessage);
+    EXPECT_TRUE(f.presenter->shown[0].retry);
+  }
+}
+
+TEST(HttpAccess, ResultCodesOpenTheirDialogs) {
+  struct Row {
+    std::int64_t code;
+    std::string dialog;
+    std::string message;
+    bool retry;
+  };
+  const Row rows[] = {
+      {10000000, "AuthenticationErrorDialog", "", false},
+      {10000002, "AuthenticationErrorDialog", "", false},
+      {10000003, "AuthenticationErrorDialog", "", false},
+      // Not an authentication failure for the client: the generic retry.
+      {10000004, "NetworkErrorDialog", "通信に失敗しました。\r\n(エラーコード:10000004)", true},
+      {10000005, "OKDialog", HttpAccessFixture::kLockText, false},
+      {10030000, "MaintenanceDialog", "", false},
+      {11000000, "AppVersionCheckDialog", "", false},
+      {20060000, "NetworkErrorDialog", "通信に失敗しました。\r\n(エラーコード:20060000)", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    HttpAccessFixture f;
+    f.peer.server().InjectFault("get_weather_today.php", Fault::Code(row.code));
+    f.Post("get_weather_today.php", {{"token", "t"}});
+    ASSERT_TRUE(f.WaitForEvents(1));
+    EXPECT_EQ(f.events, Events{"error " + std::to_string(row.code)});
+    ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{row.dialog});
+    EXPECT_EQ(f.presenter->shown[0].message, row.message);
+    EXPECT_EQ(static_cast<bool>(f.presenter->shown[0].retry), row.retry);
+    f.Linger(0.1);
+    EXPECT_EQ(f.peer.server().Requests().size(), 1u) << "nothing is sent again without the user's OK";
+  }
+}
+
+TEST(HttpAccess, ACallersFilterClaimsItsCodesAndLeavesTheRestToTheCentralHandling) {
+  HttpAccessFixture f;
+  std::vector<std::int64_t> asked;
+  auto filter = [&](std::int64_t code) {
+    asked.push_back(code);
+    return code != 20060000;
+  };
+  f.peer.server().InjectFault("get_weather_today.php", Fault::Code(20060000));
+  f.Post("get_weather_today.php", {{"token", "t"}}, filter);
+  ASSERT_TRUE(f.WaitForEvents(1));
+  EXPECT_EQ(f.events, Events{"error 20060000"});
+  EXPECT_TRUE(f.presenter->shown.empty());
+
+  f.peer.server().InjectFault("get_weather_today.php", Fault::Code(10030000));
+  f.Post("get_weather_today.php", {{"token", "t"}}, filter);
+  ASSERT_TRUE(f.WaitForEvents(2));
+  EXPECT_EQ(f.events, (Events{"error 20060000", "error 10030000"}));
+  EXPECT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"MaintenanceDialog"});
+  EXPECT_EQ(asked, (std::vector<std::int64_t>{20060000, 10030000}));
+}
+
+TEST(HttpAccess, TheErrorCallbackRunsBeforeTheRetryAndTheRetrySucceedsLater) {
+  HttpAccessFixture f;
+  f.SignIn();
+  const std::string token = f.user().AccessToken;
+  f.peer.server().InjectFault("user_status.php", Fault::Code(10020001));
+  f.Post("user_status.php", {{"token", token}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  EXPECT_EQ(f.events, Events{"error 10020001"});
+  ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+  f.presenter->PressRetry();
+  // The re-send waits one frame.
+  EXPECT_EQ(f.peer.server().Requests().size(), 1u);
+  ASSERT_TRUE(f.WaitForEvents(2));
+  EXPECT_EQ(f.events[0], "error 10020001");
+  EXPECT_TRUE(f.events[1].starts_with(R"(success {"badges")")) << f.events[1];
+  const auto requests = f.peer.server().Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].body, requests[1].body);
+}
+
+TEST(HttpAccess, AnExpiredTokenIsRenewedWithTheSavedAccountAndTheRequestSentAgainOnce) {
+  HttpAccessFixture f;
+  f.SignIn();
+  const std::string oldToken = f.user().AccessToken;
+  f.peer.server().ExpireToken(oldToken);
+  f.Post("user_status.php", {{"token", oldToken}, {"note", "お風呂"}});
+  ASSERT_TRUE(f.WaitForEvents(2));
+  EXPECT_EQ(f.events[0], "error 10000001");
+  EXPECT_TRUE(f.events[1].starts_with("success ")) << f.events[1];
+  EXPECT_TRUE(f.presenter->shown.empty());
+
+  const auto requests = f.peer.server().Requests();
+  ASSERT_EQ(Endpoints(requests), (std::vector<std::string>{"user_status.php", "login.php", "user_status.php"}));
+  const auto login = nlohmann::json::parse(requests[1].body);
+  EXPECT_EQ(login, (nlohmann::json{{"id", f.user().UserId}, {"password", "pw-7c1e9a41-secret"}}));
+  const std::string newToken = f.user().AccessToken;
+  EXPECT_NE(newToken, oldToken);
+  EXPECT_EQ(TokenSent(requests[2]), newToken);
+  // Only the token changed; the keys keep their order.
+  EXPECT_EQ(requests[2].body, R"({"token":")" + newToken + R"(","note":"お風呂"})");
+}
+
+TEST(HttpAccess, ASecondExpiryOfTheSameRequestOpensTheAuthenticationErrorInsteadOfLooping) {
+  HttpAccessFixture f;
+  f.SignIn();
+  f.peer.server().InjectFault("user_status.php", Fault::Code(10000001), FaultRepeat::Always);
+  f.Post("user_status.php", {{"token", f.user().AccessToken}});
+  ASSERT_TRUE(f.WaitForEvents(2));
+  f.Linger();
+  EXPECT_EQ(f.events, (Events{"error 10000001", "error 10000001"}));
+  EXPECT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"AuthenticationErrorDialog"});
+  EXPECT_EQ(Endpoints(f.peer.server().Requests()),
+            (std::vector<std::string>{"user_status.php", "login.php", "user_status.php"}));
+
+  // Another request gets its own renewal.
+  f.peer.server().ClearRequests();
+  f.Post("user_status.php", {{"token", f.user().AccessToken}});
+  ASSERT_TRUE(f.WaitForEvents(4));
+  f.Linger();
+  EXPECT_EQ(Endpoints(f.peer.server().Requests()),
+            (std::vector<std::string>{"user_status.php", "login.php", "user_status.php"}));
+}
+
+TEST(HttpAccess, AFailedRenewalOpensItsOwnDialog) {
+  HttpAccessFixture f;
+  f.SignIn();
+  f.peer.server().ExpireToken(f.user().AccessToken);
+  f.user().Password = "not-the-password";
+  f.Post("user_status.php", {{"token", f.user().AccessToken}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  f.Linger();
+  EXPECT_EQ(f.events, Events{"error 10000001"});
+  EXPECT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"AuthenticationErrorDialog"});
+  EXPECT_EQ(Endpoints(f.peer.server().Requests()), (std::vector<std::string>{"user_status.php", "login.php"}));
+}
+
+TEST(HttpAccess, ARequestWithoutATokenIsSentAgainUnchanged) {
+  HttpAccessFixture f;
+  f.user().AccessToken = "current";
+  f.peer.server().InjectFault("user_registration.php", Fault::Code(10020000));
+  f.Post("user_registration.php", {{"password", "pw-0d5e"}, {"device", "d"}, {"os", "o"}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  f.presenter->PressRetry();
+  ASSERT_TRUE(f.WaitForEvents(2));
+  const auto requests = f.peer.server().Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].body, R"({"password":"pw-0d5e","device":"d","os":"o"})");
+}
+
+TEST(HttpAccess, SendsTheRawUtf8BodyWithTheAppVersionHeaderAsTheServerSeesThem) {
+  HttpAccessFixture::Options options;
+  options.appVersion = "2.3.4";
+  HttpAccessFixture f(options);
+  f.peer.server().SetAcceptedVersions({"2.3.4"});
+  f.SignIn();
+  const std::string token = f.user().AccessToken;
+  Json json;
+  json["token"] = token;
+  json["player_name"] = "ぬくりん";
+  json["profile_comment"] = "湯船🛁\n\"引用\"";
+  json["birthday_month"] = 4;
+  json["favor"] = 1.5;
+  json["flag"] = true;
+  f.Post("set_user_profile.php", json);
+  ASSERT_TRUE(f.WaitForEvents(1));
+  const auto requests = f.peer.server().Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const auto& seen = requests[0];
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.path, "/api/set_user_profile.php");
+  EXPECT_EQ(seen.body, R"({"token":")" + token +
+                           R"(","player_name":"ぬくりん","profile_comment":"湯船🛁\n\"引用\"","birthday_month":4,"favor":1.5,"flag":true})");
+  ASSERT_NE(seen.Header("app-version"), nullptr);
+  EXPECT_EQ(*seen.Header("app-version"), "2.3.4");
+  EXPECT_EQ(seen.Header("Content-Type"), nullptr);
+}
+
+TEST(HttpAccess, AnAppVersionTheServerNoLongerTakesOpensTheVersionDialog) {
+  HttpAccessFixture f;
+  f.peer.server().SetAcceptedVersions({"9.9.9"});
+  f.Post("login.php", {{"id", "1"}, {"password", "p"}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  EXPECT_EQ(f.events, Events{"error 11000000"});
+  EXPECT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"AppVersionCheckDialog"});
+}
+
+TEST(HttpAccess, APeerThatNeverAnswersEndsInTheNetworkFailureRowAfterTheTimeOut) {
+  HttpAccessFixture::Options options;
+  options.requestTimeoutSeconds = 1;
+  HttpAccessFixture f(options);
+  LogCapture log;
+  f.peer.server().InjectFault("user_status.php", Fault::Hang());
+  f.Post("user_status.php", {{"token", "t"}});
+  f.Linger(0.5);
+  EXPECT_TRUE(f.events.empty());
+  EXPECT_TRUE(f.indicator->isShown());
+  ASSERT_TRUE(f.WaitForEvents(1, 10));
+  EXPECT_EQ(f.events, Events{"error 0"});
+  EXPECT_FALSE(f.indicator->isShown());
+  ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+  EXPECT_EQ(f.presenter->shown[0].message, NetworkText(0));
+  EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(),
+                          [](const auto& line) { return line.level == LogLevel::Error; }));
+
+  // OK re-sends; the server answers this time.
+  f.peer.server().ReleaseHangs();
+  f.presenter->PressRetry();
+  ASSERT_TRUE(f.WaitForEvents(2));
+  EXPECT_EQ(f.events[1], "error 10000002") << "the made-up token is refused, as it should be";
+}
+
+TEST(HttpAccess, AServerWhoseCertificateIsNotTrustedIsRefused) {
+  HttpAccessFixture::Options options;
+  options.trustServer = false;
+  HttpAccessFixture f(options);
+  f.Post("login.php", {{"id", "1"}, {"password", "p"}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  EXPECT_EQ(f.events, Events{"error 0"});
+  EXPECT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+  EXPECT_TRUE(f.peer.server().Requests().empty()) << "nothing reached the server";
+}
+
+TEST(HttpAccess, AConnectionThatCannotBeMadeEndsInTheNetworkFailureRowAndOkSendsAgain) {
+  HttpAccessFixture f;
+  f.peer.server().Stop();
+  f.Post("login.php", {{"id", "1"}, {"password", "p"}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  EXPECT_EQ(f.events, Events{"error 0"});
+  ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+  EXPECT_EQ(f.presenter->shown[0].message, NetworkText(0));
+  f.peer.Restart();  // on the same port
+  f.presenter->PressRetry();
+  ASSERT_TRUE(f.WaitForEvents(2));
+  EXPECT_EQ(f.events[1], "error 10000000");
+}
+
+TEST(HttpAccess, OverlappingRequestsKeepTheIndicatorUpUntilTheLastEnds) {
+  HttpAccessFixture f;
+  f.peer.server().InjectFault("get_notice.php", Fault::Slow(0.5));
+  f.Post("get_notice.php", {{"token", "t"}});
+  f.Post("get_memory.php", {{"token", "t"}});
+  ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return f.events.size() == 1; }));
+  EXPECT_TRUE(f.indicator->isShown());
+  ASSERT_TRUE(f.WaitForEvents(2));
+  EXPECT_FALSE(f.indicator->isShown());
+}
+
+// The typed form: the reply read into a record by field name.
+TEST(HttpAccess, TypedRepliesFollowTheirOwnRows) {
+  struct Row {
+    const char* what;
+    std::optional<Fault> fault;
+    // "record exp=<n>" for a success, else "error <code>".
+    std::string outcome;
+    std::string dialog;
+    std::string logged;
+  };
+  const Row rows[] = {
+      {"a real status", std::nullopt, "record exp=0", "", ""},
+      {"an error status without a code", Fault::NonJson(R"({"exp":7})", 400), "record exp=7", "", ""},
+      {"an error status with code 0", Fault::NonJson(R"({"code":0,"exp":3})", 500), "record exp=3", "", ""},
+      {"an error status with a code", Fault::Code(10000004), "error 10000004", "NetworkErrorDialog",
+       "API error code 10000004"},
+      {"an error status with a page", Fault::NonJson("<html></html>", 500), "error 500", "NetworkErrorDialog",
+       "HTTP error 500"},
+      {"a success status with a page", Fault::NonJson("<html></html>", 200), "error 200", "NetworkErrorDialog",
+       "the reply is not JSON"},
+      {"a field of the wrong type", Fault::NonJson(R"({"exp":"seven"})", 200), "error 200", "NetworkErrorDialog",
+       R"(reply field "exp" is not an integer)"},
+      {"a non-zero code in a success reply", Fault::NonJson(R"({"code":10000004,"exp":9})", 200), "record exp=9", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    HttpAccessFixture f;
+    f.SignIn();
+    LogCapture log;
+    if (row.fault) f.peer.server().InjectFault("user_status.php", *row.fault);
+    std::vector<std::string> outcomes;
+    f.access->StartTask(f.access->PostCoroutine<ApiResponseUserStatus>(
+        f.Url("user_status.php"), {{"token", f.user().AccessToken}},
+        [&](const ApiResponseUserStatus& status) { outcomes.push_back("record exp=" + std::to_string(status.exp)); },
+        [&](std::int64_t code) { outcomes.push_back("error " + std::to_string(code)); }));
+    ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !outcomes.empty(); }));
+    EXPECT_EQ(outcomes, std::vector<std::string>{row.outcome});
+    EXPECT_EQ(f.presenter->Dialogs(), row.dialog.empty() ? std::vector<std::string>{} : std::vector{row.dialog});
+    if (!row.logged.empty()) EXPECT_TRUE(log.Contains(row.logged)) << log.Text();
+  }
+}
+
+TEST(HttpAccess, ATypedRequestIsRenewedAndSentAgainTyped) {
+  HttpAccessFixture f;
+  f.SignIn();
+  f.peer.server().ExpireToken(f.user().AccessToken);
+  std::vector<std::string> outcomes;
+  bool ended = false;
+  auto task = [&]() -> Task<void> {
+    co_await f.access->PostCoroutine<ApiResponseUserStatus>(
+        f.Url("user_status.php"), {{"token", f.user().AccessToken}},
+        [&](const ApiResponseUserStatus& status) { outcomes.push_back("record " + status.user_registrated); },
+        [&](std::int64_t code) { outcomes.push_back("error " + std::to_string(code)); });
+    ended = true;
+  };
+  f.access->StartTask(task());
+  ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return outcomes.size() == 2; }));
+  EXPECT_TRUE(ended) << "the awaited task ends with its first attempt";
+  EXPECT_EQ(outcomes[0], "error 10000001");
+  EXPECT_TRUE(outcomes[1].starts_with("record 20")) << outcomes[1];
+}
+
+TEST(HttpAccess, TheLogNeverHoldsATokenAPasswordOrTheUserId) {
+  HttpAccessFixture f;
+  LogCapture log;  // every level: nothing is filtered by default
+  const std::string password = "pw-91f3d0c2-secret";
+  f.SignIn(password);
+  const std::string firstToken = f.user().AccessToken;
+  // A renewal (id and password out, a token back), replies that echo the token in bodies that
+  // cannot be read, and a typed reply that cannot be read.
+  f.peer.server().ExpireToken(firstToken);
+  f.Post("user_status.php", {{"token", firstToken}});
+  ASSERT_TRUE(f.WaitForEvents(2));
+  const std::string renewed = f.user().AccessToken;
+  f.peer.server().InjectFault("get_notice.php", Fault::NonJson("<p>" + renewed + "</p>", 500));
+  f.Post("get_notice.php", {{"token", renewed}});
+  f.peer.server().InjectFault("get_memory.php", Fault::NonJson(R"({"token":")" + renewed + "\"", 200));
+  f.Post("get_memory.php", {{"token", renewed}});
+  ASSERT_TRUE(f.WaitForEvents(4));
+  f.peer.server().InjectFault("user_status.php", Fault::NonJson(R"({"exp":")" + renewed + "\"}", 200));
+  bool done = false;
+  f.access->StartTask(f.access->PostCoroutine<ApiResponseUserStatus>(
+      f.Url("user_status.php"), {{"token", renewed}}, [&](const ApiResponseUserStatus&) { done = true; },
+      [&](std::int64_t) { done = true; }));
+  ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return done; }));
+
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("Access: "), std::string::npos);
+  for (const std::string& secret : {firstToken, renewed, password, f.user().UserId}) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_EQ(text.find(secret), std::string::npos) << "the log holds \"" << secret << "\":\n" << text;
+  }
+}
+
+}  // namespace
+}  // namespace nk
