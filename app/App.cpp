@@ -2,11 +2,13 @@
 
 #include "app/scenes/SceneBuilders.h"
 #include "foundation/master/MasterTableStartup.h"
+#include "foundation/server/HttpErrorPresenterSlot.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
+#include "ui/dialog/HttpErrorDialogs.h"
 
 namespace nk {
 
@@ -18,6 +20,8 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
   if (settings_.soundOutput == SoundOutput::Device) {
     if (auto device = SdlAudioDevice::Open()) engine_->Service<AudioSystem>().SetDevice(std::move(device));
   }
+  // The server client's failures open the scene's dialogs.
+  HttpErrorPresenterSlot::Of(*engine_).Set(std::make_unique<HttpErrorDialogs>());
   RegisterSceneBuilders(*this);
 }
 
