@@ -2,17 +2,66 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/RectMask2D.h"
+#include "platform/canvas/ScrollRect.h"
 #include "ui/demo/Dialog_1.h"
 #include "ui/demo/Dialog_2.h"
 #include "ui/demo/MenuBlue.h"
 #include "ui/demo/MenuRed.h"
+#include "ui/demo/ScrollSample.h"
+#include "ui/demo/ScrollSampleView.h"
 #include "ui/dialog/UIDialogCloseButton.h"
+#include "ui/list/UIScrollContent.h"
 #include "ui/menu/UIMenuButton.h"
 
 namespace nk {
+namespace {
+
+// The recycled list's demo: a view of four rows over the fifty rows of ScrollSample.
+void AddScrollSample(RectTransform& parent, Vec2 position) {
+  RectTransform& view = RectTransform::CreateChild(parent.gameObject(), "ScrollSample");
+  view.anchoredPosition = position;
+  view.sizeDelta = {900, 400};
+  view.gameObject().AddComponent<Image>().SetColor(Color(0.9f, 0.93f, 1));
+  view.gameObject().AddComponent<RectMask2D>();
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+
+  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {0, 0};
+  scroll.content = &content;
+
+  // The row template, kept hidden beside the content.
+  RectTransform& row = RectTransform::CreateChild(view.gameObject(), "ScrollSampleView");
+  row.anchorMin = {0, 1};
+  row.anchorMax = {1, 1};
+  row.sizeDelta = {0, 100};
+  row.gameObject().SetActive(false);
+  auto& rowView = row.gameObject().AddComponent<ScrollSampleView>();
+  Text& index = scenekit::AddLabel(row, "Index", "", {-330, 0}, 40);
+  index.rectTransform().sizeDelta = {160, 90};
+  Text& name = scenekit::AddLabel(row, "Name", "", {90, 0}, 40);
+  name.rectTransform().sizeDelta = {640, 90};
+  for (Text* label : {&index, &name}) {
+    label->SetColor(Color(0.15f, 0.2f, 0.35f));
+    label->raycastTarget = false;  // the view takes the drag
+  }
+  rowView.indexText = &index;
+  rowView.nameText = &name;
+
+  auto& list = view.gameObject().AddComponent<UIScrollContent>();
+  list.objectTemplate = &row.gameObject();
+  list.viewHeight = 100;
+  view.gameObject().AddComponent<ScrollSample>();
+}
+
+}  // namespace
 
 // The framework's demo: two menus that slide into each other through their menu buttons,
-// and two dialogs that MenuRed opens.
+// a recycled list on MenuBlue, and two dialogs that MenuRed opens.
 void BuildExample2Scene(App& /*app*/, Scene& scene) {
   scenekit::CreateInitializer(scene);
   RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
@@ -31,6 +80,7 @@ void BuildExample2Scene(App& /*app*/, Scene& scene) {
   toRed.menu = "MenuRed";
   toRed.transition = "SlideOut";
   scenekit::AddButton(blueBody, "ButtonReload", "もう一度読み込む", {0, -50});
+  AddScrollSample(blueBody, {0, -360});
 
   auto& red = scenekit::AddMenu<MenuRed>(manager, canvas, "MenuRed");
   RectTransform& redBody = build(red, Color(0.85f, 0.3f, 0.3f), "MenuRed", {0, 780});

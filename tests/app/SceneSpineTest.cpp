@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "app/App.h"
+#include "platform/canvas/Text.h"
+#include "ui/demo/ScrollSample.h"
+#include "ui/demo/ScrollSampleView.h"
 #include "tests/support/TempFolder.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
@@ -55,6 +63,51 @@ TEST_F(SpineFixture, ReloadingTheSameSceneStartsItAfresh) {
   ASSERT_TRUE(Shown("Example2"));
   EXPECT_NE(MenuManager::Instance(), first) << "the new scene's manager took over";
   EXPECT_EQ(CurrentMenu(), "MenuBlue");
+}
+
+TEST_F(SpineFixture, TheListDemoShowsItsFiftyRowsThroughRecycledViews) {
+  app.Start();
+  ASSERT_TRUE(Shown("Title"));
+  SceneTransition::Instance()->To("Example2");
+  ASSERT_TRUE(Shown("Example2"));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Instance()->isTransitioning; }));
+  GameObject* list = engine.scenes().Find("ScrollSample");
+  ASSERT_NE(list, nullptr);
+  const ScrollSample* sample = list->GetComponent<ScrollSample>();
+  ASSERT_EQ(sample->rows().size(), 50u);
+  auto shown = [&] {
+    std::vector<std::string> out;
+    for (ScrollSampleView* view : list->GetComponentsInChildren<ScrollSampleView>())
+      out.push_back(view->indexText->text() + ":" + view->nameText->text());
+    return out;
+  };
+  auto has = [&](const std::string& row) {
+    const std::vector<std::string> rows = shown();
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+  };
+  // Ten views for the first rows (one of them lifted above the first row, hidden, once the
+  // list has scrolled).
+  EXPECT_GE(shown().size(), 9u);
+  EXPECT_TRUE(has("0:SampleName 0"));
+  EXPECT_TRUE(has("8:SampleName 8"));
+  // A drag up brings later rows in on the same views.
+  InputSystem& input = InputSystem::Of(engine);
+  const Vec2 at = RectTransform::Find(*list)->ScreenCenter() - Vec2(0, 150);
+  input.Press(0, at);
+  engine.Step(1.0 / 60);
+  for (int s = 1; s <= 8; ++s) {
+    input.Move(0, at + Vec2(0, 40.0f * s));
+    engine.Step(1.0 / 60);
+  }
+  input.Release(0);
+  engine.StepSeconds(3);
+  const float y = list->Find("Content")->GetComponent<RectTransform>()->anchoredPosition.y;
+  ASSERT_GT(y, 300);
+  const int first = static_cast<int>(std::nearbyint(y / 100));
+  EXPECT_TRUE(has(std::to_string(first) + ":SampleName " + std::to_string(first)));
+  EXPECT_TRUE(has(std::to_string(first + 3) + ":SampleName " + std::to_string(first + 3)));
+  EXPECT_FALSE(has("0:SampleName 0"));
+  EXPECT_EQ(list->Find("Content")->childCount(), 10u);
 }
 
 }  // namespace

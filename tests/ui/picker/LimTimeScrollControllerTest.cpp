@@ -1,0 +1,153 @@
+#include "ui/picker/LimTimeScrollController.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/canvas/EventTrigger.h"
+#include "platform/canvas/Text.h"
+#include "platform/input/InputSystem.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/Stepping.h"
+
+namespace nk {
+namespace {
+
+using testing::kFrame;
+
+// A three-item-high view with the wheel hanging from its top edge: at offset k * 250 item
+// k stands in the middle of the view.
+struct LimFixture {
+  Engine engine;
+  InputSystem& input = InputSystem::Of(engine);
+  RectTransform& canvas = test::MakeCanvas(engine);
+  Image& area = test::MakeImage(canvas.gameObject(), "HourArea", {}, {300, 750});
+  ScrollRect& scroll = area.gameObject().AddComponent<ScrollRect>();
+  RectTransform& content = RectTransform::CreateChild(area.gameObject(), "Hours");
+  LimTimeScrollController& wheel = content.gameObject().AddComponent<LimTimeScrollController>();
+
+  explicit LimFixture(MovementType movement = MovementType::Clamped) {
+    scroll.horizontal = false;
+    scroll.movementType = movement;
+    scroll.content = &content;
+    content.anchorMin = content.anchorMax = {0.5f, 1};
+    content.pivot = {0.5f, 1};
+    content.sizeDelta = {300, 0};
+    auto& trigger = area.gameObject().AddComponent<EventTrigger>();
+    trigger.onPointerDown.AddListener([this] { wheel.TouchDown(); });
+    trigger.onPointerUp.AddListener([this] { wheel.TouchUp(); });
+    RectTransform& item = test::MakeRect(area.gameObject(), "Item", {}, {300, 250});
+    item.gameObject().AddComponent<Text>();
+    item.gameObject().SetActive(false);
+    wheel.itemTemplate = &item;
+    Frame();
+  }
+  void Frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.Step(kFrame);
+  }
+  float y() const { return content.anchoredPosition.y; }
+  bool Settle() {
+    int still = 0;
+    float last = y();
+    return testing::StepUntil(engine, [&] {
+      still = y() == last && scroll.velocity() == Vec2() ? still + 1 : 0;
+      last = y();
+      return still >= 12;
+    });
+  }
+  // The label of the item whose centre is at the view's middle.
+  std::string Middle() const {
+    for (const Ref<RectTransform>& item : wheel.itemList)
+      if ((item->ScreenCenter() - area.rectTransform().ScreenCenter()).Length() < 0.5f)
+        return item->gameObject().GetComponent<Text>()->text();
+    return "";
+  }
+};
+
+TEST(LimTimeScrollController, ItemsRunFromZeroAndEachReachesTheMiddle) {
+  LimFixture f;
+  ASSERT_EQ(f.wheel.itemList.size(), 31u);
+  EXPECT_EQ(f.wheel.itemList.front()->gameObject().GetComponent<Text>()->text(), "00");
+  EXPECT_EQ(f.wheel.itemList.back()->gameObject().GetComponent<Text>()->text(), "30");
+  EXPECT_FLOAT_EQ(f.content.rect().height, 31 * 250 + 500);
+  for (int k : {0, 7, 30}) {
+    SCOPED_TRACE(k);
+    f.wheel.SetTime(k);
+    EXPECT_FLOAT_EQ(f.y(), 250.0f * static_cast<float>(k));
+    f.Frame();
+    EXPECT_EQ(f.wheel.GetTime(), k);
+    EXPECT_EQ(f.Middle(), fmt::format("{:02}", k));
+  }
+}
+
+TEST(LimTimeScrollController, AFlingStopsAtEitherEnd) {
+  LimFixture f;
+  f.scroll.SetVelocity({0, 60000});
+  ASSERT_TRUE(f.Settle());
+  EXPECT_FLOAT_EQ(f.y(), 7500);
+  EXPECT_EQ(f.wheel.GetTime(), 30);
+  EXPECT_EQ(f.Middle(), "30");
+
+  // A drag past the top end stays at it.
+  const Vec2 centre{540, 960};
+  f.scroll.SetVelocity({0, -60000});
+  ASSERT_TRUE(f.Settle());
+  f.input.Press(0, centre);
+  f.Frame();
+  for (int s = 1; s <= 5; ++s) {
+    f.input.Move(0, centre - Vec2(0, 60.0f * s));
+    f.Frame();
+    EXPECT_TRUE(f.wheel.isTouch);
+  }
+  f.input.Release(0);
+  ASSERT_TRUE(f.Settle());
+  EXPECT_NEAR(f.y(), 0, 0.01);  // the clamp's own rounding; no item boundary to settle on
+  EXPECT_EQ(f.wheel.GetTime(), 0);
+}
+
+TEST(LimTimeScrollController, SettlesOnTheNearestItemButNotFarPastTheTop) {
+  struct Case {
+    float from, to;
+  };
+  const Case cases[] = {{100, 0}, {101, 250}, {7400, 7500}, {1849, 1750}, {-100, 0}, {-260, -250}, {-150, -150}, {-380, -380}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    LimFixture f(MovementType::Unrestricted);
+    f.content.anchoredPosition.y = c.from;
+    ASSERT_TRUE(f.Settle());
+    EXPECT_EQ(f.y(), c.to);
+  }
+}
+
+TEST(LimTimeScrollController, ANegativeValueReadsAsZero) {
+  LimFixture f(MovementType::Unrestricted);
+  f.content.anchoredPosition.y = -600;
+  f.Frame();
+  EXPECT_EQ(f.wheel.itemCnt, -2);
+  EXPECT_EQ(f.wheel.GetTime(), 0);
+  EXPECT_EQ(f.wheel.itemCnt, 0);
+  // Past the last item the value wraps, as the wheel reads it.
+  f.content.anchoredPosition.y = 31 * 250 + 10;
+  f.Frame();
+  EXPECT_EQ(f.wheel.GetTime(), 0);
+}
+
+TEST(LimTimeScrollController, ATouchPausesTheSettlingClock) {
+  LimFixture f(MovementType::Unrestricted);
+  f.content.anchoredPosition.y = 120;
+  f.wheel.timer = 0;
+  f.Frame(3);
+  const float waited = f.wheel.timer;
+  EXPECT_GT(waited, 0);
+  f.wheel.TouchDown();
+  f.Frame(30);
+  EXPECT_EQ(f.wheel.timer, waited);
+  EXPECT_EQ(f.y(), 120);
+  f.wheel.TouchUp();
+  ASSERT_TRUE(f.Settle());
+  EXPECT_EQ(f.y(), 250);
+}
+
+}  // namespace
+}  // namespace nk
