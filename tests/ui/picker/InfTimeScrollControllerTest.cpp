@@ -6,66 +6,26 @@
 #include <cmath>
 #include <string>
 
-#include "platform/canvas/EventTrigger.h"
-#include "platform/canvas/Text.h"
-#include "platform/input/InputSystem.h"
 #include "platform/text/Rounding.h"
-#include "tests/support/CanvasFixture.h"
-#include "tests/support/Stepping.h"
+#include "tests/ui/picker/WheelArea.h"
 
 namespace nk {
 namespace {
 
 using testing::kFrame;
 
-// A wheel as the scenes build it: a 300 x 750 scroll area in the middle of the screen
-// whose pointer down and up reach the wheel, the wheel as its content, and a hidden item
-// template beside it. The selection line is half an item below the content's pivot.
-struct WheelFixture {
-  Engine engine;
-  InputSystem& input = InputSystem::Of(engine);
-  RectTransform& canvas = test::MakeCanvas(engine);
-  Image& area = test::MakeImage(canvas.gameObject(), "WheelArea", {}, {300, 750});
-  ScrollRect& scroll = area.gameObject().AddComponent<ScrollRect>();
-  RectTransform& content = test::MakeRect(area.gameObject(), "Wheel", {}, {300, 250});
-  InfTimeScrollController& wheel = content.gameObject().AddComponent<InfTimeScrollController>();
-
-  explicit WheelFixture(TimeMinutes mode) {
-    scroll.horizontal = false;
-    scroll.movementType = MovementType::Unrestricted;
-    scroll.content = &content;
-    auto& trigger = area.gameObject().AddComponent<EventTrigger>();
-    trigger.onPointerDown.AddListener([this] { wheel.TouchDown(); });
-    trigger.onPointerUp.AddListener([this] { wheel.TouchUp(); });
-    RectTransform& item = test::MakeRect(area.gameObject(), "Item", {}, {300, 250});
-    item.gameObject().AddComponent<Text>().SetText("--");
-    item.gameObject().SetActive(false);
-    wheel.itemTemplate = &item;
+// The selection line is half an item below the content's pivot.
+struct WheelFixture : testing::WheelArea<InfTimeScrollController> {
+  explicit WheelFixture(TimeMinutes mode) : WheelArea(MovementType::Unrestricted) {
     wheel.timeMinutes = mode;
     Frame();
   }
-  void Frame(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-  }
-  float y() const { return content.anchoredPosition.y; }
-  void SetY(float value) { content.anchoredPosition.y = value; }
   // The label of the item standing at the selection line, or "" when none does.
   std::string SelectedLabel() const {
     for (const Ref<RectTransform>& item : wheel.itemList)
       if (std::abs(item->localPosition().y + y() + wheel.height / 2) < 0.5f)
-        return item->gameObject().GetComponent<Text>()->text();
+        return Label(*item);
     return "";
-  }
-  // Steps until the content has stood still, the scroll view stopped, for a few frames (a
-  // watchdog bounds it).
-  bool Settle() {
-    int still = 0;
-    float last = y();
-    return testing::StepUntil(engine, [&] {
-      still = y() == last && scroll.velocity() == Vec2() ? still + 1 : 0;
-      last = y();
-      return still >= 12;
-    });
   }
   // The items keep one pitch apart, top to bottom in list order.
   void ExpectContiguous() const {

@@ -5,62 +5,28 @@
 
 #include <cmath>
 
-#include "platform/canvas/EventTrigger.h"
-#include "platform/canvas/Text.h"
-#include "platform/input/InputSystem.h"
-#include "tests/support/CanvasFixture.h"
-#include "tests/support/Stepping.h"
+#include "tests/ui/picker/WheelArea.h"
 
 namespace nk {
 namespace {
 
 using testing::kFrame;
 
-// A three-item-high view with the wheel hanging from its top edge: at offset k * 250 item
-// k stands in the middle of the view.
-struct LimFixture {
-  Engine engine;
-  InputSystem& input = InputSystem::Of(engine);
-  RectTransform& canvas = test::MakeCanvas(engine);
-  Image& area = test::MakeImage(canvas.gameObject(), "HourArea", {}, {300, 750});
-  ScrollRect& scroll = area.gameObject().AddComponent<ScrollRect>();
-  RectTransform& content = RectTransform::CreateChild(area.gameObject(), "Hours");
-  LimTimeScrollController& wheel = content.gameObject().AddComponent<LimTimeScrollController>();
-
-  explicit LimFixture(MovementType movement = MovementType::Clamped) {
-    scroll.horizontal = false;
-    scroll.movementType = movement;
-    scroll.content = &content;
+// The three-item-high area with the wheel hanging from its top edge: at offset k * 250
+// item k stands in the middle of the view.
+struct LimFixture : testing::WheelArea<LimTimeScrollController> {
+  explicit LimFixture(MovementType movement = MovementType::Clamped) : WheelArea(movement) {
     content.anchorMin = content.anchorMax = {0.5f, 1};
     content.pivot = {0.5f, 1};
+    content.anchoredPosition = {};
     content.sizeDelta = {300, 0};
-    auto& trigger = area.gameObject().AddComponent<EventTrigger>();
-    trigger.onPointerDown.AddListener([this] { wheel.TouchDown(); });
-    trigger.onPointerUp.AddListener([this] { wheel.TouchUp(); });
-    RectTransform& item = test::MakeRect(area.gameObject(), "Item", {}, {300, 250});
-    item.gameObject().AddComponent<Text>();
-    item.gameObject().SetActive(false);
-    wheel.itemTemplate = &item;
     Frame();
-  }
-  void Frame(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-  }
-  float y() const { return content.anchoredPosition.y; }
-  bool Settle() {
-    int still = 0;
-    float last = y();
-    return testing::StepUntil(engine, [&] {
-      still = y() == last && scroll.velocity() == Vec2() ? still + 1 : 0;
-      last = y();
-      return still >= 12;
-    });
   }
   // The label of the item whose centre is at the view's middle.
   std::string Middle() const {
     for (const Ref<RectTransform>& item : wheel.itemList)
       if ((item->ScreenCenter() - area.rectTransform().ScreenCenter()).Length() < 0.5f)
-        return item->gameObject().GetComponent<Text>()->text();
+        return Label(*item);
     return "";
   }
 };
@@ -114,7 +80,7 @@ TEST(LimTimeScrollController, SettlesOnTheNearestItemButNotFarPastTheTop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     LimFixture f(MovementType::Unrestricted);
-    f.content.anchoredPosition.y = c.from;
+    f.SetY(c.from);
     ASSERT_TRUE(f.Settle());
     EXPECT_EQ(f.y(), c.to);
   }
