@@ -10,8 +10,6 @@
 namespace nk {
 namespace {
 
-using testing::kFrame;
-
 // The three-item-high area with the wheel hanging from its top edge: at offset k * 250
 // item k stands in the middle of the view.
 struct LimFixture : testing::WheelArea<LimTimeScrollController> {
