@@ -116,7 +116,8 @@ void InfTimeScrollController::Update() {
 
 void InfTimeScrollController::OnDisable() {
   StopSettling();
-  content().anchoredPosition = {0, 0};
+  // Find, not Require: while its object is being destroyed nothing may be added to it.
+  if (RectTransform* rect = RectTransform::Find(gameObject())) rect->anchoredPosition = {0, 0};
   itemCnt = 0;
 }
 
