@@ -5,6 +5,7 @@
 #include "foundation/server/HttpErrorPresenterSlot.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/assets/BuiltinResources.h"
+#include "platform/assets/RemoteCatalog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
     : settings_(std::move(settings)), engine_(std::make_unique<Engine>(std::move(clock))) {
   engine_->Service<SettingsService>().settings = settings_;
   if (!settings_.resourceFolder.empty()) engine_->Service<BuiltinResources>().SetFolder(settings_.resourceFolder);
+  engine_->Service<RemoteCatalog>().Configure({settings_.contentHost, settings_.AssetCacheFolder(), settings_.HttpOptions()});
   // Without a device the app plays on silently through the null device (logged once).
   if (settings_.soundOutput == SoundOutput::Device) {
     if (auto device = SdlAudioDevice::Open()) engine_->Service<AudioSystem>().SetDevice(std::move(device));

@@ -58,6 +58,8 @@ struct AppSettings {
   static AppSettings FromJson(const std::string& text);
 
   std::filesystem::path DataFolder() const;
+  // Where downloaded asset files are kept: the data folder's "AssetCache".
+  std::filesystem::path AssetCacheFolder() const { return DataFolder() / "AssetCache"; }
   // The transport's time-outs and trusted authorities.
   HttpClientOptions HttpOptions() const;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/AssetCache.h"
 #include "platform/assets/InstalledFolder.h"
 #include "platform/core/Engine.h"
 
@@ -42,6 +43,12 @@ void AssetCatalog::Set(AssetCatalogFile file, std::filesystem::path folder) {
 const AssetEntry* AssetCatalog::Locate(std::string_view address) const {
   auto it = index_.find(std::string(address));
   return it == index_.end() ? nullptr : &file_.entries[it->second];
+}
+
+std::filesystem::path AssetCatalog::PathOf(const AssetEntry& entry) const {
+  const AssetCache cache(cacheFolder_);
+  if (cache.Holds(entry)) return cache.PathOf(entry);
+  return folder_ / entry.file;
 }
 
 std::int64_t AssetCatalog::LabelSize(const std::string& label) const {

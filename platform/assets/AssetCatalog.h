@@ -2,7 +2,8 @@
 // their labels and sizes, and asynchronous loads by address. One per engine
 // (engine.Service<AssetCatalog>()); the app opens the packed content's catalog at start.
 // A load reads the file in the next frame's posted-calls phase, checks its size against
-// the catalog and ends there, on the main thread.
+// the catalog and ends there, on the main thread. With a download cache set, an entry
+// whose file was downloaded (RemoteCatalog) is read from the cache, else from the folder.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +40,12 @@ class AssetCatalog {
   const std::vector<AssetEntry>& entries() const { return file_.entries; }
   // Total size of the files carrying the label.
   std::int64_t LabelSize(const std::string& label) const;
-  std::filesystem::path PathOf(const AssetEntry& entry) const { return folder_ / entry.file; }
+  // The cached file when the cache holds the entry, else the one in the folder.
+  std::filesystem::path PathOf(const AssetEntry& entry) const;
   const std::filesystem::path& folder() const { return folder_; }
+  // Empty: no cache.
+  void SetCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+  const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
 
   // Never null. An unknown address, a missing or unreadable file, or a size that differs
   // from the catalog's makes the load fail with a reason.
@@ -50,6 +55,7 @@ class AssetCatalog {
   Engine& engine_;
   AssetCatalogFile file_;
   std::filesystem::path folder_;
+  std::filesystem::path cacheFolder_;
   std::unordered_map<std::string, std::size_t> index_;
 };
 

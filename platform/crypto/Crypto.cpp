@@ -3,10 +3,22 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace nk::crypto {
 namespace {
+
+std::string Hex(const std::array<std::uint8_t, 32>& digest) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t b : digest) {
+    hex += kHex[b >> 4];
+    hex += kHex[b & 15];
+  }
+  return hex;
+}
 
 struct CtxFree {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
@@ -68,14 +80,25 @@ std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> data) {
   return digest;
 }
 
-std::string Sha256Hex(std::span<const std::uint8_t> data) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (std::uint8_t b : Sha256(data)) {
-    hex += kHex[b >> 4];
-    hex += kHex[b & 15];
+std::string Sha256Hex(std::span<const std::uint8_t> data) { return Hex(Sha256(data)); }
+
+std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) throw CryptoError("SHA-256 failed");
+  std::vector<char> buffer(64 * 1024);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const std::streamsize got = in.gcount();
+    if (got > 0 && EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(got)) != 1)
+      throw CryptoError("SHA-256 failed");
   }
-  return hex;
+  if (in.bad()) return std::nullopt;
+  std::array<std::uint8_t, 32> digest{};
+  unsigned int size = 0;
+  if (EVP_DigestFinal_ex(context.get(), digest.data(), &size) != 1 || size != 32) throw CryptoError("SHA-256 failed");
+  return Hex(digest);
 }
 
 Bytes RandomBytes(std::size_t count) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -34,6 +36,8 @@ Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const std::uint8_t> sa
 
 std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> data);
 std::string Sha256Hex(std::span<const std::uint8_t> data);
+// The lower-case hex SHA-256 of a file's bytes, read in pieces; none when it cannot be read.
+std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& file);
 
 // Bytes from the operating system's secure random source.
 Bytes RandomBytes(std::size_t count);

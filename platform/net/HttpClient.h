@@ -1,14 +1,18 @@
-// The HTTPS transport: POSTs through libcurl on one worker thread per client, many at once,
-// with the peer's certificate and host name always verified. Results come back on the main
-// thread: as a callback run in a frame's posted-calls phase, or as a Completion a task
-// awaits. The transport never logs; it never sees a body it keeps after delivering it.
+// The HTTPS transport: POSTs, and GETs into files (downloads), through libcurl on one worker
+// thread per client, many at once, with the peer's certificate and host name always
+// verified and the same address policy for both. Results come back on the main thread: as
+// a callback run in a frame's posted-calls phase, or as a Completion a task awaits. The
+// transport never logs; it never sees a body it keeps after delivering it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Task.h"
+#include "platform/net/HttpDownloadRequest.h"
+#include "platform/net/HttpDownloadResult.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResult.h"
 
@@ -17,7 +21,8 @@ namespace nk {
 class Engine;
 
 struct HttpClientOptions {
-  // Both must be positive: a peer that never answers ends in a Timeout.
+  // Both must be positive: a peer that never answers ends in a Timeout. A download has no
+  // limit on its whole length: it times out when no byte came for requestTimeoutSeconds.
   double connectTimeoutSeconds = 10;
   double requestTimeoutSeconds = 30;
   // A PEM file of the certificates to trust in place of the system's; empty: the system's.
@@ -27,6 +32,10 @@ struct HttpClientOptions {
 class HttpClient {
  public:
   using Callback = std::function<void(HttpResult)>;
+  using DownloadCallback = std::function<void(HttpDownloadResult)>;
+  // The bytes of the file so far (a resumed part counts), and its whole size, -1 while
+  // unknown.
+  using ProgressCallback = std::function<void(std::int64_t received, std::int64_t total)>;
 
   // The client must be destroyed before the engine.
   HttpClient(Engine& engine, HttpClientOptions options);
@@ -41,6 +50,12 @@ class HttpClient {
   void Post(HttpRequest request, Callback done);
   // The same as a value to await; a refused request is ready at once.
   Completion<HttpResult> Post(HttpRequest request);
+
+  // Starts the GET into request.file and returns at once. Progress runs on the main thread
+  // at most once per frame while bytes arrive; done runs once in a later frame, also for a
+  // refused request; neither runs after the client is gone. The files are written on the
+  // worker thread: the caller leaves them alone until done has run.
+  void Download(HttpDownloadRequest request, ProgressCallback progress, DownloadCallback done);
 
   const HttpClientOptions& options() const { return options_; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -38,6 +39,20 @@ TestServer::~TestServer() {
 
 std::string TestServer::Url(std::string_view endpoint) const { return server_->ApiRoot() + "/" + std::string(endpoint); }
 
+std::filesystem::path TestServer::contentFolder() const {
+  return options_.contentFolder.empty() ? dataFolder() / "content" : options_.contentFolder;
+}
+
+std::string TestServer::ContentUrl(std::string_view file) const {
+  return server_->Origin() + "/content/" + std::string(file);
+}
+
+void TestServer::WriteContent(const std::string& file, std::string_view bytes) const {
+  const std::filesystem::path path = contentFolder() / file;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 HttpClientOptions TestServer::ClientOptions(double requestTimeoutSeconds) const {
   HttpClientOptions options;
   options.connectTimeoutSeconds = 5;
@@ -62,6 +77,23 @@ HttpResult PostAndWait(Engine& engine, HttpClient& client, HttpRequest request, 
   HttpResult none;
   none.error = TransportError::Cancelled;
   none.errorText = "watchdog";
+  return none;
+}
+
+HttpDownloadResult DownloadAndWait(Engine& engine, HttpClient& client, HttpDownloadRequest request,
+                                   std::vector<DownloadProgressCall>* progress, double timeoutSeconds) {
+  auto result = std::make_shared<std::optional<HttpDownloadResult>>();
+  auto calls = std::make_shared<std::vector<DownloadProgressCall>>();
+  client.Download(
+      std::move(request), [calls](std::int64_t received, std::int64_t total) { calls->push_back({received, total}); },
+      [result](HttpDownloadResult r) { *result = std::move(r); });
+  const bool arrived = StepUntilReal(engine, [&] { return result->has_value(); }, timeoutSeconds);
+  EXPECT_TRUE(arrived) << "no download result within " << timeoutSeconds << " s";
+  if (progress) *progress = *calls;
+  if (arrived) return **result;
+  HttpDownloadResult none;
+  none.http.error = TransportError::Cancelled;
+  none.http.errorText = "watchdog";
   return none;
 }
 

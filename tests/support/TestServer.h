@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
@@ -32,6 +33,11 @@ class TestServer {
 
   // <API root>/<endpoint>.
   std::string Url(std::string_view endpoint) const;
+  // The folder served under /content/, and the address of a file in it.
+  std::filesystem::path contentFolder() const;
+  std::string ContentUrl(std::string_view file) const;
+  // Writes a file under the content folder (its folders made).
+  void WriteContent(const std::string& file, std::string_view bytes) const;
   // Trusts the test authority.
   HttpClientOptions ClientOptions(double requestTimeoutSeconds = 10) const;
   // Stops the server and starts a new one on the same folder and port.
@@ -50,5 +56,15 @@ std::filesystem::path MakeTempFolder();
 // Posts and steps the engine until the callback has run, at most timeoutSeconds of real time.
 // A request that did not end in time reads as Cancelled with errorText "watchdog".
 HttpResult PostAndWait(Engine& engine, HttpClient& client, HttpRequest request, double timeoutSeconds = 10);
+
+// Downloads and steps the engine until the result came, at most timeoutSeconds of real
+// time; each progress call is appended to progress when given. A download that did not end
+// in time reads as TransportFailed with errorText "watchdog".
+struct DownloadProgressCall {
+  std::int64_t received;
+  std::int64_t total;
+};
+HttpDownloadResult DownloadAndWait(Engine& engine, HttpClient& client, HttpDownloadRequest request,
+                                   std::vector<DownloadProgressCall>* progress = nullptr, double timeoutSeconds = 10);
 
 }  // namespace nk::testing

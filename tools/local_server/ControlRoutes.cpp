@@ -32,22 +32,28 @@ FaultKind KindOf(const std::string& name) {
   throw BadControl("unknown fault kind");
 }
 
+Fault FaultOf(const Json& body) {
+  Fault fault;
+  fault.kind = KindOf(Text(body, "kind"));
+  fault.code = IntField(body, "code").value_or(0);
+  fault.status = static_cast<int>(IntField(body, "status").value_or(0));
+  fault.body = TextField(body, "body").value_or("");
+  fault.seconds = body.value("seconds", 0.0);
+  return fault;
+}
+
+FaultRepeat RepeatOf(const Json& body) {
+  return body.value("repeat", "once") == "always" ? FaultRepeat::Always : FaultRepeat::Once;
+}
+
 void Act(LocalServer& server, const std::string& action, const Json& body) {
   if (action == "expire_token") {
     if (body.contains("token")) return server.ExpireToken(Text(body, "token"));
     return server.ExpireTokensOf(Text(body, "user_id"));
   }
   if (action == "lock") return server.SetLocked(Text(body, "user_id"), body.value("locked", true));
-  if (action == "fault") {
-    Fault fault;
-    fault.kind = KindOf(Text(body, "kind"));
-    fault.code = IntField(body, "code").value_or(0);
-    fault.status = static_cast<int>(IntField(body, "status").value_or(0));
-    fault.body = TextField(body, "body").value_or("");
-    fault.seconds = body.value("seconds", 0.0);
-    const FaultRepeat repeat = body.value("repeat", "once") == "always" ? FaultRepeat::Always : FaultRepeat::Once;
-    return server.InjectFault(body.value("endpoint", "*"), fault, repeat);
-  }
+  if (action == "fault") return server.InjectFault(body.value("endpoint", "*"), FaultOf(body), RepeatOf(body));
+  if (action == "content_fault") return server.InjectContentFault(body.value("file", "*"), FaultOf(body), RepeatOf(body));
   if (action == "clear_faults") return server.ClearFaults();
   if (action == "release") return server.ReleaseHangs();
   if (action == "accepted_versions") {

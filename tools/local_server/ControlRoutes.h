@@ -3,6 +3,7 @@
 //   expire_token {"token"} or {"user_id"}; lock {"user_id", "locked"};
 //   fault {"endpoint" ("*" for all), "kind": "code" | "non_json" | "empty" | "slow" | "hang" | "drop",
 //          "code", "status", "body", "seconds", "repeat": "once" | "always"};
+//   content_fault {"file" (below /content/, "*" for all), and the keys of fault};
 //   clear_faults {}; release {}; accepted_versions {"versions": [...]};
 //   rules_version {"version"}; member {"email", "password"}.
 #pragma once

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string_view>
 #include <stdexcept>
@@ -62,6 +64,8 @@ struct LocalServer::Impl {
   std::filesystem::path stateFile;
   EndpointTable endpoints;
   FaultPlan faults;
+  FaultPlan contentFaults;
+  std::filesystem::path contentFolder;
 
   mutable std::mutex stateMutex;
   bool loaded = false;
@@ -133,6 +137,14 @@ struct LocalServer::Impl {
     savedText = std::move(text);
   }
 
+  // A slow or a missing answer: false when the usual answer goes on afterwards, true when
+  // the server stopped first (answered 503).
+  bool Hold(const Fault& fault, httplib::Response& res) {
+    const bool goOn = fault.kind == FaultKind::Slow ? WaitSlow(fault.seconds) : WaitHang();
+    if (!goOn) res.status = 503;
+    return !goOn;
+  }
+
   // Answers with the fault when it replaces the answer; false when the usual answer goes on.
   bool ApplyFault(const Fault& fault, httplib::Response& res) {
     switch (fault.kind) {
@@ -160,15 +172,67 @@ struct LocalServer::Impl {
         return true;
       }
       case FaultKind::Slow:
-        if (WaitSlow(fault.seconds)) return false;
-        res.status = 503;
-        return true;
       case FaultKind::Hang:
-        if (WaitHang()) return false;
-        res.status = 503;
-        return true;
+        return Hold(fault, res);
     }
     return false;
+  }
+
+  // Answers with the fault when it replaces the file; false when the file is served.
+  bool ApplyContentFault(const Fault& fault, const std::string& file, httplib::Response& res) {
+    switch (fault.kind) {
+      case FaultKind::ResultCode:
+      case FaultKind::NonJson:
+        res.status = fault.status ? fault.status : 500;
+        res.set_content(fault.body.empty() ? std::string(kNonJsonPage) : fault.body, "text/html");
+        return true;
+      case FaultKind::Empty:
+        res.status = fault.status ? fault.status : 200;
+        return true;
+      case FaultKind::Drop: {
+        auto bytes = std::make_shared<std::string>();
+        if (!ReadContent(file, *bytes)) return false;
+        res.status = 200;
+        // A range asked for is applied to the provider; each part gets half its bytes.
+        res.set_content_provider(bytes->size(), "application/octet-stream",
+                                 [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                   const std::size_t half = std::max<std::size_t>(1, length / 2);
+                                   sink.write(bytes->data() + offset, std::min(half, bytes->size() - offset));
+                                   return false;  // closes the connection mid-body
+                                 });
+        return true;
+      }
+      case FaultKind::Slow:
+      case FaultKind::Hang:
+        return Hold(fault, res);
+    }
+    return false;
+  }
+
+  // Only plain relative names: the request's path must not leave the content folder.
+  bool ReadContent(const std::string& file, std::string& out) const {
+    if (file.empty() || file.front() == '/' || file.find('\\') != std::string::npos) return false;
+    for (std::size_t start = 0; start <= file.size();) {
+      std::size_t end = file.find('/', start);
+      if (end == std::string::npos) end = file.size();
+      const std::string_view part(file.data() + start, end - start);
+      if (part.empty() || part == "." || part == "..") return false;
+      start = end + 1;
+    }
+    std::ifstream in(contentFolder / file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+  }
+
+  httplib::Server::HandlerResponse HandleContent(const httplib::Request& req, httplib::Response& res) {
+    constexpr std::string_view kPrefix = "/content/";
+    if (!req.path.starts_with(kPrefix)) return httplib::Server::HandlerResponse::Unhandled;
+    const std::string file = req.path.substr(kPrefix.size());
+    Record(req, "content/" + file);
+    if (auto fault = contentFaults.Take(file); fault && ApplyContentFault(*fault, file, res))
+      return httplib::Server::HandlerResponse::Handled;
+    return httplib::Server::HandlerResponse::Unhandled;
   }
 
   ApiReply Answer(const std::string& name, const Endpoint& endpoint, const httplib::Request& req) {
@@ -265,6 +329,9 @@ void LocalServer::Start() {
   std::filesystem::create_directories(content);
   if (!http->set_mount_point("/content", content.string()))
     throw std::runtime_error("local server: cannot serve " + content.string());
+  s.contentFolder = content;
+  http->set_pre_routing_handler(
+      [&s](const httplib::Request& req, httplib::Response& res) { return s.HandleContent(req, res); });
 
   const std::string api = R"(/api/([^/]+))";
   http->Post(api, [&s](const httplib::Request& req, httplib::Response& res) { s.HandleApi(req, res); });
@@ -343,7 +410,14 @@ void LocalServer::InjectFault(std::string endpoint, Fault fault, FaultRepeat rep
   impl_->faults.Add(std::move(endpoint), std::move(fault), repeat);
 }
 
-void LocalServer::ClearFaults() { impl_->faults.Clear(); }
+void LocalServer::InjectContentFault(std::string file, Fault fault, FaultRepeat repeat) {
+  impl_->contentFaults.Add(std::move(file), std::move(fault), repeat);
+}
+
+void LocalServer::ClearFaults() {
+  impl_->faults.Clear();
+  impl_->contentFaults.Clear();
+}
 
 void LocalServer::ReleaseHangs() {
   {

@@ -1,5 +1,6 @@
 // The operator's server for tests and the demo: a real HTTP(S) server on 127.0.0.1 that
-// answers the API under /api/<name>.php, serves files under /content/, and keeps its state
+// answers the API under /api/<name>.php, serves files under /content/ (the packed content
+// and its catalog.json for the download flow, with ranges), and keeps its state
 // in <dataFolder>/server_state.json. Tests start it in-process on a free port and steer it
 // through the control methods below (or, from outside, through POSTs to /__control/...).
 #pragma once
@@ -65,6 +66,12 @@ class LocalServer {
   void ExpireTokensOf(const std::string& userId);
   // endpoint: "login.php", ..., or "*" for every endpoint.
   void InjectFault(std::string endpoint, Fault fault, FaultRepeat repeat = FaultRepeat::Once);
+  // For the files under /content/: file is the path below it ("master/CharMaster.bytes"),
+  // or "*" for every file. A Drop sends the head with the whole length and part of the
+  // asked bytes; a code or non-JSON fault answers its status (500 when none) and body; an
+  // empty one its status (200 when none) without a body.
+  void InjectContentFault(std::string file, Fault fault, FaultRepeat repeat = FaultRepeat::Once);
+  // Both kinds.
   void ClearFaults();
   // Lets every answer held by a Hang fault go on.
   void ReleaseHangs();

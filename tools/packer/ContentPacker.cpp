@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "foundation/assets/DownloadLabels.h"
 #include "foundation/master/Encryption.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
@@ -83,8 +84,9 @@ bool ContentPacker::Run() {
       WriteFile(options_.out / "resources" / table.address, bytes.data(), bytes.size());
       continue;
     }
-    AssetEntry entry{table.address, FileName(table.address), {"master"}, static_cast<std::int64_t>(bytes.size()),
-                     crypto::Sha256Hex(bytes)};
+    AssetEntry entry{table.address, FileName(table.address),
+                     {std::string(Constants::DownloadLabels::Default), "master"},
+                     static_cast<std::int64_t>(bytes.size()), crypto::Sha256Hex(bytes)};
     WriteFile(options_.out / "content" / entry.file, bytes.data(), bytes.size());
     catalog.entries.push_back(std::move(entry));
   }

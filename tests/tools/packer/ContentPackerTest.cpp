@@ -62,6 +62,7 @@ TEST_F(ContentPacker, PacksEveryTableEncryptedWithItsCatalog) {
     EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), entry.size) << entry.address;
     EXPECT_EQ(crypto::Sha256Hex(crypto::AsBytes(bytes)), entry.sha256) << entry.address;
     EXPECT_TRUE(entry.HasLabel("master"));
+    EXPECT_TRUE(entry.HasLabel("default")) << "every packed file is downloaded with the default label";
     const std::string name = entry.address.substr(entry.address.find('/') + 1);
     const fs::path plain = source() / "master" / (name + (name == "MasterWeather" ? ".json" : ".csv"));
     EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(bytes)), Read(plain)) << entry.address;
