@@ -382,6 +382,31 @@ TEST_F(LocalServerTest, ServesContentFilesWithTheirSizesAndRanges) {
   EXPECT_EQ(outside->status, 404);
 }
 
+TEST_F(LocalServerTest, ContentFaultsApplyToTheirFileOnly) {
+  const std::string bytes(4000, 'z');
+  peer_.WriteContent("master/A.bytes", bytes);
+  peer_.WriteContent("master/B.bytes", bytes);
+  auto raw = RawClient();
+  const auto order = raw->Post("/__control/content_fault",
+                               Json{{"file", "master/A.bytes"}, {"kind", "code"}, {"status", 503}}.dump(),
+                               "application/json");
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->status, 200) << order->body;
+  EXPECT_EQ(raw->Get("/content/master/B.bytes")->status, 200);
+  EXPECT_EQ(raw->Get("/content/master/A.bytes")->status, 503);
+  EXPECT_EQ(raw->Get("/content/master/A.bytes")->status, 200) << "once";
+
+  // A drop sends the whole length and part of the bytes, also of a range.
+  peer_.server().InjectContentFault("*", Fault::Drop(), FaultRepeat::Always);
+  EXPECT_FALSE(raw->Get("/content/master/B.bytes"));
+  EXPECT_FALSE(raw->Get("/content/master/B.bytes", {{"Range", "bytes=100-"}}));
+  EXPECT_NE(Post("login.php", Json::object()).code(), -1) << "the API is not touched";
+  peer_.server().ClearFaults();
+  const auto whole = raw->Get("/content/master/B.bytes");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->body, bytes);
+}
+
 TEST_F(LocalServerTest, TheControlPathSteersARunningServer) {
   const std::string id = Register("pw");
   auto raw = RawClient();
