@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/scenes/SceneBuilders.h"
+#include "foundation/assets/ObjectTemplateLibrary.h"
 #include "foundation/master/MasterTableStartup.h"
 #include "foundation/server/HttpErrorPresenterSlot.h"
 #include "foundation/settings/SettingsService.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
 #include "ui/dialog/HttpErrorDialogs.h"
+#include "ui/touch/ButtonController.h"
 
 namespace nk {
 
@@ -24,6 +26,7 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
   }
   // The server client's failures open the scene's dialogs.
   HttpErrorPresenterSlot::Of(*engine_).Set(std::make_unique<HttpErrorDialogs>());
+  ButtonController::RegisterMaskTemplate(engine_->Service<ObjectTemplateLibrary>());
   RegisterSceneBuilders(*this);
 }
 

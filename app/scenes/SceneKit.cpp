@@ -12,10 +12,12 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/ParticleSystem.h"
 #include "platform/device/StepSource.h"
 #include "ui/menu/MenuTransitionContentFade.h"
 #include "ui/menu/MenuTransitionSlideOut.h"
 #include "ui/scene/SceneTransition.h"
+#include "ui/touch/TapEffect.h"
 
 namespace nk::scenekit {
 
@@ -55,6 +57,16 @@ void CreateSceneServices(Scene& scene) {
   auto& overlay = canvas.gameObject().AddComponent<Image>();
   overlay.SetColor(Color(0, 0, 0, 1));
   canvas.gameObject().AddComponent<SceneTransition>().target = &overlay;
+
+  // The effect under every touch, over everything; it takes no touch itself.
+  RectTransform& taps = CreateCanvas(scene, "TapEffectCanvas", 1100);
+  auto& tapEffect = taps.gameObject().AddComponent<TapEffect>();
+  tapEffect.dontDestroy = true;
+  RectTransform& sparks = RectTransform::CreateChild(taps.gameObject(), "TapEffect");
+  sparks.sizeDelta = {120, 120};
+  auto& particles = sparks.gameObject().AddComponent<ParticleSystem>();
+  particles.duration = 0.5f;
+  tapEffect.tapEffect = &particles;
 }
 
 void CreateInitializer(Scene& scene) { scene.CreateObject("SceneInitializer").AddComponent<SceneInitializer>(); }

@@ -1,5 +1,6 @@
 #include "ui/weblink/WebLink.h"
 
+#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/core/Engine.h"
@@ -21,6 +22,12 @@ std::string WebLink::ContactPageUrl(const AppSettings& settings, std::string_vie
 }
 
 void WebLink::OpenStorePage(Engine& engine) { OpenURL(engine, StorePageUrl(engine.Service<SettingsService>().settings)); }
+
+void WebLink::OpenContactPage(Engine& engine) {
+  RepositoryManager* repositories = RepositoryManager::Instance();
+  if (!repositories) Log::Warning("WebLink: no user record; the contact form opens without the user id");
+  OpenContactPage(engine, repositories ? repositories->userInformationRepository.UserId : std::string());
+}
 
 void WebLink::OpenContactPage(Engine& engine, std::string_view userId) {
   OpenURL(engine, ContactPageUrl(engine.Service<SettingsService>().settings, userId));

@@ -22,6 +22,9 @@ class WebLink {
 
   static void OpenStorePage(Engine& engine);
   static void OpenReviewPage(Engine& engine) { OpenStorePage(engine); }
+  // With the user id of the saved user record (none without the repositories: logged, and
+  // the form opens without an id).
+  static void OpenContactPage(Engine& engine);
   static void OpenContactPage(Engine& engine, std::string_view userId);
   // Any address, as set on a link button in the scene.
   static void OpenURL(Engine& engine, const std::string& url);

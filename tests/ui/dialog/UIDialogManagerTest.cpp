@@ -350,3 +350,68 @@ TEST_F(DialogFixture, TheCloseButtonClosesTheTopDialogAndTheBlockerSwallowsTouch
 
 }  // namespace
 }  // namespace nk
+
+#include "ui/dialog/DialogManager.h"
+
+namespace nk {
+namespace {
+
+struct PopupFixture : ::testing::Test {
+  Engine engine;
+  GameObject& root = engine.scenes().active().CreateObject("OptionDialog");
+  GameObject& filter = root.AddChild("Filter");
+  Image& filterImage = filter.AddComponent<Image>();
+  GameObject& window = root.AddChild("Base");
+  DialogManager& popup = root.AddComponent<DialogManager>();
+
+  std::vector<float> Scales(int frames) {
+    std::vector<float> out;
+    for (int i = 0; i < frames; ++i) {
+      engine.Step(kFrame);
+      out.push_back(window.transform().localScale.x);
+    }
+    return out;
+  }
+};
+
+TEST_F(PopupFixture, OpensAndClosesByFrameCountsOnTheStepCurves) {
+  EXPECT_FALSE(root.activeSelf()) << "it starts hidden and closed";
+  EXPECT_TRUE(popup.IsClose());
+  popup.Open(4);
+  EXPECT_TRUE(root.activeSelf());
+  EXPECT_EQ(window.transform().localScale, Vec3(0, 0, 1));
+  const auto opening = Scales(5);
+  const std::vector<float> decelerating{0, 0.4f, 0.7f, 0.9f, 1};
+  for (std::size_t i = 0; i < opening.size(); ++i) EXPECT_FLOAT_EQ(opening[i], decelerating[i]) << i;
+  EXPECT_TRUE(popup.IsOpen());
+  EXPECT_FLOAT_EQ(filterImage.color().a, 0.5f);
+
+  popup.Close(4, true);
+  const Ref<GameObject> alive(&root);
+  const auto closing = Scales(4);
+  const std::vector<float> accelerating{1, 0.9f, 0.7f, 0.4f};
+  for (std::size_t i = 0; i < closing.size(); ++i) EXPECT_NEAR(closing[i], accelerating[i], 1e-6) << i;
+  EXPECT_NEAR(filterImage.color().a, 0, 1e-6) << "the filter fell by an eighth a frame";
+  engine.Step(kFrame);  // the last step closes it
+  EXPECT_FALSE(alive) << "closed with destroy, it is gone";
+}
+
+TEST_F(PopupFixture, ZeroFramesOpenAndCloseAtOnceAndAStillFilterIsDarkAtOnce) {
+  popup.Open(0);
+  EXPECT_TRUE(popup.IsOpen());
+  EXPECT_EQ(window.transform().localScale, Vec3(1, 1, 1));
+  popup.Close(0);
+  EXPECT_TRUE(popup.IsClose());
+  engine.Step(kFrame);
+  EXPECT_EQ(window.transform().localScale, Vec3(0, 0, 1)) << "no step curve of zero steps";
+  EXPECT_FALSE(root.destroyed());
+
+  popup.SetFilterAlpha(0.8f, false);
+  popup.Open(8);
+  EXPECT_FLOAT_EQ(filterImage.color().a, 0.8f);
+  Scales(3);
+  EXPECT_FLOAT_EQ(filterImage.color().a, 0.8f) << "the filter does not fade";
+}
+
+}  // namespace
+}  // namespace nk

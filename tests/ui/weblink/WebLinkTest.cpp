@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/persist/RepositoryManager.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/canvas/Button.h"
 #include "platform/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "platform/input/InputSystem.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Stepping.h"
+#include "tests/support/TempFolder.h"
 #include "ui/weblink/OpenWebSite.h"
 #include "ui/weblink/UIWebLinkButton.h"
 
@@ -38,9 +40,14 @@ TEST(WebLink, StoreAndContactAddressesAreBuiltFromTheSettings) {
 }
 
 struct LinkFixture : ::testing::Test {
+  testing::TempFolder folder;
   Engine engine;
   RectTransform& canvas = test::MakeCanvas(engine);
-  LinkFixture() { engine.Service<SettingsService>().settings = Settings(); }
+  LinkFixture() {
+    AppSettings s = Settings();
+    s.dataFolder = folder.path().string();
+    engine.Service<SettingsService>().settings = s;
+  }
   const std::vector<std::string>& Opened() { return UrlOpener::Of(engine).recorder()->opened(); }
 };
 
@@ -66,9 +73,17 @@ TEST_F(LinkFixture, TheStaticLinksAndTheLinkComponentsOpenTheirAddresses) {
   EXPECT_EQ(Opened().back(), "https://www.example.test/");
 
   LogCapture log;
+  WebLink::OpenContactPage(engine);
+  EXPECT_EQ(Opened().back(), "https://www.example.test/contact?app_id=");
+  EXPECT_TRUE(log.Contains("without the user id"));
+  auto& repositories = engine.scenes().active().CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
+  repositories.userInformationRepository.UserId = "a&b=1";
+  WebLink::OpenContactPage(engine);
+  EXPECT_EQ(Opened().back(), "https://www.example.test/contact?app_id=a%26b%3D1") << "the saved user's id";
+
   site.websiteURL.clear();
   site.OnClickOpenLink();
-  EXPECT_EQ(Opened().size(), 5u);
+  EXPECT_EQ(Opened().size(), 7u);
   EXPECT_TRUE(log.Contains("no address"));
 }
 
