@@ -53,6 +53,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterDeviceCommands(*this);
   RegisterDialogCommands(*this);
   RegisterHttpCommands(*this);
+  RegisterRenderCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

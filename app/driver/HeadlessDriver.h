@@ -71,6 +71,7 @@ void RegisterDeviceCommands(HeadlessDriver& driver);
 // dialog and dialogs: open a dialog by name, print the open ones.
 void RegisterDialogCommands(HeadlessDriver& driver);
 void RegisterHttpCommands(HeadlessDriver& driver);
+void RegisterRenderCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view line);

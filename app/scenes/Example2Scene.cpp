@@ -69,7 +69,9 @@ void BuildExample2Scene(App& /*app*/, Scene& scene) {
 
   auto build = [&](Menu& menu, Color colour, const char* title, Vec2 titleFrom) -> RectTransform& {
     RectTransform& backdrop = scenekit::AddSlidingPanel(menu, "Backdrop", {0, 0}, {1080, 1920}, SlideOutDirection::Left);
-    backdrop.gameObject().AddComponent<Image>().SetColor(colour);
+    auto& backdropImage = backdrop.gameObject().AddComponent<Image>();
+    backdropImage.SetColor(colour);
+    scenekit::SetPicture(backdropImage, scenekit::kDemoBackdropPicture);
     RectTransform& header = scenekit::AddSlidingPanel(menu, "Header", titleFrom, {1080, 240}, SlideOutDirection::Up);
     scenekit::AddLabel(header, "Title", title, {0, 0}, 80).SetColor(Color::White());
     return scenekit::AddSlidingPanel(menu, "Body", {0, -200}, {1080, 1200}, SlideOutDirection::Right);

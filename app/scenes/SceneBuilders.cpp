@@ -15,7 +15,7 @@ void RegisterSceneBuilders(App& app) {
   scenes.Register("Example2", [&app](Scene& s) { BuildExample2Scene(app, s); });
 }
 
-void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption) {
+RectTransform& BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption) {
   scenekit::CreateInitializer(scene);
   RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
   MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, menuName);
@@ -23,6 +23,7 @@ void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std:
   RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
   scenekit::AddLabel(panel, "Caption", caption, {0, 200}, 72);
   scenekit::AddGenericDialogs(scenekit::CreateDialogManager(scene));
+  return panel;
 }
 
 }  // namespace nk

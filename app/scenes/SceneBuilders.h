@@ -16,8 +16,10 @@ void BuildAdvTutorialScene(App& app, Scene& scene);
 void BuildAssetDownloadScene(App& app, Scene& scene);
 void BuildCacheClearScene(App& app, Scene& scene);
 void BuildExample2Scene(App& app, Scene& scene);
+class RectTransform;
+
 // A scene with one placeholder menu and the generic dialogs, for scenes whose screens come
-// later.
-void BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
+// later; returns the menu's full-screen panel, which holds the caption.
+RectTransform& BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
 
 }  // namespace nk

@@ -42,7 +42,7 @@ void CreateSceneServices(Scene& scene) {
   loading.dontDestroy = true;
   RectTransform& indicator = RectTransform::CreateChild(busy.gameObject(), "Indicator");
   indicator.sizeDelta = {160, 160};
-  indicator.gameObject().AddComponent<Image>().SetColor(Color(0, 0, 0, 0.5f));
+  SetPicture(indicator.gameObject().AddComponent<Image>(), kLoadingPicture);
   indicator.gameObject().SetActive(false);
   loading.indicatorObject = &indicator.gameObject();
   // The saved user state, then the server client that renews the token with it.
@@ -116,6 +116,7 @@ Button& AddButton(RectTransform& parent, std::string name, std::string label, Ve
   rect.sizeDelta = size;
   auto& image = rect.gameObject().AddComponent<Image>();
   image.SetColor(Color(1, 1, 1, 1));
+  SetPicture(image, kButtonPicture);
   auto& button = rect.gameObject().AddComponent<Button>();
   Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, 44);
   text.SetColor(Color(0.2f, 0.2f, 0.25f, 1));

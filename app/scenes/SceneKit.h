@@ -41,7 +41,24 @@ T& AddMenu(MenuManager& manager, RectTransform& parent, std::string name, A&&...
 RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2 size,
                                SlideOutDirection direction = SlideOutDirection::Right);
 Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = 48);
+// The button picture dresses it; its colour tints the picture.
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size = {480, 140});
+
+// One of the app's pictures (built from content/pictures) and, for sliced ones, the border
+// that stays unstretched.
+struct Picture {
+  const char* path;
+  SpriteBorder slices;
+};
+inline constexpr Picture kButtonPicture{"Sprite/Common/button", {48, 48, 48, 48}};
+inline constexpr Picture kPanelPicture{"Sprite/Common/panel", {72, 72, 72, 72}};
+inline constexpr Picture kDimPicture{"Sprite/Common/dim", {}};
+inline constexpr Picture kLoadingPicture{"Sprite/Common/loading", {}};
+inline constexpr Picture kDemoBackdropPicture{"Sprite/Demo/backdrop", {}};
+inline constexpr Picture kTitleBackdropPicture{"Sprite/Title/title_back", {}};
+// Puts the picture on the image (sliced when it has slices); without it, as when the
+// resources lack it, the image keeps its plain colour.
+void SetPicture(Image& image, const Picture& picture);
 
 // The dialog layer over the menus: a canvas with the idle, back and front layers, the dim
 // between the back and the front layer, the input blocker, and the dialog manager.
@@ -54,7 +71,9 @@ T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {900, 700},
   RectTransform& rect = RectTransform::CreateChild(*manager.dialogParent, std::move(name));
   rect.sizeDelta = size;
   rect.gameObject().SetActive(false);
-  rect.gameObject().AddComponent<Image>().SetColor(Color(0.98f, 0.96f, 0.92f, 1));
+  Image& frame = rect.gameObject().AddComponent<Image>();
+  frame.SetColor(Color(0.98f, 0.96f, 0.92f, 1));
+  SetPicture(frame, kPanelPicture);
   rect.gameObject().AddComponent<UIDialogAnimationScale>();
   T& dialog = rect.gameObject().AddComponent<T>(std::forward<A>(args)...);
   manager.dialogList.push_back(&dialog);

@@ -31,6 +31,7 @@ UIDialogManager& CreateDialogManager(Scene& scene) {
   GameObject& dim = AddLayer(canvas, "DialogBackground");
   auto& dimImage = dim.AddComponent<Image>();
   dimImage.SetColor(Color::Clear());
+  SetPicture(dimImage, kDimPicture);
   auto& fade = dim.AddComponent<FadeImage>();
   fade.targetImage = &dimImage;
   fade.fadeColor = Color(0, 0, 0, 0.5f);

@@ -7,7 +7,8 @@ namespace nk {
 // The first scene: it also holds the services that outlive every scene change.
 void BuildTitleScene(App& /*app*/, Scene& scene) {
   scenekit::CreateSceneServices(scene);
-  BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん");
+  RectTransform& panel = BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん");
+  scenekit::SetPicture(panel.gameObject().AddComponent<Image>(), scenekit::kTitleBackdropPicture);
 }
 
 }  // namespace nk

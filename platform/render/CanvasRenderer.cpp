@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontLocator.h"
+#include "platform/render/SoftwareGeometry.h"
 
 namespace nk {
 
@@ -68,7 +69,7 @@ std::unique_ptr<CanvasRenderer> CanvasRenderer::Create(SDL_Renderer* renderer, s
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas)
     : renderer_(renderer), atlas_(std::move(atlas)), textures_(renderer) {
   SDL_RendererInfo info;
-  skewTurnedQuads_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 CanvasRenderer::~CanvasRenderer() = default;
@@ -184,11 +185,15 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
     const Vec2 p = frame.ToScreen(v.position.xy());
     vertices.push_back({{p.x, height - p.y}, ToSdl(v.color, alpha), {v.uv0.x, 1 - v.uv0.y}});
   }
-  if (resolved.texture) SkewTurnedQuads(first);
-  if (building_.AddItem(resolved.key, resolved.version, resolved.texture, clip, first)) {
-    ++stats_.items;
-    stats_.vertices += static_cast<int>(count);
-  }
+  Close(resolved.key, resolved.version, resolved.texture, clip, first);
+}
+
+void CanvasRenderer::Close(const void* key, std::uint64_t version, SDL_Texture* texture, const SDL_Rect& clip,
+                           int firstVertex) {
+  if (software_) SoftwareGeometry::Shape(building_.vertices(), static_cast<std::size_t>(firstVertex));
+  if (!building_.AddItem(key, version, texture, clip, firstVertex)) return;
+  ++stats_.items;
+  stats_.vertices += building_.items().back().vertexCount;
 }
 
 void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha,
@@ -204,11 +209,7 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
   SDL_Texture* current = nullptr;
   int first = static_cast<int>(vertices.size());
   auto close = [&] {
-    SkewTurnedQuads(first);
-    if (building_.AddItem(atlas_.get(), atlas_->generation(), current, clip, first)) {
-      ++stats_.items;
-      stats_.vertices += building_.items().back().vertexCount;
-    }
+    Close(atlas_.get(), atlas_->generation(), current, clip, first);
     first = static_cast<int>(vertices.size());
   };
   // Quad q shows character q modulo the text's length: modifiers that copy the whole
@@ -251,24 +252,6 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
     vertices.insert(vertices.end(), {lowLeft, upLeft, upRight, upRight, lowRight, lowLeft});
   }
   if (current) close();
-}
-
-void CanvasRenderer::SkewTurnedQuads(int firstVertex) {
-  if (!skewTurnedQuads_) return;
-  auto& v = building_.vertices();
-  auto same = [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; };
-  for (std::size_t i = static_cast<std::size_t>(firstVertex); i + 6 <= v.size(); i += 6) {
-    SDL_Vertex* q = &v[i];
-    // Quads only: corners 0, 1, 2, 2, 3, 0.
-    if (!same(q[2].position, q[3].position) || !same(q[0].position, q[5].position)) continue;
-    const float dx = q[1].position.x - q[0].position.x, dy = q[1].position.y - q[0].position.y;
-    const float du = q[1].tex_coord.x - q[0].tex_coord.x, dv = q[1].tex_coord.y - q[0].tex_coord.y;
-    // The edge from corner 0 to 1 runs one way on the screen and the other in the texture.
-    const bool turned = (std::abs(dx) < std::abs(dy)) != (std::abs(du) < std::abs(dv));
-    if (!turned) continue;
-    q[0].position.x += 1.0f / 32;
-    q[5].position.x = q[0].position.x;
-  }
 }
 
 bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor) {

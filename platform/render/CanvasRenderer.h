@@ -87,14 +87,12 @@ class CanvasRenderer : public LifeTracked {
   Resolved Resolve(const std::shared_ptr<class Texture>& texture);
   // Draws list into target over what it held, only where it differs from the last frame.
   bool Draw(RenderTarget& target, DrawList& list, Color clearColor);
-  void SkewTurnedQuads(int firstVertex);
+  // Lists the vertices from firstVertex on as one item.
+  void Close(const void* key, std::uint64_t version, SDL_Texture* texture, const SDL_Rect& clip, int firstVertex);
 
   SDL_Renderer* renderer_;
-  // SDL's software renderer draws a quad that is an upright rectangle on the screen as a
-  // plain copy of its texture's rectangle, which loses UVs turned a quarter (a glyph of
-  // vertical text, an image turned 90 degrees). Such quads are skewed by a hair so it
-  // draws them as triangles.
-  bool skewTurnedQuads_ = false;
+  // Shapes geometry for SDL's software renderer (see SoftwareGeometry).
+  bool software_ = false;
   std::unique_ptr<GlyphAtlas> atlas_;
   TextureCache textures_;
   std::unordered_map<const RenderTexture*, CameraTarget> cameraTargets_;

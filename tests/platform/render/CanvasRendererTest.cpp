@@ -139,6 +139,25 @@ TEST_F(CanvasRendererTest, MasksClipTheirSubtreesAndNest) {
   EXPECT_THAT(At(Frame(), 80, 100), NearColour(kGreen));
 }
 
+TEST_F(CanvasRendererTest, LargeTurnedPicturesDrawTurned) {
+  // A quarter turn of a large picture: the software renderer's copy shortcut would draw it
+  // unturned, and its triangles this large would read outside the texture.
+  Screen::Of(engine).SetSize(800, 800);
+  Bitmap b(512, 512);
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) b.Set(x, y, y < 256 ? (x < 256 ? kRed : kGreen) : (x < 256 ? kBlue : kWhite));
+  RectTransform& canvas = AddCanvas("Canvas");
+  Image& picture = Box(canvas, "Picture", {0, 0}, {700, 700}, Color(1, 1, 1));
+  picture.SetSprite(Sprite::Make("big", {512, 512}, Texture("big", std::move(b))));
+  picture.gameObject().transform().localRotationZ = 90;  // counter-clockwise
+  const Bitmap frame = Frame();
+  // The top-left quarter (red) turns to the bottom left, the top-right (green) to the top left.
+  EXPECT_THAT(At(frame, 200, 600), NearColour(kGreen));
+  EXPECT_THAT(At(frame, 600, 600), NearColour(kWhite));
+  EXPECT_THAT(At(frame, 200, 200), NearColour(kRed));
+  EXPECT_THAT(At(frame, 600, 200), NearColour(kBlue));
+}
+
 TEST_F(CanvasRendererTest, SlicedSpritesKeepTheirBordersAndStretchTheMiddle) {
   // A 6 x 6 sprite: a 2-pixel red border around a green middle.
   Bitmap b(6, 6, kRed);
