@@ -107,7 +107,9 @@ void BuildExample2Scene(App& /*app*/, Scene& scene) {
   RectTransform& close = RectTransform::CreateChild(second.gameObject(), "BasicDialog2Close");
   close.anchoredPosition = {210, -200};
   close.sizeDelta = {360, 120};
-  close.gameObject().AddComponent<Image>().SetColor(Color(0.85f, 0.9f, 1, 1));
+  Image& closeImage = close.gameObject().AddComponent<Image>();
+  closeImage.SetColor(Color(0.85f, 0.9f, 1, 1));
+  scenekit::SetPicture(closeImage, scenekit::kButtonPicture);
   close.gameObject().AddComponent<UIDialogCloseButton>();
   Text& closeLabel = scenekit::AddLabel(close, "Text", "閉じる", {0, 0}, 44);
   closeLabel.raycastTarget = false;
