@@ -33,8 +33,8 @@ TEST_F(ScreenshotFixture, WritesTheScreenAtTheReferenceResolution) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width(), 1080);
   EXPECT_EQ(shot->height(), 1920);
-  // The blue menu's backdrop, opaque, where no button lies.
-  const Rgba8 backdrop = shot->At(40, 1880);
+  // The blue menu's backdrop at its top, where its picture is white and the tint shows as it is.
+  const Rgba8 backdrop = shot->At(40, 40);
   EXPECT_NEAR(backdrop.r, 64, 3);
   EXPECT_NEAR(backdrop.g, 115, 3);
   EXPECT_NEAR(backdrop.b, 217, 3);
