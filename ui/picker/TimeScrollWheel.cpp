@@ -17,7 +17,10 @@ ScrollRect* TimeScrollWheel::scrollView() {
   if (ScrollRect* found = scroll_.get()) return found;
   GameObject* parent = gameObject().parent();
   scroll_ = parent ? parent->GetComponentInParent<ScrollRect>() : nullptr;
-  if (!scroll_) Log::Error("{}: a number wheel needs a scroll view above it", gameObject().Path());
+  if (!scroll_ && !missingScrollLogged_) {
+    missingScrollLogged_ = true;
+    Log::Error("{}: a number wheel needs a scroll view above it", gameObject().Path());
+  }
   return scroll_.get();
 }
 

@@ -39,7 +39,7 @@ class TimeScrollWheel : public Component {
 
   // The content's vertical offset: positive once it has moved up.
   float offset() const;
-  // The scroll view this wheel is the content of; null (with an error line) when none.
+  // The scroll view this wheel is the content of; null when none (said once in the log).
   ScrollRect* scrollView();
   bool hasItems() const { return !itemList.empty(); }
 
@@ -58,6 +58,7 @@ class TimeScrollWheel : public Component {
 
  private:
   Ref<ScrollRect> scroll_;
+  bool missingScrollLogged_ = false;
 };
 
 }  // namespace nk

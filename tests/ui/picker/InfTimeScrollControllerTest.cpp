@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/text/Rounding.h"
 #include "tests/ui/picker/WheelArea.h"
 
@@ -119,6 +120,25 @@ TEST(InfTimeScrollController, AModeOutsideTheTableKeepsTheCountAndTheTemplatesLa
   EXPECT_EQ(wheel.itemList.back()->gameObject().GetComponent<Text>()->text(), "--");
   wheel.SetTime(2);
   EXPECT_EQ(wheel.itemCnt, 3) << "no rule to read a value by";
+}
+
+TEST(InfTimeScrollController, AWheelMissingItsScrollViewOrTemplateSaysSoOnce) {
+  LogCapture log;
+  Engine engine;
+  RectTransform& canvas = test::MakeCanvas(engine);
+  RectTransform& content = test::MakeRect(canvas.gameObject(), "LoneWheel", {}, {300, 250});
+  auto& lone = content.gameObject().AddComponent<InfTimeScrollController>();
+  lone.itemTemplate = &test::MakeRect(canvas.gameObject(), "Item", {}, {300, 250});
+  for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+  std::size_t lines = 0;
+  for (const LogCapture::Line& line : log.Lines()) lines += line.text.find("needs a scroll view") != std::string::npos;
+  EXPECT_EQ(lines, 1u);
+
+  WheelFixture f(TimeMinutes::sixty);
+  auto& bare = test::MakeRect(f.area.gameObject(), "Bare", {}, {300, 250}).gameObject().AddComponent<InfTimeScrollController>();
+  f.Frame(3);
+  EXPECT_TRUE(bare.itemList.empty());
+  EXPECT_TRUE(log.Contains("without an item template"));
 }
 
 TEST(InfTimeScrollController, ADraggedWheelRecyclesItsItemsBothWays) {
