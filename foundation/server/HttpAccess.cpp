@@ -83,6 +83,13 @@ struct HttpAccess::Request {
   bool tokenRenewed = false;
 };
 
+struct HttpAccess::GetRequest {
+  std::string url;
+  OnSuccess onSuccess;
+  OnError onError;
+  bool tokenRenewed = false;
+};
+
 // One Show of the loading indicator, hidden once: after the attempt's callback, or when the
 // attempt ends without one (its task was stopped).
 class HttpAccess::IndicatorTicket {
@@ -175,7 +182,7 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
   };
   if (!result.ok()) {
     Log::Error("{}", result.errorText);
-    OnNetworkError(request, result.status);
+    OnNetworkError(result.status, [this, request] { return Send(request); });
     fail(0);
     return;
   }
@@ -186,15 +193,16 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
       ticket.Release();
       return;
     case Verdict::Kind::ApiError:
-      if (!request->apiErrorHandling || request->apiErrorHandling(verdict.code)) OnApiError(request, verdict.code);
+      if (!request->apiErrorHandling || request->apiErrorHandling(verdict.code))
+        OnApiError(verdict.code, request->tokenRenewed, [this, request] { return Retry(request); });
       fail(verdict.code);
       return;
     case Verdict::Kind::HttpError:
-      OnNetworkError(request, result.status);
+      OnNetworkError(result.status, [this, request] { return Send(request); });
       fail(result.status);
       return;
     case Verdict::Kind::NotAnObject:
-      OnNetworkError(request, Code::UNKNOWN);
+      OnNetworkError(Code::UNKNOWN, [this, request] { return Send(request); });
       fail(Code::UNKNOWN);
       return;
   }
@@ -257,22 +265,22 @@ std::function<void()> HttpAccess::Later(std::function<Task<void>()> task) {
   };
 }
 
-void HttpAccess::OnNetworkError(const std::shared_ptr<Request>& request, std::int64_t code) {
+void HttpAccess::OnNetworkError(std::int64_t code, std::function<Task<void>()> resend) {
   const std::string message = fmt::format("通信エラーです\nリトライしますか？\nエラーコード({})", code);
-  HttpErrorPresenterSlot::Of(engine()).presenter().ShowNetworkError(
-      kRetryTitle, message, Later([this, request] { return Send(request); }));
+  HttpErrorPresenterSlot::Of(engine()).presenter().ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 
-void HttpAccess::OnApiError(const std::shared_ptr<Request>& request, std::int64_t errorCode) {
+void HttpAccess::OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::function<Task<void>()> resend) {
   HttpErrorPresenter& presenter = HttpErrorPresenterSlot::Of(engine()).presenter();
   switch (errorCode) {
     case Code::AUTHENTICATION_TOKEN_EXPIRED:
-      if (request->tokenRenewed) {
+      if (tokenRenewed) {
         Log::Warning("The token expired again after its renewal");
         presenter.ShowAuthenticationError();
         return;
       }
-      RenewToken(request);
+      tokenRenewed = true;
+      RenewToken(std::move(resend));
       return;
     case Code::AUTHENTICATION_LOGIN_FAILED:
     case Code::AUTHENTICATION_SESSION_INVALID:
@@ -292,11 +300,10 @@ void HttpAccess::OnApiError(const std::shared_ptr<Request>& request, std::int64_
       break;
   }
   const std::string message = FormatCompositeArgs(TableTextOf("networl_error_dialog_message"), {errorCode});
-  presenter.ShowNetworkError(kRetryTitle, message, Later([this, request] { return Retry(request); }));
+  presenter.ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 
-void HttpAccess::RenewToken(const std::shared_ptr<Request>& request) {
-  request->tokenRenewed = true;
+void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
   UserInformationRepository* user = UserRecord();
   if (!user) {
     Log::Error("The token cannot be renewed: no saved account");
@@ -306,10 +313,11 @@ void HttpAccess::RenewToken(const std::shared_ptr<Request>& request) {
   Json login = Json::object();
   login["id"] = user->UserId;
   login["password"] = user->Password;
+  auto again = Later(std::move(resend));
   Ref<HttpAccess> self(this);
   auto renewal = NewRequest(
       engine().Service<Constants::Http>().API_LOGIN, std::move(login),
-      ReadUntyped([self, request](const nlohmann::json& reply) {
+      ReadUntyped([self, again](const nlohmann::json& reply) {
         HttpAccess* access = self.get();
         if (!access) return;
         std::string token;
@@ -324,11 +332,58 @@ void HttpAccess::RenewToken(const std::shared_ptr<Request>& request) {
           return;
         }
         if (UserInformationRepository* record = UserRecord()) record->AccessToken = token;
-        access->StartTask(access->Retry(request), "HttpAccess retry");
+        again();
       }),
       {}, {});
+  // A renewal is never renewed itself.
   renewal->tokenRenewed = true;
   StartTask(Send(std::move(renewal)), "HttpAccess token renewal");
+}
+
+void HttpAccess::Get(std::string url, OnSuccess onSuccess, OnError onError) {
+  StartTask(GetCoroutine(std::move(url), std::move(onSuccess), std::move(onError)), "HttpAccess.Get");
+}
+
+Task<void> HttpAccess::GetCoroutine(std::string url, OnSuccess onSuccess, OnError onError) {
+  auto request = std::make_shared<GetRequest>();
+  request->url = std::move(url);
+  request->onSuccess = std::move(onSuccess);
+  request->onError = std::move(onError);
+  return SendGet(std::move(request));
+}
+
+Task<void> HttpAccess::SendGet(std::shared_ptr<GetRequest> request) {
+  NK_ASSERT(client_, "HttpAccess used before it woke (or a second copy of it)");
+  Ref<HttpAccess> self(this);
+  IndicatorTicket ticket;
+  HttpRequest wire;
+  wire.method = HttpMethod::Get;
+  wire.url = request->url;
+  wire.headers.push_back({std::string(Constants::Http::HEADER_NAME_APP_VERSION),
+                          engine().Service<SettingsService>().settings.appVersion});
+  const HttpResult result = co_await client_->Post(std::move(wire));
+  if (!self) co_return;
+  auto resend = [this, request] { return SendGet(request); };
+  auto error = [&](std::int64_t code) {
+    if (request->onError) request->onError(code);
+  };
+  if (!result.ok() || result.status >= 400) {
+    error(result.ok() ? result.status : Code::UNKNOWN);
+    OnNetworkError(result.status, resend);
+    co_return;
+  }
+  const nlohmann::json reply = nlohmann::json::parse(result.body, nullptr, /*allow_exceptions=*/false);
+  if (!reply.is_object()) {
+    error(Code::UNKNOWN);
+    OnNetworkError(Code::UNKNOWN, resend);
+    co_return;
+  }
+  if (const auto code = ReadCode(reply); code && *code != Code::SUCCESS) {
+    OnApiError(*code, request->tokenRenewed, resend);
+    error(*code);
+    co_return;
+  }
+  if (request->onSuccess) request->onSuccess(reply);
 }
 
 }  // namespace nk

@@ -83,6 +83,14 @@ class HttpAccess final : public Singleton<HttpAccess> {
                             std::move(apiErrorHandling)));
   }
 
+  // The GET twin (no body, no log lines): a transport failure calls onError(-1), an error
+  // status onError(status), each before the retry dialog (with the status) opens; a success
+  // reply with a non-zero "code" goes to the central handling (its re-send is a fresh GET)
+  // before onError(code); a reply that is no JSON object calls onError(-1) before the retry
+  // dialog with -1; else onSuccess gets the reply.
+  void Get(std::string url, OnSuccess onSuccess = {}, OnError onError = {});
+  Task<void> GetCoroutine(std::string url, OnSuccess onSuccess = {}, OnError onError = {});
+
  protected:
   void Awake() override;
 
@@ -124,11 +132,15 @@ class HttpAccess final : public Singleton<HttpAccess> {
                                       ApiErrorHandling apiErrorHandling);
   Task<void> Send(std::shared_ptr<Request> request);
   Task<void> Retry(std::shared_ptr<Request> request);
+  struct GetRequest;
+  Task<void> SendGet(std::shared_ptr<GetRequest> request);
   void Handle(const std::shared_ptr<Request>& request, const HttpResult& result, IndicatorTicket& ticket);
-  // The retry dialog for a transport failure or an unreadable reply: OK re-sends unchanged.
-  void OnNetworkError(const std::shared_ptr<Request>& request, std::int64_t code);
-  void OnApiError(const std::shared_ptr<Request>& request, std::int64_t errorCode);
-  void RenewToken(const std::shared_ptr<Request>& request);
+  // The retry dialog for a transport failure or an unreadable reply; OK starts the re-send.
+  void OnNetworkError(std::int64_t code, std::function<Task<void>()> resend);
+  // The central handling of a code; resend is the task that sends the request again.
+  // tokenRenewed is the request's own flag: set by the first renewal, which is the last.
+  void OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::function<Task<void>()> resend);
+  void RenewToken(std::function<Task<void>()> resend);
   // Starts the task on this object, if it still lives.
   std::function<void()> Later(std::function<Task<void>()> task);
 

@@ -103,6 +103,7 @@ struct Job {
 };
 
 struct PostJob final : Job {
+  HttpMethod method = HttpMethod::Post;
   std::string body;
   std::string reply;
   std::function<void(HttpResult)> deliver;
@@ -113,9 +114,13 @@ struct PostJob final : Job {
   }
 
   bool Prepare(const HttpClientOptions&) override {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+    if (method == HttpMethod::Get) {
+      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     return true;
@@ -526,7 +531,8 @@ void HttpClient::Start(HttpRequest request, std::function<void(HttpResult)> deli
   // libcurl would add a form content type and, for larger bodies, "Expect: 100-continue".
   if (!HasHeader(request.headers, "Content-Type")) job->headers = curl_slist_append(job->headers, "Content-Type:");
   if (!HasHeader(request.headers, "Expect")) job->headers = curl_slist_append(job->headers, "Expect:");
-  job->body = std::move(request.body);
+  job->method = request.method;
+  if (request.method == HttpMethod::Post) job->body = std::move(request.body);
   job->deliver = std::move(deliver);
   worker_->Add(std::move(job));
 }

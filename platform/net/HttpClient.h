@@ -1,8 +1,8 @@
-// The HTTPS transport: POSTs, and GETs into files (downloads), through libcurl on one worker
-// thread per client, many at once, with the peer's certificate and host name always
-// verified and the same address policy for both. Results come back on the main thread: as
-// a callback run in a frame's posted-calls phase, or as a Completion a task awaits. The
-// transport never logs; it never sees a body it keeps after delivering it.
+// The HTTPS transport: POSTs and GETs read whole, and GETs into files (downloads), through
+// libcurl on one worker thread per client, many at once, with the peer's certificate and
+// host name always verified and the same address policy for both. Results come back on the
+// main thread: as a callback run in a frame's posted-calls phase, or as a Completion a task
+// awaits. The transport never logs; it never sees a body it keeps after delivering it.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +45,9 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Starts the POST and returns at once. The callback runs on the main thread in a later
-  // frame, also for a refused request, and never after the client is gone.
+  // Starts the request (a POST unless it says GET; a GET's reply is read whole) and returns
+  // at once. The callback runs on the main thread in a later frame, also for a refused
+  // request, and never after the client is gone.
   void Post(HttpRequest request, Callback done);
   // The same as a value to await; a refused request is ready at once.
   Completion<HttpResult> Post(HttpRequest request);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "platform/core/Log.h"
@@ -415,6 +417,61 @@ TEST(HttpAccess, TheLogNeverHoldsATokenAPasswordOrTheUserId) {
     ASSERT_FALSE(secret.empty());
     EXPECT_EQ(text.find(secret), std::string::npos) << "the log holds \"" << secret << "\":\n" << text;
   }
+}
+
+TEST(HttpAccess, TheGetTwinCallsBackBeforeItsDialogAndLogsNothing) {
+  HttpAccessFixture f;
+  const std::filesystem::path content = f.peer.dataFolder() / "content";
+  std::filesystem::create_directories(content);
+  auto write = [&](const char* name, const char* text) { std::ofstream(content / name) << text; };
+  write("ok.json", R"({"code":0,"a":1})");
+  write("code.json", R"({"code":20050001})");
+  write("page.html", "<html></html>");
+  const std::string origin = f.peer.server().Origin();
+  struct Row {
+    std::string url;
+    std::string event;
+    // The dialog's message, or empty for none; it must open only after the callback.
+    std::string message;
+  };
+  const Row rows[] = {
+      {origin + "/content/ok.json", R"(success {"a":1,"code":0})", ""},
+      {origin + "/content/code.json", "error 20050001", "通信に失敗しました。\r\n(エラーコード:20050001)"},
+      {origin + "/content/page.html", "error -1", NetworkText(-1)},
+      {origin + "/content/missing.json", "error 404", NetworkText(404)},
+      {f.Url("login.php"), "error 405", NetworkText(405)},
+      {"http://127.0.0.1:1/nothing", "error -1", NetworkText(0)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.url);
+    f.presenter->shown.clear();
+    LogCapture log;
+    std::vector<std::string> events;
+    std::size_t dialogsAtCallback = 99;
+    f.access->Get(
+        row.url, [&](const nlohmann::json& reply) { events.push_back("success " + reply.dump()); },
+        [&](std::int64_t code) {
+          events.push_back("error " + std::to_string(code));
+          dialogsAtCallback = f.presenter->shown.size();
+        });
+    ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !events.empty() && f.indicator->showCount() == 0; }));
+    EXPECT_EQ(events, std::vector<std::string>{row.event});
+    EXPECT_FALSE(log.Contains("Access: "));
+    if (row.message.empty()) {
+      EXPECT_TRUE(f.presenter->shown.empty());
+      continue;
+    }
+    // The central handling opens its dialog first; the other failures call back first.
+    EXPECT_EQ(dialogsAtCallback, row.event == "error 20050001" ? 1u : 0u);
+    ASSERT_EQ(f.presenter->shown.size(), 1u);
+    EXPECT_EQ(f.presenter->shown[0].message, row.message);
+  }
+  const auto seen = f.peer.server().Requests();
+  const auto api = std::find_if(seen.begin(), seen.end(), [](const auto& r) { return r.endpoint == "login.php"; });
+  ASSERT_NE(api, seen.end());
+  EXPECT_EQ(api->method, "GET");
+  EXPECT_TRUE(api->body.empty());
+  ASSERT_NE(api->Header("app-version"), nullptr);
 }
 
 }  // namespace
