@@ -1,20 +1,13 @@
 #include "platform/device/NotifySend.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 #include "platform/core/Log.h"
-
-extern char** environ;
+#include "platform/device/ChildProcess.h"
 
 namespace nk {
 namespace {
@@ -45,21 +38,10 @@ std::optional<NotifySend> NotifySend::Find() {
 }
 
 bool NotifySend::Show(const std::string& title, const std::string& text) const {
-  std::vector<std::string> words = {program_, "--app-name=nukurin", "--", title, text};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (int rc = posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ); rc != 0) {
-    Log::Error("Notification: cannot start {}: {}", program_, std::strerror(rc));
+  if (std::string why = StartDetached({program_, "--app-name=nukurin", "--", title, text}); !why.empty()) {
+    Log::Error("Notification: cannot start {}: {}", program_, why);
     return false;
   }
-  // The program ends on its own; reap it whenever it does.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
   return true;
 }
 

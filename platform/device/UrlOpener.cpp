@@ -1,15 +1,8 @@
 #include "platform/device/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstring>
-#include <thread>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-
-extern char** environ;
+#include "platform/device/ChildProcess.h"
 
 namespace nk {
 
@@ -39,20 +32,10 @@ bool SystemUrlOpener::Open(const std::string& url) {
     Log::Error("Open URL: not a web address, refused: {}", url);
     return false;
   }
-  std::string program = program_;
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); rc != 0) {
-    Log::Error("Open URL: cannot start {}: {}", program_, std::strerror(rc));
+  if (std::string why = StartDetached({program_, url}); !why.empty()) {
+    Log::Error("Open URL: cannot start {}: {}", program_, why);
     return false;
   }
-  // The opener returns at once or runs on; reap it whenever it ends.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
   return true;
 }
 
