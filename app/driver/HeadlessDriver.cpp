@@ -54,6 +54,8 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterDialogCommands(*this);
   RegisterHttpCommands(*this);
   RegisterRenderCommands(*this);
+  RegisterWaitCommands(*this);
+  RegisterAssetCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -72,6 +72,10 @@ void RegisterDeviceCommands(HeadlessDriver& driver);
 void RegisterDialogCommands(HeadlessDriver& driver);
 void RegisterHttpCommands(HeadlessDriver& driver);
 void RegisterRenderCommands(HeadlessDriver& driver);
+// until: runs frames until a scene, a menu, a dialog or an object is there (network waits).
+void RegisterWaitCommands(HeadlessDriver& driver);
+// cache: what the download cache holds.
+void RegisterAssetCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view line);

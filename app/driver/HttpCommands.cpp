@@ -17,6 +17,7 @@
 #include "foundation/server/ReplyFields.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/settings/SettingsService.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/text/IntParse.h"
 #include "tools/local_server/LocalServer.h"
@@ -114,6 +115,9 @@ void Serve(HeadlessDriver& d, HttpDriverState& state) {
     return d.Fail("http serve: the api_root must be http://127.0.0.1:PORT/api");
   localserver::LocalServerOptions options;
   options.dataFolder = settings.DataFolder() / "local_server";
+  // The packed content and its catalog, for the download flow.
+  options.contentFolder =
+      settings.contentFolder.empty() ? AssetCatalog::DefaultFolder() : std::filesystem::path(settings.contentFolder);
   options.port = ParseInt32(match[2].str()).value_or(0);
   options.control = localserver::ControlPath::Disabled;
   try {
@@ -194,7 +198,7 @@ void RegisterHttpCommands(HeadlessDriver& driver) {
   driver.AddCommand(
       "http",
       "http serve|register|login|post ENDPOINT [KEY=VALUE]...|expire: the server client (serve starts a local "
-      "server at the api_root; expire ends the account's tokens there)",
+      "server at the api_root, with the packed content under /content/; expire ends the account's tokens there)",
       [state](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         const std::string what = args.empty() ? std::string() : args[0];
         if (what == "serve") return Serve(d, *state);

@@ -15,15 +15,16 @@ void RegisterSceneBuilders(App& app) {
   scenes.Register("Example2", [&app](Scene& s) { BuildExample2Scene(app, s); });
 }
 
-RectTransform& BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption) {
+PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption) {
   scenekit::CreateInitializer(scene);
   RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
   MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, menuName);
   Menu& menu = scenekit::AddMenu<Menu>(manager, canvas, menuName);
   RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
   scenekit::AddLabel(panel, "Caption", caption, {0, 200}, 72);
-  scenekit::AddGenericDialogs(scenekit::CreateDialogManager(scene));
-  return panel;
+  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
+  scenekit::AddGenericDialogs(dialogs);
+  return {panel, dialogs};
 }
 
 }  // namespace nk

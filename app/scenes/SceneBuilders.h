@@ -6,7 +6,9 @@
 namespace nk {
 
 class App;
+class RectTransform;
 class Scene;
+class UIDialogManager;
 
 void RegisterSceneBuilders(App& app);
 
@@ -16,10 +18,13 @@ void BuildAdvTutorialScene(App& app, Scene& scene);
 void BuildAssetDownloadScene(App& app, Scene& scene);
 void BuildCacheClearScene(App& app, Scene& scene);
 void BuildExample2Scene(App& app, Scene& scene);
-class RectTransform;
 
 // A scene with one placeholder menu and the generic dialogs, for scenes whose screens come
-// later; returns the menu's full-screen panel, which holds the caption.
-RectTransform& BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
+// later; its menu's panel and its dialog manager, for what a scene adds.
+struct PlaceholderScene {
+  RectTransform& panel;
+  UIDialogManager& dialogs;
+};
+PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
 
 }  // namespace nk

@@ -1,5 +1,7 @@
 #include "app/scenes/SceneKit.h"
 
+#include "app/scenes/SceneHooks.h"
+
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
 #include "foundation/common/LoadIndicator.h"
@@ -69,7 +71,13 @@ void CreateSceneServices(Scene& scene) {
   tapEffect.tapEffect = &particles;
 }
 
-void CreateInitializer(Scene& scene) { scene.CreateObject("SceneInitializer").AddComponent<SceneInitializer>(); }
+void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::function<void()> call) {
+  auto* hooks = initializer.gameObject().GetComponent<SceneHooks>();
+  if (!hooks) hooks = &initializer.gameObject().AddComponent<SceneHooks>();
+  hooks->connections.push_back(initializer.OnSceneChangedAction.Connect([life = owner.LifeToken(), call = std::move(call)] {
+    if (!life.expired()) call();
+  }));
+}
 
 MenuManager& CreateMenuManager(Scene& scene, RectTransform& parent, std::string firstMenuName) {
   GameObject& object = scene.CreateObject("MenuManager");

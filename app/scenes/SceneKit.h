@@ -10,6 +10,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
+#include "foundation/scene/SceneInitializer.h"
 #include "platform/core/Scene.h"
 #include "ui/dialog/UIDialogAnimationScale.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -24,8 +25,14 @@ RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0
 // common loaders, the loading indicator, the repositories, the server client and the step
 // counter's wrapper. Only the first scene needs them: they outlive scene changes.
 void CreateSceneServices(Scene& scene);
-// A plain initializer so the scene change finds one.
-void CreateInitializer(Scene& scene);
+// The scene's initializer (a plain one by default), so the scene change finds one.
+template <class T = SceneInitializer>
+T& CreateInitializer(Scene& scene) {
+  return scene.CreateObject("SceneInitializer").AddComponent<T>();
+}
+// Runs call each time the scene has been shown (the initializer's OnSceneChangedAction),
+// while owner lives.
+void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::function<void()> call);
 // The menu manager, with the "SlideOut" and "ContentFade" transitions under parent.
 MenuManager& CreateMenuManager(Scene& scene, RectTransform& parent, std::string firstMenuName);
 // A full-screen menu object under parent, registered with the manager.
@@ -89,5 +96,8 @@ Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, V
 // "AppVersionCheckDialog" and "AuthenticationErrorDialog". Their buttons are named after
 // the dialog ("OKDialogOK", "ConfirmDialogYes", ...), so each can be tapped by name.
 void AddGenericDialogs(UIDialogManager& manager);
+// "CacheClearDialog", the question before the downloaded assets are thrown away, with its
+// buttons "CacheClearDialogOK" and "CacheClearDialogCancel".
+void AddCacheClearDialog(UIDialogManager& manager);
 
 }  // namespace nk::scenekit

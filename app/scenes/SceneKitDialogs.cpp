@@ -1,5 +1,7 @@
-// The dialog parts of the scene kit: the dialog layer and the generic dialogs.
+// The dialog parts of the scene kit: the dialog layer, the generic dialogs and the
+// cache-clear question.
 #include "app/scenes/SceneKit.h"
+#include "ui/assets/CacheClearDialog.h"
 #include "ui/dialog/AppVersionCheckDialog.h"
 #include "ui/dialog/AuthenticationErrorDialog.h"
 #include "ui/dialog/ConfirmDialog.h"
@@ -111,6 +113,15 @@ void AddGenericDialogs(UIDialogManager& manager) {
   AddDialogText(auth, "Title", "認証エラー", titleAt, titleSize, 48);
   AddDialogText(auth, "Message", "ユーザー情報を確認できませんでした。\nタイトルに戻ります。", messageAt, messageSize);
   AddDialogButton(auth, "AuthenticationErrorDialogOK", "OK", {0, -240}, [&auth] { auth.OnButtonOK(); });
+}
+
+void AddCacheClearDialog(UIDialogManager& manager) {
+  auto& clear = AddDialog<CacheClearDialog>(manager, "CacheClearDialog");
+  AddDialogText(clear, "Title", "キャッシュクリア", {0, 240}, {820, 80}, 48);
+  AddDialogText(clear, "Message", "ダウンロードしたデータを削除して\nタイトルに戻ります。よろしいですか？", {0, 40},
+                {820, 300});
+  AddDialogButton(clear, "CacheClearDialogOK", "OK", {-210, -240}, [&clear] { clear.ClearCache(); });
+  AddDialogButton(clear, "CacheClearDialogCancel", "キャンセル", {210, -240}, [&clear] { clear.OnCancel(); });
 }
 
 }  // namespace nk::scenekit

@@ -7,8 +7,13 @@ namespace nk {
 // The first scene: it also holds the services that outlive every scene change.
 void BuildTitleScene(App& /*app*/, Scene& scene) {
   scenekit::CreateSceneServices(scene);
-  RectTransform& panel = BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん");
-  scenekit::SetPicture(panel.gameObject().AddComponent<Image>(), scenekit::kTitleBackdropPicture);
+  PlaceholderScene title = BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん");
+  scenekit::SetPicture(title.panel.gameObject().AddComponent<Image>(), scenekit::kTitleBackdropPicture);
+  // The title menu's way to the cache clear; its other buttons come with the start-up flow.
+  scenekit::AddCacheClearDialog(title.dialogs);
+  Button& clear = scenekit::AddButton(title.panel, "CacheClearButton", "キャッシュクリア", {0, -600});
+  UIDialogManager* dialogs = &title.dialogs;
+  clear.onClick.AddListener([dialogs] { dialogs->Open("CacheClearDialog"); }, dialogs);
 }
 
 }  // namespace nk

@@ -13,25 +13,27 @@ void Localize::UpdateKey(std::string newKey) {
   UpdateText();
 }
 
-void Localize::UpdateText() {
+void Localize::UpdateText() { Show(TextOf(key)); }
+
+std::string Localize::TextOf(std::string_view key) {
   DataTableManager* manager = DataTableManager::Instance();
   if (!manager) {
     Log::Warning("Localize \"{}\": no DataTableManager in the scene", key);
-    Show({});
-    return;
+    return {};
   }
+  std::string text;
   try {
-    manager->TableText().Get([this](TableText& table) {
+    manager->TableText().Get([&](TableText& table) {
       if (table.ContainsKey(key)) {
-        Show(table.GetText(key));
+        text = table.GetText(key);
         return;
       }
-      Show({});
       Log::Warning("TableText key not found : {}", key);
     });
   } catch (const MasterDataError&) {
-    Show({});  // the text table's failure is logged where it happened
+    // The text table's failure is logged where it happened.
   }
+  return text;
 }
 
 void Localize::Show(std::string text) {

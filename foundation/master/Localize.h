@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -15,6 +16,9 @@ class Localize : public Component {
 
   void UpdateKey(std::string newKey);
   void UpdateText();
+  // The key's value as a Localize would show it: the empty text (with the warning) for a
+  // missing key, a missing text table or no DataTableManager.
+  static std::string TextOf(std::string_view key);
   const std::string& shownText() const { return shownText_; }
 
  protected:

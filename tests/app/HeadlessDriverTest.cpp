@@ -102,3 +102,20 @@ TEST_F(DriverFixture, DrivesTheStepCounterAndListsTheNotificationCalls) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+TEST_F(DriverFixture, UntilWaitsForWhatItNamesAndFailsAfterItsTimeOut) {
+  app.Start();
+  std::string text = Run("wait 0.5\ngoto Example2\nuntil scene Example2\nuntil menu MenuBlue\nuntil active ButtonToRed\n"
+                         "until scene Nowhere 0.2\nuntil dialog BasicDialog1 0.1\nuntil colour Blue\nuntil scene\n");
+  EXPECT_NE(text.find("until scene Example2: reached"), std::string::npos) << text;
+  EXPECT_NE(text.find("until menu MenuBlue: reached"), std::string::npos) << text;
+  EXPECT_NE(text.find("until active ButtonToRed: reached"), std::string::npos) << text;
+  EXPECT_NE(text.find("until: scene Nowhere not reached within 0.2 s"), std::string::npos) << text;
+  EXPECT_EQ(driver.errors(), 4) << text;
+}
+
+}  // namespace
+}  // namespace nk

@@ -1,6 +1,5 @@
 #include "ui/dialog/HttpErrorDialogs.h"
 
-#include "platform/core/Log.h"
 #include "ui/ParamDict.h"
 #include "ui/dialog/UIDialog.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -8,14 +7,7 @@
 namespace nk {
 namespace {
 
-void Open(std::string_view dialog, Params params = nullptr) {
-  UIDialogManager* manager = UIDialogManager::Instance();
-  if (!manager) {
-    Log::Error("No dialog manager to open {}", dialog);
-    return;
-  }
-  manager->Open(dialog, std::move(params));
-}
+void Open(std::string_view dialog, Params params = nullptr) { UIDialogManager::OpenInScene(dialog, std::move(params)); }
 
 }  // namespace
 

@@ -33,6 +33,15 @@ UIDialog* UIDialogManager::FindDialog(std::string_view dialogName) const {
   return nullptr;
 }
 
+void UIDialogManager::OpenInScene(std::string_view dialogName, Params param) {
+  UIDialogManager* manager = Instance();
+  if (!manager) {
+    Log::Error("No dialog manager to open {}", dialogName);
+    return;
+  }
+  manager->Open(dialogName, std::move(param));
+}
+
 void UIDialogManager::Open(std::string_view dialogName, Params param) {
   UIDialog* dialog = FindDialog(dialogName);
   if (!dialog) {

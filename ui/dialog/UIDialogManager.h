@@ -34,6 +34,8 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   // logged; a parameter of the wrong type is logged and nothing opens. A dialog that is
   // already open is filled again and comes to the top: it is never on the stack twice.
   void Open(std::string_view dialogName, Params param = nullptr);
+  // Open on the scene's manager; without one it is logged and nothing opens.
+  static void OpenInScene(std::string_view dialogName, Params param = nullptr);
   // Closes the top dialog; on an empty stack it logs and does nothing.
   void Close();
   // Closes every open dialog at once (their animations still play) and turns the dim off.

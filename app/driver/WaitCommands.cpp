@@ -1,0 +1,77 @@
+// The driver's wait for what depends on real time (a server, a download): runs frames until
+// a scene, a menu, a dialog or an object is there.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <thread>
+
+#include "app/App.h"
+#include "app/driver/HeadlessDriver.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+constexpr double kDefaultSeconds = 10;
+
+std::function<bool()> ConditionOf(HeadlessDriver& d, const std::string& kind, const std::string& name) {
+  Engine& engine = d.app().engine();
+  std::function<bool()> holds;
+  if (kind == "scene") {
+    holds = [&engine, name] { return engine.scenes().active().name() == name; };
+  } else if (kind == "menu") {
+    holds = [name] {
+      const MenuManager* menus = MenuManager::Instance();
+      return menus && !menus->isTransitioning && menus->CurrentMenu() &&
+             menus->CurrentMenu()->gameObject().name() == name;
+    };
+  } else if (kind == "dialog") {
+    holds = [name] {
+      const UIDialogManager* dialogs = UIDialogManager::Instance();
+      if (!dialogs) return false;
+      const auto open = dialogs->ActiveDialogs();
+      return !open.empty() && open.back()->gameObject().name() == name && !open.back()->IsAnimation();
+    };
+  } else if (kind == "active") {
+    holds = [&engine, name] { return engine.scenes().Find(name) != nullptr; };
+  } else {
+    return nullptr;
+  }
+  // What the scene being left still shows does not count.
+  return [holds] {
+    const SceneTransition* transition = SceneTransition::Instance();
+    return !(transition && transition->changing()) && holds();
+  };
+}
+
+}  // namespace
+
+void RegisterWaitCommands(HeadlessDriver& driver) {
+  driver.AddCommand(
+      "until",
+      "until scene|menu|dialog|active NAME [SECONDS]: runs frames until the scene is shown, the menu is "
+      "current, the dialog is open in front or the object is active; fails after SECONDS of real time (10)",
+      [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+        if (args.size() < 2) return d.Fail("until: give what to wait for and its name");
+        double seconds = kDefaultSeconds;
+        if (args.size() > 2 && (!ParseNumber(args[2], seconds) || !(seconds > 0)))
+          return d.Fail("until: the time-out must be a positive number of seconds");
+        const auto reached = ConditionOf(d, args[0], args[1]);
+        if (!reached) return d.Fail("until: wait for a scene, a menu, a dialog or an active object, not '" + args[0] + "'");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!reached()) {
+          if (std::chrono::steady_clock::now() >= deadline)
+            return d.Fail(fmt::format("until: {} {} not reached within {} s", args[0], args[1], seconds));
+          d.StepFrames(1);
+          // The awaited work runs on other threads: give them the core.
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        d.out() << fmt::format("until {} {}: reached\n", args[0], args[1]);
+      });
+}
+
+}  // namespace nk
