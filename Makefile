@@ -22,7 +22,7 @@ build-run: deps
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build-run
-	$(RUN_DIR)/app/nukurin $(or $(ARGS),--headless --script app/demo.txt)
+	$(RUN_DIR)/app/nukurin $(or $(ARGS),--script app/demo.txt)
 
 build-test: deps
 	$(call fresh_if_not_clang,$(TEST_DIR))

@@ -1,5 +1,5 @@
-// nukurin: the app's entry point. Headless for now: runs a script of driver commands from
-// a file or standard input.
+// nukurin: the app's entry point. Opens the desktop window when a display is there, else
+// runs headless: a script of driver commands from a file or standard input.
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "app/driver/WindowDriver.h"
 #include "platform/device/DesktopNotificationBridge.h"
 #include "platform/device/NotificationBridge.h"
 #include "platform/device/NotifySend.h"
@@ -14,11 +15,44 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: nukurin [--settings FILE] [--data DIR] [--sound] [--script FILE|-]\n"
+  std::cerr << "usage: nukurin [--window|--headless] [--settings FILE] [--data DIR] [--sound|--silent] [--script FILE|-]\n"
+               "  --window         opens the desktop window (fails without a display)\n"
+               "  --headless       runs without a window, on the driver's commands\n"
+               "                   (neither: the window when a display is there, else headless)\n"
                "  --settings FILE  the settings file (default: nukurin.json when present)\n"
                "  --data DIR       the app's data folder (overrides the settings)\n"
-               "  --sound          plays sound on the machine's audio device\n"
+               "  --sound          plays sound on the machine's audio device (the window always does)\n"
+               "  --silent         plays no sound, in the window too\n"
                "  --script FILE    driver commands to run headless; '-' reads standard input\n";
+}
+
+enum class FrontEnd { Auto, Window, Headless };
+
+// Notifications are kept in the data folder and shown on the desktop when it has a service.
+void InstallNotifications(nk::App& app, const nk::AppSettings& settings) {
+  nk::DesktopNotificationBridge::DesktopService desktop;
+  if (auto service = nk::NotifySend::Find())
+    desktop = [service = *service](const nk::ScheduledNotification& n) { service.Show("ぬくりん", n.text); };
+  nk::NotificationBridge::Of(app.engine())
+      .SetPort(std::make_unique<nk::DesktopNotificationBridge>(app.engine(), settings.DataFolder() / "notifications.json",
+                                                              std::move(desktop)));
+}
+
+int RunHeadless(nk::AppSettings settings, const std::string& script) {
+  // The frame clock moves only when the driver steps; the wall clock starts at the real time.
+  nk::SystemClock system;
+  auto clock = std::make_shared<nk::ManualClock>(system.UnixMicros(), system.UtcOffsetMinutes());
+  nk::App app(settings, clock);
+  InstallNotifications(app, settings);
+  nk::HeadlessDriver driver(app, std::cout);
+  app.Start();
+  if (script == "-") return driver.Run(std::cin);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "cannot read the script " << script << '\n';
+    return 2;
+  }
+  return driver.Run(in);
 }
 
 }  // namespace
@@ -27,7 +61,8 @@ int main(int argc, char** argv) {
   std::string settingsFile = "nukurin.json";
   std::string dataFolder;
   std::string script = "-";
-  bool sound = false;
+  FrontEnd frontEnd = FrontEnd::Auto;
+  enum class Sound { Settings, On, Off } sound = Sound::Settings;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto next = [&]() -> std::string {
@@ -44,9 +79,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--script") {
       script = next();
     } else if (arg == "--sound") {
-      sound = true;
+      sound = Sound::On;
+    } else if (arg == "--silent") {
+      sound = Sound::Off;
     } else if (arg == "--headless") {
-      // The only front-end so far.
+      frontEnd = FrontEnd::Headless;
+    } else if (arg == "--window") {
+      frontEnd = FrontEnd::Window;
     } else {
       Usage();
       return 2;
@@ -61,27 +100,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!dataFolder.empty()) settings.dataFolder = dataFolder;
-  if (sound) settings.soundOutput = nk::SoundOutput::Device;
+  if (sound == Sound::On) settings.soundOutput = nk::SoundOutput::Device;
+  if (sound == Sound::Off) settings.soundOutput = nk::SoundOutput::None;
 
-  // The frame clock moves only when the driver steps; the wall clock starts at the real time.
-  nk::SystemClock system;
-  auto clock = std::make_shared<nk::ManualClock>(system.UnixMicros(), system.UtcOffsetMinutes());
-  nk::App app(settings, clock);
-  // Notifications are kept in the data folder and shown on the desktop when it has a service.
-  nk::DesktopNotificationBridge::DesktopService desktop;
-  if (auto service = nk::NotifySend::Find())
-    desktop = [service = *service](const nk::ScheduledNotification& n) { service.Show("ぬくりん", n.text); };
-  nk::NotificationBridge::Of(app.engine())
-      .SetPort(std::make_unique<nk::DesktopNotificationBridge>(app.engine(), settings.DataFolder() / "notifications.json",
-                                                              std::move(desktop)));
-  nk::HeadlessDriver driver(app, std::cout);
-  app.Start();
+  if (frontEnd == FrontEnd::Headless || (frontEnd == FrontEnd::Auto && !nk::WindowDriver::DisplayPresent()))
+    return RunHeadless(settings, script);
 
-  if (script == "-") return driver.Run(std::cin);
-  std::ifstream in(script);
-  if (!in) {
-    std::cerr << "cannot read the script " << script << '\n';
+  nk::AppSettings windowSettings = settings;
+  if (sound == Sound::Settings) windowSettings.soundOutput = nk::SoundOutput::Device;
+  std::string error;
+  {
+    nk::App app(windowSettings, std::make_shared<nk::SystemClock>());
+    if (auto window = nk::WindowDriver::Open(app, &error)) {
+      InstallNotifications(app, windowSettings);
+      app.Start();
+      return window->Run();
+    }
+  }
+  if (frontEnd == FrontEnd::Window) {
+    std::cerr << "cannot open the window: " << error << '\n';
     return 2;
   }
-  return driver.Run(in);
+  std::cerr << "no window (" << error << "); running headless\n";
+  return RunHeadless(settings, script);
 }

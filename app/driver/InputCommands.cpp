@@ -8,7 +8,6 @@
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "platform/canvas/InputField.h"
-#include "platform/canvas/Selection.h"
 #include "platform/input/InputSystem.h"
 
 namespace nk {
@@ -28,12 +27,6 @@ bool ParsePoint(const HeadlessDriver::Args& args, std::size_t at, Vec2& point, i
   point = Vec2(static_cast<float>(x), static_cast<float>(y));
   id = static_cast<int>(pointer);
   return true;
-}
-
-InputField* FocusedField(Engine& engine) {
-  GameObject* selected = Selection::Of(engine).selected();
-  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
-  return field && field->isFocused() ? field : nullptr;
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void RegisterInputCommands(HeadlessDriver& driver) {
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       if (args.empty()) return d.Fail("type: give the text");
                       Engine& engine = d.app().engine();
-                      InputField* field = FocusedField(engine);
+                      InputField* field = InputField::Focused(engine);
                       if (!field) return d.Fail("type: no input field has the focus");
                       const Ref<InputField> ref(field);
                       InputSystem::Of(engine).Type(args[0]);

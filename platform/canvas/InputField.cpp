@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/canvas/Selection.h"
 #include "platform/canvas/Utf16.h"
+#include "platform/core/GameObject.h"
 
 namespace nk {
 
@@ -16,6 +18,12 @@ InputField::InputField(const InputField& other)
       textComponent(other.textComponent),
       placeholder(other.placeholder),
       text_(other.text_) {}
+
+InputField* InputField::Focused(Engine& engine) {
+  GameObject* selected = Selection::Of(engine).selected();
+  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+  return field && field->isFocused() ? field : nullptr;
+}
 
 void InputField::SetText(std::string text) { Assign(std::move(text), true); }
 

@@ -19,6 +19,8 @@
 
 namespace nk {
 
+class Engine;
+
 class InputField : public Cloneable<InputField, Selectable> {
  public:
   using Validator = std::function<char16_t(const std::string& text, int position, char16_t added)>;
@@ -41,6 +43,9 @@ class InputField : public Cloneable<InputField, Selectable> {
   Ref<Graphic> placeholder;
 
   bool isFocused() const { return focused_; }
+  // The field of the engine's selected object while it has the focus (what the keyboard
+  // types into), else null.
+  static InputField* Focused(Engine& engine);
   void ActivateInputField();
   void DeactivateInputField();
 

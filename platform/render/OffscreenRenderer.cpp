@@ -42,6 +42,19 @@ Bitmap OffscreenRenderer::ReadPixels() const {
   return pixels;
 }
 
+Rgba8 OffscreenRenderer::ReadPixel(int x, int y) const {
+  if (!target_) return {};
+  SDL_Renderer* renderer = device_->renderer();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, target_->texture());
+  const SDL_Rect one{x, y, 1, 1};
+  Rgba8 pixel;
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  SDL_SetRenderTarget(renderer, previous);
+  pixel.a = 255;
+  return pixel;
+}
+
 Bitmap OffscreenRenderer::Capture(Engine& engine) {
   Render(engine);
   return ReadPixels();

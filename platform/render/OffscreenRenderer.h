@@ -27,6 +27,8 @@ class OffscreenRenderer {
   void Invalidate();
   // The screen as last drawn, opaque.
   Bitmap ReadPixels() const;
+  // One pixel of it (from the top left); waits for a GPU renderer to finish the frame.
+  Rgba8 ReadPixel(int x, int y) const;
   // Render, then ReadPixels.
   Bitmap Capture(Engine& engine);
 
