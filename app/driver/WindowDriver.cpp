@@ -63,8 +63,12 @@ bool WindowDriver::Start(std::string* error) {
   // The input method draws its own candidate window; text reaches the app when committed.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // A desktop's drivers only: SDL would otherwise fall through to one that shows nothing.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
   videoStarted_ = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "x11" && driver != "wayland") return fail("no display (only SDL's \"" + driver + "\" video driver starts)");
 
   // Portrait at the reference resolution, as large as the display allows.
   const Vec2 reference = CanvasScaler::kDefaultReferenceResolution;

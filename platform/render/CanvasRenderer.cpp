@@ -150,8 +150,9 @@ void CanvasRenderer::Visit(const GameObject& object, const UiFrame& frame, float
 CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>& texture) {
   if (!texture) return {};
   if (auto pixels = std::dynamic_pointer_cast<PixelTexture>(texture)) {
-    SDL_Texture* sdl = textures_.Get(pixels);
-    return sdl ? Resolved{pixels.get(), 0, sdl} : Resolved{};
+    const TextureCache::Uploaded uploaded = textures_.Get(pixels);
+    if (!uploaded.texture) return {};
+    return {pixels.get(), 0, uploaded.texture, false, uploaded.opaque};
   }
   if (auto* target = dynamic_cast<const RenderTexture*>(texture.get())) {
     // A camera's texture cannot show inside itself.
@@ -185,13 +186,14 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
     const Vec2 p = frame.ToScreen(v.position.xy());
     vertices.push_back({{p.x, height - p.y}, ToSdl(v.color, alpha), {v.uv0.x, 1 - v.uv0.y}});
   }
-  Close(resolved.key, resolved.version, resolved.texture, clip, first);
+  // Untextured: a plain colour, opaque where its alpha is full.
+  if (!resolved.texture) resolved.opaque = true;
+  Close(resolved, clip, first);
 }
 
-void CanvasRenderer::Close(const void* key, std::uint64_t version, SDL_Texture* texture, const SDL_Rect& clip,
-                           int firstVertex) {
+void CanvasRenderer::Close(const Resolved& texture, const SDL_Rect& clip, int firstVertex) {
   if (software_) SoftwareGeometry::Shape(building_.vertices(), static_cast<std::size_t>(firstVertex));
-  if (!building_.AddItem(key, version, texture, clip, firstVertex)) return;
+  if (!building_.AddItem(texture.key, texture.version, texture.texture, texture.opaque, clip, firstVertex)) return;
   ++stats_.items;
   stats_.vertices += building_.items().back().vertexCount;
 }
@@ -209,7 +211,7 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
   SDL_Texture* current = nullptr;
   int first = static_cast<int>(vertices.size());
   auto close = [&] {
-    Close(atlas_.get(), atlas_->generation(), current, clip, first);
+    Close(Resolved{atlas_.get(), atlas_->generation(), current}, clip, first);
     first = static_cast<int>(vertices.size());
   };
   // Quad q shows character q modulo the text's length: modifiers that copy the whole
@@ -276,7 +278,6 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer_, &region);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Runs of items with the same texture and clip go in one call.
     for (std::size_t i = 0; i < items.size();) {
       const DrawItem& item = items[i];
@@ -287,12 +288,17 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
       }
       std::size_t end = i + 1;
       int count = item.vertexCount;
-      while (end < items.size() && items[end].texture == item.texture && SDL_RectEquals(&items[end].clip, &item.clip) &&
-             items[end].firstVertex == item.firstVertex + count) {
+      while (end < items.size() && items[end].texture == item.texture && items[end].blend == item.blend &&
+             SDL_RectEquals(&items[end].clip, &item.clip) && items[end].firstVertex == item.firstVertex + count) {
         count += items[end].vertexCount;
         ++end;
       }
       SDL_RenderSetClipRect(renderer_, &clip);
+      if (item.texture) {
+        SDL_SetTextureBlendMode(item.texture, item.blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer_, item.blend);
+      }
       SDL_RenderGeometry(renderer_, item.texture, vertices.data() + item.firstVertex, count, nullptr, 0);
       i = end;
     }

@@ -76,6 +76,7 @@ class CanvasRenderer : public LifeTracked {
     std::uint64_t version = 0;
     SDL_Texture* texture = nullptr;
     bool skip = false;
+    bool opaque = false;
   };
 
   CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);
@@ -88,7 +89,7 @@ class CanvasRenderer : public LifeTracked {
   // Draws list into target over what it held, only where it differs from the last frame.
   bool Draw(RenderTarget& target, DrawList& list, Color clearColor);
   // Lists the vertices from firstVertex on as one item.
-  void Close(const void* key, std::uint64_t version, SDL_Texture* texture, const SDL_Rect& clip, int firstVertex);
+  void Close(const Resolved& texture, const SDL_Rect& clip, int firstVertex);
 
   SDL_Renderer* renderer_;
   // Shapes geometry for SDL's software renderer (see SoftwareGeometry).

@@ -15,7 +15,7 @@ bool SameVertices(const DrawList& a, const DrawItem& x, const DrawList& b, const
 
 bool SameItem(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
   return x.textureKey == y.textureKey && x.textureVersion == y.textureVersion && x.texture == y.texture &&
-         SDL_RectEquals(&x.clip, &y.clip) && x.vertexCount == y.vertexCount && SameVertices(a, x, b, y);
+         x.blend == y.blend && SDL_RectEquals(&x.clip, &y.clip) && x.vertexCount == y.vertexCount && SameVertices(a, x, b, y);
 }
 
 // Adds a region, merging it with those it overlaps; past the limit everything becomes one.
@@ -44,11 +44,12 @@ void DrawList::Clear() {
   items_.clear();
 }
 
-bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, const SDL_Rect& clip,
-                       int firstVertex) {
+bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
+                       const SDL_Rect& clip, int firstVertex) {
   const int count = static_cast<int>(vertices_.size()) - firstVertex;
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   bool visible = false;
+  bool opaque = opaqueTexture;
   for (int i = firstVertex; i < firstVertex + count; ++i) {
     const SDL_Vertex& v = vertices_[static_cast<std::size_t>(i)];
     minX = std::min(minX, v.position.x);
@@ -56,6 +57,7 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
     maxX = std::max(maxX, v.position.x);
     maxY = std::max(maxY, v.position.y);
     visible = visible || v.color.a != 0;
+    opaque = opaque && v.color.a == 255;
   }
   if (count < 3 || !visible) {
     vertices_.resize(static_cast<std::size_t>(firstVertex));
@@ -69,7 +71,8 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
     vertices_.resize(static_cast<std::size_t>(firstVertex));
     return false;
   }
-  items_.push_back({textureKey, textureVersion, texture, clip, firstVertex, count, bounds});
+  items_.push_back({textureKey, textureVersion, texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, clip,
+                    firstVertex, count, bounds});
   return true;
 }
 

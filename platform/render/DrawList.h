@@ -17,6 +17,8 @@ struct DrawItem {
   const void* textureKey = nullptr;
   std::uint64_t textureVersion = 0;
   SDL_Texture* texture = nullptr;
+  // None for opaque pictures (and colours) drawn at full alpha: a copy, cheaper than a blend.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect clip{};
   int firstVertex = 0;
   int vertexCount = 0;
@@ -35,9 +37,10 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
 
   // Lists the vertices from firstVertex to the end as one item; drops them when they lie
-  // outside the clip or are all transparent. False when dropped.
-  bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, const SDL_Rect& clip,
-               int firstVertex);
+  // outside the clip or are all transparent. An opaque texture (or none) whose vertices are
+  // all at full alpha is drawn without blending. False when dropped.
+  bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
+               const SDL_Rect& clip, int firstVertex);
 
   // The regions where a target drawn with before can differ from one drawn with after:
   // every pixel outside them is covered by the same items in the same order.

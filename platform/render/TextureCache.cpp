@@ -1,5 +1,8 @@
 #include "platform/render/TextureCache.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Log.h"
 
 namespace nk {
@@ -9,34 +12,41 @@ TextureCache::~TextureCache() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<PixelTexture>& texture) {
-  if (!texture || texture->pixels().empty()) return nullptr;
+TextureCache::Uploaded TextureCache::Get(const std::shared_ptr<PixelTexture>& texture) {
+  if (!texture || texture->pixels().empty()) return {};
   Entry& entry = entries_[texture.get()];
   // The same address for a new texture: the old one died since the last sweep.
   if (entry.owner.lock() != texture) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = Entry{texture};
   }
-  if (entry.failed) return nullptr;
+  if (entry.failed) return {};
   if (!entry.texture && !Upload(*texture, entry)) {
     entry.failed = true;
-    return nullptr;
+    return {};
   }
   const SDL_ScaleMode mode = texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   SDL_SetTextureScaleMode(entry.texture, mode);
-  return entry.texture;
+  return {entry.texture, entry.opaque};
 }
 
 bool TextureCache::Upload(const PixelTexture& source, Entry& entry) {
   entry.texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width(), source.height());
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width(), source.height());
   if (!entry.texture) {
     Log::Error("Texture \"{}\" ({}x{}) cannot be drawn: {}", source.name(), source.width(), source.height(),
                SDL_GetError());
     return false;
   }
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  SDL_UpdateTexture(entry.texture, nullptr, source.pixels().data(), source.width() * 4);
+  const auto rgba = source.pixels();
+  std::vector<std::uint8_t> argb(rgba.size());
+  const int pitch = source.width() * 4;
+  SDL_ConvertPixels(source.width(), source.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
+  SDL_UpdateTexture(entry.texture, nullptr, argb.data(), pitch);
+  entry.opaque = true;
+  for (std::size_t i = 3; i < rgba.size() && entry.opaque; i += 4) entry.opaque = rgba[i] == 255;
   return true;
 }
 

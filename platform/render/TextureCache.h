@@ -1,5 +1,7 @@
 // The SDL textures of one renderer for the canvas's in-memory textures (PixelTexture, whose
-// pixels never change): uploaded on first use, freed once the canvas texture is gone.
+// pixels never change): uploaded on first use in the targets' pixel format (so copies need
+// no conversion), freed once the canvas texture is gone. Whether a picture is opaque is
+// noted at upload: opaque ones can be drawn without blending.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -18,8 +20,12 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Null when the texture has no pixels or the renderer refuses it (logged once).
-  SDL_Texture* Get(const std::shared_ptr<PixelTexture>& texture);
+  struct Uploaded {
+    // Null when the texture has no pixels or the renderer refuses it (logged once).
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+  Uploaded Get(const std::shared_ptr<PixelTexture>& texture);
   // Frees the SDL textures of canvas textures that died.
   void Sweep();
   std::size_t size() const { return entries_.size(); }
@@ -28,6 +34,7 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<PixelTexture> owner;
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     bool failed = false;
   };
   bool Upload(const PixelTexture& source, Entry& entry);
