@@ -40,6 +40,12 @@ SDL_Rect TargetBox(const UiFrame& frame, int targetHeight) {
   return {x0, y0, std::max(0, static_cast<int>(std::lround(maxX)) - x0), std::max(0, static_cast<int>(std::lround(maxY)) - y0)};
 }
 
+// A colour times a texel, as the renderers modulate them.
+SDL_Color Tinted(SDL_Color c, Rgba8 t) {
+  auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+  return {times(c.r, t.r), times(c.g, t.g), times(c.b, t.b), times(c.a, t.a)};
+}
+
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -151,15 +157,18 @@ CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>&
   if (!texture) return {};
   if (auto pixels = std::dynamic_pointer_cast<PixelTexture>(texture)) {
     const TextureCache::Uploaded uploaded = textures_.Get(pixels);
+    if (uploaded.uniform) return {nullptr, 0, nullptr, false, uploaded.opaque, *uploaded.uniform};
     if (!uploaded.texture) return {};
-    return {pixels.get(), 0, uploaded.texture, false, uploaded.opaque};
+    return {pixels.get(), 0, uploaded.texture, false, uploaded.opaque, {255, 255, 255, 255}, uploaded.scaleMode};
   }
   if (auto* target = dynamic_cast<const RenderTexture*>(texture.get())) {
     // A camera's texture cannot show inside itself.
     if (target == buildingInto_) return {nullptr, 0, nullptr, true};
     auto it = cameraTargets_.find(target);
     if (it == cameraTargets_.end() || !it->second.target) return {nullptr, 0, nullptr, true};
-    return {target, it->second.version, it->second.target->texture()};
+    // Sampled as SDL samples targets by default.
+    return {target, it->second.version, it->second.target->texture(), false, false, {255, 255, 255, 255},
+            SDL_ScaleModeNearest};
   }
   // A texture without pixels here: drawn as white, as a missing texture is.
   return {};
@@ -184,7 +193,7 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
   for (std::size_t i = 0; i < count; ++i) {
     const UIVertex& v = mesh[i];
     const Vec2 p = frame.ToScreen(v.position.xy());
-    vertices.push_back({{p.x, height - p.y}, ToSdl(v.color, alpha), {v.uv0.x, 1 - v.uv0.y}});
+    vertices.push_back({{p.x, height - p.y}, Tinted(ToSdl(v.color, alpha), resolved.tint), {v.uv0.x, 1 - v.uv0.y}});
   }
   // Untextured: a plain colour, opaque where its alpha is full.
   if (!resolved.texture) resolved.opaque = true;
@@ -193,7 +202,8 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
 
 void CanvasRenderer::Close(const Resolved& texture, const SDL_Rect& clip, int firstVertex) {
   if (software_) SoftwareGeometry::Shape(building_.vertices(), static_cast<std::size_t>(firstVertex));
-  if (!building_.AddItem(texture.key, texture.version, texture.texture, texture.opaque, clip, firstVertex)) return;
+  if (!building_.AddItem(texture.key, texture.version, texture.texture, texture.opaque, texture.scaleMode, clip,
+                         firstVertex)) return;
   ++stats_.items;
   stats_.vertices += building_.items().back().vertexCount;
 }
@@ -274,12 +284,17 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
     if (!SDL_IntersectRect(&region, &full, &region)) continue;
     ++stats_.regions;
     stats_.pixels += static_cast<std::int64_t>(region.w) * region.h;
-    SDL_RenderSetClipRect(renderer_, &region);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer_, &region);
+    // Nothing under an item that covers the region shows: no clear, no drawing beneath.
+    bool covered = false;
+    const std::size_t first = list.FirstVisible(region, &covered);
+    if (!covered) {
+      SDL_RenderSetClipRect(renderer_, &region);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+      SDL_RenderFillRect(renderer_, &region);
+    }
     // Runs of items with the same texture and clip go in one call.
-    for (std::size_t i = 0; i < items.size();) {
+    for (std::size_t i = first; i < items.size();) {
       const DrawItem& item = items[i];
       SDL_Rect clip;
       if (!SDL_HasIntersection(&item.bounds, &region) || !SDL_IntersectRect(&item.clip, &region, &clip)) {
@@ -289,6 +304,7 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
       std::size_t end = i + 1;
       int count = item.vertexCount;
       while (end < items.size() && items[end].texture == item.texture && items[end].blend == item.blend &&
+             items[end].scaleMode == item.scaleMode &&
              SDL_RectEquals(&items[end].clip, &item.clip) && items[end].firstVertex == item.firstVertex + count) {
         count += items[end].vertexCount;
         ++end;
@@ -296,6 +312,7 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
       SDL_RenderSetClipRect(renderer_, &clip);
       if (item.texture) {
         SDL_SetTextureBlendMode(item.texture, item.blend);
+        SDL_SetTextureScaleMode(item.texture, item.scaleMode);
       } else {
         SDL_SetRenderDrawBlendMode(renderer_, item.blend);
       }

@@ -77,6 +77,9 @@ class CanvasRenderer : public LifeTracked {
     SDL_Texture* texture = nullptr;
     bool skip = false;
     bool opaque = false;
+    // What the vertex colours are multiplied by (a picture of one colour draws as it).
+    Rgba8 tint{255, 255, 255, 255};
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   };
 
   CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -15,7 +16,7 @@ bool SameVertices(const DrawList& a, const DrawItem& x, const DrawList& b, const
 
 bool SameItem(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
   return x.textureKey == y.textureKey && x.textureVersion == y.textureVersion && x.texture == y.texture &&
-         x.blend == y.blend && SDL_RectEquals(&x.clip, &y.clip) && x.vertexCount == y.vertexCount && SameVertices(a, x, b, y);
+         x.blend == y.blend && x.scaleMode == y.scaleMode && SDL_RectEquals(&x.clip, &y.clip) && x.vertexCount == y.vertexCount && SameVertices(a, x, b, y);
 }
 
 // Adds a region, merging it with those it overlaps; past the limit everything becomes one.
@@ -37,6 +38,53 @@ void AddRegion(std::vector<SDL_Rect>& regions, SDL_Rect r) {
   regions.assign(1, all);
 }
 
+// Whether the two triangles make an upright rectangle on whole pixels from (minX, minY) to
+// (maxX, maxY): each leaves out one of its corners, the two opposite. Rectangles off the
+// pixel grid do not count: renderers round their edges differently.
+bool GridRectangle(const SDL_Vertex* v, float minX, float minY, float maxX, float maxY) {
+  auto whole = [](float f) { return f == std::floor(f) && std::abs(f) < (1 << 24); };
+  if (!(minX < maxX && minY < maxY) || !whole(minX) || !whole(minY) || !whole(maxX) || !whole(maxY)) return false;
+  auto corner = [&](const SDL_Vertex& p) {
+    const int cx = p.position.x == minX ? 0 : p.position.x == maxX ? 1 : -1;
+    const int cy = p.position.y == minY ? 0 : p.position.y == maxY ? 1 : -1;
+    return cx < 0 || cy < 0 ? -1 : cy * 2 + cx;
+  };
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    unsigned seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      const int c = corner(v[t * 3 + k]);
+      if (c < 0 || (seen & (1u << c))) return false;
+      seen |= 1u << c;
+    }
+    missing[t] = std::countr_zero(~seen & 0xFu);
+  }
+  return (missing[0] ^ missing[1]) == 3;
+}
+
+// Whether a grid rectangle shows its texture one texel a pixel, unturned and unmirrored,
+// texel edges on pixel edges: there nearest sampling gives what linear sampling gives.
+bool TexelExact(const SDL_Vertex* v, float minX, float minY, int width, int height) {
+  constexpr float kTolerance = 1.0f / 1024;
+  const SDL_Vertex* origin = v;
+  for (int k = 0; k < 6; ++k)
+    if (v[k].position.x == minX && v[k].position.y == minY) origin = &v[k];
+  const float u0 = origin->tex_coord.x * static_cast<float>(width), v0 = origin->tex_coord.y * static_cast<float>(height);
+  if (std::abs(u0 - std::round(u0)) > kTolerance || std::abs(v0 - std::round(v0)) > kTolerance) return false;
+  for (int k = 0; k < 6; ++k) {
+    const float du = v[k].tex_coord.x * static_cast<float>(width) - u0;
+    const float dv = v[k].tex_coord.y * static_cast<float>(height) - v0;
+    if (std::abs(du - (v[k].position.x - minX)) > kTolerance || std::abs(dv - (v[k].position.y - minY)) > kTolerance)
+      return false;
+  }
+  return true;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -45,7 +93,7 @@ void DrawList::Clear() {
 }
 
 bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
-                       const SDL_Rect& clip, int firstVertex) {
+                       SDL_ScaleMode scaleMode, const SDL_Rect& clip, int firstVertex) {
   const int count = static_cast<int>(vertices_.size()) - firstVertex;
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   bool visible = false;
@@ -71,9 +119,31 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
     vertices_.resize(static_cast<std::size_t>(firstVertex));
     return false;
   }
-  items_.push_back({textureKey, textureVersion, texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, clip,
-                    firstVertex, count, bounds});
+  SDL_Rect cover{};
+  const SDL_Vertex* v = &vertices_[static_cast<std::size_t>(firstVertex)];
+  if (count == 6 && GridRectangle(v, minX, minY, maxX, maxY)) {
+    const SDL_Rect rectangle{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
+                             static_cast<int>(maxY - minY)};
+    if (opaque && !SDL_IntersectRect(&rectangle, &clip, &cover)) cover = {};
+    int width = 0, height = 0;
+    if (texture && scaleMode != SDL_ScaleModeNearest && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 &&
+        TexelExact(v, minX, minY, width, height))
+      scaleMode = SDL_ScaleModeNearest;
+  }
+  items_.push_back({textureKey, textureVersion, texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, scaleMode,
+                    clip, firstVertex, count, bounds, cover});
   return true;
+}
+
+std::size_t DrawList::FirstVisible(const SDL_Rect& region, bool* covered) const {
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    if (items_[i].cover.w > 0 && Contains(items_[i].cover, region)) {
+      *covered = true;
+      return i;
+    }
+  }
+  *covered = false;
+  return 0;
 }
 
 std::vector<SDL_Rect> DrawList::Damage(const DrawList& before, const DrawList& after) {

@@ -19,11 +19,17 @@ struct DrawItem {
   SDL_Texture* texture = nullptr;
   // None for opaque pictures (and colours) drawn at full alpha: a copy, cheaper than a blend.
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  // Nearest also where a linearly sampled picture lies one texel a pixel: the same pixels,
+  // sampled cheaper.
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   SDL_Rect clip{};
   int firstVertex = 0;
   int vertexCount = 0;
   // The vertices' bounding box inside the clip; never empty for a listed item.
   SDL_Rect bounds{};
+  // The pixels it paints over completely, hiding what lies beneath (an upright opaque
+  // rectangle's, inside the clip); empty for others.
+  SDL_Rect cover{};
 };
 
 class DrawList {
@@ -40,11 +46,15 @@ class DrawList {
   // outside the clip or are all transparent. An opaque texture (or none) whose vertices are
   // all at full alpha is drawn without blending. False when dropped.
   bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
-               const SDL_Rect& clip, int firstVertex);
+               SDL_ScaleMode scaleMode, const SDL_Rect& clip, int firstVertex);
 
   // The regions where a target drawn with before can differ from one drawn with after:
   // every pixel outside them is covered by the same items in the same order.
   static std::vector<SDL_Rect> Damage(const DrawList& before, const DrawList& after);
+
+  // The first item worth drawing in region: the last one that covers it all (everything
+  // under it is hidden), or 0; covered tells which.
+  std::size_t FirstVisible(const SDL_Rect& region, bool* covered) const;
 
  private:
   std::vector<SDL_Vertex> vertices_;

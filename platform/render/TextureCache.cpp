@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -18,19 +19,27 @@ TextureCache::Uploaded TextureCache::Get(const std::shared_ptr<PixelTexture>& te
   // The same address for a new texture: the old one died since the last sweep.
   if (entry.owner.lock() != texture) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = Entry{texture};
+    entry = Entry{.owner = texture};
   }
   if (entry.failed) return {};
-  if (!entry.texture && !Upload(*texture, entry)) {
+  if (!entry.texture && !entry.uniform && !Upload(*texture, entry)) {
     entry.failed = true;
     return {};
   }
+  if (entry.uniform) return {nullptr, entry.opaque, entry.uniform, SDL_ScaleModeNearest};
   const SDL_ScaleMode mode = texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-  SDL_SetTextureScaleMode(entry.texture, mode);
-  return {entry.texture, entry.opaque};
+  return {entry.texture, entry.opaque, std::nullopt, mode};
 }
 
 bool TextureCache::Upload(const PixelTexture& source, Entry& entry) {
+  const auto rgba = source.pixels();
+  bool oneColour = true;
+  for (std::size_t i = 4; i < rgba.size() && oneColour; i += 4) oneColour = std::memcmp(&rgba[i], rgba.data(), 4) == 0;
+  if (oneColour) {
+    entry.uniform = Rgba8{rgba[0], rgba[1], rgba[2], rgba[3]};
+    entry.opaque = rgba[3] == 255;
+    return true;
+  }
   entry.texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width(), source.height());
   if (!entry.texture) {
@@ -39,7 +48,6 @@ bool TextureCache::Upload(const PixelTexture& source, Entry& entry) {
     return false;
   }
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  const auto rgba = source.pixels();
   std::vector<std::uint8_t> argb(rgba.size());
   const int pitch = source.width() * 4;
   SDL_ConvertPixels(source.width(), source.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch,

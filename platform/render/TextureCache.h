@@ -1,14 +1,17 @@
 // The SDL textures of one renderer for the canvas's in-memory textures (PixelTexture, whose
 // pixels never change): uploaded on first use in the targets' pixel format (so copies need
 // no conversion), freed once the canvas texture is gone. Whether a picture is opaque is
-// noted at upload: opaque ones can be drawn without blending.
+// noted at upload: opaque ones can be drawn without blending. A picture of one colour is
+// not uploaded: it is drawn as that colour, a fill being far cheaper than a textured copy.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/canvas/Bitmap.h"
 #include "platform/canvas/PixelTexture.h"
 
 namespace nk {
@@ -21,9 +24,14 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   struct Uploaded {
-    // Null when the texture has no pixels or the renderer refuses it (logged once).
+    // Null when the texture has no pixels or the renderer refuses it (logged once), or
+    // when it is of one colour.
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    // The one colour of every pixel, when set.
+    std::optional<Rgba8> uniform;
+    // How it is sampled where drawn scaled.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   };
   Uploaded Get(const std::shared_ptr<PixelTexture>& texture);
   // Frees the SDL textures of canvas textures that died.
@@ -35,6 +43,7 @@ class TextureCache {
     std::weak_ptr<PixelTexture> owner;
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    std::optional<Rgba8> uniform;
     bool failed = false;
   };
   bool Upload(const PixelTexture& source, Entry& entry);

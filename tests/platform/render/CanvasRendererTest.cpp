@@ -91,6 +91,30 @@ TEST_F(CanvasRendererTest, TintsSpritesAndBlendsByAlpha) {
   EXPECT_THAT(At(frame, 48, 32), NearColour((Rgba8{255, 128, 128, 255})));  // half red over white
 }
 
+TEST_F(CanvasRendererTest, AnOpaqueScreenFillLeavesNothingOfWhatTheTargetHeldBefore) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Image& before = Box(canvas, "Before", {0, 0}, {96, 128}, Color(1, 0, 1));
+  Frame();
+  before.gameObject().SetActive(false);
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(0.2f, 0.4f, 0.6f));
+  engine.Step(1.0 / 60);
+  renderer->Invalidate();
+  const Bitmap after = renderer->Capture(engine);
+  EXPECT_EQ(test::Compare(after, Bitmap(kWidth, kHeight, Rgba8{51, 102, 153, 255}), 1).pixelsOver, 0);
+}
+
+TEST_F(CanvasRendererTest, PicturesOfOneColourDrawAsThatColourTintedAndBlended) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(1, 1, 1));
+  Image& solid = Box(canvas, "Solid", {-24, 32}, {40, 40}, Color(0.5f, 1, 1));
+  solid.SetSprite(Sprite::Make("solid", {4, 4}, Texture("solid", Bitmap(4, 4, Rgba8{200, 100, 50, 255}))));
+  Image& veil = Box(canvas, "Veil", {24, 32}, {40, 40}, Color(1, 1, 1, 0.5f));
+  veil.SetSprite(Sprite::Make("veil", {4, 4}, Texture("veil", Bitmap(4, 4, Rgba8{0, 0, 0, 128}))));
+  const Bitmap frame = Frame();
+  EXPECT_THAT(At(frame, 24, 96), NearColour((Rgba8{100, 100, 50, 255})));
+  EXPECT_THAT(At(frame, 72, 96), NearColour((Rgba8{191, 191, 191, 255})));  // a quarter black over white
+}
+
 TEST_F(CanvasRendererTest, CanvasGroupsMultiplyAlphaDownTheTreeUnlessOneIgnoresItsParents) {
   RectTransform& canvas = AddCanvas("Canvas");
   Box(canvas, "Ground", {0, 0}, {96, 128}, Color(1, 1, 1));
@@ -202,6 +226,20 @@ TEST_F(CanvasRendererTest, RedrawsOnlyWhatChangedAndMatchesAWholeRedraw) {
   renderer->Render(engine);
   const Bitmap whole = renderer->ReadPixels();
   EXPECT_EQ(test::Compare(partial, whole, 0).pixelsOver, 0);
+
+  // A change under an opaque lid draws only the lid there.
+  Image& lid = Box(canvas, "Lid", {-24, 40}, {40, 40}, Color(1, 1, 0));
+  engine.Step(1.0 / 60);
+  renderer->Render(engine);
+  a.SetColor(Color(1, 0, 1));
+  engine.Step(1.0 / 60);
+  renderer->Render(engine);
+  const Bitmap underLid = renderer->ReadPixels();
+  renderer->Invalidate();
+  renderer->Render(engine);
+  EXPECT_EQ(test::Compare(underLid, renderer->ReadPixels(), 0).pixelsOver, 0);
+  EXPECT_THAT(At(underLid, 24, 104), NearColour((Rgba8{255, 255, 0, 255})));
+  lid.gameObject().SetActive(false);
 
   // An object that goes away leaves what lay beneath.
   a.gameObject().SetActive(false);

@@ -1,0 +1,125 @@
+#include "platform/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nk {
+namespace {
+
+struct Corners {
+  float x0, y0, x1, y1;
+};
+
+// A quad as the canvas writes one: low left, up left, up right, up right, low right, low left
+// (y downward here, so "up" is the smaller y), UVs from (u0, v0) at the up left corner to
+// (u1, v1) at the low right.
+void AddQuad(DrawList& list, Corners p, Corners uv = {0, 0, 1, 1}, Uint8 alpha = 255) {
+  auto vertex = [&](float x, float y, float u, float v) { return SDL_Vertex{{x, y}, {255, 255, 255, alpha}, {u, v}}; };
+  const SDL_Vertex lowLeft = vertex(p.x0, p.y1, uv.x0, uv.y1), upLeft = vertex(p.x0, p.y0, uv.x0, uv.y0);
+  const SDL_Vertex upRight = vertex(p.x1, p.y0, uv.x1, uv.y0), lowRight = vertex(p.x1, p.y1, uv.x1, uv.y1);
+  list.vertices().insert(list.vertices().end(), {lowLeft, upLeft, upRight, upRight, lowRight, lowLeft});
+}
+
+constexpr SDL_Rect kEverything{-1000, -1000, 4000, 4000};
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_TRUE(renderer_) << SDL_GetError();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 8);
+    ASSERT_TRUE(texture_) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+TEST_F(DrawListTest, OnlyOpaqueUprightRectanglesOnWholePixelsCoverWhatLiesBeneath) {
+  struct Case {
+    std::string name;
+    Corners at;
+    Uint8 alpha;
+    bool opaqueTexture;
+    SDL_Rect clip;
+    SDL_Rect cover;  // w 0: none
+  };
+  const Case cases[] = {
+      {"an opaque colour on the grid", {2, 3, 12, 8}, 255, true, kEverything, {2, 3, 10, 5}},
+      {"inside its clip only", {2, 3, 12, 8}, 255, true, {0, 0, 6, 6}, {2, 3, 4, 3}},
+      {"a translucent colour", {2, 3, 12, 8}, 200, true, kEverything, {}},
+      {"a picture with see-through pixels", {2, 3, 12, 8}, 255, false, kEverything, {}},
+      {"edges between pixels", {2.5f, 3, 12, 8}, 255, true, kEverything, {}},
+      {"edges between pixels at the far side", {2, 3, 12, 7.75f}, 255, true, kEverything, {}},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    AddQuad(list, c.at, {0, 0, 1, 1}, c.alpha);
+    ASSERT_TRUE(list.AddItem(nullptr, 0, nullptr, c.opaqueTexture, SDL_ScaleModeLinear, c.clip, 0)) << c.name;
+    const SDL_Rect cover = list.items().back().cover;
+    EXPECT_EQ(cover.w > 0 && cover.h > 0, c.cover.w > 0) << c.name;
+    if (c.cover.w > 0) EXPECT_TRUE(Same(cover, c.cover)) << c.name;
+  }
+
+  // Two triangles on the rectangle's corners that overlap and leave a wedge open.
+  DrawList wedge;
+  auto v = [](float x, float y) { return SDL_Vertex{{x, y}, {255, 255, 255, 255}, {0, 0}}; };
+  wedge.vertices() = {v(0, 0), v(0, 10), v(10, 10), v(0, 0), v(0, 10), v(10, 0)};
+  ASSERT_TRUE(wedge.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0));
+  EXPECT_EQ(wedge.items().back().cover.w, 0);
+}
+
+TEST_F(DrawListTest, ARegionStartsAtTheLastItemThatCoversItAll) {
+  DrawList list;
+  AddQuad(list, {0, 0, 100, 100});  // the ground
+  ASSERT_TRUE(list.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0));
+  AddQuad(list, {10, 10, 20, 20}, {0, 0, 1, 1}, 128);  // glass
+  ASSERT_TRUE(list.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 6));
+  AddQuad(list, {0, 0, 100, 50});  // a lid on the top half
+  ASSERT_TRUE(list.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 12));
+
+  bool covered = false;
+  EXPECT_EQ(list.FirstVisible({5, 5, 30, 30}, &covered), 2u);
+  EXPECT_TRUE(covered);
+  EXPECT_EQ(list.FirstVisible({5, 40, 30, 30}, &covered), 0u);  // across the lid's edge
+  EXPECT_TRUE(covered);
+  list.FirstVisible({90, 90, 20, 20}, &covered);  // past the ground
+  EXPECT_FALSE(covered);
+}
+
+TEST_F(DrawListTest, PicturesShownOneTexelAPixelAreSampledNearest) {
+  // The texture is 16 x 8.
+  struct Case {
+    std::string name;
+    Corners at;
+    Corners uv;
+    SDL_ScaleMode expected;
+  };
+  const Case cases[] = {
+      {"the whole picture at its size", {5, 3, 21, 11}, {0, 0, 1, 1}, SDL_ScaleModeNearest},
+      {"its right half at its size", {5, 3, 13, 11}, {0.5f, 0, 1, 1}, SDL_ScaleModeNearest},
+      {"stretched", {5, 3, 21, 19}, {0, 0, 1, 1}, SDL_ScaleModeLinear},
+      {"mirrored", {5, 3, 21, 11}, {1, 0, 0, 1}, SDL_ScaleModeLinear},
+      {"half a texel off", {5, 3, 21, 11}, {0.5f / 16, 0, 1 + 0.5f / 16, 1}, SDL_ScaleModeLinear},
+      {"between pixels", {5.5f, 3, 21.5f, 11}, {0, 0, 1, 1}, SDL_ScaleModeLinear},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    AddQuad(list, c.at, c.uv);
+    ASSERT_TRUE(list.AddItem(texture_, 0, texture_, false, SDL_ScaleModeLinear, kEverything, 0)) << c.name;
+    EXPECT_EQ(list.items().back().scaleMode, c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace nk
