@@ -42,8 +42,7 @@ SDL_Rect TargetBox(const UiFrame& frame, int targetHeight) {
 
 // A colour times a texel, as the renderers modulate them.
 SDL_Color Tinted(SDL_Color c, Rgba8 t) {
-  auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
-  return {times(c.r, t.r), times(c.g, t.g), times(c.b, t.b), times(c.a, t.a)};
+  return {Modulated(c.r, t.r), Modulated(c.g, t.g), Modulated(c.b, t.b), Modulated(c.a, t.a)};
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -88,7 +87,7 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   const CanvasRegistry& registry = CanvasRegistry::Of(engine);
   for (Camera* camera : registry.TextureCameras()) RenderCamera(engine, *camera);
   buildingInto_ = nullptr;
-  Build(registry.RootCanvasesTopFirst(), target.height(), building_);
+  Build(registry.RootCanvasesTopFirst(), target, building_);
   return Draw(target, building_, kScreenClearColor);
 }
 
@@ -112,13 +111,13 @@ void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
     entry.target->Invalidate();
   }
   buildingInto_ = texture.get();
-  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), entry.target->height(), building_);
+  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, building_);
   if (Draw(*entry.target, building_, entry.clearColor)) ++entry.version;
 }
 
-void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, int targetHeight, DrawList& out) {
-  out.Clear();
-  buildHeight_ = targetHeight;
+void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, DrawList& out) {
+  out.Clear(target.width(), target.height());
+  buildHeight_ = target.height();
   const SDL_Rect everything{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
   for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
     const GameObject& root = (*it)->gameObject();
@@ -277,7 +276,8 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
   if (regions.empty()) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, target.texture());
-  const SDL_Color clear = ToSdl(clearColor, 1);
+  SDL_Color clear = ToSdl(clearColor, 1);
+  clear = Tinted(clear, {list.shade(), list.shade(), list.shade(), 255});
   const auto& items = list.items();
   const auto& vertices = list.vertices();
   for (SDL_Rect region : regions) {

@@ -87,9 +87,11 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-void DrawList::Clear() {
+void DrawList::Clear(int targetWidth, int targetHeight) {
   vertices_.clear();
   items_.clear();
+  target_ = {0, 0, targetWidth, targetHeight};
+  shade_ = 255;
 }
 
 bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
@@ -124,6 +126,17 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
   if (count == 6 && GridRectangle(v, minX, minY, maxX, maxY)) {
     const SDL_Rect rectangle{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
                              static_cast<int>(maxY - minY)};
+    if (!texture && IsVeil(v, rectangle, clip)) {
+      // Black at alpha a over everything: every colour beneath times (255 - a) / 255.
+      const Uint8 shade = static_cast<Uint8>(255 - v[0].color.a);
+      for (int i = 0; i < firstVertex; ++i) {
+        SDL_Color& c = vertices_[static_cast<std::size_t>(i)].color;
+        c = {Modulated(c.r, shade), Modulated(c.g, shade), Modulated(c.b, shade), c.a};
+      }
+      shade_ = Modulated(shade_, shade);
+      vertices_.resize(static_cast<std::size_t>(firstVertex));
+      return false;
+    }
     if (opaque && !SDL_IntersectRect(&rectangle, &clip, &cover)) cover = {};
     int width = 0, height = 0;
     if (texture && scaleMode != SDL_ScaleModeNearest && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 &&
@@ -132,6 +145,15 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
   }
   items_.push_back({textureKey, textureVersion, texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, scaleMode,
                     clip, firstVertex, count, bounds, cover});
+  return true;
+}
+
+bool DrawList::IsVeil(const SDL_Vertex* v, const SDL_Rect& rectangle, const SDL_Rect& clip) const {
+  if (v[0].color.a == 255 || target_.w <= 0 || !Contains(rectangle, target_) || !Contains(clip, target_)) return false;
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Color& c = v[k].color;
+    if (c.r != 0 || c.g != 0 || c.b != 0 || c.a != v[0].color.a) return false;
+  }
   return true;
 }
 
@@ -148,6 +170,8 @@ std::size_t DrawList::FirstVisible(const SDL_Rect& region, bool* covered) const 
 
 std::vector<SDL_Rect> DrawList::Damage(const DrawList& before, const DrawList& after) {
   std::vector<SDL_Rect> regions;
+  // Veils change colours everywhere, the clear's included.
+  if (before.shade_ != after.shade_) return {after.target_};
   const auto& b = before.items_;
   const auto& a = after.items_;
   if (a.size() == b.size()) {

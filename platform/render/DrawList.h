@@ -11,6 +11,9 @@
 
 namespace nk {
 
+// A channel times another, both out of 255, rounded as the renderers modulate.
+constexpr Uint8 Modulated(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
 struct DrawItem {
   // Who the texture is, for comparing frames (null: untextured); the version moves when
   // its pixels change.
@@ -37,14 +40,18 @@ class DrawList {
   // More separate regions than this are merged into their bounding box.
   static constexpr std::size_t kMaxRegions = 8;
 
-  void Clear();
+  // Empties the list for a target of that size.
+  void Clear(int targetWidth, int targetHeight);
   std::vector<SDL_Vertex>& vertices() { return vertices_; }
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   const std::vector<DrawItem>& items() const { return items_; }
 
   // Lists the vertices from firstVertex to the end as one item; drops them when they lie
   // outside the clip or are all transparent. An opaque texture (or none) whose vertices are
-  // all at full alpha is drawn without blending. False when dropped.
+  // all at full alpha is drawn without blending. A veil (translucent black over the whole
+  // target, as behind dialogs) is not listed but darkens the colours of what was listed
+  // before, and the clear: the same pixels without a pass over the screen. False when not
+  // listed.
   bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
                SDL_ScaleMode scaleMode, const SDL_Rect& clip, int firstVertex);
 
@@ -56,9 +63,18 @@ class DrawList {
   // under it is hidden), or 0; covered tells which.
   std::size_t FirstVisible(const SDL_Rect& region, bool* covered) const;
 
+  // What veils left of the target's clear colour, out of 255.
+  Uint8 shade() const { return shade_; }
+
  private:
+  // Translucent black of one alpha on a grid rectangle over the whole target, inside a clip
+  // that is too (an opaque one covers instead).
+  bool IsVeil(const SDL_Vertex* v, const SDL_Rect& rectangle, const SDL_Rect& clip) const;
+
   std::vector<SDL_Vertex> vertices_;
   std::vector<DrawItem> items_;
+  SDL_Rect target_{};
+  Uint8 shade_ = 255;
 };
 
 }  // namespace nk

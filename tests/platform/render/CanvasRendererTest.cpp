@@ -103,6 +103,33 @@ TEST_F(CanvasRendererTest, AnOpaqueScreenFillLeavesNothingOfWhatTheTargetHeldBef
   EXPECT_EQ(test::Compare(after, Bitmap(kWidth, kHeight, Rgba8{51, 102, 153, 255}), 1).pixelsOver, 0);
 }
 
+TEST_F(CanvasRendererTest, ABlackVeilDarkensTheScreenAsBlendingItWould) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(0.8f, 0.4f, 0.2f));
+  Box(canvas, "Glass", {0, 32}, {40, 40}, Color(0, 0, 1, 0.5f));
+  RectTransform& over = AddCanvas("Over", 1);
+  Image& veil = Box(over, "Veil", {0, 0}, {96, 128}, Color(0, 0, 0, 0.5f));
+  Box(over, "Above", {0, -32}, {40, 20}, Color(1, 1, 1));
+  Image& part = Box(over, "PartVeil", {-24, -32}, {48, 64}, Color(0, 0, 0, 0.5f));
+  part.gameObject().SetActive(false);
+  const Bitmap veiled = Frame();
+  EXPECT_THAT(At(veiled, 4, 4), NearColour((Rgba8{102, 51, 26, 255})));
+  EXPECT_THAT(At(veiled, 48, 96), NearColour((Rgba8{51, 26, 77, 255})));  // the glass beneath, veiled
+  EXPECT_THAT(At(veiled, 48, 32), NearColour(kWhite));                    // what lies above stays
+
+  // Fading it changes every pixel; a veil over a part is drawn as itself.
+  veil.SetColor(Color(0, 0, 0, 0.25f));
+  part.gameObject().SetActive(true);
+  engine.Step(1.0 / 60);
+  renderer->Render(engine);
+  const Bitmap faded = renderer->ReadPixels();
+  EXPECT_THAT(At(faded, 90, 4), NearColour((Rgba8{153, 77, 38, 255})));
+  EXPECT_THAT(At(faded, 4, 4), NearColour((Rgba8{77, 38, 19, 255})));
+  renderer->Invalidate();
+  renderer->Render(engine);
+  EXPECT_EQ(test::Compare(faded, renderer->ReadPixels(), 0).pixelsOver, 0);
+}
+
 TEST_F(CanvasRendererTest, PicturesOfOneColourDrawAsThatColourTintedAndBlended) {
   RectTransform& canvas = AddCanvas("Canvas");
   Box(canvas, "Ground", {0, 0}, {96, 128}, Color(1, 1, 1));

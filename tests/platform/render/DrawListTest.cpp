@@ -14,8 +14,10 @@ struct Corners {
 // A quad as the canvas writes one: low left, up left, up right, up right, low right, low left
 // (y downward here, so "up" is the smaller y), UVs from (u0, v0) at the up left corner to
 // (u1, v1) at the low right.
-void AddQuad(DrawList& list, Corners p, Corners uv = {0, 0, 1, 1}, Uint8 alpha = 255) {
-  auto vertex = [&](float x, float y, float u, float v) { return SDL_Vertex{{x, y}, {255, 255, 255, alpha}, {u, v}}; };
+void AddQuad(DrawList& list, Corners p, Corners uv = {0, 0, 1, 1}, Uint8 alpha = 255, SDL_Color colour = {255, 255, 255, 0}) {
+  auto vertex = [&](float x, float y, float u, float v) {
+    return SDL_Vertex{{x, y}, {colour.r, colour.g, colour.b, alpha}, {u, v}};
+  };
   const SDL_Vertex lowLeft = vertex(p.x0, p.y1, uv.x0, uv.y1), upLeft = vertex(p.x0, p.y0, uv.x0, uv.y0);
   const SDL_Vertex upRight = vertex(p.x1, p.y0, uv.x1, uv.y0), lowRight = vertex(p.x1, p.y1, uv.x1, uv.y1);
   list.vertices().insert(list.vertices().end(), {lowLeft, upLeft, upRight, upRight, lowRight, lowLeft});
@@ -119,6 +121,53 @@ TEST_F(DrawListTest, PicturesShownOneTexelAPixelAreSampledNearest) {
     ASSERT_TRUE(list.AddItem(texture_, 0, texture_, false, SDL_ScaleModeLinear, kEverything, 0)) << c.name;
     EXPECT_EQ(list.items().back().scaleMode, c.expected) << c.name;
   }
+}
+
+TEST_F(DrawListTest, AVeilOverTheWholeTargetDarkensWhatLiesBeneathInsteadOfBeingDrawn) {
+  struct Case {
+    std::string name;
+    Corners at;
+    SDL_Color colour;
+    bool folded;
+  };
+  const Case cases[] = {
+      {"black over everything", {-10, -10, 110, 60}, {0, 0, 0, 0}, true},
+      {"black over a part", {0, 0, 100, 40}, {0, 0, 0, 0}, false},
+      {"grey over everything", {0, 0, 100, 50}, {40, 40, 40, 0}, false},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.Clear(100, 50);
+    AddQuad(list, {0, 0, 100, 50}, {0, 0, 1, 1}, 255, {200, 100, 50, 0});
+    ASSERT_TRUE(list.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0));
+    AddQuad(list, c.at, {0, 0, 1, 1}, 64, c.colour);
+    EXPECT_EQ(list.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 6), !c.folded) << c.name;
+    const SDL_Color ground = list.vertices()[0].color;
+    if (c.folded) {
+      EXPECT_EQ(list.items().size(), 1u) << c.name;
+      EXPECT_EQ(list.vertices().size(), 6u) << c.name;
+      // 191 / 255 of each channel; alpha and the way it is drawn stay.
+      EXPECT_EQ(ground.r, 150) << c.name;
+      EXPECT_EQ(ground.g, 75) << c.name;
+      EXPECT_EQ(ground.b, 37) << c.name;
+      EXPECT_EQ(ground.a, 255) << c.name;
+      EXPECT_EQ(list.items()[0].blend, SDL_BLENDMODE_NONE) << c.name;
+      EXPECT_EQ(list.shade(), 191) << c.name;
+    } else {
+      EXPECT_EQ(ground.r, 200) << c.name;
+      EXPECT_EQ(list.shade(), 255) << c.name;
+    }
+  }
+
+  // A veil that came or went changes every pixel, even where only the clear shows.
+  DrawList before, after;
+  before.Clear(100, 50);
+  after.Clear(100, 50);
+  AddQuad(after, {0, 0, 100, 50}, {0, 0, 1, 1}, 64, {0, 0, 0, 0});
+  after.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0);
+  const auto regions = DrawList::Damage(before, after);
+  ASSERT_EQ(regions.size(), 1u);
+  EXPECT_TRUE(Same(regions[0], {0, 0, 100, 50}));
 }
 
 }  // namespace
