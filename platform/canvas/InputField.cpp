@@ -3,13 +3,10 @@
 #include <fmt/format.h>
 
 #include "platform/canvas/Selection.h"
-#include "platform/canvas/Utf16.h"
 #include "platform/core/GameObject.h"
+#include "platform/text/Utf16.h"
 
 namespace nk {
-
-using canvas_detail::ToUtf16;
-using canvas_detail::ToUtf8;
 
 InputField::InputField(const InputField& other)
     : Cloneable<InputField, Selectable>(other),
@@ -31,12 +28,12 @@ void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text)
 
 void InputField::Assign(std::string text, bool notify) {
   if (characterLimit > 0) {
-    std::u16string units = ToUtf16(text);
+    std::u16string units = Utf8ToUtf16(text);
     if (units.size() > static_cast<std::size_t>(characterLimit)) {
       units.resize(static_cast<std::size_t>(characterLimit));
       // Never end on half of a surrogate pair.
-      if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) units.pop_back();
-      text = ToUtf8(units);
+      if (!units.empty() && IsHighSurrogate(units.back())) units.pop_back();
+      text = Utf16ToUtf8(units);
     }
   }
   if (text == text_) return;
@@ -65,14 +62,14 @@ void InputField::DeactivateInputField() {
 
 void InputField::Type(std::string_view utf8) {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
-  const std::u16string typed = ToUtf16(utf8);
+  const std::u16string typed = Utf8ToUtf16(utf8);
   for (std::size_t i = 0; i < typed.size(); ++i) {
     // A surrogate pair is validated unit by unit but added whole, or not at all: half a
     // character has no UTF-8 form.
-    const bool pair = typed[i] >= 0xD800 && typed[i] <= 0xDBFF && i + 1 < typed.size();
+    const bool pair = IsHighSurrogate(typed[i]) && i + 1 < typed.size();
     std::u16string added;
     for (std::size_t k = i; k <= (pair ? i + 1 : i); ++k) {
-      const int position = static_cast<int>(ToUtf16(text_).size() + added.size());
+      const int position = static_cast<int>(Utf8ToUtf16(text_).size() + added.size());
       const char16_t unit = onValidateInput ? onValidateInput(text_, position, typed[k]) : typed[k];
       if (unit == 0) {
         added.clear();
@@ -83,20 +80,19 @@ void InputField::Type(std::string_view utf8) {
     if (pair) ++i;
     if (added.empty()) continue;
     // The validator may have changed the text: add to what it left.
-    std::u16string units = ToUtf16(text_);
+    std::u16string units = Utf8ToUtf16(text_);
     if (characterLimit > 0 && units.size() + added.size() > static_cast<std::size_t>(characterLimit)) continue;
-    Assign(ToUtf8(units + added), true);
+    Assign(Utf16ToUtf8(units + added), true);
   }
 }
 
 void InputField::Backspace() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
-  std::u16string units = ToUtf16(text_);
+  std::u16string units = Utf8ToUtf16(text_);
   if (units.empty()) return;
-  const bool pair = units.size() >= 2 && units.back() >= 0xDC00 && units.back() <= 0xDFFF &&
-                    units[units.size() - 2] >= 0xD800 && units[units.size() - 2] <= 0xDBFF;
+  const bool pair = units.size() >= 2 && IsLowSurrogate(units.back()) && IsHighSurrogate(units[units.size() - 2]);
   units.resize(units.size() - (pair ? 2 : 1));
-  Assign(ToUtf8(units), true);
+  Assign(Utf16ToUtf8(units), true);
 }
 
 HandlerRoles InputField::handledRoles() const { return Selectable::handledRoles() | HandlerRoles{HandlerRole::Submit}; }

@@ -4,13 +4,11 @@
 
 #include <vector>
 
-#include "platform/canvas/Utf16.h"
+#include "platform/text/Utf16.h"
 
 namespace nk {
 
 namespace {
-
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 float Advance(char16_t c, float fontSize) {
   if (c == u'\n' || IsLowSurrogate(c)) return 0;
@@ -40,17 +38,17 @@ void Text::SetAlignment(TextAnchor alignment) { SetMeshField(alignment_, alignme
 
 void Text::SetLineSpacing(float spacing) { SetMeshField(lineSpacing_, spacing); }
 
-std::u16string Text::CodeUnits() const { return canvas_detail::ToUtf16(text_); }
+std::u16string Text::CodeUnits() const { return Utf8ToUtf16(text_); }
 
 Vec2 Text::PreferredSize() const {
-  const auto widths = LineWidths(canvas_detail::ToUtf16(text_), static_cast<float>(fontSize_));
+  const auto widths = LineWidths(Utf8ToUtf16(text_), static_cast<float>(fontSize_));
   float width = 0;
   for (float w : widths) width = std::max(width, w);
   return {width, static_cast<float>(widths.size()) * fontSize_ * lineSpacing_};
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
-  const std::u16string units = canvas_detail::ToUtf16(text_);
+  const std::u16string units = Utf8ToUtf16(text_);
   if (units.empty()) return;
   const float size = static_cast<float>(fontSize_);
   const float lineHeight = size * lineSpacing_;

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/text/Utf16.h"
+
 namespace nk::nrbf {
 namespace {
 
@@ -68,39 +70,6 @@ std::size_t PrimitiveSize(PrimitiveType type) {
       return 8;
   }
   return 8;
-}
-
-bool ValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n;
-    std::uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 1, cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2, cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
-    }
-    i += n + 1;
-  }
-  return true;
 }
 
 class StreamReader {
@@ -175,7 +144,7 @@ class StreamReader {
     }
     Need(length);
     std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
-    if (!ValidUtf8(s)) Fail("a string is not valid UTF-8");
+    if (!IsValidUtf8(s)) Fail("a string is not valid UTF-8");
     pos_ += length;
     return s;
   }

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/FontLocator.h"
 #include "platform/render/SoftwareGeometry.h"
+#include "platform/text/Utf16.h"
 
 namespace nk {
 
@@ -44,9 +45,6 @@ SDL_Rect TargetBox(const UiFrame& frame, int targetHeight) {
 SDL_Color Tinted(SDL_Color c, Rgba8 t) {
   return {Modulated(c.r, t.r), Modulated(c.g, t.g), Modulated(c.b, t.b), Modulated(c.a, t.a)};
 }
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The code point whose glyph quad k shows; 0 for none (a line break, the second half of a
 // pair).

@@ -4,7 +4,6 @@
 
 #include "platform/canvas/MeshModifier.h"
 #include "platform/canvas/Outline.h"
-#include "platform/canvas/Utf16.h"
 #include "tests/support/CanvasFixture.h"
 
 namespace nk {
@@ -93,18 +92,6 @@ TEST(Text, MeshModifiersEditTheStreamInComponentOrder) {
   l.text.SetVerticesDirty();
   EXPECT_FLOAT_EQ(l.text.mesh()[0].position.y, top);
   EXPECT_EQ(l.text.mesh().size(), 12u);
-}
-
-TEST(Utf16, ConvertsBothWaysAndReplacesBrokenBytes) {
-  using canvas_detail::ToUtf16;
-  using canvas_detail::ToUtf8;
-  const std::string text = "a\xE3\x81\x82\xF0\x9F\x98\x80";
-  EXPECT_EQ(ToUtf16(text), std::u16string(u"a\u3042\U0001F600"));
-  EXPECT_EQ(ToUtf8(ToUtf16(text)), text);
-  EXPECT_EQ(ToUtf16("\xC3"), u"\uFFFD");               // cut short
-  EXPECT_EQ(ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");     // overlong
-  EXPECT_EQ(ToUtf16("\xED\xA0\x80x"), u"\uFFFD\uFFFD\uFFFDx");  // an encoded surrogate
-  EXPECT_EQ(ToUtf8(u"\xD800"), "\xEF\xBF\xBD");        // a lone surrogate
 }
 
 TEST(Image, FillIsClampedAndNativeSizeFollowsTheSprite) {

@@ -42,6 +42,43 @@ TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
   EXPECT_EQ(Utf16ToUtf8(u"x\xDC00"), "x\xEF\xBF\xBD");
 }
 
+TEST(Utf16, ConvertsBothWaysAndReplacesBrokenBytes) {
+  const std::string text = "a\xE3\x81\x82\xF0\x9F\x98\x80";
+  EXPECT_EQ(Utf8ToUtf16(text), std::u16string(u"a\u3042\U0001F600"));
+  EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(text)), text);
+  EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\uFFFD");                      // cut short
+  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");            // overlong
+  EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80x"), u"\uFFFD\uFFFD\uFFFDx");  // an encoded surrogate
+  EXPECT_EQ(Utf16ToUtf8(u"\xD800"), "\xEF\xBF\xBD");               // a lone surrogate
+}
+
+TEST(Utf16, ValidUtf8IsWellFormedAndNothingElse) {
+  struct Case {
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"abc", true},
+      {"ぬくりん😀", true},
+      {std::string("a\0b", 3), true},
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF, the last code point
+      {"\xC3", false},                // cut short
+      {"\xE3\x81", false},
+      {"\xE3\x81" "b", false},
+      {"\x80", false},                // a stray continuation byte
+      {"\xC0\xAF", false},            // overlong
+      {"\xC1\xBF", false},
+      {"\xE0\x9F\xBF", false},
+      {"\xF0\x8F\xBF\xBF", false},
+      {"\xED\xA0\x80", false},        // an encoded surrogate
+      {"\xF4\x90\x80\x80", false},    // past U+10FFFF
+      {"\xF5\x80\x80\x80", false},
+      {"\xFF", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+}
+
 TEST(Utf16, SubstringByCodeUnits) {
   struct Case {
     std::string text;
