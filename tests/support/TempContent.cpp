@@ -1,10 +1,7 @@
 #include "tests/support/TempContent.h"
 
-#include <atomic>
 #include <cctype>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "foundation/master/Encryption.h"
 #include "foundation/settings/AppSettings.h"
@@ -14,8 +11,6 @@
 
 namespace nk::test {
 namespace {
-
-std::atomic<int> counter{0};
 
 void WriteFile(const std::filesystem::path& path, const void* data, std::size_t size) {
   std::filesystem::create_directories(path.parent_path());
@@ -31,18 +26,7 @@ std::string FileNameFor(const std::string& address) {
 
 }  // namespace
 
-TempContent::TempContent() {
-  folder_ = std::filesystem::temp_directory_path() /
-            ("nk-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  WriteCatalog();
-}
-
-TempContent::~TempContent() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+TempContent::TempContent() { WriteCatalog(); }
 
 void TempContent::Add(const std::string& address, std::string_view text, Cipher cipher,
                       std::vector<std::string> labels) {
@@ -58,19 +42,19 @@ void TempContent::AddBytes(const std::string& address, const std::vector<std::ui
                            std::vector<std::string> labels) {
   AssetEntry entry{address, FileNameFor(address), std::move(labels), static_cast<std::int64_t>(bytes.size()),
                    crypto::Sha256Hex(bytes)};
-  WriteFile(folder_ / entry.file, bytes.data(), bytes.size());
+  WriteFile(folder() / entry.file, bytes.data(), bytes.size());
   std::erase_if(catalog_.entries, [&](const AssetEntry& e) { return e.address == address; });
   catalog_.entries.push_back(std::move(entry));
   WriteCatalog();
 }
 
-void TempContent::Install(Engine& engine) const { engine.Service<AssetCatalog>().Open(folder_); }
+void TempContent::Install(Engine& engine) const { engine.Service<AssetCatalog>().Open(folder()); }
 
-std::filesystem::path TempContent::PathOf(const std::string& address) const { return folder_ / FileNameFor(address); }
+std::filesystem::path TempContent::PathOf(const std::string& address) const { return folder() / FileNameFor(address); }
 
 void TempContent::WriteCatalog() const {
   const std::string json = catalog_.ToJson();
-  WriteFile(folder_ / AssetCatalogFile::kFileName, json.data(), json.size());
+  WriteFile(folder() / AssetCatalogFile::kFileName, json.data(), json.size());
 }
 
 }  // namespace nk::test

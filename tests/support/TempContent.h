@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/AssetCatalogFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 
@@ -22,9 +23,6 @@ enum class Cipher { Encrypted, Plain };
 class TempContent {
  public:
   TempContent();
-  ~TempContent();
-  TempContent(const TempContent&) = delete;
-  TempContent& operator=(const TempContent&) = delete;
 
   // Adds (or replaces) the asset at address and rewrites the catalog.
   void Add(const std::string& address, std::string_view text, Cipher cipher = Cipher::Encrypted,
@@ -34,13 +32,13 @@ class TempContent {
   // Points the engine's catalog at this folder (again after later changes).
   void Install(Engine& engine) const;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
   std::filesystem::path PathOf(const std::string& address) const;
 
  private:
   void WriteCatalog() const;
 
-  std::filesystem::path folder_;
+  testing::TempFolder folder_;
   AssetCatalogFile catalog_;
 };
 

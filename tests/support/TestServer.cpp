@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <system_error>
 
 #include "tests/support/Stepping.h"
 
 namespace nk::testing {
 
-std::filesystem::path MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nk-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
 TestServer::TestServer(Transport transport, localserver::LocalServerOptions options)
-    : folder_(MakeTempFolder()), options_(std::move(options)) {
+    : options_(std::move(options)) {
   options_.dataFolder = dataFolder();
   options_.port = 0;
   if (transport == Transport::Https) {
-    certificates_ = localserver::TestCertificates::Make(folder_ / "tls");
+    certificates_ = localserver::TestCertificates::Make(folder() / "tls");
     options_.certFile = certificates_.certFile;
     options_.keyFile = certificates_.keyFile;
   }
@@ -31,11 +23,8 @@ TestServer::TestServer(Transport transport, localserver::LocalServerOptions opti
   options_.port = server_->port();
 }
 
-TestServer::~TestServer() {
-  server_.reset();
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
-}
+// The server stops before its folder goes (members end in reverse order).
+TestServer::~TestServer() = default;
 
 std::string TestServer::Url(std::string_view endpoint) const { return server_->ApiRoot() + "/" + std::string(endpoint); }
 

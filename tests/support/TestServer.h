@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "tools/local_server/LocalServer.h"
+#include "tests/support/TempFolder.h"
 #include "tools/local_server/TestCertificates.h"
 
 namespace nk::testing {
@@ -27,8 +28,8 @@ class TestServer {
 
   localserver::LocalServer& server() { return *server_; }
   // The test's temporary folder; the server's data is in its "data" folder.
-  const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path dataFolder() const { return folder_ / "data"; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::filesystem::path dataFolder() const { return folder_.path() / "data"; }
   const localserver::CertificateFiles& certificates() const { return certificates_; }
 
   // <API root>/<endpoint>.
@@ -44,14 +45,11 @@ class TestServer {
   void Restart();
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
   localserver::CertificateFiles certificates_;
   localserver::LocalServerOptions options_;
   std::unique_ptr<localserver::LocalServer> server_;
 };
-
-// A fresh temporary folder; the caller removes it.
-std::filesystem::path MakeTempFolder();
 
 // Posts and steps the engine until the callback has run, at most timeoutSeconds of real time.
 // A request that did not end in time reads as Cancelled with errorText "watchdog".

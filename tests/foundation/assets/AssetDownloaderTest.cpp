@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 namespace nk {
@@ -93,10 +94,6 @@ class AssetDownloaderServerTest : public ::testing::Test {
     engine_.Service<RemoteCatalog>().Configure({peer_.ContentUrl(""), cacheFolder_, peer_.ClientOptions()});
     downloader_ = &engine_.scenes().active().CreateObject("AssetDownloader").AddComponent<AssetDownloader>();
   }
-  ~AssetDownloaderServerTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(cacheFolder_.parent_path(), ignored);
-  }
 
   void Check() {
     downloader_->DownloadSizeCheck([this](DownloadAsset a) { calls_.checked = std::move(a); },
@@ -117,7 +114,8 @@ class AssetDownloaderServerTest : public ::testing::Test {
 
   test::TempContent content_;
   TestServer peer_{TestServer::Transport::Https, Serving(content_)};
-  std::filesystem::path cacheFolder_ = testing::MakeTempFolder() / "AssetCache";
+  testing::TempFolder temp_;
+  std::filesystem::path cacheFolder_ = temp_.path() / "AssetCache";
   Engine engine_;
   AssetDownloader* downloader_ = nullptr;
   Calls calls_;

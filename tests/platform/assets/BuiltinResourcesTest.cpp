@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 #include <thread>
 
@@ -13,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "tests/support/Stepping.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
@@ -21,33 +20,24 @@ namespace {
 class BuiltinResourcesTest : public ::testing::Test {
  protected:
   BuiltinResourcesTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    base = std::filesystem::temp_directory_path() /
-           ("nk-builtin-" + std::to_string(getpid()) + "-" + test->name());
-    std::filesystem::remove_all(base);
-    folder = base / "resources";
     Write("Sound/Voice/vo_01_0001.wav", "wav");
     Write("Sound/Voice/vo_01_0001.ogg", "ogg");
     Write("Sound/Voice/vo_01_0002.ogg", "two");
     Write("Scenarios/Encrypted/story01", "story");
     Write("Sound/Voice/vo_01_0003/inner.txt", "a folder, not a resource");
     Write("Dots/..a.txt", "dots");
-    std::ofstream(base / "secret.txt") << "outside";
+    std::ofstream(base.path() / "secret.txt") << "outside";
     resources.SetFolder(folder);
-  }
-  ~BuiltinResourcesTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(base, ec);
   }
   void Write(const std::string& path, const std::string& text) {
     std::filesystem::create_directories((folder / path).parent_path());
     std::ofstream(folder / path, std::ios::binary) << text;
   }
 
+  testing::TempFolder base;
+  std::filesystem::path folder = base.path() / "resources";
   Engine engine;
   BuiltinResources& resources = engine.Service<BuiltinResources>();
-  std::filesystem::path base;
-  std::filesystem::path folder;
 };
 
 TEST_F(BuiltinResourcesTest, APathNamesAFileWithOrWithoutItsExtension) {
@@ -87,7 +77,7 @@ TEST_F(BuiltinResourcesTest, APathNamesAFileWithOrWithoutItsExtension) {
 
 // Names come from downloaded scripts and tables: nothing may reach outside the folder.
 TEST_F(BuiltinResourcesTest, OnlyPlainRelativePathsAreLookedUp) {
-  const std::string secret = (base / "secret.txt").string();
+  const std::string secret = (base.path() / "secret.txt").string();
   const std::string refused[] = {
       "",
       secret,                        // absolute

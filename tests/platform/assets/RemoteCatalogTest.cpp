@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 namespace nk {
@@ -48,10 +49,6 @@ class RemoteCatalogTest : public ::testing::Test {
     content_.AddBytes("Extra/Other", Bytes(999, 3), {"extra"});
     remote().Configure({peer_.server().Origin() + "/content/", cacheFolder_, peer_.ClientOptions()});
   }
-  ~RemoteCatalogTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(cacheFolder_.parent_path(), ignored);
-  }
 
   RemoteCatalog& remote() { return engine_.Service<RemoteCatalog>(); }
 
@@ -87,7 +84,8 @@ class RemoteCatalogTest : public ::testing::Test {
 
   test::TempContent content_;
   TestServer peer_{TestServer::Transport::Https, Serving(content_)};
-  std::filesystem::path cacheFolder_ = testing::MakeTempFolder() / "AssetCache";
+  testing::TempFolder temp_;
+  std::filesystem::path cacheFolder_ = temp_.path() / "AssetCache";
   Engine engine_;
 };
 

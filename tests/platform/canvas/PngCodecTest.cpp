@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
@@ -41,8 +40,8 @@ TEST(PngCodec, RefusesWhatIsNotAWholePng) {
 }
 
 TEST(PngCodec, WritesThroughATemporaryFileAndReportsFailures) {
-  const auto folder = std::filesystem::temp_directory_path() / ("nk-png-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const testing::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   const auto file = folder / "shot.png";
   std::string error;
   ASSERT_TRUE(PngCodec::Write(file, Sample(3, 3), &error)) << error;
@@ -52,7 +51,6 @@ TEST(PngCodec, WritesThroughATemporaryFileAndReportsFailures) {
   EXPECT_NE(error.find("cannot write"), std::string::npos);
   EXPECT_FALSE(PngCodec::Write(file, Bitmap(), &error));
   EXPECT_EQ(*PngCodec::Read(file), Sample(3, 3));  // the failed write left the file alone
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/Stepping.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
 
 namespace nk::localserver {
@@ -344,7 +345,8 @@ TEST_F(LocalServerTest, TheStateFileHoldsNoSecretInTheClear) {
 }
 
 TEST(LocalServer, ADamagedStateFileStopsTheStartAndIsKept) {
-  const auto folder = testing::MakeTempFolder();
+  const testing::TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   std::filesystem::create_directories(folder / "data");
   const auto file = folder / "data" / "server_state.json";
   for (const std::string& damaged : {std::string("{\"next_user_id\": 1, \"accounts\": [{"), std::string("[]"),
@@ -356,7 +358,6 @@ TEST(LocalServer, ADamagedStateFileStopsTheStartAndIsKept) {
     EXPECT_THROW(server.Start(), std::runtime_error) << damaged;
     EXPECT_EQ(ReadFile(file), damaged);
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(LocalServerTest, ServesContentFilesWithTheirSizesAndRanges) {

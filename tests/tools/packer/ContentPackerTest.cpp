@@ -9,7 +9,7 @@
 #include "foundation/settings/AppSettings.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
-#include "tests/support/TempContent.h"
+#include "tests/support/TempFolder.h"
 
 namespace nk {
 namespace {
@@ -44,10 +44,10 @@ class ContentPacker : public ::testing::Test {
     fs::create_directories(source());
     fs::copy(fs::path(NK_SOURCE_DIR) / "content" / "master", source() / "master", fs::copy_options::recursive);
   }
-  fs::path source() const { return work.folder() / "src"; }
-  fs::path out() const { return work.folder() / "out"; }
+  fs::path source() const { return work.path() / "src"; }
+  fs::path out() const { return work.path() / "out"; }
 
-  test::TempContent work;  // used as a scratch folder
+  testing::TempFolder work;
 };
 
 TEST_F(ContentPacker, PacksEveryTableEncryptedWithItsCatalog) {
@@ -99,7 +99,7 @@ TEST_F(ContentPacker, ATableTheAppWouldRejectFailsWithFileAndLine) {
 }
 
 TEST_F(ContentPacker, UsesTheKeyOfASettingsFile) {
-  const fs::path settings = work.folder() / "settings.json";
+  const fs::path settings = work.path() / "settings.json";
   std::ofstream(settings) << R"({"data_key": "AnotherKey123456", "data_iv": "AnotherIv1234567"})";
   const PackRun run = Pack(source(), out(), "--settings '" + settings.string() + "'");
   ASSERT_EQ(run.status, 0) << run.output;
