@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "foundation/server/constants/ErrorCode.h"
 #include "tools/local_server/JsonText.h"
-#include "tools/local_server/ResultCode.h"
 
 namespace nk::localserver {
+
+using Constants::ErrorCode;
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -32,7 +35,7 @@ Json Merged(Json defaults, const Json& data, std::string_view key) {
 
 ApiReply Registration(ApiCall& call) {
   const auto password = TextField(call.request, "password");
-  if (!password || password->empty()) return ApiReply::Error(code::kParameterValidationFailed);
+  if (!password || password->empty()) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   const std::string device = ShortText(call.request, "device");
   const std::string os = ShortText(call.request, "os");
   const auto migrationToken = TextField(call.request, "migration_token");
@@ -41,12 +44,12 @@ ApiReply Registration(ApiCall& call) {
     return ApiReply::Ok({{"user_id", UserIdValue(account)}});
   }
   const auto ticket = call.state.TakeMigrationTicket(*migrationToken);
-  if (!ticket) return ApiReply::Error(code::kParameterInvalid);
+  if (!ticket) return ApiReply::Error(ErrorCode::PARAMETER_INVALID);
   if (!ticket->userId.empty()) {
     // The account moves to this device: its password becomes the one sent, and the old
     // device's tokens stop counting.
     Account* account = call.state.FindAccount(ticket->userId);
-    if (!account) return ApiReply::Error(code::kAccountInvalid);
+    if (!account) return ApiReply::Error(ErrorCode::AUTHENTICATION_ACCOUNT_INVALID);
     ServerState::SetPassword(*account, *password);
     account->generation += 1;
     account->device = device;
@@ -61,10 +64,11 @@ ApiReply Registration(ApiCall& call) {
 ApiReply Login(ApiCall& call) {
   const auto id = TextField(call.request, "id");
   const auto password = TextField(call.request, "password");
-  if (!id || !password) return ApiReply::Error(code::kParameterInvalid);
+  if (!id || !password) return ApiReply::Error(ErrorCode::PARAMETER_INVALID);
   Account* account = call.state.FindAccount(*id);
-  if (!account || !ServerState::PasswordMatches(*account, *password)) return ApiReply::Error(code::kLoginFailed);
-  if (account->locked) return ApiReply::Error(code::kAccountLocked);
+  if (!account || !ServerState::PasswordMatches(*account, *password))
+    return ApiReply::Error(ErrorCode::AUTHENTICATION_LOGIN_FAILED);
+  if (account->locked) return ApiReply::Error(ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED);
   Json reply;
   reply["token"] = call.state.IssueToken(*account, call.now);
   reply["server_time"] = call.nowText;
@@ -84,10 +88,10 @@ ApiReply Migration(ApiCall& call) {
   const auto email = TextField(call.request, "email");
   const auto password = TextField(call.request, "veltra_password");
   if (!email || email->find('@') == std::string::npos || !password || password->empty())
-    return ApiReply::Error(code::kParameterValidationFailed);
+    return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   ServerState::Member* member = call.state.FindMember(*email);
   if (!member || !ServerState::MemberPasswordMatches(*member, *password))
-    return ApiReply::Error(code::kMemberLoginFailed);
+    return ApiReply::Error(ErrorCode::AUTHENTICATION_VELTRALOGIN_FAILED);
   const bool linked = !member->userId.empty() && call.state.FindAccount(member->userId);
   if (call.account) {
     if (!linked || member->userId == call.account->userId) {
@@ -103,7 +107,7 @@ ApiReply Migration(ApiCall& call) {
 
 ApiReply AcceptRules(ApiCall& call) {
   if (IntField(call.request, "rules") != 1 || IntField(call.request, "privacy_policy") != 1)
-    return ApiReply::Error(code::kParameterValidationFailed);
+    return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   call.account->rulesAccepted = call.state.rulesVersion();
   return ApiReply::Ok();
 }
@@ -114,17 +118,17 @@ ApiReply SetTutorial(ApiCall& call) {
   std::optional<std::int64_t> progress;
   if (call.request.contains("progress")) {
     progress = IntField(call.request, "progress");
-    if (!progress || *progress < 0 || *progress > 5) return ApiReply::Error(code::kParameterValidationFailed);
+    if (!progress || *progress < 0 || *progress > 5) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   }
   std::array<std::optional<std::int64_t>, kFeatureFlagKeys.size()> flags;
   bool any = progress.has_value();
   for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) {
     if (!call.request.contains(kFeatureFlagKeys[i])) continue;
     flags[i] = IntField(call.request, kFeatureFlagKeys[i]);
-    if (flags[i] != 0 && flags[i] != 1) return ApiReply::Error(code::kParameterValidationFailed);
+    if (flags[i] != 0 && flags[i] != 1) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
     any = true;
   }
-  if (!any) return ApiReply::Error(code::kParameterValidationFailed);
+  if (!any) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   if (progress) call.account->progress = static_cast<int>(*progress);
   for (std::size_t i = 0; i < flags.size(); ++i)
     if (flags[i]) call.account->featureFlags[i] = static_cast<int>(*flags[i]);

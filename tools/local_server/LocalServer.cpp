@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include "foundation/server/constants/ErrorCode.h"
+#include "foundation/server/constants/Http.h"
 #include "platform/core/Log.h"
 #include "tools/local_server/ApiReply.h"
 #include "tools/local_server/ControlRoutes.h"
@@ -22,11 +24,13 @@
 #include "tools/local_server/Endpoints.h"
 #include "tools/local_server/FaultPlan.h"
 #include "tools/local_server/JsonText.h"
-#include "tools/local_server/ResultCode.h"
 #include "tools/local_server/ServerState.h"
 #include "tools/local_server/ServerTime.h"
 
 namespace nk::localserver {
+
+using Constants::ErrorCode;
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -236,22 +240,23 @@ struct LocalServer::Impl {
   }
 
   ApiReply Answer(const std::string& name, const Endpoint& endpoint, const httplib::Request& req) {
-    const std::string version = req.get_header_value("app-version");
-    if (!req.has_header("app-version")) return ApiReply::Error(code::kVersionHeaderMissing);
+    const std::string versionHeader(Constants::Http::HEADER_NAME_APP_VERSION);
+    const std::string version = req.get_header_value(versionHeader);
+    if (!req.has_header(versionHeader)) return ApiReply::Error(ErrorCode::APPVERSION_REQUST_HEADER_PARMETER_NOT_EXIST);
     Json request = Json::parse(req.body, nullptr, false);
-    if (request.is_discarded() || !request.is_object()) return ApiReply::Error(code::kParameterParseFailed);
+    if (request.is_discarded() || !request.is_object()) return ApiReply::Error(ErrorCode::PARAMETER_PARSE_FAILED);
 
     std::lock_guard lock(stateMutex);
     if (!acceptedVersions.empty() &&
         std::find(acceptedVersions.begin(), acceptedVersions.end(), version) == acceptedVersions.end())
-      return ApiReply::Error(code::kNewVersionAvailable);
+      return ApiReply::Error(ErrorCode::APPVERSION_NEW_VERSION_AVAILABLE);
     const std::int64_t now = Now();
     ApiCall call{name, request, state, nullptr, now, FormatServerTime(now)};
     const bool checkToken = endpoint.tokenRule == TokenRule::Required ||
                             (endpoint.tokenRule == TokenRule::Optional && request.contains("token"));
     if (checkToken) {
       const auto check = state.CheckToken(TextField(request, "token").value_or(""), now, options.tokenLifetimeSeconds);
-      if (check.code != code::kSuccess) return ApiReply::Error(check.code);
+      if (check.code != ErrorCode::SUCCESS) return ApiReply::Error(check.code);
       call.account = check.account;
     }
     ApiReply reply = endpoint.handler(call);
@@ -259,7 +264,7 @@ struct LocalServer::Impl {
       PersistLocked();
     } catch (const std::exception& e) {
       Log::Error("local server: {}", e.what());
-      reply = ApiReply::Error(code::kTransactionError);
+      reply = ApiReply::Error(ErrorCode::DATABASE_TRANSACTION_ERROR);
       reply.status = 500;
     }
     return reply;
@@ -280,7 +285,7 @@ struct LocalServer::Impl {
 
   void HandleWrongMethod(const httplib::Request& req, httplib::Response& res) {
     Record(req, req.matches[1]);
-    ApiReply reply = ApiReply::Error(code::kMethodInvalid);
+    ApiReply reply = ApiReply::Error(ErrorCode::PARAMETER_METHOD_INVALID);
     reply.status = 405;
     WriteReply(res, reply);
   }

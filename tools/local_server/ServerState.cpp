@@ -8,10 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "foundation/server/constants/ErrorCode.h"
 #include "platform/crypto/Crypto.h"
-#include "tools/local_server/ResultCode.h"
 
 namespace nk::localserver {
+
+using Constants::ErrorCode;
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -177,14 +180,15 @@ std::string ServerState::IssueToken(const Account& account, std::int64_t now) {
 
 ServerState::TokenCheck ServerState::CheckToken(const std::string& token, std::int64_t now,
                                                 std::int64_t lifetimeSeconds) {
-  if (token.empty()) return {code::kSessionInvalid, nullptr};
+  if (token.empty()) return {ErrorCode::AUTHENTICATION_SESSION_INVALID, nullptr};
   const std::string hash = Hash("", token);
   auto it = std::find_if(tokens_.begin(), tokens_.end(), [&](const TokenRecord& t) { return t.hash == hash; });
-  if (it == tokens_.end()) return {code::kSessionInvalid, nullptr};
+  if (it == tokens_.end()) return {ErrorCode::AUTHENTICATION_SESSION_INVALID, nullptr};
   Account* account = FindAccount(it->userId);
-  if (!account || account->generation != it->generation) return {code::kAccountInvalid, nullptr};
-  if (account->locked) return {code::kAccountLocked, nullptr};
-  if (it->expired || (lifetimeSeconds > 0 && now - it->issued >= lifetimeSeconds)) return {code::kTokenExpired, nullptr};
+  if (!account || account->generation != it->generation) return {ErrorCode::AUTHENTICATION_ACCOUNT_INVALID, nullptr};
+  if (account->locked) return {ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED, nullptr};
+  if (it->expired || (lifetimeSeconds > 0 && now - it->issued >= lifetimeSeconds))
+    return {ErrorCode::AUTHENTICATION_TOKEN_EXPIRED, nullptr};
   return {0, account};
 }
 

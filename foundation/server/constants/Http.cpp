@@ -1,29 +1,11 @@
 #include "foundation/server/constants/Http.h"
 
-#include <cctype>
-
 #include "foundation/settings/SettingsService.h"
 #include "platform/core/Engine.h"
 #include "platform/text/CompositeFormat.h"
 #include "platform/text/PercentEncode.h"
 
 namespace nk::Constants {
-
-const std::array<std::string_view, 56>& Http::EndpointNames() {
-#define NK_HTTP_NAME(name) "API_" #name,
-  static const std::array<std::string_view, 56> names = {NK_HTTP_ENDPOINTS(NK_HTTP_NAME)};
-#undef NK_HTTP_NAME
-  return names;
-}
-
-std::string Http::PathOf(std::string_view constantName) {
-  if (constantName == "API_REGISTRATION") return "user_registration.php";
-  if (constantName == "API_GET_BUY_HISRTORY_LIST") return "get_user_buy_item_list.php";
-  if (constantName == "API_SET_STEPS") return "set_user_steps.php";
-  std::string path(constantName.substr(constantName.starts_with("API_") ? 4 : 0));
-  for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return path + ".php";
-}
 
 Http::Http(Engine& engine) : Http(engine.Service<SettingsService>().settings) {}
 

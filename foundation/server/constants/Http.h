@@ -2,10 +2,13 @@
 // address per endpoint, the terms and notice pages and the contact form. An endpoint's path
 // is its constant's name without "API_", in lower case, with ".php" (API_GET_WEATHER_TODAY
 // is get_weather_today.php), except the three listed in PathOf. The root comes from the
-// settings; one instance per engine (engine.Service<Constants::Http>()).
+// settings; one instance per engine (engine.Service<Constants::Http>()). The names, the
+// header and the path rule are defined here, in the header, so that the local server answers
+// the same paths without linking the app.
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -36,9 +39,22 @@ class Http {
   static constexpr std::string_view HEADER_NAME_APP_VERSION = "app-version";
 
   // The constant names of every endpoint ("API_LOGIN", ...), in the order above.
-  static const std::array<std::string_view, 56>& EndpointNames();
+  static const std::array<std::string_view, 56>& EndpointNames() {
+#define NK_HTTP_NAME(name) "API_" #name,
+    static const std::array<std::string_view, 56> names = {NK_HTTP_ENDPOINTS(NK_HTTP_NAME)};
+#undef NK_HTTP_NAME
+    return names;
+  }
+
   // The path of an endpoint constant by the rule and its three exceptions.
-  static std::string PathOf(std::string_view constantName);
+  static std::string PathOf(std::string_view constantName) {
+    if (constantName == "API_REGISTRATION") return "user_registration.php";
+    if (constantName == "API_GET_BUY_HISRTORY_LIST") return "get_user_buy_item_list.php";
+    if (constantName == "API_SET_STEPS") return "set_user_steps.php";
+    std::string path(constantName.substr(constantName.starts_with("API_") ? 4 : 0));
+    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path + ".php";
+  }
 
   // From the settings of the engine's SettingsService.
   explicit Http(Engine& engine);
