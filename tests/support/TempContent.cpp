@@ -1,22 +1,16 @@
 #include "tests/support/TempContent.h"
 
 #include <cctype>
-#include <fstream>
 
 #include "foundation/master/Encryption.h"
 #include "foundation/settings/AppSettings.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/crypto/Crypto.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk::test {
 namespace {
-
-void WriteFile(const std::filesystem::path& path, const void* data, std::size_t size) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 std::string FileNameFor(const std::string& address) {
   std::string name;
@@ -42,7 +36,7 @@ void TempContent::AddBytes(const std::string& address, const std::vector<std::ui
                            std::vector<std::string> labels) {
   AssetEntry entry{address, FileNameFor(address), std::move(labels), static_cast<std::int64_t>(bytes.size()),
                    crypto::Sha256Hex(bytes)};
-  WriteFile(folder() / entry.file, bytes.data(), bytes.size());
+  testing::WriteFile(folder() / entry.file, bytes);
   std::erase_if(catalog_.entries, [&](const AssetEntry& e) { return e.address == address; });
   catalog_.entries.push_back(std::move(entry));
   WriteCatalog();
@@ -53,8 +47,7 @@ void TempContent::Install(Engine& engine) const { engine.Service<AssetCatalog>()
 std::filesystem::path TempContent::PathOf(const std::string& address) const { return folder() / FileNameFor(address); }
 
 void TempContent::WriteCatalog() const {
-  const std::string json = catalog_.ToJson();
-  WriteFile(folder() / AssetCatalogFile::kFileName, json.data(), json.size());
+  testing::WriteFile(folder() / AssetCatalogFile::kFileName, catalog_.ToJson());
 }
 
 }  // namespace nk::test

@@ -3,22 +3,19 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Engine.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk::test {
 
 void TempResources::Add(const std::string& path, std::string_view contents) {
-  AddBytes(path, std::vector<std::uint8_t>(contents.begin(), contents.end()));
+  testing::WriteFile(folder_.path() / path, contents);
 }
 
 void TempResources::AddBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path file = folder_.path() / path;
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  testing::WriteFile(folder_.path() / path, bytes);
 }
 
 void TempResources::Install(Engine& engine) const { engine.Service<BuiltinResources>().SetFolder(folder_.path()); }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 
 #include "tests/support/Stepping.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk::testing {
 
@@ -37,9 +37,7 @@ std::string TestServer::ContentUrl(std::string_view file) const {
 }
 
 void TestServer::WriteContent(const std::string& file, std::string_view bytes) const {
-  const std::filesystem::path path = contentFolder() / file;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  WriteFile(contentFolder() / file, bytes);
 }
 
 HttpClientOptions TestServer::ClientOptions(double requestTimeoutSeconds) const {

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk::test {
 
@@ -22,13 +21,9 @@ class SaveFolder : public testing::TempFolder {
  public:
   std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 
-  std::vector<std::uint8_t> Read(const std::string& name) const {
-    std::ifstream in(path() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::vector<std::uint8_t> Read(const std::string& name) const { return testing::ReadFileBytes(path() / name); }
   void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream out(path() / name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    testing::WriteFile(path() / name, bytes);
   }
   // Names of the files in the folder that start with prefix.
   std::vector<std::string> FilesStartingWith(const std::string& prefix) const {

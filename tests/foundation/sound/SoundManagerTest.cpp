@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -14,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk {
 namespace {
@@ -22,11 +21,6 @@ using testing::kFrame;
 using testing::StepUntil;
 
 const std::filesystem::path kSounds = std::filesystem::path(NK_SOURCE_DIR) / "content/resources/Sound";
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SoundManagerTest : public ::testing::Test {
  protected:
@@ -355,7 +349,7 @@ TEST_F(SoundManagerTest, StopBgmBeforeAnyMusicWarnsAndDoesNothing) {
 
 TEST_F(SoundManagerTest, ANameInTheCatalogIsLoadedFromItAndStartsLater) {
   test::TempContent content;
-  content.AddBytes("SE_CATALOG", ReadBytes(kSounds / "Se/SE_005.ogg"), {"default"});
+  content.AddBytes("SE_CATALOG", testing::ReadFileBytes(kSounds / "Se/SE_005.ogg"), {"default"});
   content.Install(engine);
   EXPECT_EQ(sound.PlaySe("SE_CATALOG"), -1) << "still loading";
   EXPECT_EQ(Starts("SE_CATALOG"), 0u);
@@ -365,7 +359,7 @@ TEST_F(SoundManagerTest, ANameInTheCatalogIsLoadedFromItAndStartsLater) {
   EXPECT_TRUE(Cached("SE_CATALOG")->isCatalogAsset);
 
   // Two requests for the same uncached name both load it; lookups use the first entry.
-  content.AddBytes("VO_CATALOG", ReadBytes(kSounds / "Voice/vo_05_1007.ogg"), {"default"});
+  content.AddBytes("VO_CATALOG", testing::ReadFileBytes(kSounds / "Voice/vo_05_1007.ogg"), {"default"});
   content.Install(engine);
   sound.PlayVoice("VO_CATALOG");
   sound.PlayVoice("VO_CATALOG");

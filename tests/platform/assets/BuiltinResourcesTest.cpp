@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk {
 namespace {
@@ -29,10 +30,7 @@ class BuiltinResourcesTest : public ::testing::Test {
     std::ofstream(base.path() / "secret.txt") << "outside";
     resources.SetFolder(folder);
   }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((folder / path).parent_path());
-    std::ofstream(folder / path, std::ios::binary) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { testing::WriteFile(folder / path, text); }
 
   testing::TempFolder base;
   std::filesystem::path folder = base.path() / "resources";

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/Log.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 
 namespace nk {
@@ -17,6 +17,7 @@ namespace {
 
 using localserver::Fault;
 using localserver::FaultRepeat;
+using testing::ReadFileText;
 using testing::TestServer;
 
 std::vector<std::uint8_t> Bytes(std::size_t size, int seed) {
@@ -25,12 +26,6 @@ std::vector<std::uint8_t> Bytes(std::size_t size, int seed) {
   return bytes;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 localserver::LocalServerOptions Serving(const test::TempContent& content) {
   localserver::LocalServerOptions options;
@@ -108,7 +103,7 @@ TEST_F(RemoteCatalogTest, DownloadsWhatTheCacheLacksAndThenFindsNothingToDownloa
   for (const AssetEntry& e : published.entries) {
     if (!e.HasLabel("default")) continue;
     EXPECT_TRUE(remote().cache().Holds(e)) << e.address;
-    EXPECT_EQ(ReadFile(remote().cache().PathOf(e)), ReadFile(content_.folder() / e.file)) << e.address;
+    EXPECT_EQ(ReadFileText(remote().cache().PathOf(e)), ReadFileText(content_.folder() / e.file)) << e.address;
   }
 
   // Loads by address now read the downloaded files, not the app's own folder.

@@ -4,10 +4,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <algorithm>
+
+#include "tests/support/TestFiles.h"
 
 // libsndfile 1.2.0 leaks the Vorbis set-up of an Ogg file it gives up on (a few KB per
 // refused file); the refusal itself is what the tests check.
@@ -17,11 +18,6 @@ namespace nk {
 namespace {
 
 const std::filesystem::path kSounds = std::filesystem::path(NK_SOURCE_DIR) / "content/resources/Sound";
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(AudioClip, ShippedFilesDecodeToTheirLengthsFromFileAndFromMemory) {
   struct Case {
@@ -44,7 +40,7 @@ TEST(AudioClip, ShippedFilesDecodeToTheirLengthsFromFileAndFromMemory) {
     EXPECT_EQ(fromFile->sampleRate(), 22050) << c.file;
     EXPECT_EQ(fromFile->name(), "clip");
 
-    const auto bytes = ReadBytes(kSounds / c.file);
+    const auto bytes = testing::ReadFileBytes(kSounds / c.file);
     auto fromMemory = AudioClip::Decode("clip", bytes, &error);
     ASSERT_TRUE(fromMemory) << c.file << ": " << error;
     EXPECT_EQ(fromMemory->frames(), fromFile->frames()) << c.file;
@@ -94,7 +90,7 @@ TEST(AudioClip, EveryShippedSoundDecodesAndIsNamedForItsChannel) {
 }
 
 TEST(AudioClip, RefusesWhatIsNotSoundWithAReason) {
-  const auto ogg = ReadBytes(kSounds / "Se/SE_001.ogg");
+  const auto ogg = testing::ReadFileBytes(kSounds / "Se/SE_001.ogg");
   const std::string text = "RIFF this is not a sound file at all";
   struct Case {
     const char* what;
@@ -118,7 +114,7 @@ TEST(AudioClip, RefusesWhatIsNotSoundWithAReason) {
 
 // A header that claims far more data than the file holds decodes what is there.
 TEST(AudioClip, AHeaderThatOverstatesItsDataDecodesWhatIsThere) {
-  auto wav = ReadBytes(kSounds / "Se/SE_007.wav");
+  auto wav = testing::ReadFileBytes(kSounds / "Se/SE_007.wav");
   const auto data = std::search(wav.begin(), wav.end(), std::begin("data"), std::end("data") - 1);
   ASSERT_NE(data, wav.end());
   const std::uint32_t huge = 0x7ffffff0;

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 
 #include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 
 namespace nk {
@@ -15,14 +15,9 @@ using localserver::Fault;
 using localserver::FaultRepeat;
 using testing::DownloadAndWait;
 using testing::DownloadProgressCall;
+using testing::ReadFileText;
 using testing::TestServer;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Bytes that differ at every position of a short period, so a misplaced range shows.
 std::string Pattern(std::size_t size) {
@@ -67,7 +62,7 @@ TEST_F(HttpDownloadTest, AWholeFileArrivesCheckedWithItsProgressAndNoPartLeft) {
   EXPECT_EQ(result.http.status, 200);
   EXPECT_EQ(result.size, static_cast<std::int64_t>(bytes.size()));
   EXPECT_FALSE(result.resumed);
-  EXPECT_EQ(ReadFile(request.file), bytes);
+  EXPECT_EQ(ReadFileText(request.file), bytes);
   EXPECT_FALSE(std::filesystem::exists(request.PartFile()));
   ASSERT_FALSE(progress.empty());
   for (std::size_t i = 0; i < progress.size(); ++i) {
@@ -97,7 +92,7 @@ TEST_F(HttpDownloadTest, ADroppedConnectionKeepsThePartAndTheNextAttemptResumesI
   ASSERT_EQ(resumed.outcome, DownloadOutcome::Complete) << resumed.http.errorText;
   EXPECT_TRUE(resumed.resumed);
   EXPECT_EQ(resumed.http.status, 206);
-  EXPECT_EQ(ReadFile(request.file), bytes);
+  EXPECT_EQ(ReadFileText(request.file), bytes);
   EXPECT_FALSE(std::filesystem::exists(request.PartFile()));
   EXPECT_EQ(RangesAsked(), (std::vector<std::string>{"", "bytes=" + std::to_string(kept) + "-"}));
 }
@@ -135,7 +130,7 @@ TEST_F(HttpDownloadTest, BytesThatAreNotTheExpectedOnesAreThrownAway) {
   const HttpDownloadResult fresh = DownloadAndWait(engine_, client_, request);
   ASSERT_EQ(fresh.outcome, DownloadOutcome::Complete) << fresh.http.errorText;
   EXPECT_FALSE(fresh.resumed);
-  EXPECT_EQ(ReadFile(request.file), bytes);
+  EXPECT_EQ(ReadFileText(request.file), bytes);
 }
 
 TEST_F(HttpDownloadTest, APartAsLongAsTheFileIsCheckedWithoutTheNetwork) {
@@ -145,7 +140,7 @@ TEST_F(HttpDownloadTest, APartAsLongAsTheFileIsCheckedWithoutTheNetwork) {
   std::ofstream(request.PartFile(), std::ios::binary) << bytes;
   const HttpDownloadResult result = DownloadAndWait(engine_, client_, request);
   ASSERT_EQ(result.outcome, DownloadOutcome::Complete) << result.http.errorText;
-  EXPECT_EQ(ReadFile(request.file), bytes);
+  EXPECT_EQ(ReadFileText(request.file), bytes);
   EXPECT_TRUE(RangesAsked().empty());
 }
 

@@ -4,18 +4,19 @@
 #include <httplib.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 
 namespace nk::localserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using testing::ReadFileText;
 using testing::TestServer;
 
 struct Answer {
@@ -35,12 +36,6 @@ bool HasShape(const std::string& text, const std::string& shape) {
   return true;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class LocalServerTest : public ::testing::Test {
  protected:
@@ -338,7 +333,7 @@ TEST_F(LocalServerTest, TheStateFileHoldsNoSecretInTheClear) {
   const std::string ticket =
       Post("user_migration.php", {{"email", "yu@example.com"}, {"veltra_password", "member-secret-1"}})
           .body.value("migration_token", "");
-  const std::string state = ReadFile(peer_.dataFolder() / "server_state.json");
+  const std::string state = ReadFileText(peer_.dataFolder() / "server_state.json");
   ASSERT_NE(state.find(id), std::string::npos);
   for (const std::string& secret : {std::string("member-secret-1"), std::string("password-secret-2"), token, ticket})
     EXPECT_EQ(state.find(secret), std::string::npos) << secret;
@@ -356,7 +351,7 @@ TEST(LocalServer, ADamagedStateFileStopsTheStartAndIsKept) {
     options.dataFolder = folder / "data";
     LocalServer server(options);
     EXPECT_THROW(server.Start(), std::runtime_error) << damaged;
-    EXPECT_EQ(ReadFile(file), damaged);
+    EXPECT_EQ(ReadFileText(file), damaged);
   }
 }
 

@@ -3,23 +3,19 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "foundation/master/Encryption.h"
 #include "foundation/settings/AppSettings.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFileText;
 
 struct PackRun {
   int status;
@@ -53,22 +49,22 @@ class ContentPacker : public ::testing::Test {
 TEST_F(ContentPacker, PacksEveryTableEncryptedWithItsCatalog) {
   const PackRun run = Pack(source(), out());
   ASSERT_EQ(run.status, 0) << run.output;
-  const AssetCatalogFile catalog = AssetCatalogFile::FromJson(Read(out() / "content" / "catalog.json"));
+  const AssetCatalogFile catalog = AssetCatalogFile::FromJson(ReadFileText(out() / "content" / "catalog.json"));
   EXPECT_EQ(catalog.entries.size(), 14u);
   const AppSettings defaults;
   const Encryption cipher(defaults.dataKey, defaults.dataIv);
   for (const AssetEntry& entry : catalog.entries) {
-    const std::string bytes = Read(out() / "content" / entry.file);
+    const std::string bytes = ReadFileText(out() / "content" / entry.file);
     EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), entry.size) << entry.address;
     EXPECT_EQ(crypto::Sha256Hex(crypto::AsBytes(bytes)), entry.sha256) << entry.address;
     EXPECT_TRUE(entry.HasLabel("master"));
     EXPECT_TRUE(entry.HasLabel("default")) << "every packed file is downloaded with the default label";
     const std::string name = entry.address.substr(entry.address.find('/') + 1);
     const fs::path plain = source() / "master" / (name + (name == "MasterWeather" ? ".json" : ".csv"));
-    EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(bytes)), Read(plain)) << entry.address;
+    EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(bytes)), ReadFileText(plain)) << entry.address;
   }
-  const std::string text = Read(out() / "resources" / "master" / "TableText.bytes");
-  EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(text)), Read(source() / "master" / "TableText.csv"));
+  const std::string text = ReadFileText(out() / "resources" / "master" / "TableText.bytes");
+  EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(text)), ReadFileText(source() / "master" / "TableText.csv"));
 }
 
 TEST_F(ContentPacker, ATableTheAppWouldRejectFailsWithFileAndLine) {
@@ -103,9 +99,9 @@ TEST_F(ContentPacker, UsesTheKeyOfASettingsFile) {
   std::ofstream(settings) << R"({"data_key": "AnotherKey123456", "data_iv": "AnotherIv1234567"})";
   const PackRun run = Pack(source(), out(), "--settings '" + settings.string() + "'");
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::string bytes = Read(out() / "content" / "master" / "CharMaster.bytes");
+  const std::string bytes = ReadFileText(out() / "content" / "master" / "CharMaster.bytes");
   EXPECT_EQ(Encryption("AnotherKey123456", "AnotherIv1234567").DecryptStringFromBytes(crypto::AsBytes(bytes)),
-            Read(source() / "master" / "CharMaster.csv"));
+            ReadFileText(source() / "master" / "CharMaster.csv"));
   EXPECT_EQ(run.output.find("AnotherKey"), std::string::npos);
 }
 
