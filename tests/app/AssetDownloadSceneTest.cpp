@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "app/App.h"
@@ -14,6 +13,7 @@
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 #include "ui/assets/AssetDownloadManager.h"
 #include "ui/dialog/ConfirmDialog.h"
@@ -37,10 +37,7 @@ localserver::LocalServerOptions ServingThePackedContent() {
 }
 
 AssetCatalogFile PackedCatalog() {
-  std::ifstream in(kPackedContent / AssetCatalogFile::kFileName);
-  std::stringstream text;
-  text << in.rdbuf();
-  return AssetCatalogFile::FromJson(text.str());
+  return AssetCatalogFile::FromJson(testing::ReadFileText(kPackedContent / AssetCatalogFile::kFileName));
 }
 
 std::int64_t DefaultLabelBytes() {

@@ -5,10 +5,10 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk {
 namespace {
@@ -16,12 +16,7 @@ namespace {
 std::string ReadWhenWritten(const std::filesystem::path& file, double timeoutSeconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
   while (std::chrono::steady_clock::now() < end) {
-    if (std::filesystem::exists(file.string() + ".done")) {
-      std::ifstream in(file);
-      std::stringstream text;
-      text << in.rdbuf();
-      return text.str();
-    }
+    if (std::filesystem::exists(file.string() + ".done")) return testing::ReadFileText(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ADD_FAILURE() << "the program did not run within " << timeoutSeconds << " s";

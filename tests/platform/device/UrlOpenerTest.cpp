@@ -5,12 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace nk {
 namespace {
@@ -66,10 +66,7 @@ TEST(UrlOpener, TheSystemOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
   ASSERT_TRUE(opener.Open(url));
   for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));  // an outside process: real time, bounded
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "1|" + url);
+  EXPECT_EQ(testing::ReadFileText(out), "1|" + url);
   EXPECT_FALSE(std::filesystem::exists(trap)) << "nothing in the address was run";
 
   LogCapture log;
