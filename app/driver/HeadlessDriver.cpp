@@ -16,7 +16,8 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false, inWord = false;
-  for (char c : line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
     if (c == '"') {
       quoted = !quoted;
       inWord = true;
@@ -27,6 +28,15 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
       word.clear();
       inWord = false;
       continue;
+    }
+    if (quoted && c == '\\' && i + 1 < line.size()) {
+      const char next = line[i + 1];
+      const char escaped = next == 'n' ? '\n' : next == 't' ? '\t' : next == '"' || next == '\\' ? next : 0;
+      if (escaped) {
+        word += escaped;
+        ++i;
+        continue;
+      }
     }
     word += c;
     inWord = true;

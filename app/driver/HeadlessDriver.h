@@ -77,7 +77,9 @@ void RegisterWaitCommands(HeadlessDriver& driver);
 // cache: what the download cache holds.
 void RegisterAssetCommands(HeadlessDriver& driver);
 
-// Splits a command line into words; "double quotes" keep spaces inside a word.
+// Splits a command line into words; "double quotes" keep spaces inside a word, and inside
+// them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other
+// backslash is itself).
 std::vector<std::string> SplitCommandLine(std::string_view line);
 // A whole word as a number; false when it is not one.
 bool ParseNumber(const std::string& text, double& value);

@@ -46,6 +46,10 @@ TEST(CommandLine, SplitsWordsAndKeepsQuotedSpaces) {
             (std::vector<std::string>{"type", "Name", "ぬくりん さん", "x"}));
   EXPECT_EQ(SplitCommandLine("  "), std::vector<std::string>{});
   EXPECT_EQ(SplitCommandLine("tap \"\""), (std::vector<std::string>{"tap", ""}));
+  // Escapes inside quotes only; unknown ones and those outside stay as written.
+  EXPECT_EQ(SplitCommandLine(R"(dialog OKDialog "message=一行目\n二行目 \"引用\" \\ \q" a\nb)"),
+            (std::vector<std::string>{"dialog", "OKDialog", "message=一行目\n二行目 \"引用\" \\ \\q", "a\\nb"}));
+  EXPECT_EQ(SplitCommandLine(R"(echo "end\)"), (std::vector<std::string>{"echo", "end\\"}));
 }
 
 }  // namespace
