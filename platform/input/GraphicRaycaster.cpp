@@ -36,10 +36,6 @@ bool PassesGroupsAndFilters(const GameObject& hit, Vec2 screen) {
   return true;
 }
 
-// Per node of a search: its local point is known, and its children can be hit.
-constexpr std::uint8_t kPlaced = 1;
-constexpr std::uint8_t kOpen = 2;
-
 }  // namespace
 
 void GraphicRaycaster::Rebuild() const {
@@ -53,7 +49,7 @@ void GraphicRaycaster::Rebuild() const {
       Graphic* g = rt ? rt->graphic() : nullptr;
       if (g && (!g->isActiveAndEnabled() || g->destroyed())) g = nullptr;
       const std::size_t index = c.nodes.size();
-      c.nodes.push_back({&o, rt, &o.transform(), g, parent, 0});
+      c.nodes.push_back({rt, &o.transform(), g, parent, 0, rt && rt->clipsSubtree()});
       bool hittable = g != nullptr;
       for (std::size_t i = 0; i < o.childCount(); ++i) {
         const GameObject& child = o.GetChild(i);
@@ -77,41 +73,44 @@ const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) co
   Vec2 p;
   if (!frame.ToLocal(screen, p)) return nullptr;
   const std::size_t n = c.nodes.size();
-  points_.resize(n);
-  rects_.resize(n);
-  state_.resize(n);
-  points_[0] = p;
-  rects_[0] = frame.rect;
-  state_[0] = kPlaced | kOpen;
+  placed_.resize(n);
+  placed_[0] = Placed(frame.rect, p);
   // The canvas's children from the last (topmost) one: each subtree is placed in drawing
-  // order, then searched the other way, so a hit near the top spares the rest.
+  // order, then its graphics under the point are tried the other way, so a hit near the
+  // top spares the rest.
   children_.clear();
   for (std::size_t i = 1; i < n; i = static_cast<std::size_t>(c.nodes[i].end)) children_.push_back(i);
   for (std::size_t k = children_.size(); k-- > 0;) {
     const std::size_t begin = children_[k];
     const auto end = static_cast<std::size_t>(c.nodes[begin].end);
-    for (std::size_t i = begin; i < end; ++i) {
+    under_.clear();
+    for (std::size_t i = begin; i < end;) {
       const Node& node = c.nodes[i];
-      const auto parent = static_cast<std::size_t>(node.parent);
-      if (!(state_[parent] & kOpen) ||
-          !RectTransform::ChildLocal(rects_[parent], points_[parent], node.rect, *node.transform, points_[i], rects_[i])) {
-        state_[i] = 0;
+      const Placed& parent = placed_[static_cast<std::size_t>(node.parent)];
+      Vec2 point;
+      Rect rect;
+      if (!RectTransform::ChildLocal(parent.rect(), parent.point, node.rect, *node.transform, point, rect)) {
+        i = static_cast<std::size_t>(node.end);  // scaled to nothing, with all it holds
         continue;
       }
+      placed_[i] = Placed(rect, point);
+      const bool inside = rect.Contains(point);
+      if (inside && node.graphic) under_.push_back(i);
       // A mask that the point misses hides its subtree.
-      const bool clipped = node.rect && node.rect->clipsSubtree() && !rects_[i].Contains(points_[i]);
-      state_[i] = clipped ? kPlaced : kPlaced | kOpen;
+      const bool clipped = !inside && node.clips;
+      i = clipped ? static_cast<std::size_t>(node.end) : i + 1;
     }
-    for (std::size_t i = end; i-- > begin;)
-      if (const GameObject* hit = Hit(c.nodes[i], i, screen)) return hit;
+    for (std::size_t u = under_.size(); u-- > 0;)
+      if (const GameObject* hit = Hit(c.nodes[under_[u]], screen)) return hit;
   }
-  return Hit(c.nodes[0], 0, screen);
+  const bool rootInside = frame.rect.Contains(p);
+  return rootInside ? Hit(c.nodes[0], screen) : nullptr;
 }
 
-const GameObject* GraphicRaycaster::Hit(const Node& node, std::size_t i, Vec2 screen) const {
-  if (!node.graphic || !(state_[i] & kPlaced) || !rects_[i].Contains(points_[i]) || !node.graphic->raycastTarget)
-    return nullptr;
-  return PassesGroupsAndFilters(*node.object, screen) ? node.object : nullptr;
+const GameObject* GraphicRaycaster::Hit(const Node& node, Vec2 screen) const {
+  if (!node.graphic || !node.graphic->raycastTarget) return nullptr;
+  const GameObject& object = node.graphic->gameObject();
+  return PassesGroupsAndFilters(object, screen) ? &object : nullptr;
 }
 
 RaycastResult GraphicRaycaster::Raycast(Vec2 screen) const {

@@ -30,30 +30,41 @@ class GraphicRaycaster {
 
  private:
   struct Node {
-    const GameObject* object;
     const RectTransform* rect;
     const Transform* transform;
     Graphic* graphic;  // live at the last rebuild, else null
     int parent;
     int end;  // one past the last node of its subtree
+    bool clips;  // a live mask on it, at the last rebuild (switching one changes the structure)
   };
   struct CanvasNodes {
     Canvas* canvas;
     std::vector<int> drawOrderKey;
     std::vector<Node> nodes;
   };
+  // A node's rectangle and the point in its local coordinates, during one search. Kept as
+  // two pairs: a child reads them in pairs right after they are written, which the
+  // processor serves from the pending stores only when these were pairs too.
+  struct Placed {
+    Vec2 min, size;
+    Vec2 point;
+    Placed() = default;
+    Placed(const Rect& r, Vec2 p) : min(r.min()), size(r.size()), point(p) {}
+    Rect rect() const { return {min.x, min.y, size.x, size.y}; }
+  };
   void Rebuild() const;
   const GameObject* Search(const CanvasNodes& c, Vec2 screen) const;
-  const GameObject* Hit(const Node& node, std::size_t index, Vec2 screen) const;
+  // The node's graphic when it takes the hit, the point being inside its rectangle.
+  const GameObject* Hit(const Node& node, Vec2 screen) const;
 
   Engine& engine_;
   mutable std::uint64_t version_ = ~std::uint64_t{0};
   mutable std::vector<CanvasNodes> canvases_;
-  // Scratch of one search, by node.
-  mutable std::vector<Vec2> points_;
-  mutable std::vector<Rect> rects_;
-  mutable std::vector<std::uint8_t> state_;
+  // Scratch of one search: by node, the canvas's children, and the nodes of one subtree
+  // with a graphic under the point, in drawing order.
+  mutable std::vector<Placed> placed_;
   mutable std::vector<std::size_t> children_;
+  mutable std::vector<std::size_t> under_;
 };
 
 }  // namespace nk

@@ -120,6 +120,58 @@ TEST(GraphicRaycaster, MaskHidesTheSubtreeOutsideIt) {
   EXPECT_EQ(HitName(s.engine, {540, 960 + 210}), "Row");
 }
 
+// One subtree of the canvas holding children outside their parents, a mask, and siblings
+// that overlap an earlier sibling's child. Centres relative to the screen's (540, 960).
+struct Layers {
+  Engine engine;
+  RectTransform& canvas = test::MakeCanvas(engine);
+  Image& back = test::MakeImage(canvas.gameObject(), "Back", {}, {1080, 1920});
+  RectTransform& group = test::MakeRect(canvas.gameObject(), "Group", {}, {100, 100});  // no graphic
+  Image& far = test::MakeImage(group.gameObject(), "Far", {400, 0}, {50, 50});
+  Image& farther = test::MakeImage(far.gameObject(), "Farther", {0, 300}, {50, 50});
+  RectTransform& viewport = test::MakeRect(group.gameObject(), "Viewport", {-300, 0}, {200, 200});
+  Image& inside = test::MakeImage(viewport.gameObject(), "Inside", {}, {300, 100});
+  Image& near = test::MakeImage(group.gameObject(), "Near", {}, {80, 80});     // x 500..580
+  Image& over = test::MakeImage(near.gameObject(), "Over", {}, {40, 40});      // x 520..560
+  Image& late = test::MakeImage(group.gameObject(), "Late", {20, 0}, {60, 60});  // x 530..590
+};
+
+TEST(GraphicRaycaster, ChildrenOutsideTheirParentsAreHitUnlessMasked) {
+  struct Case {
+    Vec2 point;
+    const char* expected;
+  };
+  const Case unmasked[] = {
+      {{540 + 400, 960}, "Far"},
+      {{540 + 400, 960 + 300}, "Farther"},  // outside its parent and its grandparent
+      {{540 - 300, 960}, "Inside"},
+      {{540 - 300 + 130, 960}, "Inside"},   // outside the viewport, which masks nothing yet
+      {{540 + 5, 960}, "Late"},             // a later sibling above an earlier one's child
+      {{540 - 15, 960}, "Over"},
+      {{540 - 35, 960}, "Near"},
+      {{540, 960 + 35}, "Near"},
+      {{540 + 400, 960 - 300}, "Back"},
+  };
+  Layers s;
+  for (const Case& c : unmasked) EXPECT_EQ(HitName(s.engine, c.point), c.expected) << c.point.x << "," << c.point.y;
+
+  // A mask switched on after the raycast's node list was built.
+  s.viewport.gameObject().AddComponent<RectMask2D>();
+  const Case masked[] = {
+      {{540 - 300, 960}, "Inside"},
+      {{540 - 300 + 130, 960}, "Back"},
+      {{540 - 35, 960}, "Near"},  // the masked subtree's later siblings are still searched
+      {{540 + 400, 960 + 300}, "Farther"},
+  };
+  for (const Case& c : masked) EXPECT_EQ(HitName(s.engine, c.point), c.expected) << c.point.x << "," << c.point.y;
+
+  // A subtree scaled to nothing, between siblings that can be hit.
+  s.viewport.SetLocalScale({0, 0, 1});
+  EXPECT_EQ(HitName(s.engine, {540 - 300, 960}), "Back");
+  EXPECT_EQ(HitName(s.engine, {540 - 35, 960}), "Near");
+  EXPECT_EQ(HitName(s.engine, {540 + 400, 960}), "Far");
+}
+
 TEST(GraphicRaycaster, CanvasesInSortingOrderThenHierarchyOrder) {
   Engine engine;
   RectTransform& low = test::MakeCanvas(engine, "Low", 0);
