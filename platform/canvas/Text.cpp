@@ -44,19 +44,20 @@ Vec2 Text::PreferredSize() const {
   const auto widths = LineWidths(Utf8ToUtf16(text_), static_cast<float>(fontSize_));
   float width = 0;
   for (float w : widths) width = std::max(width, w);
-  return {width, static_cast<float>(widths.size()) * fontSize_ * lineSpacing_};
+  const float size = static_cast<float>(fontSize_);
+  return {width, size + static_cast<float>(widths.size() - 1) * size * kLineHeightEm * lineSpacing_};
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
   const std::u16string units = Utf8ToUtf16(text_);
   if (units.empty()) return;
   const float size = static_cast<float>(fontSize_);
-  const float lineHeight = size * lineSpacing_;
+  const float lineHeight = size * kLineHeightEm * lineSpacing_;
   const auto widths = LineWidths(units, size);
   const Rect r = rectTransform().rect();
   const int column = static_cast<int>(alignment_) % 3;
   const int row = static_cast<int>(alignment_) / 3;
-  const float blockHeight = static_cast<float>(widths.size()) * lineHeight;
+  const float blockHeight = size + static_cast<float>(widths.size() - 1) * lineHeight;
   const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
   auto lineStart = [&](std::size_t line) {
     const float w = widths[line];

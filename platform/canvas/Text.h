@@ -3,7 +3,8 @@
 // modifier can find character i at vertices 6i to 6i + 5 (line breaks and the second half
 // of a surrogate pair get an empty quad). The layout is a plain one: each code unit below
 // U+0080 advances half the font size, every other one the full font size; lines break only
-// at '\n'.
+// at '\n', and lines are kLineHeightEm font sizes apart (times the line spacing): the text's
+// block is one font size tall plus that for each further line.
 #pragma once
 
 #include <string>
@@ -16,6 +17,10 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 class Text : public Cloneable<Text, Graphic> {
  public:
+  // The distance of lines in font sizes, near what a Japanese face's ascent, descent and gap
+  // give, so that lines do not touch.
+  static constexpr float kLineHeightEm = 1.3f;
+
   const std::string& text() const { return text_; }
   // Setting the text it already shows changes nothing and asks for no rebuild.
   void SetText(std::string text);

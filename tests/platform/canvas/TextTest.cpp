@@ -46,9 +46,9 @@ TEST(Text, OneQuadPerUtf16CodeUnitInTextOrder) {
   // The kanji starts where "a" ends and is a full font size wide.
   EXPECT_FLOAT_EQ(mesh[6].position.x, r.x + 15);
   EXPECT_FLOAT_EQ(mesh[8].position.x, r.x + 45);
-  // The second line starts at the left edge, one line lower.
+  // The second line starts at the left edge, one line height lower.
   EXPECT_FLOAT_EQ(mesh[30].position.x, r.x);
-  EXPECT_FLOAT_EQ(mesh[30].position.y, r.y + r.height - 30);
+  EXPECT_FLOAT_EQ(mesh[30].position.y, r.y + r.height - 30 * Text::kLineHeightEm);
 }
 
 TEST(Text, RebuildsOnlyWhenSomethingChanged) {
