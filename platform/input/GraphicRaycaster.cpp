@@ -84,16 +84,19 @@ const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) co
     const std::size_t begin = children_[k];
     const auto end = static_cast<std::size_t>(c.nodes[begin].end);
     under_.clear();
+    // Plain pointers: the compiler cannot tell that the list of hits does not move them.
+    const Node* nodes = c.nodes.data();
+    Placed* placed = placed_.data();
     for (std::size_t i = begin; i < end;) {
-      const Node& node = c.nodes[i];
-      const Placed& parent = placed_[static_cast<std::size_t>(node.parent)];
+      const Node& node = nodes[i];
+      const Placed& parent = placed[node.parent];
       Vec2 point;
       Rect rect;
       if (!RectTransform::ChildLocal(parent.rect(), parent.point, node.rect, *node.transform, point, rect)) {
         i = static_cast<std::size_t>(node.end);  // scaled to nothing, with all it holds
         continue;
       }
-      placed_[i] = Placed(rect, point);
+      placed[i] = Placed(rect, point);
       const bool inside = rect.Contains(point);
       if (inside && node.graphic) under_.push_back(i);
       // A mask that the point misses hides its subtree.
