@@ -85,7 +85,7 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   const CanvasRegistry& registry = CanvasRegistry::Of(engine);
   for (Camera* camera : registry.TextureCameras()) RenderCamera(engine, *camera);
   buildingInto_ = nullptr;
-  Build(registry.RootCanvasesTopFirst(), target, building_);
+  Build(registry.RootCanvasesTopFirst(), target, kScreenClearColor, building_);
   return Draw(target, building_, kScreenClearColor);
 }
 
@@ -109,12 +109,13 @@ void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
     entry.target->Invalidate();
   }
   buildingInto_ = texture.get();
-  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, building_);
+  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, entry.clearColor, building_);
   if (Draw(*entry.target, building_, entry.clearColor)) ++entry.version;
 }
 
-void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, DrawList& out) {
-  out.Clear(target.width(), target.height());
+void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor,
+                           DrawList& out) {
+  out.Clear(target.width(), target.height(), clearColor.a >= 1);
   buildHeight_ = target.height();
   const SDL_Rect everything{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
   for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {

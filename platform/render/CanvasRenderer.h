@@ -84,7 +84,7 @@ class CanvasRenderer : public LifeTracked {
 
   CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);
   void RenderCamera(Engine& engine, Camera& camera);
-  void Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, DrawList& out);
+  void Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor, DrawList& out);
   void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
   void Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip);
   void EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha, const SDL_Rect& clip);

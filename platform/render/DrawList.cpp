@@ -87,10 +87,11 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-void DrawList::Clear(int targetWidth, int targetHeight) {
+void DrawList::Clear(int targetWidth, int targetHeight, bool opaqueClear) {
   vertices_.clear();
   items_.clear();
   target_ = {0, 0, targetWidth, targetHeight};
+  opaqueClear_ = opaqueClear;
   shade_ = 255;
 }
 
@@ -149,7 +150,7 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
 }
 
 bool DrawList::IsVeil(const SDL_Vertex* v, const SDL_Rect& rectangle, const SDL_Rect& clip) const {
-  if (v[0].color.a == 255 || target_.w <= 0 || !Contains(rectangle, target_) || !Contains(clip, target_)) return false;
+  if (!opaqueClear_ || v[0].color.a == 255 || target_.w <= 0 || !Contains(rectangle, target_) || !Contains(clip, target_)) return false;
   for (int k = 0; k < 6; ++k) {
     const SDL_Color& c = v[k].color;
     if (c.r != 0 || c.g != 0 || c.b != 0 || c.a != v[0].color.a) return false;

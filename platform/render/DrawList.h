@@ -40,8 +40,9 @@ class DrawList {
   // More separate regions than this are merged into their bounding box.
   static constexpr std::size_t kMaxRegions = 8;
 
-  // Empties the list for a target of that size.
-  void Clear(int targetWidth, int targetHeight);
+  // Empties the list for a target of that size. Veils fold only into a target cleared to an
+  // opaque colour: over see-through pixels a veil also adds to their alpha.
+  void Clear(int targetWidth, int targetHeight, bool opaqueClear);
   std::vector<SDL_Vertex>& vertices() { return vertices_; }
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   const std::vector<DrawItem>& items() const { return items_; }
@@ -49,8 +50,8 @@ class DrawList {
   // Lists the vertices from firstVertex to the end as one item; drops them when they lie
   // outside the clip or are all transparent. An opaque texture (or none) whose vertices are
   // all at full alpha is drawn without blending. A veil (translucent black over the whole
-  // target, as behind dialogs) is not listed but darkens the colours of what was listed
-  // before, and the clear: the same pixels without a pass over the screen. False when not
+  // target, as behind dialogs) over an opaque clear is not listed but darkens the colours of
+  // what was listed before, and the clear: the same pixels without a pass over the screen. False when not
   // listed.
   bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
                SDL_ScaleMode scaleMode, const SDL_Rect& clip, int firstVertex);
@@ -74,6 +75,7 @@ class DrawList {
   std::vector<SDL_Vertex> vertices_;
   std::vector<DrawItem> items_;
   SDL_Rect target_{};
+  bool opaqueClear_ = false;
   Uint8 shade_ = 255;
 };
 

@@ -137,7 +137,7 @@ TEST_F(DrawListTest, AVeilOverTheWholeTargetDarkensWhatLiesBeneathInsteadOfBeing
   };
   for (const Case& c : cases) {
     DrawList list;
-    list.Clear(100, 50);
+    list.Clear(100, 50, true);
     AddQuad(list, {0, 0, 100, 50}, {0, 0, 1, 1}, 255, {200, 100, 50, 0});
     ASSERT_TRUE(list.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0));
     AddQuad(list, c.at, {0, 0, 1, 1}, 64, c.colour);
@@ -159,10 +159,16 @@ TEST_F(DrawListTest, AVeilOverTheWholeTargetDarkensWhatLiesBeneathInsteadOfBeing
     }
   }
 
+  // Over a see-through clear a veil is drawn as itself: it adds to the alpha there.
+  DrawList clearGlass;
+  clearGlass.Clear(100, 50, false);
+  AddQuad(clearGlass, {0, 0, 100, 50}, {0, 0, 1, 1}, 64, {0, 0, 0, 0});
+  EXPECT_TRUE(clearGlass.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0));
+
   // A veil that came or went changes every pixel, even where only the clear shows.
   DrawList before, after;
-  before.Clear(100, 50);
-  after.Clear(100, 50);
+  before.Clear(100, 50, true);
+  after.Clear(100, 50, true);
   AddQuad(after, {0, 0, 100, 50}, {0, 0, 1, 1}, 64, {0, 0, 0, 0});
   after.AddItem(nullptr, 0, nullptr, true, SDL_ScaleModeLinear, kEverything, 0);
   const auto regions = DrawList::Damage(before, after);

@@ -43,6 +43,18 @@ TEST_F(RenderTextureTest, ACameraDrawsItsCanvasesIntoATextureThatReadsBackAndSho
   EXPECT_TRUE(test::MatchesGolden(pixels, test::kGoldenFolder, "render_texture_read_back"));
   EXPECT_THAT(pixels.At(12, 16), NearColour((Rgba8{255, 0, 0, 255})));  // the square
   EXPECT_THAT(pixels.At(28, 16), NearColour((Rgba8{0, 0, 255, 128})));  // the background
+  {
+    // A black veil over the whole texture darkens it and, over the see-through background,
+    // adds to its alpha.
+    Box(*RectTransform::Find(*engine.scenes().active().Find("Stage")), "Veil", {0, 0}, {32, 32}, Color(0, 0, 0, 0.5f));
+    renderer->Capture(engine);
+    const Bitmap veiled = camera->targetTexture->ReadPixels();
+    EXPECT_THAT(veiled.At(12, 16), NearColour((Rgba8{128, 0, 0, 255})));
+    EXPECT_THAT(veiled.At(28, 16), NearColour((Rgba8{0, 0, 128, 191})));
+    engine.scenes().active().Find("Veil")->Destroy();
+    engine.Step(1.0 / 60);
+    renderer->Capture(engine);
+  }
   // What is read back survives PNG.
   auto decoded = PngCodec::Decode(PngCodec::Encode(pixels));
   ASSERT_TRUE(decoded);
