@@ -5,6 +5,10 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "ui/demo/Dialog_2.h"
+#include "ui/dialog/ConfirmDialog.h"
+#include "ui/dialog/NetworkErrorDialog.h"
+#include "ui/dialog/OKDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
@@ -14,25 +18,28 @@ namespace {
 // The callbacks the generic and demo dialogs read, set when the command line gives none:
 // each prints what it was called with, and the OK and confirm ones close the dialog as
 // their openers do.
-void AddDefaultCallbacks(HeadlessDriver& d, const std::string& name, ParamDict& params) {
-  auto print = [&d, name](const std::string& what) { d.out() << fmt::format("dialog {}: {}\n", name, what); };
+void AddDefaultCallbacks(HeadlessDriver& d, const UIDialog& dialog, ParamDict& params) {
+  auto print = [&d, name = dialog.gameObject().name()](const std::string& what) {
+    d.out() << fmt::format("dialog {}: {}\n", name, what);
+  };
   auto close = [] {
     if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
   };
-  if (name == "OKDialog") {
-    params.try_emplace("on_button_click", DialogCallback([print, close] {
-                         print("on_button_click");
-                         close();
-                       }));
-  } else if (name == "ConfirmDialog" || name == "ConfirmImportantDialog") {
-    params.try_emplace("on_button_click", DialogBoolCallback([print, close](bool isYes) {
-                         print(isYes ? "on_button_click(yes)" : "on_button_click(no)");
-                         close();
-                       }));
-  } else if (name == "NetworkErrorDialog") {
-    params.try_emplace("on_ok", DialogCallback([print] { print("on_ok"); }));
-  } else if (name == "BasicDialog2") {
-    params.try_emplace("onOk", DialogCallback([print] { print("onOk"); }));
+  auto add = [&params](std::string_view key, auto callback) { params.try_emplace(std::string(key), std::move(callback)); };
+  if (dynamic_cast<const OKDialog*>(&dialog)) {
+    add(OKDialog::Args::kOnButtonClick, DialogCallback([print, close] {
+          print("on_button_click");
+          close();
+        }));
+  } else if (dynamic_cast<const ConfirmDialog*>(&dialog)) {
+    add(ConfirmDialog::Args::kOnButtonClick, DialogBoolCallback([print, close](bool isYes) {
+          print(isYes ? "on_button_click(yes)" : "on_button_click(no)");
+          close();
+        }));
+  } else if (dynamic_cast<const NetworkErrorDialog*>(&dialog)) {
+    add(NetworkErrorDialog::Args::kOnOk, DialogCallback([print] { print("on_ok"); }));
+  } else if (dynamic_cast<const Dialog_2*>(&dialog)) {
+    add(Dialog_2::Args::kOnOk, DialogCallback([print] { print("onOk"); }));
   }
 }
 
@@ -45,7 +52,8 @@ void RegisterDialogCommands(HeadlessDriver& driver) {
         if (args.empty()) return d.Fail("dialog: give a dialog name");
         UIDialogManager* manager = UIDialogManager::Instance();
         if (!manager) return d.Fail("dialog: this scene has no dialog manager");
-        if (!manager->FindDialog(args[0])) return d.Fail("dialog: this scene has no dialog named '" + args[0] + "'");
+        const UIDialog* dialog = manager->FindDialog(args[0]);
+        if (!dialog) return d.Fail("dialog: this scene has no dialog named '" + args[0] + "'");
         Params params;
         for (std::size_t i = 1; i < args.size(); ++i) {
           const auto eq = args[i].find('=');
@@ -54,7 +62,7 @@ void RegisterDialogCommands(HeadlessDriver& driver) {
           (*params)[args[i].substr(0, eq)] = args[i].substr(eq + 1);
         }
         ParamDict defaults;
-        AddDefaultCallbacks(d, args[0], defaults);
+        AddDefaultCallbacks(d, *dialog, defaults);
         if (!defaults.empty()) {
           if (!params) params = std::make_shared<ParamDict>();
           for (auto& [key, value] : defaults) params->try_emplace(key, std::move(value));

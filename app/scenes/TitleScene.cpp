@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
+#include "ui/assets/CacheClearDialog.h"
 
 namespace nk {
 
@@ -13,7 +14,7 @@ void BuildTitleScene(App& /*app*/, Scene& scene) {
   scenekit::AddCacheClearDialog(title.dialogs);
   Button& clear = scenekit::AddButton(title.panel, "CacheClearButton", "キャッシュクリア", {0, -600});
   UIDialogManager* dialogs = &title.dialogs;
-  clear.onClick.AddListener([dialogs] { dialogs->Open("CacheClearDialog"); }, dialogs);
+  clear.onClick.AddListener([dialogs] { dialogs->Open<CacheClearDialog>(); }, dialogs);
 }
 
 }  // namespace nk

@@ -9,8 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/text/CompositeFormat.h"
 #include "platform/tween/Tweens.h"
-#include "ui/ParamDict.h"
-#include "ui/dialog/UIDialog.h"
+#include "ui/dialog/ConfirmDialog.h"
+#include "ui/dialog/NetworkErrorDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/scene/SceneTransition.h"
@@ -47,8 +47,8 @@ void AssetDownloadManager::OnSizeChecked(DownloadAsset assets) {
     return;
   }
   const std::string message = FormatComposite(Localize::TextOf(kConfirmKey), total.SizeString());
-  DialogBoolCallback answer = [this, assets = std::move(assets)](bool yes) { OnAnswer(yes, assets); };
-  UIDialogManager::OpenInScene("ConfirmDialog", MakeParams({{"message", message}, {"on_button_click", answer}}));
+  UIDialogManager::OpenInScene<ConfirmDialog>(
+      {.message = message, .onButtonClick = [this, assets = std::move(assets)](bool yes) { OnAnswer(yes, assets); }});
 }
 
 void AssetDownloadManager::OnAnswer(bool yes, const DownloadAsset& assets) {
@@ -82,10 +82,9 @@ void AssetDownloadManager::OnDownloadComplete() {
 
 void AssetDownloadManager::OnDownloadError() {
   Log::Error("download error");
-  DialogCallback toTitle = [] { ToScene("Title"); };
-  UIDialogManager::OpenInScene("NetworkErrorDialog", MakeParams({{"title", Localize::TextOf(kErrorTitleKey)},
-                                                                 {"message", Localize::TextOf(kErrorKey)},
-                                                                 {"on_ok", toTitle}}));
+  UIDialogManager::OpenInScene<NetworkErrorDialog>({.title = Localize::TextOf(kErrorTitleKey),
+                                                    .message = Localize::TextOf(kErrorKey),
+                                                    .onOk = [] { ToScene("Title"); }});
 }
 
 void AssetDownloadManager::OnButtonNext() {

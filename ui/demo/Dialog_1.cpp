@@ -13,7 +13,7 @@ void Dialog_1::OnButtonOneMore() {
   UIDialogManager* manager = UIDialogManager::Instance();
   if (!manager) return;
   manager->Close();
-  manager->Open(gameObject().name());
+  manager->Open<Dialog_1>(gameObject().name());
 }
 
 }  // namespace nk

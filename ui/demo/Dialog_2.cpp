@@ -3,10 +3,10 @@
 namespace nk {
 
 void Dialog_2::OnInitialize(const Params& param) {
-  onOk = HasParam<DialogCallback>(param, "onOk") ? GetParamValue<DialogCallback>(param, "onOk") : DialogCallback();
-  if (title) title->SetText(HasParam<std::string>(param, "title") ? GetParamValue<std::string>(param, "title") : "");
-  if (message)
-    message->SetText(HasParam<std::string>(param, "message") ? GetParamValue<std::string>(param, "message") : "");
+  Args args = ReadArgs<Args>(param, ParamMismatch::Skip);
+  onOk = std::move(args.onOk);
+  if (title) title->SetText(std::move(args.title));
+  if (message) message->SetText(std::move(args.message));
 }
 
 void Dialog_2::OnButtonOK() {

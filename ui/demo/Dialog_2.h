@@ -1,7 +1,10 @@
-// The framework's second demo dialog ("BasicDialog2"): shows "title" and "message" and runs
-// "onOk" from its OK button without closing. Each parameter is taken only when present with
-// the expected type.
+// The framework's second demo dialog ("BasicDialog2"): shows its title and message and runs
+// its OK callback from its OK button without closing. Each parameter is taken only when
+// present with the expected type.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "platform/canvas/Text.h"
 #include "ui/dialog/UIDialog.h"
@@ -10,6 +13,25 @@ namespace nk {
 
 class Dialog_2 final : public UIDialog {
  public:
+  static constexpr std::string_view kDialogName = "BasicDialog2";
+
+  struct Args {
+    static constexpr std::string_view kTitle = "title";
+    static constexpr std::string_view kMessage = "message";
+    static constexpr std::string_view kOnOk = "onOk";
+
+    std::string title;
+    std::string message;
+    DialogCallback onOk;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field(kTitle, self.title);
+      v.Field(kMessage, self.message);
+      v.Field(kOnOk, self.onOk);
+    }
+  };
+
   Ref<Text> title;
   Ref<Text> message;
   DialogCallback onOk;

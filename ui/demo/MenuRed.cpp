@@ -3,6 +3,8 @@
 #include "platform/canvas/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "ui/demo/Dialog_1.h"
+#include "ui/demo/Dialog_2.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
@@ -17,16 +19,15 @@ void MenuRed::Awake() {
 }
 
 void MenuRed::OnClickDialog1() {
-  if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Open("BasicDialog1");
+  if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Open<Dialog_1>();
 }
 
 void MenuRed::OnClickDialog2() {
   UIDialogManager* manager = UIDialogManager::Instance();
   if (!manager) return;
-  manager->Open("BasicDialog2",
-                MakeParams({{"title", std::string("Dialog2")},
-                            {"message", std::string("ダイアログのサンプルです。\nOKを押してもこのダイアログは閉じません。")},
-                            {"onOk", DialogCallback([] { Log::Info("on OK"); })}}));
+  manager->Open<Dialog_2>({.title = "Dialog2",
+                           .message = "ダイアログのサンプルです。\nOKを押してもこのダイアログは閉じません。",
+                           .onOk = [] { Log::Info("on OK"); }});
 }
 
 }  // namespace nk

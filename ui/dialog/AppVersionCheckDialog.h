@@ -2,12 +2,16 @@
 // No parameters.
 #pragma once
 
+#include <string_view>
+
 #include "ui/dialog/UIDialog.h"
 
 namespace nk {
 
 class AppVersionCheckDialog final : public UIDialog {
  public:
+  static constexpr std::string_view kDialogName = "AppVersionCheckDialog";
+
   void OnClickOK();
 };
 

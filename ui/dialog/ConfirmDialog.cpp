@@ -3,10 +3,9 @@
 namespace nk {
 
 void ConfirmDialog::OnInitialize(const Params& param) {
-  auto callback = GetParamValue<DialogBoolCallback>(param, "on_button_click");
-  auto messageText = GetParamValue<std::string>(param, "message");
-  onButton = std::move(callback);
-  if (message) message->SetText(std::move(messageText));
+  Args args = ReadArgs<Args>(param);
+  onButton = std::move(args.onButtonClick);
+  if (message) message->SetText(std::move(args.message));
 }
 
 void ConfirmDialog::OnButtonClick(bool isYes) {

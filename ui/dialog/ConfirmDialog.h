@@ -1,7 +1,10 @@
 // A yes/no question. Each button runs the opener's callback with its answer and leaves
-// closing to it. Parameters: "message" (text), "on_button_click" (DialogBoolCallback).
-// "ConfirmDialog" and "ConfirmImportantDialog" are both of this kind.
+// closing to it. "ConfirmDialog" and "ConfirmImportantDialog" are both of this kind; the
+// important one's title is part of its look, not an argument.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "platform/canvas/Text.h"
 #include "ui/dialog/UIDialog.h"
@@ -10,6 +13,23 @@ namespace nk {
 
 class ConfirmDialog final : public UIDialog {
  public:
+  static constexpr std::string_view kDialogName = "ConfirmDialog";
+  static constexpr std::string_view kImportantDialogName = "ConfirmImportantDialog";
+
+  struct Args {
+    static constexpr std::string_view kMessage = "message";
+    static constexpr std::string_view kOnButtonClick = "on_button_click";
+
+    std::string message;
+    DialogBoolCallback onButtonClick;  // true for yes
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field(kMessage, self.message);
+      v.Field(kOnButtonClick, self.onButtonClick);
+    }
+  };
+
   Ref<Text> message;
   DialogBoolCallback onButton;
 

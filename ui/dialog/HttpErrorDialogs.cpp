@@ -1,32 +1,29 @@
 #include "ui/dialog/HttpErrorDialogs.h"
 
-#include "ui/ParamDict.h"
-#include "ui/dialog/UIDialog.h"
+#include "ui/dialog/AppVersionCheckDialog.h"
+#include "ui/dialog/AuthenticationErrorDialog.h"
+#include "ui/dialog/MaintenanceDialog.h"
+#include "ui/dialog/NetworkErrorDialog.h"
+#include "ui/dialog/OKDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
-namespace {
-
-void Open(std::string_view dialog, Params params = nullptr) { UIDialogManager::OpenInScene(dialog, std::move(params)); }
-
-}  // namespace
 
 void HttpErrorDialogs::ShowNetworkError(const std::string& title, const std::string& message,
                                         std::function<void()> retry) {
-  Open("NetworkErrorDialog",
-       MakeParams({{"title", title}, {"message", message}, {"on_ok", DialogCallback(std::move(retry))}}));
+  UIDialogManager::OpenInScene<NetworkErrorDialog>({.title = title, .message = message, .onOk = std::move(retry)});
 }
 
-void HttpErrorDialogs::ShowAuthenticationError() { Open("AuthenticationErrorDialog"); }
+void HttpErrorDialogs::ShowAuthenticationError() { UIDialogManager::OpenInScene<AuthenticationErrorDialog>(); }
 
 void HttpErrorDialogs::ShowAccountLock(const std::string& message) {
-  Open("OKDialog", MakeParams({{"message", message}, {"on_button_click", DialogCallback([] {
-                                 if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
-                               })}}));
+  UIDialogManager::OpenInScene<OKDialog>({.message = message, .onButtonClick = [] {
+                                            if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
+                                          }});
 }
 
-void HttpErrorDialogs::ShowMaintenance() { Open("MaintenanceDialog"); }
+void HttpErrorDialogs::ShowMaintenance() { UIDialogManager::OpenInScene<MaintenanceDialog>(); }
 
-void HttpErrorDialogs::ShowAppVersion() { Open("AppVersionCheckDialog"); }
+void HttpErrorDialogs::ShowAppVersion() { UIDialogManager::OpenInScene<AppVersionCheckDialog>(); }
 
 }  // namespace nk

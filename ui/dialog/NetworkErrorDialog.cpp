@@ -6,12 +6,10 @@
 namespace nk {
 
 void NetworkErrorDialog::OnInitialize(const Params& param) {
-  auto titleText = GetParamValue<std::string>(param, "title");
-  auto messageText = GetParamValue<std::string>(param, "message");
-  auto callback = GetParamValue<DialogCallback>(param, "on_ok");
-  if (title) title->SetText(std::move(titleText));
-  if (message) message->SetText(std::move(messageText));
-  onButtonOK = std::move(callback);
+  Args args = ReadArgs<Args>(param);
+  if (title) title->SetText(std::move(args.title));
+  if (message) message->SetText(std::move(args.message));
+  onButtonOK = std::move(args.onOk);
   buttonPush = false;
 }
 

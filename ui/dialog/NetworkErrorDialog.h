@@ -1,8 +1,10 @@
 // The communication error with a retry: OK runs the opener's callback (the retry) and then
 // closes the dialog; the other button leads to the title scene. OK acts only once the open
-// animation has ended, and only once per opening. Parameters: "title", "message" (texts),
-// "on_ok" (DialogCallback).
+// animation has ended, and only once per opening.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "platform/canvas/Text.h"
 #include "ui/dialog/UIDialog.h"
@@ -11,6 +13,25 @@ namespace nk {
 
 class NetworkErrorDialog final : public UIDialog {
  public:
+  static constexpr std::string_view kDialogName = "NetworkErrorDialog";
+
+  struct Args {
+    static constexpr std::string_view kTitle = "title";
+    static constexpr std::string_view kMessage = "message";
+    static constexpr std::string_view kOnOk = "on_ok";
+
+    std::string title;
+    std::string message;
+    DialogCallback onOk;  // the retry
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field(kTitle, self.title);
+      v.Field(kMessage, self.message);
+      v.Field(kOnOk, self.onOk);
+    }
+  };
+
   Ref<Text> title;
   Ref<Text> message;
   DialogCallback onButtonOK;

@@ -3,13 +3,10 @@
 namespace nk {
 
 void OKDialog::OnInitialize(const Params& param) {
-  // Every value is read before any is shown, so a wrong one changes nothing.
-  auto callback = GetParamValue<DialogCallback>(param, "on_button_click");
-  auto messageText = GetParamValue<std::string>(param, "message");
-  auto titleText = GetParamValue<std::string>(param, "title");
-  onButton = std::move(callback);
-  if (message) message->SetText(std::move(messageText));
-  if (title) title->SetText(std::move(titleText));
+  Args args = ReadArgs<Args>(param);
+  onButton = std::move(args.onButtonClick);
+  if (message) message->SetText(std::move(args.message));
+  if (title) title->SetText(std::move(args.title));
 }
 
 void OKDialog::OnButtonClick() {

@@ -1,7 +1,9 @@
 // A message with a title and one button. The button runs the opener's callback and leaves
-// closing to it. Parameters: "title" (text, optional), "message" (text), "on_button_click"
-// (DialogCallback).
+// closing to it.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "platform/canvas/Text.h"
 #include "ui/dialog/UIDialog.h"
@@ -10,6 +12,25 @@ namespace nk {
 
 class OKDialog final : public UIDialog {
  public:
+  static constexpr std::string_view kDialogName = "OKDialog";
+
+  struct Args {
+    static constexpr std::string_view kTitle = "title";
+    static constexpr std::string_view kMessage = "message";
+    static constexpr std::string_view kOnButtonClick = "on_button_click";
+
+    std::string title;  // optional: no title shows none
+    std::string message;
+    DialogCallback onButtonClick;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field(kTitle, self.title);
+      v.Field(kMessage, self.message);
+      v.Field(kOnButtonClick, self.onButtonClick);
+    }
+  };
+
   Ref<Text> title;
   Ref<Text> message;
   DialogCallback onButton;

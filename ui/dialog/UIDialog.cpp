@@ -47,8 +47,8 @@ void UIDialog::Hide(std::function<void()> onCloseComplete) {
     if (!self) return;
     self->isAnimation_ = false;
     self->gameObject().SetActive(false);
-    if (onCloseComplete) onCloseComplete();
     self->OnCloseComplete();
+    if (onCloseComplete) onCloseComplete();
   };
   UIDialogAnimation* animation = DialogAnimation();
   if (!animation) {

@@ -2,7 +2,8 @@
 // shown again at each opening with that opening's parameters. The manager runs the steps
 // (Initialize, Show, Hide); a screen may also run them itself for a dialog of its own that
 // is not on the manager's stack. The object keeps the state of its last opening, so
-// OnInitialize sets everything that depends on the parameters.
+// OnInitialize sets everything that depends on the parameters; a dialog with typed
+// arguments (DialogArgs.h) reads them there with ReadArgs.
 #pragma once
 
 #include <any>
@@ -15,6 +16,7 @@
 
 #include "platform/core/Component.h"
 #include "ui/ParamDict.h"
+#include "ui/dialog/DialogArgs.h"
 #include "ui/dialog/InvalidCastError.h"
 
 namespace nk {
@@ -24,6 +26,12 @@ class UIDialogAnimation;
 // The callback types dialogs read from their parameters; openers store exactly these.
 using DialogCallback = std::function<void()>;
 using DialogBoolCallback = std::function<void(bool)>;
+
+// What ReadArgs does with a value of another type than its field.
+enum class ParamMismatch {
+  Throw,  // InvalidCastError, as GetParamValue
+  Skip,   // the field keeps its default, as a dialog that takes only what fits
+};
 
 class UIDialog : public Component {
  public:
@@ -48,7 +56,8 @@ class UIDialog : public Component {
   // onOpenComplete.
   void Show(std::function<void()> onOpenComplete = {});
   // OnClose, then the close animation; at its end the object is deactivated, then
-  // onCloseComplete, then OnCloseComplete.
+  // OnCloseComplete, then onCloseComplete. The dialog's own step runs first, so a callback
+  // that opens the dialog again finds its close finished and nothing of it runs later.
   void Hide(std::function<void()> onCloseComplete = {});
 
  protected:
@@ -66,6 +75,11 @@ class UIDialog : public Component {
   // True when param holds key with a value of exactly type T (or a C string for a text).
   template <class T>
   static bool HasParam(const Params& param, std::string_view key);
+  // The typed arguments A of param: every field that param holds a key of, read as
+  // GetParamValue reads it; a key it lacks (or no param) leaves its field at A's default.
+  // All are read before the caller shows any, so a wrong one changes nothing.
+  template <class A>
+  static A ReadArgs(const Params& param, ParamMismatch mismatch = ParamMismatch::Throw);
 
  private:
   bool isAnimation_ = false;
@@ -117,6 +131,19 @@ bool UIDialog::HasParam(const Params& param, std::string_view key) {
   if (it == param->end()) return false;
   T text{};
   return detail::ParamAs<T>(it->second) != nullptr || detail::ParamText(it->second, text);
+}
+
+template <class A>
+A UIDialog::ReadArgs(const Params& param, ParamMismatch mismatch) {
+  A args{};
+  FieldLambda read{[&](std::string_view key, auto& field) {
+    using T = std::remove_cvref_t<decltype(field)>;
+    if (!param || !param->contains(key)) return;
+    if (mismatch == ParamMismatch::Skip && !HasParam<T>(param, key)) return;
+    field = GetParamValue<T>(param, key);
+  }};
+  A::Fields(args, read);
+  return args;
 }
 
 }  // namespace nk

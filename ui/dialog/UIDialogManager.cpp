@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Demangle.h"
 #include "platform/core/Log.h"
 
 namespace nk {
@@ -33,28 +34,43 @@ UIDialog* UIDialogManager::FindDialog(std::string_view dialogName) const {
   return nullptr;
 }
 
-void UIDialogManager::OpenInScene(std::string_view dialogName, Params param) {
+UIDialogManager* UIDialogManager::InScene(std::string_view dialogName) {
   UIDialogManager* manager = Instance();
-  if (!manager) {
-    Log::Error("No dialog manager to open {}", dialogName);
-    return;
-  }
-  manager->Open(dialogName, std::move(param));
+  if (!manager) Log::Error("No dialog manager to open {}", dialogName);
+  return manager;
 }
 
-void UIDialogManager::Open(std::string_view dialogName, Params param) {
+void UIDialogManager::OpenInScene(std::string_view dialogName, Params param) {
+  if (UIDialogManager* manager = InScene(dialogName)) manager->Open(dialogName, std::move(param));
+}
+
+UIDialog* UIDialogManager::FindDialogOf(std::string_view dialogName, bool (*kind)(const UIDialog&),
+                                        const std::type_info& type) const {
   UIDialog* dialog = FindDialog(dialogName);
   if (!dialog) {
     Log::Error("Not found dialog name of {}", dialogName);
-    return;
+    return nullptr;
   }
-  if (dialog->IsAnimation()) {
-    nextQueue_ = [self = Ref<UIDialogManager>(this), ref = Ref<UIDialog>(dialog), param] {
+  if (kind && !kind(*dialog)) {
+    Log::Error("Dialog {} is a {}, not a {}: not opened", dialogName, DemangledName(typeid(*dialog)),
+               DemangledName(type));
+    return nullptr;
+  }
+  return dialog;
+}
+
+void UIDialogManager::Open(std::string_view dialogName, Params param) {
+  if (UIDialog* dialog = FindDialogOf(dialogName, nullptr, typeid(UIDialog))) OpenFound(*dialog, std::move(param));
+}
+
+void UIDialogManager::OpenFound(UIDialog& dialog, Params param) {
+  if (dialog.IsAnimation()) {
+    nextQueue_ = [self = Ref<UIDialogManager>(this), ref = Ref<UIDialog>(&dialog), param] {
       if (self && ref) self->StartDialog(ref, param);
     };
     return;
   }
-  StartDialog(dialog, std::move(param));
+  StartDialog(Ref<UIDialog>(&dialog), std::move(param));
 }
 
 void UIDialogManager::StartDialog(Ref<UIDialog> ref, Params param) {
@@ -111,6 +127,8 @@ void UIDialogManager::CloseAll() {
     MoveUnder(*dialog, dialogParent);
   }
   activeDialog_.clear();
+  // A request left waiting would open at some later, unrelated close.
+  nextQueue_ = nullptr;
   if (background) background->FadeIn(transitionTime);
 }
 

@@ -4,18 +4,22 @@
 // backParent and the top one (and one that is closing) under frontParent; the scene draws
 // backParent below the dim and frontParent above it. A dialog that is still animating
 // cannot open: the request waits in one slot for the end of the next close, and a later
-// request replaces it.
+// request replaces it. Code opens a dialog by its class with typed arguments,
+// Open<OKDialog>({.message = ..., .onButtonClick = ...}); the driver's text opens it by name
+// with a parameter map.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/scene/Singleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "ui/ParamDict.h"
+#include "ui/dialog/DialogArgs.h"
 #include "ui/dialog/UIDialog.h"
 #include "ui/widgets/FadeImage.h"
 
@@ -34,12 +38,39 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   // logged; a parameter of the wrong type is logged and nothing opens. A dialog that is
   // already open is filled again and comes to the top: it is never on the stack twice.
   void Open(std::string_view dialogName, Params param = nullptr);
+  // Opens the dialog of class T named T::kDialogName, or dialogName, with its typed
+  // arguments, as Open above; a dialog of that name that is not a T is logged and nothing
+  // opens.
+  template <HasDialogArgs T>
+  void Open(const typename T::Args& args) {
+    Open<T>(T::kDialogName, args);
+  }
+  template <HasDialogArgs T>
+  void Open(std::string_view dialogName, const typename T::Args& args) {
+    if (UIDialog* dialog = FindDialogOf(dialogName, IsA<T>, typeid(T)))
+      OpenFound(*dialog, ToParams(args));
+  }
+  // The same for a dialog without arguments: it opens with no parameters at all.
+  template <class T>
+    requires(!HasDialogArgs<T>)
+  void Open(std::string_view dialogName = T::kDialogName) {
+    if (UIDialog* dialog = FindDialogOf(dialogName, IsA<T>, typeid(T))) OpenFound(*dialog, nullptr);
+  }
   // Open on the scene's manager; without one it is logged and nothing opens.
   static void OpenInScene(std::string_view dialogName, Params param = nullptr);
+  template <HasDialogArgs T>
+  static void OpenInScene(const typename T::Args& args) {
+    if (UIDialogManager* manager = InScene(T::kDialogName)) manager->Open<T>(args);
+  }
+  template <class T>
+    requires(!HasDialogArgs<T>)
+  static void OpenInScene() {
+    if (UIDialogManager* manager = InScene(T::kDialogName)) manager->Open<T>();
+  }
   // Closes the top dialog; on an empty stack it logs and does nothing.
   void Close();
-  // Closes every open dialog at once (their animations still play) and turns the dim off.
-  // A waiting request stays for the next close.
+  // Closes every open dialog at once (their animations still play), drops a waiting
+  // request and turns the dim off.
   void CloseAll();
 
   int ActiveDialogCount() const { return static_cast<int>(activeDialog_.size()); }
@@ -54,6 +85,15 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   void Awake() override;
 
  private:
+  template <class T>
+  static bool IsA(const UIDialog& dialog) {
+    return dynamic_cast<const T*>(&dialog) != nullptr;
+  }
+  // The scene's manager; without one, the dialog that could not open is logged.
+  static UIDialogManager* InScene(std::string_view dialogName);
+  // The dialog of that name when it is of the class that kind tests; otherwise logged.
+  UIDialog* FindDialogOf(std::string_view dialogName, bool (*kind)(const UIDialog&), const std::type_info& type) const;
+  void OpenFound(UIDialog& dialog, Params param);
   void StartDialog(Ref<UIDialog> dialog, Params param);
   void OnClosed(Ref<UIDialog> dialog);
   void MoveUnder(UIDialog& dialog, const Ref<GameObject>& parent);

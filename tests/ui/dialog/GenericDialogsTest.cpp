@@ -11,7 +11,9 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
+#include "ui/dialog/AppVersionCheckDialog.h"
 #include "ui/dialog/ConfirmDialog.h"
+#include "ui/dialog/MaintenanceDialog.h"
 #include "ui/dialog/NetworkErrorDialog.h"
 #include "ui/dialog/OKDialog.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -55,9 +57,8 @@ struct GenericFixture : ::testing::Test {
 };
 
 TEST_F(GenericFixture, OKDialogShowsItsTextsAndLeavesClosingToTheCallback) {
-  manager.Open("OKDialog", MakeParams({{"title", std::string("お知らせ")},
-                                       {"message", std::string("保存しました")},
-                                       {"on_button_click", DialogCallback([&] { calls.push_back("ok"); })}}));
+  manager.Open<OKDialog>(
+      {.title = "お知らせ", .message = "保存しました", .onButtonClick = [&] { calls.push_back("ok"); }});
   EXPECT_EQ(Label("OKDialog", "Title"), "お知らせ");
   EXPECT_EQ(Label("OKDialog", "Message"), "保存しました");
   ASSERT_TRUE(Idle());
@@ -66,11 +67,10 @@ TEST_F(GenericFixture, OKDialogShowsItsTextsAndLeavesClosingToTheCallback) {
   EXPECT_EQ(Top(), "OKDialog") << "the dialog does not close itself";
 
   // Opened again without a title: the old title does not linger.
-  manager.Open("OKDialog", MakeParams({{"message", std::string("二回目")},
-                                       {"on_button_click", DialogCallback([&] {
-                                          calls.push_back("ok2");
-                                          manager.Close();
-                                        })}}));
+  manager.Open<OKDialog>({.message = "二回目", .onButtonClick = [&] {
+                            calls.push_back("ok2");
+                            manager.Close();
+                          }});
   EXPECT_EQ(Label("OKDialog", "Title"), "");
   ASSERT_TRUE(Idle());
   Tap("OKDialogOK");
@@ -79,7 +79,55 @@ TEST_F(GenericFixture, OKDialogShowsItsTextsAndLeavesClosingToTheCallback) {
   EXPECT_EQ(manager.ActiveDialogCount(), 0);
 }
 
-TEST_F(GenericFixture, AWrongCallbackTypeOpensNothing) {
+// Typed arguments: a misspelt key, a callback of another type or the arguments of another
+// dialog do not compile.
+template <class A>
+concept TakesTitel = requires { A{.titel = std::string()}; };
+template <class A>
+concept TakesTitle = requires { A{.title = std::string()}; };
+template <class A, class F>
+concept TakesOnButtonClick = requires(F f) { A{.onButtonClick = f}; };
+template <class D, class A>
+concept Opens = requires(UIDialogManager& m, const A& a) { m.template Open<D>(a); };
+template <class D>
+concept OpensBare = requires(UIDialogManager& m) { m.template Open<D>(); };
+
+static_assert(TakesTitle<OKDialog::Args> && !TakesTitel<OKDialog::Args>);
+static_assert(TakesOnButtonClick<OKDialog::Args, void (*)()>);
+static_assert(!TakesOnButtonClick<OKDialog::Args, void (*)(bool)>);
+static_assert(TakesOnButtonClick<ConfirmDialog::Args, void (*)(bool)>);
+static_assert(!TakesOnButtonClick<ConfirmDialog::Args, void (*)()>);
+static_assert(Opens<OKDialog, OKDialog::Args> && !Opens<OKDialog, ConfirmDialog::Args>);
+static_assert(!OpensBare<OKDialog> && OpensBare<MaintenanceDialog>, "a dialog with arguments opens only with them");
+
+TEST_F(GenericFixture, TypedArgumentsFillTheParameterMapUnderTheDialogsKeys) {
+  int clicks = 0;
+  manager.Open<NetworkErrorDialog>({.title = "通信エラー", .message = "もう一度", .onOk = [&] { ++clicks; }});
+  const Params& params = Dialog<NetworkErrorDialog>("NetworkErrorDialog").initializeParameter;
+  ASSERT_TRUE(params);
+  EXPECT_EQ(std::any_cast<std::string>(params->at("title")), "通信エラー");
+  EXPECT_EQ(std::any_cast<std::string>(params->at("message")), "もう一度");
+  std::any_cast<DialogCallback>(params->at("on_ok"))();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(params->size(), 3u);
+
+  // A dialog without arguments opens with no map at all.
+  manager.Open<MaintenanceDialog>();
+  EXPECT_EQ(Top(), "MaintenanceDialog");
+  EXPECT_EQ(Dialog<MaintenanceDialog>("MaintenanceDialog").initializeParameter, nullptr);
+}
+
+TEST_F(GenericFixture, ADialogOfAnotherClassUnderTheNameOpensNothing) {
+  LogCapture log;
+  manager.Open<OKDialog>("ConfirmDialog", {.message = "x"});
+  EXPECT_TRUE(log.Contains("Dialog ConfirmDialog is a nk::ConfirmDialog, not a nk::OKDialog: not opened"));
+  manager.Open<MaintenanceDialog>("Nowhere");
+  EXPECT_TRUE(log.Contains("Not found dialog name of Nowhere"));
+  EXPECT_EQ(manager.ActiveDialogCount(), 0);
+  EXPECT_FALSE(manager.background->IsActive());
+}
+
+TEST_F(GenericFixture, AWrongCallbackTypeInTheMapOpensNothing) {
   LogCapture log;
   manager.Open("OKDialog", MakeParams({{"message", std::string("x")}, {"on_button_click", DialogBoolCallback([](bool) {})}}));
   EXPECT_TRUE(log.Contains("Dialog OKDialog not opened"));
@@ -91,12 +139,10 @@ TEST_F(GenericFixture, ConfirmDialogsAnswerYesOrNoAndStayUntilTheCallbackCloses)
   for (const char* name : {"ConfirmDialog", "ConfirmImportantDialog"}) {
     calls.clear();
     int answers = 0;
-    manager.Open(name, MakeParams({{"title", std::string("ignored")},
-                                   {"message", std::string("消しますか？")},
-                                   {"on_button_click", DialogBoolCallback([&](bool yes) {
-                                      calls.push_back(yes ? "yes" : "no");
-                                      if (++answers == 2) manager.Close();
-                                    })}}));
+    manager.Open<ConfirmDialog>(name, {.message = "消しますか？", .onButtonClick = [&](bool yes) {
+                                         calls.push_back(yes ? "yes" : "no");
+                                         if (++answers == 2) manager.Close();
+                                       }});
     EXPECT_EQ(Label(name, "Message"), "消しますか？");
     ASSERT_TRUE(Idle());
     Tap((std::string(name) + "No").c_str());
@@ -113,9 +159,8 @@ TEST_F(GenericFixture, NetworkErrorDialogActsOnlyAfterItsOpenAndRetriesBeforeClo
   int failures = 0;
   std::function<void()> retry;
   auto open = [&] {
-    manager.Open("NetworkErrorDialog", MakeParams({{"title", std::string("通信エラー")},
-                                                   {"message", std::string("コード ") + std::to_string(failures)},
-                                                   {"on_ok", DialogCallback(retry)}}));
+    manager.Open<NetworkErrorDialog>(
+        {.title = "通信エラー", .message = "コード " + std::to_string(failures), .onOk = retry});
   };
   // The retry fails again a frame later, as a request does.
   retry = [&] {
@@ -142,7 +187,7 @@ TEST_F(GenericFixture, NetworkErrorDialogActsOnlyAfterItsOpenAndRetriesBeforeClo
 }
 
 TEST_F(GenericFixture, AppVersionDialogOpensTheStorePageAndStays) {
-  manager.Open("AppVersionCheckDialog");
+  manager.Open<AppVersionCheckDialog>();
   ASSERT_TRUE(Idle());
   Tap("AppVersionCheckDialogOK");
   EXPECT_EQ(UrlOpener::Of(engine).recorder()->opened(),

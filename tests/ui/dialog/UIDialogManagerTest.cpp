@@ -24,13 +24,16 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-// Writes each operation into the trace; OnInitialize reads the text "text" and can run a
-// hook, so a test can act from inside an opening.
+// Writes each operation into the trace; OnInitialize reads the text "text", and it and
+// OnCloseComplete can run a hook, so a test can act from inside an opening or a close.
 class ProbeDialog final : public UIDialog {
  public:
   explicit ProbeDialog(Trace* trace) : trace_(trace) {}
   std::function<void()> onInitializeHook;
+  std::function<void()> onCloseCompleteHook;
   int initializeCount = 0;
+  // Whether the object was active in each OnCloseComplete.
+  std::vector<bool> activeAtCloseComplete;
 
  protected:
   void OnInitialize(const Params& param) override {
@@ -41,7 +44,11 @@ class ProbeDialog final : public UIDialog {
   }
   void OnOpenComplete() override { Note("OnOpenComplete"); }
   void OnClose() override { Note("OnClose"); }
-  void OnCloseComplete() override { Note("OnCloseComplete"); }
+  void OnCloseComplete() override {
+    Note("OnCloseComplete");
+    activeAtCloseComplete.push_back(gameObject().activeSelf());
+    if (onCloseCompleteHook) onCloseCompleteHook();
+  }
 
  private:
   void Note(const std::string& what) { trace_->push_back(gameObject().name() + "." + what); }
@@ -52,6 +59,23 @@ class ProbeDialog final : public UIDialog {
 struct ParamReader final : UIDialog {
   using UIDialog::GetParamValue;
   using UIDialog::HasParam;
+  using UIDialog::ReadArgs;
+};
+
+struct SampleArgs {
+  static constexpr std::string_view kText = "text";
+  static constexpr std::string_view kCount = "count";
+  static constexpr std::string_view kOnDone = "on_done";
+  std::string text = "default";
+  int count = -1;
+  DialogCallback onDone;
+
+  template <class Self, class V>
+  static void Fields(Self& self, V& v) {
+    v.Field(kText, self.text);
+    v.Field(kCount, self.count);
+    v.Field(kOnDone, self.onDone);
+  }
 };
 
 constexpr double kFrame = 1.0 / 60;
@@ -164,8 +188,8 @@ TEST_F(DialogFixture, OpeningADialogThatIsClosingWaitsForTheCloseAndKeepsTheDimO
     ASSERT_TRUE(Dim().activeSelf()) << "frame " << i;
   }
   EXPECT_FALSE(manager.HasPendingRequest());
-  EXPECT_EQ(trace, (Trace{"A.OnInitialize(first)", "A.OnOpenComplete", "A.OnClose", "A.OnInitialize(third)",
-                          "A.OnCloseComplete", "A.OnOpenComplete"}));
+  EXPECT_EQ(trace, (Trace{"A.OnInitialize(first)", "A.OnOpenComplete", "A.OnClose", "A.OnCloseComplete",
+                          "A.OnInitialize(third)", "A.OnOpenComplete"}));
   EXPECT_EQ(manager.ActiveDialogCount(), 1);
   EXPECT_TRUE(a.gameObject().activeSelf());
   EXPECT_TRUE(Under(a, manager.frontParent));
@@ -193,6 +217,70 @@ TEST_F(DialogFixture, ARequestParkedWhileTheWaitingOneRunsIsKeptForTheNextClose)
   EXPECT_EQ(manager.ActiveDialogs(), (std::vector<UIDialog*>{&d}));
 }
 
+// A dialog reopened from the end of its own close finds that close finished: its close
+// step ran first, with the object inactive, and nothing of the close touches it afterwards.
+TEST_F(DialogFixture, ADialogReopenedFromItsCloseEndOpensCleanlyAfterItsCloseStep) {
+  struct Case {
+    const char* how;
+    bool onStack;  // opened through the manager, so it is on the stack again
+    std::function<void(DialogFixture&)> closeAndReopen;
+  };
+  const Case cases[] = {
+      {"the manager's waiting request", true,
+       [](DialogFixture& f) {
+         f.manager.Close();
+         f.manager.Open("A", Text("again"));
+       }},
+      {"the dialog's own close step", true,
+       [](DialogFixture& f) {
+         f.a.onCloseCompleteHook = [&f] {
+           f.a.onCloseCompleteHook = nullptr;
+           f.manager.Open("A", Text("again"));
+         };
+         f.manager.Close();
+       }},
+      {"the callback of Hide, outside the manager", false,
+       [](DialogFixture& f) {
+         f.a.Hide([&f] {
+           f.a.Initialize(Text("again"));
+           f.a.Show();
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (c.onStack) {
+      manager.Open("A", Text("first"));
+    } else {
+      a.Initialize(Text("first"));
+      a.Show();
+    }
+    ASSERT_TRUE(Idle());
+    trace.clear();
+    a.activeAtCloseComplete.clear();
+    c.closeAndReopen(*this);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(trace, (Trace{"A.OnClose", "A.OnCloseComplete", "A.OnInitialize(again)", "A.OnOpenComplete"}));
+    EXPECT_EQ(a.activeAtCloseComplete, std::vector<bool>{false}) << "the close step ran on the closed dialog";
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_FALSE(a.IsClosing());
+    EXPECT_EQ(a.gameObject().transform().localScale, Vec3::One());
+    if (c.onStack) {
+      EXPECT_EQ(manager.ActiveDialogs(), (std::vector<UIDialog*>{&a}));
+      EXPECT_TRUE(Under(a, manager.frontParent)) << "not moved back to the idle layer";
+      EXPECT_TRUE(Dim().activeSelf());
+      EXPECT_FLOAT_EQ(DimAlpha(), 0.5f);
+      manager.Close();
+      ASSERT_TRUE(Idle());
+      EXPECT_FALSE(Dim().activeSelf());
+    } else {
+      a.Hide();
+      ASSERT_TRUE(Idle());
+    }
+    EXPECT_FALSE(a.gameObject().activeSelf());
+  }
+}
+
 TEST_F(DialogFixture, CloseAllEmptiesTheStackAtOnceWhileTheAnimationsPlay) {
   manager.Open("A");
   manager.Open("B");
@@ -209,14 +297,34 @@ TEST_F(DialogFixture, CloseAllEmptiesTheStackAtOnceWhileTheAnimationsPlay) {
     EXPECT_TRUE(dialog->IsAnimation()) << "its close animation still plays";
     EXPECT_TRUE(dialog->gameObject().activeSelf());
   }
-  EXPECT_TRUE(manager.HasPendingRequest()) << "CloseAll leaves the waiting request alone";
+  EXPECT_FALSE(manager.HasPendingRequest()) << "CloseAll drops the waiting request";
   ASSERT_TRUE(testing::StepUntil(engine, [&] { return !a.IsAnimation() && !b.IsAnimation(); }, 30));
   EXPECT_FALSE(a.gameObject().activeSelf());
   EXPECT_FALSE(b.gameObject().activeSelf());
-  // C's own close ended after CloseAll: it ran the waiting request.
+  // C's own close ended after CloseAll and opened nothing.
   ASSERT_TRUE(Idle());
-  EXPECT_EQ(manager.ActiveDialogs(), (std::vector<UIDialog*>{&c}));
-  EXPECT_TRUE(Dim().activeSelf());
+  EXPECT_EQ(manager.ActiveDialogCount(), 0);
+  EXPECT_EQ(c.initializeCount, 1);
+  EXPECT_FALSE(c.gameObject().activeSelf());
+  EXPECT_FALSE(Dim().activeSelf());
+}
+
+TEST_F(DialogFixture, ARequestDroppedByCloseAllDoesNotOpenAtALaterClose) {
+  manager.Open("A");
+  manager.Open("A", Text("late"));  // A is still opening: the request waits
+  ASSERT_TRUE(manager.HasPendingRequest());
+  manager.CloseAll();
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(manager.HasPendingRequest());
+
+  manager.Open("B");
+  ASSERT_TRUE(Idle());
+  manager.Close();  // an unrelated close
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(a.initializeCount, 1) << "the dropped request never ran";
+  EXPECT_EQ(manager.ActiveDialogCount(), 0);
+  EXPECT_FALSE(a.gameObject().activeSelf());
+  EXPECT_FALSE(Dim().activeSelf());
 }
 
 TEST_F(DialogFixture, OpeningAnOpenDialogFillsItAgainAndBringsItToTheTopWithoutADoubleEntry) {
@@ -324,6 +432,32 @@ TEST(UIDialogParams, GetParamValueForValuesReferencesAndWrongTypes) {
   EXPECT_TRUE(ParamReader::HasParam<std::string>(p, "literal"));
   EXPECT_FALSE(ParamReader::HasParam<std::string>(p, "int"));
   EXPECT_FALSE(ParamReader::HasParam<int>(nullptr, "int"));
+}
+
+TEST(UIDialogParams, ReadArgsReadsEveryFieldByItsKeyAndTakesOrSkipsAWrongOne) {
+  int done = 0;
+  const Params written = ToParams(SampleArgs{.text = "もじ", .count = 3, .onDone = [&] { ++done; }});
+  EXPECT_EQ(written->size(), 3u);
+  const SampleArgs back = ParamReader::ReadArgs<SampleArgs>(written);
+  EXPECT_EQ(back.text, "もじ");
+  EXPECT_EQ(back.count, 3);
+  back.onDone();
+  EXPECT_EQ(done, 1);
+
+  // What the map lacks keeps the struct's default; a null value reads as none.
+  for (const Params& lacking : {Params(), MakeParams({}), MakeParams({{"on_done", nullptr}})}) {
+    const SampleArgs none = ParamReader::ReadArgs<SampleArgs>(lacking);
+    EXPECT_EQ(none.text, "default");
+    EXPECT_EQ(none.count, -1);
+    EXPECT_FALSE(none.onDone);
+  }
+  EXPECT_EQ(ParamReader::ReadArgs<SampleArgs>(MakeParams({{"text", nullptr}})).text, "");
+
+  const Params wrong = MakeParams({{"text", 5}, {"count", 2}});
+  EXPECT_THROW(ParamReader::ReadArgs<SampleArgs>(wrong), InvalidCastError);
+  const SampleArgs skipped = ParamReader::ReadArgs<SampleArgs>(wrong, ParamMismatch::Skip);
+  EXPECT_EQ(skipped.text, "default") << "a value of another type is skipped";
+  EXPECT_EQ(skipped.count, 2);
 }
 
 TEST_F(DialogFixture, TheCloseButtonClosesTheTopDialogAndTheBlockerSwallowsTouches) {
