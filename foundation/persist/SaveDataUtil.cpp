@@ -94,9 +94,4 @@ void SaveDataUtil::RemoveFile(std::string_view name) {
   if (ec) throw std::system_error(ec, "cannot remove " + PathOf(name).string());
 }
 
-void SaveDataUtil::createfile(std::string_view name) {
-  std::filesystem::create_directories(savePath_);
-  WriteFileAtomically(PathOf(name), {}, writeOptions);
-}
-
 }  // namespace nk

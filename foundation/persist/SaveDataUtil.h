@@ -64,8 +64,6 @@ class SaveDataUtil {
 
   // Deletes the file when it exists.
   void RemoveFile(std::string_view name);
-  // Creates an empty file of that name (kept for completeness; nothing calls it).
-  void createfile(std::string_view name);
 
   std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain);
   // Throws crypto::CryptoError on bytes that do not decrypt.

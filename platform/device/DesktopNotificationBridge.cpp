@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
@@ -80,6 +81,157 @@ std::int64_t SpanMicros(int hours, int minutes, int seconds) {
   return std::abs(total) * kMicrosPerSecond;
 }
 
+// What a call does to the schedule.
+struct CancelId {
+  std::string id;
+};
+struct ClearShown {};
+using Outcome = std::variant<ScheduledNotification, CancelId, ClearShown>;
+
+// A call with the clock read once for it.
+struct Context {
+  const JavaCall& call;
+  LocalTime local;
+  std::int64_t now;
+
+  const std::string& Text(std::size_t index) const { return call.Arg<std::string>(index); }
+  int Int(std::size_t index) const { return call.Arg<std::int32_t>(index); }
+  ScheduledNotification Entry(std::size_t idIndex, std::size_t textIndex, std::size_t soundIndex, Kind kind) const {
+    ScheduledNotification n;
+    n.id = Text(idIndex);
+    n.text = Text(textIndex);
+    n.sound = Text(soundIndex);
+    n.kind = kind;
+    n.method = call.method;
+    return n;
+  }
+  // Today's date at hour:minute local time.
+  DateTime TodayAt(int hour, int minute) const {
+    CheckClock(call, hour, minute);
+    return local.At(now).Date().AddHours(hour).AddMinutes(minute);
+  }
+};
+
+// (id, text, seconds, sound)
+Outcome SendNotification(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 1, 3, Kind::Notification);
+  n.dueUnixMicros = c.now + static_cast<std::int64_t>(c.call.Arg<double>(2) * kMicrosPerSecond);
+  return n;
+}
+
+// (id, text, month, day, hour, minute, sound)
+template <Repeat repeat>
+Outcome SetCalender(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 1, 6, Kind::Notification);
+  n.month = c.Int(2);
+  n.day = c.Int(3);
+  n.dueUnixMicros = NextDate(c.call, c.local, n.month, n.day, c.Int(4), c.Int(5), c.now);
+  n.repeat = repeat;
+  return n;
+}
+
+// (id, text, hour, minute, sound, snooze)
+Outcome SetAlarm(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 1, 4, Kind::Alarm);
+  const DateTime today = c.TodayAt(c.Int(2), c.Int(3));
+  n.snooze = c.Int(5);
+  n.dueUnixMicros = c.local.Micros(today) > c.now ? c.local.Micros(today) : c.local.Micros(today.AddDays(1));
+  return n;
+}
+
+// (id, weekday flags, text, hour, minute, sound, snooze)
+Outcome SetAlarmRepeat(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 2, 5, Kind::Alarm);
+  n.weekdays = ReadWeekdays(c.call, 1);
+  const DateTime today = c.TodayAt(c.Int(3), c.Int(4));
+  n.snooze = c.Int(6);
+  n.repeat = Repeat::Weekly;
+  const auto due = NextWeekday(c.local, today, n.weekdays, c.now);
+  if (!due) return CancelId{n.id};  // no weekday flagged: nothing rings
+  n.dueUnixMicros = *due;
+  return n;
+}
+
+// (id, text, not negative, hours, minutes, seconds, sound, snooze): the span from now.
+Outcome SetAlarmServer(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 1, 6, Kind::Alarm);
+  const bool notNegative = c.call.Arg<bool>(2);
+  const std::int64_t span = SpanMicros(c.Int(3), c.Int(4), c.Int(5));
+  n.snooze = c.Int(7);
+  // A moment already past today rings at the same time tomorrow.
+  n.dueUnixMicros = notNegative ? c.now + span : c.now - span + kMicrosPerDay;
+  return n;
+}
+
+// (id, weekday flags, text, not negative, today's weekday 1 to 7, hours, minutes, seconds,
+// sound, snooze)
+Outcome SetAlarmRepeatServer(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 2, 8, Kind::Alarm);
+  const Weekdays serverDays = ReadWeekdays(c.call, 1);
+  const bool notNegative = c.call.Arg<bool>(3);
+  const int todayWeek = c.Int(4);
+  if (todayWeek < 1 || todayWeek > 7)
+    throw JavaException(fmt::format("{}: weekday {} is not 1 to 7", c.call.method, todayWeek));
+  const std::int64_t span = SpanMicros(c.Int(5), c.Int(6), c.Int(7));
+  n.snooze = c.Int(9);
+  n.repeat = Repeat::Weekly;
+  // The flags follow the caller's weekday of today; store them by the device's.
+  const DateTime ring = c.local.At(notNegative ? c.now + span : c.now - span);
+  const int deviceToday = static_cast<int>(c.local.At(c.now).DayOfWeekValue());
+  for (int d = 0; d < 7; ++d)
+    n.weekdays[static_cast<std::size_t>(d)] = serverDays[static_cast<std::size_t>((d - deviceToday + todayWeek - 1 + 14) % 7)];
+  const auto due = NextWeekday(c.local, ring, n.weekdays, c.now);
+  if (!due) return CancelId{n.id};
+  n.dueUnixMicros = *due;
+  return n;
+}
+
+// (id, text, months, days, hours, minutes, seconds, sound): that much after now.
+Outcome AddTime(const Context& c) {
+  ScheduledNotification n = c.Entry(0, 1, 7, Kind::Notification);
+  const DateTime due =
+      c.local.At(c.now).AddMonths(c.Int(2)).AddDays(c.Int(3)).AddHours(c.Int(4)).AddMinutes(c.Int(5)).AddSeconds(c.Int(6));
+  n.dueUnixMicros = c.local.Micros(due);
+  return n;
+}
+
+// (id, two texts the desktop does not need)
+Outcome CancelById(const Context& c) {
+  c.Text(1);
+  c.Text(2);
+  return CancelId{c.Text(0)};
+}
+
+// (id, two texts, a count the desktop does not need)
+Outcome CancelAlarmAll(const Context& c) {
+  c.Int(3);
+  return CancelById(c);
+}
+
+Outcome NotificationViewCancelAll(const Context&) { return ClearShown{}; }
+
+struct Method {
+  std::string_view name;
+  std::size_t argCount;
+  Outcome (*run)(const Context&);
+};
+
+// The plug-in's methods, spelt as the Java class spells them.
+constexpr Method kMethods[] = {
+    {"SendNotification", 4, SendNotification},
+    {"SetCalender", 7, SetCalender<Repeat::Once>},
+    {"SetCAalenderRepeat", 7, SetCalender<Repeat::Yearly>},
+    {"SetAlarm", 6, SetAlarm},
+    {"SetAlarmRepeat", 7, SetAlarmRepeat},
+    {"SetAlarm_Server", 8, SetAlarmServer},
+    {"SetAlarmRepeat_Server", 10, SetAlarmRepeatServer},
+    {"AddTime", 8, AddTime},
+    {"CancelNotification", 3, CancelById},
+    {"CancelAlarm", 3, CancelById},
+    {"CancelAlarmAll", 4, CancelAlarmAll},
+    {"NotificationViewCancelAll", 0, NotificationViewCancelAll},
+};
+
 }  // namespace
 
 DesktopNotificationBridge::DesktopNotificationBridge(Engine& engine, std::filesystem::path file, DesktopService desktop)
@@ -92,123 +244,19 @@ std::int64_t DesktopNotificationBridge::NowMicros() const { return engine_.clock
 
 void DesktopNotificationBridge::CallStatic(const JavaCall& call) {
   if (call.className != kClassName) throw JavaException("java.lang.ClassNotFoundException: " + call.className);
-  const LocalTime local{engine_.clock().UtcOffsetMinutes()};
-  const std::int64_t now = NowMicros();
-  const std::string& m = call.method;
-
-  auto entry = [&](std::size_t idIndex, std::size_t textIndex, std::size_t soundIndex, Kind kind) {
-    ScheduledNotification n;
-    n.id = call.Arg<std::string>(idIndex);
-    n.text = call.Arg<std::string>(textIndex);
-    n.sound = call.Arg<std::string>(soundIndex);
-    n.kind = kind;
-    n.method = m;
-    return n;
+  const auto* method = std::find_if(std::begin(kMethods), std::end(kMethods),
+                                    [&](const Method& m) { return m.name == call.method; });
+  if (method == std::end(kMethods))
+    throw JavaException("java.lang.NoSuchMethodError: " + call.className + "." + call.method);
+  call.ExpectArgCount(method->argCount);
+  struct Apply {
+    DesktopNotificationBridge& self;
+    void operator()(ScheduledNotification& entry) const { self.Schedule(std::move(entry)); }
+    void operator()(const CancelId& cancel) const { self.Cancel(cancel.id); }
+    void operator()(ClearShown) const { self.shown_.clear(); }
   };
-
-  if (m == "SendNotification") {
-    call.ExpectArgCount(4);
-    ScheduledNotification n = entry(0, 1, 3, Kind::Notification);
-    n.dueUnixMicros = now + static_cast<std::int64_t>(call.Arg<double>(2) * kMicrosPerSecond);
-    return Schedule(std::move(n));
-  }
-  if (m == "SetCalender" || m == "SetCAalenderRepeat") {
-    call.ExpectArgCount(7);
-    ScheduledNotification n = entry(0, 1, 6, Kind::Notification);
-    n.month = call.Arg<std::int32_t>(2);
-    n.day = call.Arg<std::int32_t>(3);
-    n.dueUnixMicros = NextDate(call, local, n.month, n.day, call.Arg<std::int32_t>(4), call.Arg<std::int32_t>(5), now);
-    n.repeat = m == "SetCalender" ? Repeat::Once : Repeat::Yearly;
-    return Schedule(std::move(n));
-  }
-  if (m == "SetAlarm") {
-    call.ExpectArgCount(6);
-    ScheduledNotification n = entry(0, 1, 4, Kind::Alarm);
-    const int hour = call.Arg<std::int32_t>(2);
-    const int minute = call.Arg<std::int32_t>(3);
-    CheckClock(call, hour, minute);
-    n.snooze = call.Arg<std::int32_t>(5);
-    const DateTime today = local.At(now).Date().AddHours(hour).AddMinutes(minute);
-    n.dueUnixMicros = local.Micros(today) > now ? local.Micros(today) : local.Micros(today.AddDays(1));
-    return Schedule(std::move(n));
-  }
-  if (m == "SetAlarmRepeat") {
-    call.ExpectArgCount(7);
-    ScheduledNotification n = entry(0, 2, 5, Kind::Alarm);
-    n.weekdays = ReadWeekdays(call, 1);
-    const int hour = call.Arg<std::int32_t>(3);
-    const int minute = call.Arg<std::int32_t>(4);
-    CheckClock(call, hour, minute);
-    n.snooze = call.Arg<std::int32_t>(6);
-    n.repeat = Repeat::Weekly;
-    const auto due = NextWeekday(local, local.At(now).Date().AddHours(hour).AddMinutes(minute), n.weekdays, now);
-    if (!due) return Cancel(n.id);  // no weekday flagged: nothing rings
-    n.dueUnixMicros = *due;
-    return Schedule(std::move(n));
-  }
-  if (m == "SetAlarm_Server") {
-    call.ExpectArgCount(8);
-    ScheduledNotification n = entry(0, 1, 6, Kind::Alarm);
-    const bool notNegative = call.Arg<bool>(2);
-    const std::int64_t span =
-        SpanMicros(call.Arg<std::int32_t>(3), call.Arg<std::int32_t>(4), call.Arg<std::int32_t>(5));
-    n.snooze = call.Arg<std::int32_t>(7);
-    // A moment already past today rings at the same time tomorrow.
-    n.dueUnixMicros = notNegative ? now + span : now - span + kMicrosPerDay;
-    return Schedule(std::move(n));
-  }
-  if (m == "SetAlarmRepeat_Server") {
-    call.ExpectArgCount(10);
-    ScheduledNotification n = entry(0, 2, 8, Kind::Alarm);
-    const Weekdays serverDays = ReadWeekdays(call, 1);
-    const bool notNegative = call.Arg<bool>(3);
-    const int todayWeek = call.Arg<std::int32_t>(4);
-    if (todayWeek < 1 || todayWeek > 7) throw JavaException(fmt::format("{}: weekday {} is not 1 to 7", m, todayWeek));
-    const std::int64_t span =
-        SpanMicros(call.Arg<std::int32_t>(5), call.Arg<std::int32_t>(6), call.Arg<std::int32_t>(7));
-    n.snooze = call.Arg<std::int32_t>(9);
-    n.repeat = Repeat::Weekly;
-    // The flags follow the caller's weekday of today; store them by the device's.
-    const DateTime ring = local.At(notNegative ? now + span : now - span);
-    const int deviceToday = static_cast<int>(local.At(now).DayOfWeekValue());
-    for (int d = 0; d < 7; ++d)
-      n.weekdays[static_cast<std::size_t>(d)] = serverDays[static_cast<std::size_t>((d - deviceToday + todayWeek - 1 + 14) % 7)];
-    const auto due = NextWeekday(local, ring, n.weekdays, now);
-    if (!due) return Cancel(n.id);
-    n.dueUnixMicros = *due;
-    return Schedule(std::move(n));
-  }
-  if (m == "AddTime") {
-    call.ExpectArgCount(8);
-    ScheduledNotification n = entry(0, 1, 7, Kind::Notification);
-    const DateTime due = local.At(now)
-                             .AddMonths(call.Arg<std::int32_t>(2))
-                             .AddDays(call.Arg<std::int32_t>(3))
-                             .AddHours(call.Arg<std::int32_t>(4))
-                             .AddMinutes(call.Arg<std::int32_t>(5))
-                             .AddSeconds(call.Arg<std::int32_t>(6));
-    n.dueUnixMicros = local.Micros(due);
-    return Schedule(std::move(n));
-  }
-  if (m == "CancelNotification" || m == "CancelAlarm") {
-    call.ExpectArgCount(3);
-    call.Arg<std::string>(1);
-    call.Arg<std::string>(2);
-    return Cancel(call.Arg<std::string>(0));
-  }
-  if (m == "CancelAlarmAll") {
-    call.ExpectArgCount(4);
-    call.Arg<std::string>(1);
-    call.Arg<std::string>(2);
-    call.Arg<std::int32_t>(3);
-    return Cancel(call.Arg<std::string>(0));
-  }
-  if (m == "NotificationViewCancelAll") {
-    call.ExpectArgCount(0);
-    shown_.clear();
-    return;
-  }
-  throw JavaException("java.lang.NoSuchMethodError: " + call.className + "." + m);
+  Outcome outcome = method->run(Context{call, LocalTime{engine_.clock().UtcOffsetMinutes()}, NowMicros()});
+  std::visit(Apply{*this}, outcome);
 }
 
 void DesktopNotificationBridge::Schedule(ScheduledNotification entry) {
