@@ -93,7 +93,9 @@ void AddGenericDialogs(UIDialogManager& manager) {
   auto& network = AddDialog<NetworkErrorDialog>(manager, "NetworkErrorDialog");
   network.title = &AddDialogText(network, "Title", "", titleAt, titleSize, 48);
   network.message = &AddDialogText(network, "Message", "", messageAt, messageSize);
-  AddDialogButton(network, "NetworkErrorDialogOK", "再試行", {-210, -240}, [&network] { network.OnButtonOK(); });
+  // OK runs what the opener gave: a re-send for the server client, the way back to the
+  // title for the download. The message says which.
+  AddDialogButton(network, "NetworkErrorDialogOK", "OK", {-210, -240}, [&network] { network.OnButtonOK(); });
   AddDialogButton(network, "NetworkErrorDialogToTitle", "タイトルへ", {210, -240},
                   [&network] { network.OnButtonToTitle(); });
 

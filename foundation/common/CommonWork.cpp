@@ -5,6 +5,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/BuiltinResources.h"
+#include "platform/canvas/Camera.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -32,6 +34,13 @@ Task<void> StoryTask(Engine& engine, CommonWork::StoryLoadObjectCallback callbac
   if (!asset) Log::Warning("Scenario file not found: {}", fileName);
   // Found or not, the caller hears back, so nobody waits for ever.
   if (callback) callback(std::move(asset), objects);
+}
+
+void UseCameraOf(GameObject& target, std::string_view cameraObject) {
+  auto* canvas = target.GetComponent<Canvas>();
+  GameObject* holder = target.engine().scenes().Find(cameraObject);
+  auto* camera = holder ? holder->GetComponent<Camera>() : nullptr;
+  if (canvas && camera) canvas->worldCamera = camera;
 }
 
 ResourcesManager* NeedResources() {
@@ -97,6 +106,10 @@ Task<SpritePtr> CommonWork::LoadImageToSptite(std::string path1, std::string pat
   if (!resources) co_return nullptr;
   co_return co_await resources->LoadAsync<Sprite>(std::move(path1), std::move(path2), loadLevel);
 }
+
+void CommonWork::SetMainCamera(GameObject& target) { UseCameraOf(target, "MainCamera"); }
+
+void CommonWork::SetSSACamera(GameObject& target) { UseCameraOf(target, "SSACamera"); }
 
 void CommonWork::Story(StoryLoadObjectCallback callback, std::string fileName, std::vector<std::any> objects) {
   CommonWork* self = Instance();

@@ -57,6 +57,11 @@ class CommonWork final : public Singleton<CommonWork> {
   // A picture through the resources cache.
   Task<SpritePtr> LoadImageToSptite(std::string path1, std::string path2, int loadLevel);
 
+  // The canvas on target renders with the camera of the scene object "MainCamera" (or
+  // "SSACamera"), when such an object with a camera exists; otherwise nothing changes.
+  static void SetMainCamera(GameObject& target);
+  static void SetSSACamera(GameObject& target);
+
   // Loads the scenario file fileName (the catalog's address first, else the built-in
   // resources under kScenarioFolder) and calls callback once: with the file, or with null
   // when neither holds it. A name that is no plain file name is never looked up among the

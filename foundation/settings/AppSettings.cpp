@@ -34,7 +34,6 @@ AppSettings AppSettings::FromJson(const std::string& text) {
     Read(json, "web_host", s.webHost);
     Read(json, "store_host", s.storeHost);
     Read(json, "application_id", s.applicationId);
-    Read(json, "contact_form_url", s.contactFormUrl);
     Read(json, "privacy_policy_url", s.privacyPolicyUrl);
     Read(json, "data_key", s.dataKey);
     Read(json, "data_iv", s.dataIv);

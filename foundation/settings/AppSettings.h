@@ -19,12 +19,11 @@ struct AppSettings {
   std::string apiRoot = "http://127.0.0.1:8631/api";
   // The asset host: the catalog and the downloadable files.
   std::string contentHost = "http://127.0.0.1:8631/content";
-  // Web pages: help pages by key, the contact form, the terms.
+  // The product's web site: help pages by key, the contact form (<webHost>/contact), the terms.
   std::string webHost = "http://127.0.0.1:8631/web";
   // The app's page in the store: <storeHost>/store/apps/details?id=<applicationId>&hl=ja.
   std::string storeHost = "http://127.0.0.1:8631";
   std::string applicationId = "app.nukurin";
-  std::string contactFormUrl = "http://127.0.0.1:8631/web/contact.html";
   // The operator's privacy-policy page: the first value of the user record's policy address.
   std::string privacyPolicyUrl = "http://127.0.0.1:8631/web/privacy.html";
   // The data-file cipher of master tables and scenario scripts: 16 ASCII characters each.

@@ -10,6 +10,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/assets/RemoteCatalog.h"
+#include "platform/canvas/Text.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
@@ -221,6 +222,13 @@ TEST_F(AssetDownloadSceneTest, AFailureShowsTheErrorDialogWhoseOkReturnsToTitleA
     EXPECT_EQ(engine().scenes().Find("NextButton"), nullptr) << c.what << ": the completion never shows";
     EXPECT_FALSE(log.Contains("onDownloadComplete")) << c.what;
     EXPECT_TRUE(log.Contains("download error")) << c.what;
+    // The button says what it does: no retry follows, the message says the title comes.
+    const GameObject* ok = engine().scenes().Find("NetworkErrorDialogOK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->GetComponentInChildren<Text>()->text(), "OK") << c.what;
+    EXPECT_NE(ok->parent()->FindDescendant("Message")->GetComponent<Text>()->text().find("タイトルに戻ります"),
+              std::string::npos)
+        << c.what;
     ASSERT_TRUE(Tap("NetworkErrorDialogOK")) << c.what;
     EXPECT_TRUE(SceneShown("Title")) << c.what;
   }

@@ -1,5 +1,6 @@
 #include "ui/dialog/DialogManager.h"
 
+#include "foundation/common/CommonWork.h"
 #include "foundation/common/NCommon.h"
 #include "platform/canvas/Image.h"
 
@@ -11,6 +12,7 @@ void DialogManager::Awake() {
   m_eStatus = DIALOG_STATUS::CLOSED;
   objFilter = gameObject().Find("Filter");
   objWindow = gameObject().Find("Base");
+  CommonWork::SetMainCamera(gameObject());
   Apply();
   gameObject().SetActive(false);
 }

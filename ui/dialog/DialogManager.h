@@ -1,6 +1,7 @@
 // The older popup base, animated by frame counts instead of time: the window ("Base")
 // grows from nothing while the optional filter ("Filter") darkens, and the reverse on
-// close, one step a frame with the integer step curves. No screen of the app opens one.
+// close, one step a frame with the integer step curves. A popup that carries a canvas is
+// drawn by the scene's main camera. No screen of the app opens one.
 #pragma once
 
 #include "platform/core/Component.h"

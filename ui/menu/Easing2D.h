@@ -1,4 +1,6 @@
-// Penner's back in-out curve on 2-D vectors, for slides and drawers.
+// The back in-out curve on 2-D vectors, for slides and drawers: two cubic halves that pull
+// back a little behind the start before setting off and run a little past the end before
+// settling, the overshoot growing with s (1.525 s in each half).
 #pragma once
 
 #include "platform/core/Math.h"

@@ -16,7 +16,9 @@ Http::Http(const AppSettings& settings) : API_ROOT(settings.apiRoot) {
 #undef NK_HTTP_SET
   API_RURE_HTML = API_ROOT + "/rule.html";
   API_NOTICE = API_ROOT + "/notice.php?id=";
-  LINK_CONTACT_URL = settings.contactFormUrl + "?app_id={0}";
+  std::string site = settings.webHost;
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  LINK_CONTACT_URL = site + "/contact?app_id={0}";
 }
 
 std::string Http::Url(std::string_view constantName) const {

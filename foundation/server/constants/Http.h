@@ -68,7 +68,8 @@ class Http {
   std::string API_RURE_HTML;
   // A notice's page; the notice id is appended.
   std::string API_NOTICE;
-  // The contact form; {0} is replaced by the user id (see ContactUrl).
+  // The contact form on the product's web site (the settings' webHost), path "contact";
+  // {0} is replaced by the user id (see ContactUrl).
   std::string LINK_CONTACT_URL;
 
   // The address of an endpoint constant by name, or empty for an unknown name.

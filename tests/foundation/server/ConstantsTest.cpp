@@ -12,7 +12,7 @@ namespace {
 AppSettings Settings() {
   AppSettings s;
   s.apiRoot = "https://api.example.test/v1/";
-  s.contactFormUrl = "https://www.example.test/contact";
+  s.webHost = "https://www.example.test/";
   return s;
 }
 
@@ -62,6 +62,8 @@ TEST(ConstantsHttp, ContactUrlCarriesTheIdAsAQueryValueOnly) {
   EXPECT_EQ(http.LINK_CONTACT_URL, "https://www.example.test/contact?app_id={0}");
   EXPECT_EQ(http.ContactUrl("u123"), "https://www.example.test/contact?app_id=u123");
   EXPECT_EQ(http.ContactUrl("a&b=c#/x y"), "https://www.example.test/contact?app_id=a%26b%3Dc%23%2Fx%20y");
+  // The default site's form is its "contact" page as well.
+  EXPECT_EQ(Constants::Http(AppSettings{}).LINK_CONTACT_URL, "http://127.0.0.1:8631/web/contact?app_id={0}");
 }
 
 TEST(ConstantsErrorCode, ValuesAndNames) {

@@ -485,6 +485,9 @@ TEST_F(DialogFixture, TheCloseButtonClosesTheTopDialogAndTheBlockerSwallowsTouch
 }  // namespace
 }  // namespace nk
 
+#include "foundation/common/CommonWork.h"
+#include "platform/canvas/Camera.h"
+#include "platform/canvas/Canvas.h"
 #include "ui/dialog/DialogManager.h"
 
 namespace nk {
@@ -545,6 +548,31 @@ TEST_F(PopupFixture, ZeroFramesOpenAndCloseAtOnceAndAStillFilterIsDarkAtOnce) {
   EXPECT_FLOAT_EQ(filterImage.color().a, 0.8f);
   Scales(3);
   EXPECT_FLOAT_EQ(filterImage.color().a, 0.8f) << "the filter does not fade";
+}
+
+TEST(PopupCamera, APopupWithACanvasIsDrawnByTheMainCameraWhenTheSceneHasOne) {
+  Engine engine;
+  Scene& scene = engine.scenes().active();
+  // Without a "MainCamera" the canvas stays as it was.
+  GameObject& lone = scene.CreateObject("LonePopup");
+  auto& loneCanvas = lone.AddComponent<Canvas>();
+  lone.AddComponent<DialogManager>();
+  EXPECT_EQ(loneCanvas.worldCamera.get(), nullptr);
+
+  auto& main = scene.CreateObject("MainCamera").AddComponent<Camera>();
+  auto& ssa = scene.CreateObject("SSACamera").AddComponent<Camera>();
+  GameObject& popup = scene.CreateObject("OptionDialog");
+  auto& canvas = popup.AddComponent<Canvas>();
+  popup.AddComponent<DialogManager>();
+  EXPECT_EQ(canvas.worldCamera.get(), &main);
+  EXPECT_EQ(canvas.targetCamera(), nullptr) << "the main camera draws on the screen";
+
+  CommonWork::SetSSACamera(popup);
+  EXPECT_EQ(canvas.worldCamera.get(), &ssa);
+  // An inactive camera object is not found, as a search by name finds active objects only.
+  main.gameObject().SetActive(false);
+  CommonWork::SetMainCamera(popup);
+  EXPECT_EQ(canvas.worldCamera.get(), &ssa);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ AppSettings Settings() {
   AppSettings s;
   s.storeHost = "https://play.example.test/";
   s.applicationId = "app.nukurin";
-  s.contactFormUrl = "https://www.example.test/contact";
+  s.webHost = "https://www.example.test";
   return s;
 }
 
