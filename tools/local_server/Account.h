@@ -1,17 +1,15 @@
-// One account of the operator's server. Secrets are kept only as salted SHA-256 hashes.
-// Features keep their own state under their own key of `data`, so that a new endpoint
-// needs no change here.
+// One account of the operator's server, as its row in the accounts table. Secrets are kept
+// only as salted SHA-256 hashes. Features keep further state of an account in tables of
+// their own (ServerSchema.cpp).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace nk::localserver {
 
-// The feature-open flags of the log-in reply, in the reply's order.
+// The feature-open flags of the log-in reply, in the reply's order; also their columns.
 inline constexpr std::array<const char*, 7> kFeatureFlagKeys = {
     "bath_flag", "sleep_flag", "weather_flag", "pedometer_flag", "divination_flag", "menu_proposal_flag", "shop_flag"};
 
@@ -34,7 +32,8 @@ struct Account {
   std::int64_t coin = 0;
   // The server time of the last user_status.php; empty before the first.
   std::string lastStatusGet;
-  nlohmann::ordered_json data = nlohmann::ordered_json::object();
+
+  bool operator==(const Account&) const = default;
 };
 
 }  // namespace nk::localserver

@@ -24,15 +24,6 @@ std::string ShortText(const Json& request, std::string_view key) {
 
 Json UserIdValue(const Account& account) { return std::stoll(account.userId); }
 
-// The stored object's keys over the defaults: a reply always has every field.
-Json Merged(Json defaults, const Json& data, std::string_view key) {
-  auto it = data.find(key);
-  if (it == data.end() || !it->is_object()) return defaults;
-  for (const auto& [k, v] : it->items())
-    if (defaults.contains(k)) defaults[k] = v;
-  return defaults;
-}
-
 ApiReply Registration(ApiCall& call) {
   const auto password = TextField(call.request, "password");
   if (!password || password->empty()) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
@@ -40,7 +31,7 @@ ApiReply Registration(ApiCall& call) {
   const std::string os = ShortText(call.request, "os");
   const auto migrationToken = TextField(call.request, "migration_token");
   if (!migrationToken || migrationToken->empty()) {
-    const Account& account = call.state.Register(*password, device, os, call.nowText);
+    const Account account = call.state.Register(*password, device, os, call.nowText);
     return ApiReply::Ok({{"user_id", UserIdValue(account)}});
   }
   const auto ticket = call.state.TakeMigrationTicket(*migrationToken);
@@ -48,16 +39,17 @@ ApiReply Registration(ApiCall& call) {
   if (!ticket->userId.empty()) {
     // The account moves to this device: its password becomes the one sent, and the old
     // device's tokens stop counting.
-    Account* account = call.state.FindAccount(ticket->userId);
+    std::optional<Account> account = call.state.FindAccount(ticket->userId);
     if (!account) return ApiReply::Error(ErrorCode::AUTHENTICATION_ACCOUNT_INVALID);
     ServerState::SetPassword(*account, *password);
     account->generation += 1;
     account->device = device;
     account->os = os;
+    call.state.UpdateAccount(*account);
     return ApiReply::Ok({{"user_id", UserIdValue(*account)}});
   }
-  Account& account = call.state.Register(*password, device, os, call.nowText);
-  if (auto* member = call.state.FindMember(ticket->email)) member->userId = account.userId;
+  const Account account = call.state.Register(*password, device, os, call.nowText);
+  call.state.LinkMember(ticket->email, account.userId);
   return ApiReply::Ok({{"user_id", UserIdValue(account)}});
 }
 
@@ -65,14 +57,14 @@ ApiReply Login(ApiCall& call) {
   const auto id = TextField(call.request, "id");
   const auto password = TextField(call.request, "password");
   if (!id || !password) return ApiReply::Error(ErrorCode::PARAMETER_INVALID);
-  Account* account = call.state.FindAccount(*id);
+  const std::optional<Account> account = call.state.FindAccount(*id);
   if (!account || !ServerState::PasswordMatches(*account, *password))
     return ApiReply::Error(ErrorCode::AUTHENTICATION_LOGIN_FAILED);
   if (account->locked) return ApiReply::Error(ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED);
   Json reply;
   reply["token"] = call.state.IssueToken(*account, call.now);
   reply["server_time"] = call.nowText;
-  if (account->rulesAccepted < call.state.rulesVersion()) reply["rules"] = call.state.rulesVersion();
+  if (const int rules = call.state.RulesVersion(); account->rulesAccepted < rules) reply["rules"] = rules;
   Json tutorial;
   tutorial["progress"] = account->progress;
   for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) tutorial[kFeatureFlagKeys[i]] = account->featureFlags[i];
@@ -89,13 +81,13 @@ ApiReply Migration(ApiCall& call) {
   const auto password = TextField(call.request, "veltra_password");
   if (!email || email->find('@') == std::string::npos || !password || password->empty())
     return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
-  ServerState::Member* member = call.state.FindMember(*email);
+  const std::optional<ServerState::Member> member = call.state.FindMember(*email);
   if (!member || !ServerState::MemberPasswordMatches(*member, *password))
     return ApiReply::Error(ErrorCode::AUTHENTICATION_VELTRALOGIN_FAILED);
   const bool linked = !member->userId.empty() && call.state.FindAccount(member->userId);
   if (call.account) {
     if (!linked || member->userId == call.account->userId) {
-      member->userId = call.account->userId;
+      call.state.LinkMember(*email, call.account->userId);
       return ApiReply::Ok({{"verified", 0}});
     }
     return ApiReply::Ok({{"verified", 1}, {"migration_token", call.state.IssueMigrationTicket(*email, member->userId)}});
@@ -108,7 +100,7 @@ ApiReply Migration(ApiCall& call) {
 ApiReply AcceptRules(ApiCall& call) {
   if (IntField(call.request, "rules") != 1 || IntField(call.request, "privacy_policy") != 1)
     return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
-  call.account->rulesAccepted = call.state.rulesVersion();
+  call.account->rulesAccepted = call.state.RulesVersion();
   return ApiReply::Ok();
 }
 
@@ -135,38 +127,33 @@ ApiReply SetTutorial(ApiCall& call) {
   return ApiReply::Ok();
 }
 
-// The fields other features own come from their keys of the account's data, with zeros
-// until they write them.
+// The fields other features own are zeros until their features answer them from their
+// own tables.
 ApiReply UserStatus(ApiCall& call) {
   Account& account = *call.account;
   const std::string lastGet = account.lastStatusGet.empty() ? account.registered : account.lastStatusGet;
   account.lastStatusGet = call.nowText;
-  const Json& data = account.data;
-  const Json profile = Merged({{"birthday_month", 0}, {"birthday_day", 0}}, data, "profile");
-  Json intimacy = Json::array();
-  if (auto it = data.find("character_intimacy"); it != data.end() && it->is_array()) intimacy = *it;
   return ApiReply::Ok({
       {"exp", account.exp},
       {"coin", account.coin},
       {"last_status_get", lastGet},
       {"user_registrated", account.registered},
-      {"birthday_month", profile["birthday_month"]},
-      {"birthday_day", profile["birthday_day"]},
-      {"home_character", Merged({{"id", 0},
-                                 {"intimacy", 0},
-                                 {"clothes", 0},
-                                 {"background", 0},
-                                 {"accessary_head", 0},
-                                 {"accessary_face_1", 0},
-                                 {"accessary_face_2", 0},
-                                 {"accessary_ear", 0},
-                                 {"accessary_neck", 0}},
-                                data, "home_character")},
-      {"character_intimacy", intimacy},
-      {"badges", Merged({{"memory", 0}, {"shop", 0}, {"info", 0}, {"present", 0}}, data, "badges")},
-      {"weather",
-       Merged({{"city_id", 0}, {"weather", 0}, {"lowest_tempature", 0.0}, {"highest_tempature", 0.0}}, data, "weather")},
-      {"review", Merged({{"app_review_flg", 0}, {"sns_review_flg", 0}, {"sns_review_date", ""}}, data, "review")},
+      {"birthday_month", 0},
+      {"birthday_day", 0},
+      {"home_character",
+       {{"id", 0},
+        {"intimacy", 0},
+        {"clothes", 0},
+        {"background", 0},
+        {"accessary_head", 0},
+        {"accessary_face_1", 0},
+        {"accessary_face_2", 0},
+        {"accessary_ear", 0},
+        {"accessary_neck", 0}}},
+      {"character_intimacy", Json::array()},
+      {"badges", {{"memory", 0}, {"shop", 0}, {"info", 0}, {"present", 0}}},
+      {"weather", {{"city_id", 0}, {"weather", 0}, {"lowest_tempature", 0.0}, {"highest_tempature", 0.0}}},
+      {"review", {{"app_review_flg", 0}, {"sns_review_flg", 0}, {"sns_review_date", ""}}},
   });
 }
 

@@ -1,5 +1,6 @@
-// What an endpoint handler is given: the decoded request object, the server's state (locked
-// for the handler's whole run) and, once the token has been checked, the caller's account.
+// What an endpoint handler is given: the decoded request object, the server's state (inside
+// the request's one transaction, under the server's lock) and, once the token has been
+// checked, a copy of the caller's account, which is written back when the handler changed it.
 #pragma once
 
 #include <cstdint>

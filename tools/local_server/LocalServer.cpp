@@ -65,16 +65,14 @@ const char* kNonJsonPage = "<html><head><title>502 Bad Gateway</title></head><bo
 
 struct LocalServer::Impl {
   LocalServerOptions options;
-  std::filesystem::path stateFile;
   EndpointTable endpoints;
   FaultPlan faults;
   FaultPlan contentFaults;
   std::filesystem::path contentFolder;
 
   mutable std::mutex stateMutex;
-  bool loaded = false;
-  ServerState state;
-  std::string savedText;
+  // Opened before its first use.
+  std::unique_ptr<ServerState> state;
   std::vector<std::string> acceptedVersions;
 
   mutable std::mutex recordMutex;
@@ -123,22 +121,11 @@ struct LocalServer::Impl {
     return !stopping;
   }
 
-  // The state is read from its file once, before its first use, so that a change made
-  // before Start never overwrites the saved state.
-  void LoadLocked() {
-    if (loaded) return;
+  ServerState& OpenLocked() {
+    if (state) return *state;
     std::filesystem::create_directories(options.dataFolder);
-    state = ServerState::Load(stateFile);
-    savedText = state.ToJson();
-    loaded = true;
-  }
-
-  // Saves when the state changed; a failure is the caller's.
-  void PersistLocked() {
-    std::string text = state.ToJson();
-    if (text == savedText) return;
-    state.Save(stateFile);
-    savedText = std::move(text);
+    state = std::make_unique<ServerState>(options.dataFolder);
+    return *state;
   }
 
   // A slow or a missing answer: false when the usual answer goes on afterwards, true when
@@ -183,7 +170,8 @@ struct LocalServer::Impl {
   }
 
   // Answers with the fault when it replaces the file; false when the file is served.
-  bool ApplyContentFault(const Fault& fault, const std::string& file, httplib::Response& res) {
+  bool ApplyContentFault(const Fault& fault, const std::string& file, const httplib::Request& req,
+                         httplib::Response& res) {
     switch (fault.kind) {
       case FaultKind::ResultCode:
       case FaultKind::NonJson:
@@ -196,10 +184,12 @@ struct LocalServer::Impl {
       case FaultKind::Drop: {
         auto bytes = std::make_shared<std::string>();
         if (!ReadContent(file, *bytes)) return false;
-        res.status = 200;
-        // A range asked for is applied to the provider; each part gets half its bytes.
+        // As the file is served without the fault: a range asked for is a partial answer,
+        // applied to the provider; each part gets half its bytes.
+        res.status = req.ranges.empty() ? 200 : 206;
         res.set_content_provider(bytes->size(), "application/octet-stream",
                                  [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                   if (offset >= bytes->size()) return false;
                                    const std::size_t half = std::max<std::size_t>(1, length / 2);
                                    sink.write(bytes->data() + offset, std::min(half, bytes->size() - offset));
                                    return false;  // closes the connection mid-body
@@ -234,7 +224,7 @@ struct LocalServer::Impl {
     if (!req.path.starts_with(kPrefix)) return httplib::Server::HandlerResponse::Unhandled;
     const std::string file = req.path.substr(kPrefix.size());
     Record(req, "content/" + file);
-    if (auto fault = contentFaults.Take(file); fault && ApplyContentFault(*fault, file, res))
+    if (auto fault = contentFaults.Take(file); fault && ApplyContentFault(*fault, file, req, res))
       return httplib::Server::HandlerResponse::Handled;
     return httplib::Server::HandlerResponse::Unhandled;
   }
@@ -250,23 +240,36 @@ struct LocalServer::Impl {
     if (!acceptedVersions.empty() &&
         std::find(acceptedVersions.begin(), acceptedVersions.end(), version) == acceptedVersions.end())
       return ApiReply::Error(ErrorCode::APPVERSION_NEW_VERSION_AVAILABLE);
+    try {
+      return AnswerLocked(name, endpoint, request);
+    } catch (const DatabaseError& e) {
+      Log::Error("{}", e.what());
+      ApiReply reply = ApiReply::Error(ErrorCode::DATABASE_TRANSACTION_ERROR);
+      reply.status = 500;
+      return reply;
+    }
+  }
+
+  // One transaction: the answer goes out only once what it reports is committed. The
+  // caller's account, changed by the handler, is written back.
+  ApiReply AnswerLocked(const std::string& name, const Endpoint& endpoint, const Json& request) {
+    ServerState& store = OpenLocked();
+    Transaction transaction(store.database());
     const std::int64_t now = Now();
-    ApiCall call{name, request, state, nullptr, now, FormatServerTime(now)};
+    ApiCall call{name, request, store, nullptr, now, FormatServerTime(now)};
+    std::optional<Account> account;
     const bool checkToken = endpoint.tokenRule == TokenRule::Required ||
                             (endpoint.tokenRule == TokenRule::Optional && request.contains("token"));
     if (checkToken) {
-      const auto check = state.CheckToken(TextField(request, "token").value_or(""), now, options.tokenLifetimeSeconds);
+      auto check = store.CheckToken(TextField(request, "token").value_or(""), now, options.tokenLifetimeSeconds);
       if (check.code != ErrorCode::SUCCESS) return ApiReply::Error(check.code);
-      call.account = check.account;
+      account = std::move(check.account);
+      call.account = &*account;
     }
+    const std::optional<Account> before = account;
     ApiReply reply = endpoint.handler(call);
-    try {
-      PersistLocked();
-    } catch (const std::exception& e) {
-      Log::Error("local server: {}", e.what());
-      reply = ApiReply::Error(ErrorCode::DATABASE_TRANSACTION_ERROR);
-      reply.status = 500;
-    }
+    if (account && account != before) store.UpdateAccount(*account);
+    transaction.Commit();
     return reply;
   }
 
@@ -290,13 +293,14 @@ struct LocalServer::Impl {
     WriteReply(res, reply);
   }
 
-  // Control changes go through here, so that they are saved like the API's.
+  // Control changes go through here, in a transaction like the API's.
   template <class F>
   void Change(F&& change) {
     std::lock_guard lock(stateMutex);
-    LoadLocked();
-    change(state);
-    PersistLocked();
+    ServerState& store = OpenLocked();
+    Transaction transaction(store.database());
+    change(store);
+    transaction.Commit();
   }
 };
 
@@ -304,7 +308,6 @@ LocalServer::LocalServer(LocalServerOptions options) : impl_(std::make_unique<Im
   if (options.dataFolder.empty()) throw std::runtime_error("local server: no data folder");
   impl_->options = std::move(options);
   impl_->acceptedVersions = impl_->options.acceptedVersions;
-  impl_->stateFile = impl_->options.dataFolder / "server_state.json";
   RegisterAllEndpoints(impl_->endpoints);
 }
 
@@ -315,7 +318,7 @@ void LocalServer::Start() {
   if (s.http) return;
   {
     std::lock_guard lock(s.stateMutex);
-    s.LoadLocked();
+    s.OpenLocked();
   }
   if (s.options.certFile.empty() != s.options.keyFile.empty())
     throw std::runtime_error("local server: give both a certificate and a key, or neither");
@@ -327,6 +330,9 @@ void LocalServer::Start() {
   }
   if (!http->is_valid()) throw std::runtime_error("local server: the certificate or key cannot be used");
   http->set_keep_alive_timeout(kKeepAliveSeconds);
+  // A reply's head and body go out as separate writes: without this, the body waits for the
+  // client's delayed acknowledgement of the head (tens of milliseconds a request).
+  http->set_tcp_nodelay(true);
   http->new_task_queue = [] { return new httplib::ThreadPool(16); };
 
   const std::filesystem::path content =
@@ -443,7 +449,10 @@ void LocalServer::SetRulesVersion(int version) {
 
 void LocalServer::SetLocked(const std::string& userId, bool locked) {
   impl_->Change([&](ServerState& state) {
-    if (Account* account = state.FindAccount(userId)) account->locked = locked;
+    std::optional<Account> account = state.FindAccount(userId);
+    if (!account) return;
+    account->locked = locked;
+    state.UpdateAccount(*account);
   });
 }
 
@@ -453,10 +462,7 @@ void LocalServer::AddMember(const std::string& email, const std::string& passwor
 
 std::optional<Account> LocalServer::FindAccount(const std::string& userId) const {
   std::lock_guard lock(impl_->stateMutex);
-  impl_->LoadLocked();
-  const Account* account = impl_->state.FindAccount(userId);
-  if (!account) return std::nullopt;
-  return *account;
+  return impl_->OpenLocked().FindAccount(userId);
 }
 
 std::vector<RecordedRequest> LocalServer::Requests() const {

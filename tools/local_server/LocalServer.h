@@ -1,7 +1,7 @@
 // The operator's server for tests and the demo: a real HTTP(S) server on 127.0.0.1 that
 // answers the API under /api/<name>.php, serves files under /content/ (the packed content
-// and its catalog.json for the download flow, with ranges), and keeps its state
-// in <dataFolder>/server_state.json. Tests start it in-process on a free port and steer it
+// and its catalog.json for the download flow, with ranges), and keeps its state in the
+// SQLite database <dataFolder>/server.db (see ServerState). Tests start it in-process on a free port and steer it
 // through the control methods below (or, from outside, through POSTs to /__control/...).
 #pragma once
 
@@ -49,8 +49,9 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  // Loads the state (once per server object) and starts listening; returns once requests are answered. Throws
-  // std::runtime_error for a damaged state file, a bad certificate or a port in use.
+  // Opens the state (once per server object) and starts listening; returns once requests are
+  // answered. Throws std::runtime_error for a damaged database or state file, a bad
+  // certificate or a port in use.
   void Start();
   // Releases every held answer, stops listening and waits for the server's threads.
   void Stop();

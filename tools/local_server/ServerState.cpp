@@ -1,15 +1,15 @@
 #include "tools/local_server/ServerState.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <array>
+#include <charconv>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "foundation/server/constants/ErrorCode.h"
 #include "platform/crypto/Crypto.h"
+#include "tools/local_server/LegacyState.h"
+#include "tools/local_server/Schema.h"
 
 namespace nk::localserver {
 
@@ -17,10 +17,16 @@ using Constants::ErrorCode;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // Tokens kept per account: older ones are dropped when a new one is issued.
-constexpr std::size_t kTokensPerAccount = 16;
+constexpr int kTokensPerAccount = 16;
+
+// The account row's columns, in the order that ReadAccount and BindAccount use; the first
+// is the key.
+constexpr std::array<const char*, 20> kAccountColumns = {
+    "user_id",        "password_salt",  "password_hash",  "device",          "os",
+    "registered",     "generation",     "locked",         "rules_accepted",  "progress",
+    "bath_flag",      "sleep_flag",     "weather_flag",   "pedometer_flag",  "divination_flag",
+    "menu_proposal_flag", "shop_flag",  "exp",            "coin",            "last_status_get"};
 
 std::string RandomHex(std::size_t bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -36,126 +42,152 @@ std::string Hash(const std::string& salt, const std::string& secret) {
   return crypto::Sha256Hex(crypto::AsBytes(salt + secret));
 }
 
-Json AccountToJson(const Account& a) {
-  Json flags = Json::object();
-  for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) flags[kFeatureFlagKeys[i]] = a.featureFlags[i];
-  return Json{{"user_id", a.userId},
-              {"password_salt", a.passwordSalt},
-              {"password_hash", a.passwordHash},
-              {"device", a.device},
-              {"os", a.os},
-              {"registered", a.registered},
-              {"generation", a.generation},
-              {"locked", a.locked},
-              {"rules_accepted", a.rulesAccepted},
-              {"progress", a.progress},
-              {"feature_flags", flags},
-              {"exp", a.exp},
-              {"coin", a.coin},
-              {"last_status_get", a.lastStatusGet},
-              {"data", a.data}};
+// The number of an id in its canonical decimal form ("100001"); nothing for any other text.
+std::optional<std::int64_t> IdNumber(const std::string& id) {
+  std::int64_t number = 0;
+  const char* end = id.data() + id.size();
+  auto [ptr, error] = std::from_chars(id.data(), end, number);
+  if (error != std::errc() || ptr != end || number <= 0 || fmt::format("{}", number) != id) return std::nullopt;
+  return number;
 }
 
-Account AccountFromJson(const Json& j) {
+std::string IdText(std::int64_t number) { return number ? fmt::format("{}", number) : std::string(); }
+
+// The three statements of the account row, made once from the column list.
+struct AccountSql {
+  std::string select;
+  std::string insert;
+  std::string update;
+};
+
+const AccountSql& AccountStatements() {
+  static const AccountSql sql = [] {
+    std::string columns;
+    std::string holes;
+    std::string assignments;
+    for (std::size_t i = 0; i < kAccountColumns.size(); ++i) {
+      const char* separator = i ? ", " : "";
+      columns += fmt::format("{}{}", separator, kAccountColumns[i]);
+      holes += fmt::format("{}?{}", separator, i + 1);
+      if (i > 0) assignments += fmt::format("{}{} = ?{}", i > 1 ? ", " : "", kAccountColumns[i], i + 1);
+    }
+    return AccountSql{fmt::format("SELECT {} FROM accounts WHERE user_id = ?", columns),
+                      fmt::format("INSERT INTO accounts ({}) VALUES ({})", columns, holes),
+                      fmt::format("UPDATE accounts SET {} WHERE user_id = ?1", assignments)};
+  }();
+  return sql;
+}
+
+Account ReadAccount(const Statement& row) {
   Account a;
-  a.userId = j.at("user_id").get<std::string>();
-  a.passwordSalt = j.at("password_salt").get<std::string>();
-  a.passwordHash = j.at("password_hash").get<std::string>();
-  a.device = j.value("device", "");
-  a.os = j.value("os", "");
-  a.registered = j.value("registered", "");
-  a.generation = j.value("generation", 0);
-  a.locked = j.value("locked", false);
-  a.rulesAccepted = j.value("rules_accepted", 0);
-  a.progress = j.value("progress", 0);
-  if (auto it = j.find("feature_flags"); it != j.end())
-    for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) a.featureFlags[i] = it->value(kFeatureFlagKeys[i], 0);
-  a.exp = j.value("exp", std::int64_t{0});
-  a.coin = j.value("coin", std::int64_t{0});
-  a.lastStatusGet = j.value("last_status_get", "");
-  if (auto it = j.find("data"); it != j.end() && it->is_object()) a.data = *it;
+  int c = 0;
+  a.userId = IdText(row.Int(c++));
+  a.passwordSalt = row.Text(c++);
+  a.passwordHash = row.Text(c++);
+  a.device = row.Text(c++);
+  a.os = row.Text(c++);
+  a.registered = row.Text(c++);
+  a.generation = static_cast<int>(row.Int(c++));
+  a.locked = row.Int(c++) != 0;
+  a.rulesAccepted = static_cast<int>(row.Int(c++));
+  a.progress = static_cast<int>(row.Int(c++));
+  for (int& flag : a.featureFlags) flag = static_cast<int>(row.Int(c++));
+  a.exp = row.Int(c++);
+  a.coin = row.Int(c++);
+  a.lastStatusGet = row.Text(c++);
   return a;
+}
+
+Statement& BindAccount(Statement& statement, std::int64_t number, const Account& a) {
+  int c = 0;
+  statement.Bind(++c, number)
+      .Bind(++c, a.passwordSalt)
+      .Bind(++c, a.passwordHash)
+      .Bind(++c, a.device)
+      .Bind(++c, a.os)
+      .Bind(++c, a.registered)
+      .Bind(++c, a.generation)
+      .Bind(++c, a.locked)
+      .Bind(++c, a.rulesAccepted)
+      .Bind(++c, a.progress);
+  for (int flag : a.featureFlags) statement.Bind(++c, flag);
+  return statement.Bind(++c, a.exp).Bind(++c, a.coin).Bind(++c, a.lastStatusGet);
+}
+
+std::int64_t NumberOf(const Account& account) {
+  const auto number = IdNumber(account.userId);
+  if (!number) throw DatabaseError("local server: an account id is not an account number");
+  return *number;
 }
 
 }  // namespace
 
-ServerState ServerState::Load(const std::filesystem::path& file) {
-  ServerState state;
+std::filesystem::path ServerState::DatabaseFile(const std::filesystem::path& folder) { return folder / "server.db"; }
+
+std::filesystem::path ServerState::LegacyFile(const std::filesystem::path& folder) {
+  return folder / "server_state.json";
+}
+
+ServerState::ServerState(const std::filesystem::path& folder)
+    : db_(std::make_unique<Database>(DatabaseFile(folder))) {
+  Schema schema;
+  DeclareServerSchema(schema);
+  schema.Apply(*db_);
+
+  const std::filesystem::path legacy = LegacyFile(folder);
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return state;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("local server: cannot read {}", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    const Json j = Json::parse(text.str());
-    state.nextUserId_ = j.at("next_user_id").get<std::int64_t>();
-    state.rulesVersion_ = j.value("rules_version", 1);
-    for (const auto& a : j.at("accounts")) state.accounts_.push_back(AccountFromJson(a));
-    for (const auto& t : j.at("tokens"))
-      state.tokens_.push_back({t.at("hash").get<std::string>(), t.at("user_id").get<std::string>(),
-                               t.value("generation", 0), t.value("issued", std::int64_t{0}), t.value("expired", false)});
-    for (const auto& m : j.at("members"))
-      state.members_.push_back({m.at("email").get<std::string>(), m.at("password_salt").get<std::string>(),
-                                m.at("password_hash").get<std::string>(), m.value("user_id", "")});
-    for (const auto& t : j.at("migration_tickets"))
-      state.tickets_.push_back({t.at("hash").get<std::string>(), {t.at("email").get<std::string>(), t.value("user_id", "")}});
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(fmt::format("local server: the state file {} is damaged: {}", file.string(), e.what()));
+  if (!std::filesystem::exists(legacy, error)) return;
+  if (Value("legacy_imported") == 0) {
+    Transaction transaction(*db_);
+    ImportLegacyState(*this, legacy);
+    SetValue("legacy_imported", 1);
+    transaction.Commit();
   }
-  return state;
+  // Taken in (now or by an earlier start that ended before this step): the database holds it.
+  std::filesystem::remove(legacy, error);
 }
 
-std::string ServerState::ToJson() const {
-  Json j;
-  j["next_user_id"] = nextUserId_;
-  j["rules_version"] = rulesVersion_;
-  j["accounts"] = Json::array();
-  for (const auto& a : accounts_) j["accounts"].push_back(AccountToJson(a));
-  j["tokens"] = Json::array();
-  for (const auto& t : tokens_)
-    j["tokens"].push_back(
-        {{"hash", t.hash}, {"user_id", t.userId}, {"generation", t.generation}, {"issued", t.issued}, {"expired", t.expired}});
-  j["members"] = Json::array();
-  for (const auto& m : members_)
-    j["members"].push_back(
-        {{"email", m.email}, {"password_salt", m.passwordSalt}, {"password_hash", m.passwordHash}, {"user_id", m.userId}});
-  j["migration_tickets"] = Json::array();
-  for (const auto& t : tickets_)
-    j["migration_tickets"].push_back({{"hash", t.hash}, {"email", t.ticket.email}, {"user_id", t.ticket.userId}});
-  return j.dump(2);
+std::int64_t ServerState::Value(const char* key) {
+  return db_->Prepare("SELECT value FROM server_values WHERE key = ?").With(key).IntValue().value_or(0);
 }
 
-void ServerState::Save(const std::filesystem::path& file) const {
-  const std::string text = ToJson();
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) throw std::runtime_error(fmt::format("local server: cannot write {}", temp.string()));
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, file, error);
-  if (error) throw std::runtime_error(fmt::format("local server: cannot replace {}: {}", file.string(), error.message()));
+void ServerState::SetValue(const char* key, std::int64_t value) {
+  db_->Prepare("INSERT INTO server_values (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = "
+               "excluded.value")
+      .With(key, value)
+      .Run();
 }
 
-Account& ServerState::Register(const std::string& password, const std::string& device, const std::string& os,
-                               const std::string& now) {
+Account ServerState::Register(const std::string& password, const std::string& device, const std::string& os,
+                              const std::string& now) {
+  const std::int64_t number = Value("next_user_id");
+  SetValue("next_user_id", number + 1);
   Account account;
-  account.userId = fmt::format("{}", nextUserId_++);
+  account.userId = IdText(number);
   SetPassword(account, password);
   account.device = device;
   account.os = os;
   account.registered = now;
-  accounts_.push_back(std::move(account));
-  return accounts_.back();
+  InsertAccount(account);
+  return account;
 }
 
-Account* ServerState::FindAccount(const std::string& userId) {
-  auto it = std::find_if(accounts_.begin(), accounts_.end(), [&](const Account& a) { return a.userId == userId; });
-  return it == accounts_.end() ? nullptr : &*it;
+std::optional<Account> ServerState::FindAccount(const std::string& userId) {
+  const auto number = IdNumber(userId);
+  if (!number) return std::nullopt;
+  Statement& row = db_->Prepare(AccountStatements().select).With(*number);
+  if (!row.Step()) return std::nullopt;
+  Account account = ReadAccount(row);
+  row.Reset();
+  return account;
+}
+
+void ServerState::UpdateAccount(const Account& account) {
+  BindAccount(db_->Prepare(AccountStatements().update), NumberOf(account), account).Run();
+}
+
+void ServerState::InsertAccount(const Account& account) {
+  BindAccount(db_->Prepare(AccountStatements().insert), NumberOf(account), account).Run();
 }
 
 bool ServerState::PasswordMatches(const Account& account, const std::string& password) {
@@ -169,60 +201,79 @@ void ServerState::SetPassword(Account& account, const std::string& password) {
 
 std::string ServerState::IssueToken(const Account& account, std::int64_t now) {
   std::string token = RandomHex(32);
-  tokens_.push_back({Hash("", token), account.userId, account.generation, now, false});
-  // Keep the newest few of this account.
-  std::size_t seen = 0;
-  for (auto it = tokens_.rbegin(); it != tokens_.rend(); ++it)
-    if (it->userId == account.userId && ++seen > kTokensPerAccount) it->userId.clear();
-  std::erase_if(tokens_, [](const TokenRecord& t) { return t.userId.empty(); });
+  InsertToken({Hash("", token), account.userId, account.generation, now, false});
+  db_->Prepare("DELETE FROM tokens WHERE user_id = ?1 AND id <= (SELECT id FROM tokens WHERE user_id = ?1 "
+               "ORDER BY id DESC LIMIT 1 OFFSET ?2)")
+      .With(NumberOf(account), kTokensPerAccount)
+      .Run();
   return token;
+}
+
+void ServerState::InsertToken(const TokenRecord& token) {
+  const auto number = IdNumber(token.userId);
+  if (!number) throw DatabaseError("local server: a token's account id is not an account number");
+  db_->Prepare("INSERT INTO tokens (hash, user_id, generation, issued, expired) VALUES (?, ?, ?, ?, ?)")
+      .With(token.hash, *number, token.generation, token.issued, token.expired)
+      .Run();
 }
 
 ServerState::TokenCheck ServerState::CheckToken(const std::string& token, std::int64_t now,
                                                 std::int64_t lifetimeSeconds) {
-  if (token.empty()) return {ErrorCode::AUTHENTICATION_SESSION_INVALID, nullptr};
-  const std::string hash = Hash("", token);
-  auto it = std::find_if(tokens_.begin(), tokens_.end(), [&](const TokenRecord& t) { return t.hash == hash; });
-  if (it == tokens_.end()) return {ErrorCode::AUTHENTICATION_SESSION_INVALID, nullptr};
-  Account* account = FindAccount(it->userId);
-  if (!account || account->generation != it->generation) return {ErrorCode::AUTHENTICATION_ACCOUNT_INVALID, nullptr};
-  if (account->locked) return {ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED, nullptr};
-  if (it->expired || (lifetimeSeconds > 0 && now - it->issued >= lifetimeSeconds))
-    return {ErrorCode::AUTHENTICATION_TOKEN_EXPIRED, nullptr};
-  return {0, account};
+  if (token.empty()) return {ErrorCode::AUTHENTICATION_SESSION_INVALID, std::nullopt};
+  Statement& row = db_->Prepare("SELECT user_id, generation, issued, expired FROM tokens WHERE hash = ?")
+                       .With(Hash("", token));
+  if (!row.Step()) return {ErrorCode::AUTHENTICATION_SESSION_INVALID, std::nullopt};
+  const std::string userId = IdText(row.Int(0));
+  const int generation = static_cast<int>(row.Int(1));
+  const std::int64_t issued = row.Int(2);
+  const bool expired = row.Int(3) != 0;
+  row.Reset();
+  std::optional<Account> account = FindAccount(userId);
+  if (!account || account->generation != generation) return {ErrorCode::AUTHENTICATION_ACCOUNT_INVALID, std::nullopt};
+  if (account->locked) return {ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED, std::nullopt};
+  if (expired || (lifetimeSeconds > 0 && now - issued >= lifetimeSeconds))
+    return {ErrorCode::AUTHENTICATION_TOKEN_EXPIRED, std::nullopt};
+  return {ErrorCode::SUCCESS, std::move(account)};
 }
 
 bool ServerState::ExpireToken(const std::string& token) {
-  const std::string hash = Hash("", token);
-  bool found = false;
-  for (auto& t : tokens_)
-    if (t.hash == hash) t.expired = found = true;
-  return found;
+  return db_->Prepare("UPDATE tokens SET expired = 1 WHERE hash = ?").With(Hash("", token)).Run() > 0;
 }
 
 int ServerState::ExpireTokensOf(const std::string& userId) {
-  int count = 0;
-  for (auto& t : tokens_)
-    if (t.userId == userId) {
-      t.expired = true;
-      ++count;
-    }
-  return count;
+  const auto number = IdNumber(userId);
+  if (!number) return 0;
+  return db_->Prepare("UPDATE tokens SET expired = 1 WHERE user_id = ?").With(*number).Run();
 }
 
 void ServerState::AddMember(const std::string& email, const std::string& password) {
-  Member* member = FindMember(email);
-  if (!member) {
-    members_.push_back({email, {}, {}, {}});
-    member = &members_.back();
-  }
-  member->passwordSalt = RandomHex(16);
-  member->passwordHash = Hash(member->passwordSalt, password);
+  Member member = FindMember(email).value_or(Member{email, {}, {}, {}});
+  member.passwordSalt = RandomHex(16);
+  member.passwordHash = Hash(member.passwordSalt, password);
+  InsertMember(member);
 }
 
-ServerState::Member* ServerState::FindMember(const std::string& email) {
-  auto it = std::find_if(members_.begin(), members_.end(), [&](const Member& m) { return m.email == email; });
-  return it == members_.end() ? nullptr : &*it;
+void ServerState::InsertMember(const Member& member) {
+  Statement& statement = db_->Prepare(
+      "INSERT INTO members (email, password_salt, password_hash, user_id) VALUES (?, ?, ?, NULLIF(?, 0)) "
+      "ON CONFLICT (email) DO UPDATE SET password_salt = excluded.password_salt, "
+      "password_hash = excluded.password_hash, user_id = excluded.user_id");
+  statement.With(member.email, member.passwordSalt, member.passwordHash, IdNumber(member.userId).value_or(0)).Run();
+}
+
+std::optional<ServerState::Member> ServerState::FindMember(const std::string& email) {
+  Statement& row = db_->Prepare("SELECT password_salt, password_hash, IFNULL(user_id, 0) FROM members WHERE email = ?")
+                       .With(email);
+  if (!row.Step()) return std::nullopt;
+  Member member{email, row.Text(0), row.Text(1), IdText(row.Int(2))};
+  row.Reset();
+  return member;
+}
+
+void ServerState::LinkMember(const std::string& email, const std::string& userId) {
+  db_->Prepare("UPDATE members SET user_id = NULLIF(?, 0) WHERE email = ?")
+      .With(IdNumber(userId).value_or(0), email)
+      .Run();
 }
 
 bool ServerState::MemberPasswordMatches(const Member& member, const std::string& password) {
@@ -231,17 +282,31 @@ bool ServerState::MemberPasswordMatches(const Member& member, const std::string&
 
 std::string ServerState::IssueMigrationTicket(const std::string& email, const std::string& userId) {
   std::string token = RandomHex(32);
-  tickets_.push_back({Hash("", token), {email, userId}});
+  InsertTicket(Hash("", token), {email, userId});
   return token;
+}
+
+void ServerState::InsertTicket(const std::string& hash, const MigrationTicket& ticket) {
+  db_->Prepare("INSERT INTO migration_tickets (hash, email, user_id) VALUES (?, ?, NULLIF(?, 0))")
+      .With(hash, ticket.email, IdNumber(ticket.userId).value_or(0))
+      .Run();
 }
 
 std::optional<ServerState::MigrationTicket> ServerState::TakeMigrationTicket(const std::string& token) {
   const std::string hash = Hash("", token);
-  auto it = std::find_if(tickets_.begin(), tickets_.end(), [&](const TicketRecord& t) { return t.hash == hash; });
-  if (it == tickets_.end()) return std::nullopt;
-  MigrationTicket ticket = it->ticket;
-  tickets_.erase(it);
+  Statement& row =
+      db_->Prepare("SELECT email, IFNULL(user_id, 0) FROM migration_tickets WHERE hash = ?").With(hash);
+  if (!row.Step()) return std::nullopt;
+  MigrationTicket ticket{row.Text(0), IdText(row.Int(1))};
+  row.Reset();
+  db_->Prepare("DELETE FROM migration_tickets WHERE hash = ?").With(hash).Run();
   return ticket;
 }
+
+int ServerState::RulesVersion() { return static_cast<int>(Value("rules_version")); }
+
+void ServerState::SetRulesVersion(int version) { SetValue("rules_version", version); }
+
+void ServerState::SetNextUserId(std::int64_t id) { SetValue("next_user_id", id); }
 
 }  // namespace nk::localserver

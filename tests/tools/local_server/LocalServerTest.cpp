@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/crypto/Crypto.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
@@ -326,32 +329,136 @@ TEST_F(LocalServerTest, TakeOverMovesTheAccountToTheNewDevice) {
   EXPECT_EQ(Post("user_migration.php", {{"email", "yu@example.com"}, {"veltra_password", ""}}).code(), 10010001);
 }
 
-TEST_F(LocalServerTest, TheStateFileHoldsNoSecretInTheClear) {
+TEST_F(LocalServerTest, TheDatabaseIsPrivateAndHoldsNoSecretInTheClear) {
   peer_.server().AddMember("yu@example.com", "member-secret-1");
   const std::string id = Register("password-secret-2");
   const std::string token = Token(id, "password-secret-2");
   const std::string ticket =
       Post("user_migration.php", {{"email", "yu@example.com"}, {"veltra_password", "member-secret-1"}})
           .body.value("migration_token", "");
-  const std::string state = ReadFileText(peer_.dataFolder() / "server_state.json");
-  ASSERT_NE(state.find(id), std::string::npos);
+  ASSERT_FALSE(ticket.empty());
+  // The database file and its log: what is committed may sit in either.
+  std::string stored;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(peer_.dataFolder())) {
+    if (!entry.path().filename().string().starts_with("server.db")) continue;
+    ++files;
+    struct stat info {};
+    ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << entry.path();
+    stored += ReadFileText(entry.path());
+  }
+  EXPECT_GE(files, 2) << "the database and its write-ahead log";
+  ASSERT_NE(stored.find("yu@example.com"), std::string::npos) << "the rows are there";
   for (const std::string& secret : {std::string("member-secret-1"), std::string("password-secret-2"), token, ticket})
-    EXPECT_EQ(state.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
 }
 
-TEST(LocalServer, ADamagedStateFileStopsTheStartAndIsKept) {
-  const testing::TempFolder temp;
-  const std::filesystem::path& folder = temp.path();
-  std::filesystem::create_directories(folder / "data");
-  const auto file = folder / "data" / "server_state.json";
-  for (const std::string& damaged : {std::string("{\"next_user_id\": 1, \"accounts\": [{"), std::string("[]"),
-                                     std::string("{\"next_user_id\": \"x\"}")}) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+// The state file of an older server: an account with a token, a member linked to it.
+Json LegacyState(const std::string& password, const std::string& token) {
+  const std::string salt = "00112233445566778899aabbccddeeff";
+  const Json account = {{"user_id", "100007"},
+                        {"password_salt", salt},
+                        {"password_hash", crypto::Sha256Hex(crypto::AsBytes(salt + password))},
+                        {"device", "Pixel 8"},
+                        {"os", "Android OS 14"},
+                        {"registered", "2025-01-02 03:04:05"},
+                        {"generation", 0},
+                        {"locked", false},
+                        {"rules_accepted", 1},
+                        {"progress", 3},
+                        {"feature_flags", {{"bath_flag", 1}, {"shop_flag", 1}}},
+                        {"exp", 120},
+                        {"coin", 40},
+                        {"last_status_get", ""},
+                        {"data", Json::object()}};
+  const Json tokenRecord = {{"hash", crypto::Sha256Hex(crypto::AsBytes(token))},
+                            {"user_id", "100007"},
+                            {"generation", 0},
+                            {"issued", 1767225600},
+                            {"expired", false}};
+  const Json member = {{"email", "yu@example.com"}, {"password_salt", "s"}, {"password_hash", "h"}, {"user_id", "100007"}};
+  return {{"next_user_id", 100008},
+          {"rules_version", 1},
+          {"accounts", Json::array({account})},
+          {"tokens", Json::array({tokenRecord})},
+          {"members", Json::array({member})},
+          {"migration_tickets", Json::array()}};
+}
+
+class FromAnOlderServer : public LocalServerTest {
+ protected:
+  static LocalServerOptions Options() {
     LocalServerOptions options;
-    options.dataFolder = folder / "data";
+    options.tokenLifetimeSeconds = 0;
+    return options;
+  }
+  FromAnOlderServer() : LocalServerTest(Options()) {}
+};
+
+TEST_F(FromAnOlderServer, TheStateFileIsTakenInOnceAndRemoved) {
+  const std::string password = "legacy-pw";
+  const std::string token(64, 'b');
+  const auto file = peer_.dataFolder() / "server_state.json";
+  testing::WriteFile(file, LegacyState(password, token).dump(2));
+  peer_.Restart();
+
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the database holds it now";
+  const Answer login = LogIn("100007", password);
+  ASSERT_EQ(login.code(), 0) << login.body.dump();
+  EXPECT_FALSE(login.body.contains("rules"));
+  EXPECT_EQ(login.body["tutorial"]["progress"], 3);
+  EXPECT_EQ(login.body["tutorial"]["bath_flag"], 1);
+  EXPECT_EQ(login.body["tutorial"]["shop_flag"], 1);
+  EXPECT_EQ(login.body["tutorial"]["sleep_flag"], 0);
+  const Answer status = Post("user_status.php", {{"token", token}});
+  EXPECT_EQ(status.code(), 0) << "the old token still counts";
+  EXPECT_EQ(status.body["exp"], 120);
+  EXPECT_EQ(status.body["coin"], 40);
+  EXPECT_EQ(Register("pw"), "100008") << "ids go on where the old server stopped";
+
+  // A file that turns up again later is not taken in twice.
+  testing::WriteFile(file, LegacyState("other", token).dump());
+  peer_.Restart();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(LogIn("100007", password).code(), 0);
+  EXPECT_EQ(LogIn("100008", "pw").code(), 0);
+}
+
+TEST(LocalServer, ADamagedStateFileOrDatabaseStopsTheStartAndIsKeptWithoutEchoingIt) {
+  const testing::TempFolder temp;
+  const auto folder = temp.path() / "data";
+  const std::string secret = "5ec7e75ec7e75ec7e75ec7e7";
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut short", "server_state.json",
+       R"({"next_user_id": 1, "accounts": [{"password_hash": ")" + secret + R"(", "user_id": )"},
+      {"not an object", "server_state.json", R"([")" + secret + R"("])"},
+      {"a wrong type", "server_state.json", R"({"next_user_id": ")" + secret + R"("})"},
+      {"rows that do not fit", "server_state.json",
+       R"({"next_user_id": 1, "accounts": [], "members": [], "migration_tickets": [], "tokens": [{"hash": ")" +
+           secret + R"(", "user_id": "x"}]})"},
+      {"not a database", "server.db", std::string(8192, 'x') + secret},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder);
+    testing::WriteFile(folder / c.file, c.bytes);
+    LocalServerOptions options;
+    options.dataFolder = folder;
     LocalServer server(options);
-    EXPECT_THROW(server.Start(), std::runtime_error) << damaged;
-    EXPECT_EQ(ReadFileText(file), damaged);
+    try {
+      server.Start();
+      ADD_FAILURE() << c.what << ": started";
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
+      EXPECT_EQ(message.find(secret), std::string::npos) << c.what << ": " << message;
+    }
+    EXPECT_EQ(ReadFileText(folder / c.file), c.bytes) << c.what;
   }
 }
 
@@ -392,10 +499,30 @@ TEST_F(LocalServerTest, ContentFaultsApplyToTheirFileOnly) {
   EXPECT_EQ(raw->Get("/content/master/A.bytes")->status, 503);
   EXPECT_EQ(raw->Get("/content/master/A.bytes")->status, 200) << "once";
 
-  // A drop sends the whole length and part of the bytes, also of a range.
+  // A drop sends the whole length and part of the bytes, also of a range, which it answers
+  // as a partial reply like the file served without the fault.
   peer_.server().InjectContentFault("*", Fault::Drop(), FaultRepeat::Always);
   EXPECT_FALSE(raw->Get("/content/master/B.bytes"));
-  EXPECT_FALSE(raw->Get("/content/master/B.bytes", {{"Range", "bytes=100-"}}));
+  int status = 0;
+  std::string range;
+  std::string received;
+  const auto part = raw->Get(
+      "/content/master/B.bytes", {{"Range", "bytes=100-"}},
+      [&](const httplib::Response& head) {
+        status = head.status;
+        range = head.get_header_value("Content-Range");
+        return true;
+      },
+      [&](const char* data, std::size_t length) {
+        received.append(data, length);
+        return true;
+      });
+  EXPECT_FALSE(part) << "cut off";
+  EXPECT_EQ(status, 206);
+  EXPECT_EQ(range, "bytes 100-3999/4000");
+  EXPECT_GT(received.size(), 0u);
+  EXPECT_LT(received.size(), 3900u);
+  EXPECT_EQ(received, bytes.substr(100, received.size()));
   EXPECT_NE(Post("login.php", Json::object()).code(), -1) << "the API is not touched";
   peer_.server().ClearFaults();
   const auto whole = raw->Get("/content/master/B.bytes");
