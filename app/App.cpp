@@ -1,16 +1,15 @@
 #include "app/App.h"
 
+#include "app/AppServerPorts.h"
 #include "app/scenes/SceneBuilders.h"
 #include "foundation/assets/ObjectTemplateLibrary.h"
 #include "foundation/master/MasterTableStartup.h"
-#include "foundation/server/HttpErrorPresenterSlot.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/RemoteCatalog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
-#include "ui/dialog/HttpErrorDialogs.h"
 #include "ui/touch/ButtonController.h"
 
 namespace nk {
@@ -24,8 +23,9 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
   if (settings_.soundOutput == SoundOutput::Device) {
     if (auto device = SdlAudioDevice::Open()) engine_->Service<AudioSystem>().SetDevice(std::move(device));
   }
-  // The server client's failures open the scene's dialogs.
-  HttpErrorPresenterSlot::Of(*engine_).Set(std::make_unique<HttpErrorDialogs>());
+  // The server client's failures open the scene's dialogs; its account, texts and
+  // indicator are the scene's.
+  InstallServerPorts(*engine_);
   ButtonController::RegisterMaskTemplate(engine_->Service<ObjectTemplateLibrary>());
   RegisterSceneBuilders(*this);
 }

@@ -4,13 +4,7 @@
 
 #include <optional>
 
-#include "foundation/common/LoadIndicator.h"
-#include "foundation/master/DataTableManager.h"
-#include "foundation/master/MasterDataError.h"
-#include "foundation/master/TableText.h"
-#include "foundation/master/TableTextComponent.h"
-#include "foundation/persist/RepositoryManager.h"
-#include "foundation/server/HttpErrorPresenterSlot.h"
+#include "foundation/server/ServerPorts.h"
 #include "foundation/server/constants/ErrorCode.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/settings/SettingsService.h"
@@ -27,7 +21,25 @@ using Code = Constants::ErrorCode;
 
 constexpr const char* kRetryTitle = "通信エラー";
 
-// The integer "code" of an error reply, when it has one that reads as an integer.
+enum class Action {
+  // onSuccess gets the reply.
+  Deliver,
+  // "NetworkErrorDialog"; its OK sends the request again unchanged.
+  RetryDialog,
+  // The caller's filter, then (unless the filter claimed the code) the central handling.
+  CentralHandling,
+};
+// A number an outcome reports, to onError or in the retry dialog's message.
+enum class Value { None, Zero, MinusOne, Status, Code };
+// Whether onError runs before the dialog opens or right after it.
+enum class Order { DialogFirst, ErrorFirst };
+// How the central handling sends the request again.
+enum class Resend { Unchanged, WithCurrentToken };
+// Whether the reply's error line (the transport's text, the kind of an unreadable reply) is
+// written.
+enum class Logged { No, Yes };
+
+// The integer "code" of a reply, when it has one that reads as an integer.
 std::optional<std::int64_t> ReadCode(const nlohmann::json& object) {
   if (!ReplyValue(object, "code")) return std::nullopt;
   try {
@@ -45,35 +57,63 @@ std::string FailureKind(const std::exception& error) {
   return "the reply could not be read into its record";
 }
 
-// The text of a key of the text table; the empty text (with a warning) when the table or
-// the key is missing, so the dialog still opens.
-std::string TableTextOf(std::string_view key) {
-  std::string text;
-  bool found = false;
-  if (DataTableManager* manager = DataTableManager::Instance()) {
-    try {
-      manager->TableText().Get([&](TableText& table) {
-        if (!table.ContainsKey(key)) return;
-        text = table.GetText(key);
-        found = true;
-      });
-    } catch (const MasterDataError&) {
-      // Logged where the table failed.
-    }
-  }
-  if (!found) Log::Warning("TableText key not found : {}", key);
-  return text;
-}
-
-UserInformationRepository* UserRecord() {
-  RepositoryManager* repositories = RepositoryManager::Instance();
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 }  // namespace
 
+struct HttpAccess::Handling {
+  Action action;
+  Value dialogCode;
+  Value errorCode;
+  Order order;
+  Resend resend;
+  Logged logged;
+};
+
+// The outcome table: for each kind of reply, what a POST (untyped or typed) and what the GET
+// twin do with it. The reader decides the kind; the row decides everything that follows. The
+// indicator is hidden after the row's callbacks.
+const HttpAccess::Handling& HttpAccess::HandlingOf(Outcome outcome, HttpMethod method) {
+  using enum Action;
+  using enum Value;
+  using enum Order;
+  using enum Resend;
+  using enum Logged;
+  struct Row {
+    Outcome outcome;
+    Handling post;
+    Handling get;
+  };
+  static constexpr Handling kDeliver{Deliver, None, None, DialogFirst, Unchanged, No};
+  static constexpr Row kTable[] = {
+      // kind                       POST: action, dialog code, onError, order, re-send, log
+      //                            GET: the same columns
+      {Outcome::NoReply,            {RetryDialog, Status, Zero, DialogFirst, Unchanged, Yes},
+                                    {RetryDialog, Status, MinusOne, ErrorFirst, Unchanged, No}},
+      {Outcome::ErrorStatusCode,    {CentralHandling, Code, Code, DialogFirst, WithCurrentToken, Yes},
+                                    {RetryDialog, Status, Status, ErrorFirst, Unchanged, No}},
+      {Outcome::ErrorStatusSuccess, kDeliver,
+                                    {RetryDialog, Status, Status, ErrorFirst, Unchanged, No}},
+      {Outcome::ErrorStatusUnread,  {RetryDialog, Status, Status, DialogFirst, Unchanged, Yes},
+                                    {RetryDialog, Status, Status, ErrorFirst, Unchanged, No}},
+      {Outcome::SuccessStatusCode,  kDeliver,
+                                    {CentralHandling, Code, Code, DialogFirst, Unchanged, No}},
+      {Outcome::Success,            kDeliver,
+                                    kDeliver},
+      {Outcome::NotAnObject,        {RetryDialog, MinusOne, MinusOne, DialogFirst, Unchanged, Yes},
+                                    {RetryDialog, MinusOne, MinusOne, ErrorFirst, Unchanged, No}},
+      {Outcome::Undecodable,        {RetryDialog, Status, Status, DialogFirst, Unchanged, Yes},
+                                    {RetryDialog, MinusOne, MinusOne, ErrorFirst, Unchanged, No}},
+  };
+  for (const Row& row : kTable) {
+    if (row.outcome == outcome) return method == HttpMethod::Get ? row.get : row.post;
+  }
+  NK_ASSERT(false, "an outcome without its row in the table");
+  return kDeliver;
+}
+
 struct HttpAccess::Request {
+  HttpMethod method = HttpMethod::Post;
   std::string url;
+  // A POST's body; null for a GET.
   Json json;
   Reader reader;
   OnError onError;
@@ -83,20 +123,11 @@ struct HttpAccess::Request {
   bool tokenRenewed = false;
 };
 
-struct HttpAccess::GetRequest {
-  std::string url;
-  OnSuccess onSuccess;
-  OnError onError;
-  bool tokenRenewed = false;
-};
-
-// One Show of the loading indicator, hidden once: after the attempt's callback, or when the
-// attempt ends without one (its task was stopped).
+// One Show of the busy indicator, hidden once: after the attempt's callbacks, or when the
+// attempt ends without them (its task was stopped).
 class HttpAccess::IndicatorTicket {
  public:
-  IndicatorTicket() {
-    if (LoadIndicator* indicator = LoadIndicator::Instance()) indicator->Show();
-  }
+  explicit IndicatorTicket(Engine& engine) : engine_(engine) { ServerPorts::Of(engine_).indicator().Show(); }
   ~IndicatorTicket() { Release(); }
   IndicatorTicket(const IndicatorTicket&) = delete;
   IndicatorTicket& operator=(const IndicatorTicket&) = delete;
@@ -104,10 +135,11 @@ class HttpAccess::IndicatorTicket {
   void Release() {
     if (released_) return;
     released_ = true;
-    if (LoadIndicator* indicator = LoadIndicator::Instance()) indicator->Hide();
+    ServerPorts::Of(engine_).indicator().Hide();
   }
 
  private:
+  Engine& engine_;
   bool released_ = false;
 };
 
@@ -118,6 +150,8 @@ void HttpAccess::Awake() {
   if (!RegisterInstance()) return;
   client_ = std::make_unique<HttpClient>(engine(), engine().Service<SettingsService>().settings.HttpOptions());
 }
+
+ServerPorts& HttpAccess::ports() { return ServerPorts::Of(engine()); }
 
 std::shared_ptr<HttpAccess::Request> HttpAccess::NewRequest(std::string url, Json json, Reader reader, OnError onError,
                                                             ApiErrorHandling apiErrorHandling) {
@@ -149,15 +183,28 @@ Task<void> HttpAccess::PostRetry(std::string url, Json json, OnSuccess onSuccess
                           std::move(apiErrorHandling)));
 }
 
+void HttpAccess::Get(std::string url, OnSuccess onSuccess, OnError onError) {
+  StartTask(GetCoroutine(std::move(url), std::move(onSuccess), std::move(onError)), "HttpAccess.Get");
+}
+
+Task<void> HttpAccess::GetCoroutine(std::string url, OnSuccess onSuccess, OnError onError) {
+  auto request = NewRequest(std::move(url), Json(), ReadUntyped(std::move(onSuccess)), std::move(onError), {});
+  request->method = HttpMethod::Get;
+  return Send(std::move(request));
+}
+
 Task<void> HttpAccess::Send(std::shared_ptr<Request> request) {
   NK_ASSERT(client_, "HttpAccess used before it woke (or a second copy of it)");
   Ref<HttpAccess> self(this);
-  IndicatorTicket ticket;
-  Log::Info("Access: {}", request->url);
+  IndicatorTicket ticket(engine());
   HttpRequest wire;
+  wire.method = request->method;
   wire.url = request->url;
-  // Text that is not UTF-8 is replaced, never sent as is.
-  wire.body = request->json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (request->method == HttpMethod::Post) {
+    Log::Info("Access: {}", request->url);
+    // Text that is not UTF-8 is replaced, never sent as is.
+    wire.body = request->json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
   wire.headers.push_back({std::string(Constants::Http::HEADER_NAME_APP_VERSION),
                           engine().Service<SettingsService>().settings.appVersion});
   requestSent.Invoke(request->url, request->json);
@@ -170,48 +217,61 @@ Task<void> HttpAccess::Send(std::shared_ptr<Request> request) {
 Task<void> HttpAccess::Retry(std::shared_ptr<Request> request) {
   co_await NextFrame();
   if (request->json.contains("token")) {
-    if (UserInformationRepository* user = UserRecord()) request->json["token"] = user->AccessToken;
+    if (std::optional<std::string> token = ports().credentials().AccessToken()) request->json["token"] = *token;
   }
   co_await Send(std::move(request));
 }
 
 void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResult& result, IndicatorTicket& ticket) {
-  auto fail = [&](std::int64_t code) {
-    if (request->onError) request->onError(code);
+  const Verdict verdict = result.ok() ? request->reader(result) : Verdict{Outcome::NoReply, 0, result.errorText, {}};
+  const Handling& handling = HandlingOf(verdict.outcome, request->method);
+  if (handling.logged == Logged::Yes && !verdict.logLine.empty()) Log::Error("{}", verdict.logLine);
+  if (handling.action == Action::Deliver) {
+    verdict.deliver();
     ticket.Release();
-  };
-  if (!result.ok()) {
-    Log::Error("{}", result.errorText);
-    OnNetworkError(result.status, [this, request] { return Send(request); });
-    fail(0);
     return;
   }
-  const Verdict verdict = request->reader(result);
-  switch (verdict.kind) {
-    case Verdict::Kind::Success:
-      verdict.deliver();
-      ticket.Release();
-      return;
-    case Verdict::Kind::ApiError:
-      if (!request->apiErrorHandling || request->apiErrorHandling(verdict.code))
+  auto valueOf = [&](Value value) -> std::int64_t {
+    switch (value) {
+      case Value::None:
+      case Value::Zero:
+        return 0;
+      case Value::MinusOne:
+        return Code::UNKNOWN;
+      case Value::Status:
+        return result.status;
+      case Value::Code:
+        return verdict.code;
+    }
+    return 0;
+  };
+  auto reportError = [&] {
+    if (request->onError) request->onError(valueOf(handling.errorCode));
+  };
+  if (handling.order == Order::ErrorFirst) reportError();
+  switch (handling.action) {
+    case Action::Deliver:
+      break;
+    case Action::RetryDialog:
+      OnNetworkError(valueOf(handling.dialogCode), [this, request] { return Send(request); });
+      break;
+    case Action::CentralHandling:
+      if (request->apiErrorHandling && !request->apiErrorHandling(verdict.code)) break;
+      if (handling.resend == Resend::WithCurrentToken) {
         OnApiError(verdict.code, request->tokenRenewed, [this, request] { return Retry(request); });
-      fail(verdict.code);
-      return;
-    case Verdict::Kind::HttpError:
-      OnNetworkError(result.status, [this, request] { return Send(request); });
-      fail(result.status);
-      return;
-    case Verdict::Kind::NotAnObject:
-      OnNetworkError(Code::UNKNOWN, [this, request] { return Send(request); });
-      fail(Code::UNKNOWN);
-      return;
+      } else {
+        OnApiError(verdict.code, request->tokenRenewed, [this, request] { return Send(request); });
+      }
+      break;
   }
+  if (handling.order == Order::DialogFirst) reportError();
+  ticket.Release();
 }
 
 HttpAccess::Reader HttpAccess::ReadUntyped(OnSuccess onSuccess) {
   return [onSuccess = std::move(onSuccess)](const HttpResult& result) {
-    auto success = [&](nlohmann::json reply) {
-      return Verdict{Verdict::Kind::Success, 0, [onSuccess, reply = std::move(reply)] {
+    auto success = [&](Outcome outcome, std::int64_t code, nlohmann::json reply) {
+      return Verdict{outcome, code, {}, [onSuccess, reply = std::move(reply)] {
                        if (onSuccess) onSuccess(reply);
                      }};
     };
@@ -219,20 +279,17 @@ HttpAccess::Reader HttpAccess::ReadUntyped(OnSuccess onSuccess) {
       nlohmann::json reply = nlohmann::json::parse(result.body, nullptr, /*allow_exceptions=*/false);
       if (reply.is_object()) {
         if (const auto code = ReadCode(reply)) {
-          if (*code != Code::SUCCESS) return Verdict{Verdict::Kind::ApiError, *code, {}};
-          return success(std::move(reply));
+          if (*code != Code::SUCCESS) return Verdict{Outcome::ErrorStatusCode, *code, {}, {}};
+          return success(Outcome::ErrorStatusSuccess, Code::SUCCESS, std::move(reply));
         }
       }
-      Log::Error("HTTP error {}", result.status);
-      return Verdict{};
+      return Verdict{Outcome::ErrorStatusUnread, 0, fmt::format("HTTP error {}", result.status), {}};
     }
-    if (!IsValidUtf8(result.body)) {
-      Log::Error("The reply is not UTF-8 text");
-      return Verdict{};
-    }
+    if (!IsValidUtf8(result.body)) return Verdict{Outcome::Undecodable, 0, "The reply is not UTF-8 text", {}};
     nlohmann::json reply = nlohmann::json::parse(result.body, nullptr, /*allow_exceptions=*/false);
-    if (!reply.is_object()) return Verdict{Verdict::Kind::NotAnObject, 0, {}};
-    return success(std::move(reply));
+    if (!reply.is_object()) return Verdict{Outcome::NotAnObject, 0, {}, {}};
+    const std::int64_t code = ReadCode(reply).value_or(Code::SUCCESS);
+    return success(code == Code::SUCCESS ? Outcome::Success : Outcome::SuccessStatusCode, code, std::move(reply));
   };
 }
 
@@ -243,18 +300,14 @@ HttpAccess::Reader HttpAccess::ReadTyped(TypedReply typed) {
     try {
       code = typed.decode(result.body);
     } catch (const std::exception& e) {
-      if (errorStatus) {
-        Log::Error("HTTP error {}", result.status);
-      } else {
-        Log::Error("{}", FailureKind(e));
-      }
-      return Verdict{};
+      if (errorStatus) return Verdict{Outcome::ErrorStatusUnread, 0, fmt::format("HTTP error {}", result.status), {}};
+      return Verdict{Outcome::Undecodable, 0, FailureKind(e), {}};
     }
-    if (errorStatus && code != Code::SUCCESS) {
-      Log::Error("API error code {}", code);
-      return Verdict{Verdict::Kind::ApiError, code, {}};
+    if (!errorStatus) {
+      return Verdict{code == Code::SUCCESS ? Outcome::Success : Outcome::SuccessStatusCode, code, {}, typed.deliver};
     }
-    return Verdict{Verdict::Kind::Success, 0, typed.deliver};
+    if (code != Code::SUCCESS) return Verdict{Outcome::ErrorStatusCode, code, fmt::format("API error code {}", code), {}};
+    return Verdict{Outcome::ErrorStatusSuccess, Code::SUCCESS, {}, typed.deliver};
   };
 }
 
@@ -265,13 +318,19 @@ std::function<void()> HttpAccess::Later(std::function<Task<void>()> task) {
   };
 }
 
+std::string HttpAccess::TextOf(std::string_view key) {
+  if (std::optional<std::string> text = ports().texts().Find(key)) return *text;
+  Log::Warning("TableText key not found : {}", key);
+  return {};
+}
+
 void HttpAccess::OnNetworkError(std::int64_t code, std::function<Task<void>()> resend) {
   const std::string message = fmt::format("通信エラーです\nリトライしますか？\nエラーコード({})", code);
-  HttpErrorPresenterSlot::Of(engine()).presenter().ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
+  ports().presenter().ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 
 void HttpAccess::OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::function<Task<void>()> resend) {
-  HttpErrorPresenter& presenter = HttpErrorPresenterSlot::Of(engine()).presenter();
+  HttpErrorPresenter& presenter = ports().presenter();
   switch (errorCode) {
     case Code::AUTHENTICATION_TOKEN_EXPIRED:
       if (tokenRenewed) {
@@ -288,7 +347,7 @@ void HttpAccess::OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::fun
       presenter.ShowAuthenticationError();
       return;
     case Code::AUTHENTICATION_ACCOUNT_LOCKED:
-      presenter.ShowAccountLock(TableTextOf("account_lock_message"));
+      presenter.ShowAccountLock(TextOf("account_lock_message"));
       return;
     case Code::MAINTENANCE_MODE:
       presenter.ShowMaintenance();
@@ -299,20 +358,20 @@ void HttpAccess::OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::fun
     default:
       break;
   }
-  const std::string message = FormatCompositeArgs(TableTextOf("networl_error_dialog_message"), {errorCode});
+  const std::string message = FormatCompositeArgs(TextOf("networl_error_dialog_message"), {errorCode});
   presenter.ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 
 void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
-  UserInformationRepository* user = UserRecord();
-  if (!user) {
+  const std::optional<ServerCredentials::Account> account = ports().credentials().SavedAccount();
+  if (!account) {
     Log::Error("The token cannot be renewed: no saved account");
-    HttpErrorPresenterSlot::Of(engine()).presenter().ShowAuthenticationError();
+    ports().presenter().ShowAuthenticationError();
     return;
   }
   Json login = Json::object();
-  login["id"] = user->UserId;
-  login["password"] = user->Password;
+  login["id"] = account->userId;
+  login["password"] = account->password;
   auto again = Later(std::move(resend));
   Ref<HttpAccess> self(this);
   auto renewal = NewRequest(
@@ -328,62 +387,16 @@ void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
         }
         if (token.empty()) {
           Log::Error("The log-in reply carries no token");
-          HttpErrorPresenterSlot::Of(access->engine()).presenter().ShowAuthenticationError();
+          access->ports().presenter().ShowAuthenticationError();
           return;
         }
-        if (UserInformationRepository* record = UserRecord()) record->AccessToken = token;
+        access->ports().credentials().StoreAccessToken(std::move(token));
         again();
       }),
       {}, {});
   // A renewal is never renewed itself.
   renewal->tokenRenewed = true;
   StartTask(Send(std::move(renewal)), "HttpAccess token renewal");
-}
-
-void HttpAccess::Get(std::string url, OnSuccess onSuccess, OnError onError) {
-  StartTask(GetCoroutine(std::move(url), std::move(onSuccess), std::move(onError)), "HttpAccess.Get");
-}
-
-Task<void> HttpAccess::GetCoroutine(std::string url, OnSuccess onSuccess, OnError onError) {
-  auto request = std::make_shared<GetRequest>();
-  request->url = std::move(url);
-  request->onSuccess = std::move(onSuccess);
-  request->onError = std::move(onError);
-  return SendGet(std::move(request));
-}
-
-Task<void> HttpAccess::SendGet(std::shared_ptr<GetRequest> request) {
-  NK_ASSERT(client_, "HttpAccess used before it woke (or a second copy of it)");
-  Ref<HttpAccess> self(this);
-  IndicatorTicket ticket;
-  HttpRequest wire;
-  wire.method = HttpMethod::Get;
-  wire.url = request->url;
-  wire.headers.push_back({std::string(Constants::Http::HEADER_NAME_APP_VERSION),
-                          engine().Service<SettingsService>().settings.appVersion});
-  const HttpResult result = co_await client_->Post(std::move(wire));
-  if (!self) co_return;
-  auto resend = [this, request] { return SendGet(request); };
-  auto error = [&](std::int64_t code) {
-    if (request->onError) request->onError(code);
-  };
-  if (!result.ok() || result.status >= 400) {
-    error(result.ok() ? result.status : Code::UNKNOWN);
-    OnNetworkError(result.status, resend);
-    co_return;
-  }
-  const nlohmann::json reply = nlohmann::json::parse(result.body, nullptr, /*allow_exceptions=*/false);
-  if (!reply.is_object()) {
-    error(Code::UNKNOWN);
-    OnNetworkError(Code::UNKNOWN, resend);
-    co_return;
-  }
-  if (const auto code = ReadCode(reply); code && *code != Code::SUCCESS) {
-    OnApiError(*code, request->tokenRenewed, resend);
-    error(*code);
-    co_return;
-  }
-  if (request->onSuccess) request->onSuccess(reply);
 }
 
 }  // namespace nk

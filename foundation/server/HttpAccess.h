@@ -1,29 +1,31 @@
 // The app's only client of the operator's server, a scene-wide singleton. A request is an
 // endpoint address, a JSON object (kept in its key order) and callbacks; the client shows the
-// loading indicator while it runs, posts the object as UTF-8 JSON with the "app-version"
-// header, decodes the reply and turns every failure into what the user is shown (through the
-// engine's HttpErrorPresenter):
-// - no reply (connection, TLS, time-out): the retry dialog with the HTTP status (0), onError(0);
-// - an error status (400 or more) whose JSON object has a non-zero integer "code": the
-//   caller's filter first, then (unless the filter claimed the code) the central handling
-//   below, and onError(code); a "code" of 0 makes it a success reply;
-// - an error status without such a code: the retry dialog and onError with the status;
-// - a success status with a JSON object: onSuccess with it, its "code" unread;
-// - a success status whose body is no JSON object: the retry dialog and onError with -1;
-//   one that is not UTF-8 text: the retry dialog and onError with the status.
-// The typed form reads the reply into a record T (DecodeReply); a record that cannot be read
-// gives the retry dialog and onError with the status; an error status with a non-zero
-// record code goes to the central handling, with code 0 (or none) it is a success.
+// busy indicator while it runs, posts the object as UTF-8 JSON with the "app-version" header,
+// reads the reply and turns every failure into what the user is shown. What each kind of
+// reply leads to (the dialog, the code onError gets and when, the re-send) is one table in
+// HttpAccess.cpp, for POST and the GET twin alike; in short:
+// - POST: no reply opens the retry dialog and calls onError(0); an error status with a
+//   non-zero "code" goes to the caller's filter and then (unless the filter claimed it) to
+//   the central handling, and onError(code); code 0 is a success; other error replies and
+//   undecodable ones open the retry dialog with the status, a success status whose body is no
+//   JSON object the retry dialog with -1; a success reply's "code" is never read. onError
+//   runs right after the dialog has opened, also when a retry or a renewal follows, so a
+//   caller may see onError and then onSuccess for one request.
+// - GET: every failure calls onError first (-1 for no reply or no JSON object, else the
+//   status) and then opens the retry dialog; only a success reply's non-zero "code" goes to
+//   the central handling (before onError(code)), and it writes no log lines.
+// The typed form reads the reply into a record T (DecodeReply); an error status whose record
+// has code 0 (or none) is a success.
 // Central handling of a code: 10000001 renews the token (log-in with the saved id and
 // password, the new token stored, then the request re-sent one frame later with its "token"
 // replaced), at most once per request: a second expiry opens the authentication-error
 // dialog; 10000000/2/3 the authentication-error dialog; 10000005 the account-lock message;
 // 10030000 the maintenance dialog; 11000000 the app-version dialog; every other code the
-// retry dialog, whose OK re-sends one frame later. onError runs right after the dialog has
-// opened, also when a retry or a renewal follows, so a caller may see onError and then
-// onSuccess for one request. The indicator is hidden after the callback of each attempt.
-// The log shows "Access: " and the address of each request, the transport's error text and
-// the kind of a reply that could not be read, never a body, a token or a password.
+// retry dialog, whose OK re-sends one frame later. The indicator is hidden after the
+// callback of each attempt.
+// Its neighbours (the dialogs, the account, the text table, the indicator) are the engine's
+// ServerPorts. The log shows "Access: " and the address of each POST, the transport's error
+// text and the kind of a reply that could not be read, never a body, a token or a password.
 #pragma once
 
 #include <cstdint>
@@ -37,11 +39,13 @@
 #include "foundation/server/ReplyFields.h"
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResult.h"
 
 namespace nk {
 
 class HttpClient;
+class ServerPorts;
 
 class HttpAccess final : public Singleton<HttpAccess> {
  public:
@@ -83,11 +87,8 @@ class HttpAccess final : public Singleton<HttpAccess> {
                             std::move(apiErrorHandling)));
   }
 
-  // The GET twin (no body, no log lines): a transport failure calls onError(-1), an error
-  // status onError(status), each before the retry dialog (with the status) opens; a success
-  // reply with a non-zero "code" goes to the central handling (its re-send is a fresh GET)
-  // before onError(code); a reply that is no JSON object calls onError(-1) before the retry
-  // dialog with -1; else onSuccess gets the reply.
+  // The GET twin: no body, no filter; its outcomes are the GET column of the table, and
+  // each re-send is a fresh GET.
   void Get(std::string url, OnSuccess onSuccess = {}, OnError onError = {});
   Task<void> GetCoroutine(std::string url, OnSuccess onSuccess = {}, OnError onError = {});
 
@@ -95,15 +96,37 @@ class HttpAccess final : public Singleton<HttpAccess> {
   void Awake() override;
 
  private:
-  // What one reply turned out to be.
+  // What a reply turned out to be, whichever method asked for it.
+  enum class Outcome {
+    // No status: the connection, TLS or the time-out failed.
+    NoReply,
+    // An error status (400 or more) with a non-zero result code read from its body.
+    ErrorStatusCode,
+    // An error status whose body reads as a success (code 0; a typed record without one).
+    ErrorStatusSuccess,
+    // An error status whose body gives no code.
+    ErrorStatusUnread,
+    // A success status with a non-zero result code.
+    SuccessStatusCode,
+    // A success status, code 0 or none.
+    Success,
+    // A success status whose body is no JSON object.
+    NotAnObject,
+    // A success status whose body could not be decoded (not UTF-8, or not the record).
+    Undecodable,
+  };
   struct Verdict {
-    enum class Kind { Success, ApiError, HttpError, NotAnObject };
-    Kind kind = Kind::HttpError;
+    Outcome outcome = Outcome::ErrorStatusUnread;
     std::int64_t code = 0;
-    // Success: hands the decoded reply to the caller's onSuccess.
+    // The error line of the reply, when it has one; never any of its text.
+    std::string logLine;
+    // Hands the decoded reply to the caller's onSuccess.
     std::function<void()> deliver;
   };
   using Reader = std::function<Verdict(const HttpResult&)>;
+  // What the client does with an outcome: a row of the outcome table.
+  struct Handling;
+  static const Handling& HandlingOf(Outcome outcome, HttpMethod method);
   // A typed reply: decode reads the body into the record and gives its code (throws when it
   // cannot); deliver hands the record to the caller.
   struct TypedReply {
@@ -130,10 +153,10 @@ class HttpAccess final : public Singleton<HttpAccess> {
 
   std::shared_ptr<Request> NewRequest(std::string url, Json json, Reader reader, OnError onError,
                                       ApiErrorHandling apiErrorHandling);
+  // One attempt, POST or GET: sends the request, then handles the reply by the outcome table.
   Task<void> Send(std::shared_ptr<Request> request);
+  // Waits one frame, puts the current token in the request's "token", then sends it.
   Task<void> Retry(std::shared_ptr<Request> request);
-  struct GetRequest;
-  Task<void> SendGet(std::shared_ptr<GetRequest> request);
   void Handle(const std::shared_ptr<Request>& request, const HttpResult& result, IndicatorTicket& ticket);
   // The retry dialog for a transport failure or an unreadable reply; OK starts the re-send.
   void OnNetworkError(std::int64_t code, std::function<Task<void>()> resend);
@@ -141,6 +164,10 @@ class HttpAccess final : public Singleton<HttpAccess> {
   // tokenRenewed is the request's own flag: set by the first renewal, which is the last.
   void OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::function<Task<void>()> resend);
   void RenewToken(std::function<Task<void>()> resend);
+  // The text of a key of the text table; the empty text (with a warning) when it is missing,
+  // so the dialog still opens.
+  std::string TextOf(std::string_view key);
+  ServerPorts& ports();
   // Starts the task on this object, if it still lives.
   std::function<void()> Later(std::function<Task<void>()> task);
 

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppServerPorts.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/Encryption.h"
 #include "foundation/persist/RepositoryManager.h"
-#include "foundation/server/HttpErrorPresenterSlot.h"
+#include "foundation/server/ServerPorts.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -30,7 +31,9 @@ HttpAccessFixture::HttpAccessFixture(Options options) : engine(std::make_unique<
   engine->Service<SettingsService>().settings = settings;
   auto recording = std::make_unique<RecordingHttpPresenter>();
   presenter = recording.get();
-  HttpErrorPresenterSlot::Of(*engine).Set(std::move(recording));
+  // The app's ports, with the dialogs recorded instead of opened.
+  InstallServerPorts(*engine);
+  ServerPorts::Of(*engine).Set(std::move(recording));
 
   Scene& scene = engine->scenes().active();
   scene.CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
