@@ -20,13 +20,13 @@ class Figure:
         self.eye_y = 662 + l
         self.eye_dx = 104 if not boy else 100
         self.brow_y = 574 + l if not boy else 586 + l
-        self.nose_y = 752 + l
-        self.mouth_y = 800 + l
-        self.chin = 852 + l
+        self.nose_y = 752 + l + (8 if boy else 0)
+        self.mouth_y = 800 + l + (12 if boy else 0)
+        self.chin = 852 + l + (20 if boy else 0)
         self.cheek_y = 740 + l
         self.ear_y = 690 + l
         self.neck_half = 42 if not boy else 54
-        self.neck_top = 780 + l
+        self.neck_top = 780 + l + (16 if boy else 0)
         self.neck_base = 942 + l
         self.shoulder_y = 990 + (l if boy else 0) + (0 if not boy else 10)
         self.shoulder_half = 222 if not boy else 262
@@ -41,7 +41,7 @@ class Figure:
         l = self.lift
         if self.kind == "boy":
             return (f"M 826 {560 + l} C 826 {660 + l} 838 {730 + l} 878 {782 + l} "
-                    f"C 928 {834 + l} 982 {852 + l} 1024 {856 + l} C 1066 {852 + l} 1120 {834 + l} 1170 {782 + l} "
+                    f"C 930 {846 + l} 984 {870 + l} 1024 {874 + l} C 1064 {870 + l} 1118 {846 + l} 1170 {782 + l} "
                     f"C 1210 {730 + l} 1222 {660 + l} 1222 {560 + l} C 1220 {404 + l} 1140 {316 + l} 1024 {316 + l} "
                     f"C 908 {316 + l} 828 {404 + l} 826 {560 + l} Z")
         return ("M 824 560 C 822 664 838 734 884 786 C 932 834 984 852 1024 853 "

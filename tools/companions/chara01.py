@@ -19,7 +19,7 @@ MOUTH = dict(line="#b4574e", inner="#a63c3e", tongue="#ee8a82")
 def hair_back(defs):
     g = defs.linear("hairBack", [(0, HAIR["shade"]), (1, HAIR["line"])])
     return (f'<path d="M 806 520 C 780 650 770 800 790 890 Q 768 930 796 950 Q 852 944 884 902 '
-            f'L 1164 902 Q 1196 944 1252 950 Q 1280 930 1258 890 C 1278 800 1268 650 1242 520 Z" '
+            f'C 950 866 1098 866 1164 902 Q 1196 944 1252 950 Q 1280 930 1258 890 C 1278 800 1268 650 1242 520 Z" '
             f'fill="{g}" stroke="{HAIR["line"]}" stroke-width="4"/>')
 
 
@@ -86,5 +86,8 @@ def brow_part(fig):
 
 import costumes  # noqa: E402
 
-COSTUMES = {2: costumes.hiyori_default}
-COLOURS = {2: {1: costumes.CARDIGAN, 2: dict(costumes.CARDIGAN, knit="#f3e6cf", knit_shade="#d6c09e", knit_light="#fff8e8", line="#8a6a48", skirt="#5a4436", skirt_check="#76604e", bow="#c8785a")}}
+COSTUMES = {1: costumes.yukata, 3: costumes.yukata, 2: costumes.hiyori_default}
+YUKATA = {1: costumes.yukata_palette("#fdf6ee", "#e2545a", "#f6a0a0", "#d8404a", "#f2c453", "#f0e4d0", "#8a2a34", "asagao"),
+          2: costumes.yukata_palette("#2c3460", "#f48aa0", "#ffd0dc", "#f6e6c8", "#e2545a", "#f6f0e4", "#141a36", "asagao"),
+          3: costumes.yukata_palette("#d6f2ea", "#ffffff", "#f6a0a0", "#e2545a", "#fff4e0", "#ffffff", "#3a7a6a", "asagao")}
+COLOURS = {1: YUKATA, 3: {1: costumes.AI_YUKATA}, 2: {1: costumes.CARDIGAN, 2: dict(costumes.CARDIGAN, knit="#f3e6cf", knit_shade="#d6c09e", knit_light="#fff8e8", line="#8a6a48", skirt="#5a4436", skirt_check="#76604e", bow="#c8785a")}}

@@ -68,5 +68,8 @@ def brow_part(fig):
     return kit.brow(BROW, thick=9, length=104, arch=6)
 
 
-COSTUMES = {2: costumes.mio_default}
-COLOURS = {2: {1: costumes.MIO, 2: dict(costumes.MIO, knit="#fbf6ee", knit_shade="#e0d4c2", knit_light="#ffffff", line="#9a8a74", skirt="#a0785a", skirt_shade="#7a5a40", skirt_line="#5a4030")}}
+COSTUMES = {1: costumes.yukata, 3: costumes.yukata, 2: costumes.mio_default}
+YUKATA = {1: costumes.yukata_palette("#fff6d6", "#e86a4a", "#2c3460", "#2c3460", "#f2c453", "#ffffff", "#8a6a2a", "kingyo"),
+          2: costumes.yukata_palette("#26305a", "#f08060", "#ffe0a0", "#f2c453", "#e86a4a", "#f6f0e4", "#10142e", "kingyo"),
+          3: costumes.yukata_palette("#e8def6", "#e86a8a", "#5a4a8a", "#5a4a8a", "#f2c453", "#ffffff", "#5a4a7a", "kingyo")}
+COLOURS = {1: YUKATA, 3: {1: costumes.AI_YUKATA}, 2: {1: costumes.MIO, 2: dict(costumes.MIO, knit="#fbf6ee", knit_shade="#e0d4c2", knit_light="#ffffff", line="#9a8a74", skirt="#a0785a", skirt_shade="#7a5a40", skirt_line="#5a4030")}}

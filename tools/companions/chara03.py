@@ -18,7 +18,7 @@ MOUTH = dict(line="#b0604f", inner="#9e4844", tongue="#e88c80")
 
 def hair_back(defs):
     g = defs.linear("hairBack", [(0, HAIR["shade"]), (1, HAIR["line"])])
-    return (f'<path d="M 812 480 C 792 600 800 700 822 770 L 866 748 L 1182 748 L 1226 770 C 1248 700 1256 600 1236 480 Z" '
+    return (f'<path d="M 812 480 C 792 600 800 700 822 770 L 866 740 C 960 716 1088 716 1182 740 L 1226 770 C 1248 700 1256 600 1236 480 Z" '
             f'fill="{g}" stroke="{HAIR["line"]}" stroke-width="4"/>')
 
 
@@ -65,5 +65,8 @@ def glasses(defs):
     return out
 
 
-COSTUMES = {2: costumes.sota_default}
-COLOURS = {2: {1: costumes.SOTA, 2: dict(costumes.SOTA, vest="#b89a72", vest_shade="#927450", vest_light="#d2b890", shirt="#eef4fa", line="#4a3a2a")}}
+COSTUMES = {1: costumes.yukata, 3: costumes.yukata, 2: costumes.sota_default}
+YUKATA = {1: costumes.yukata_palette("#3a5a8a", "#e8f0fc", "#9fb8e0", "#8a8e96", "#2a2e36", "#20283a", "#1a2238", "kasuri"),
+          2: costumes.yukata_palette("#8a8e96", "#2a2e36", "#d8dce4", "#2c3a5a", "#8ab0e0", "#2a2e36", "#30343c", "kasuri"),
+          3: costumes.yukata_palette("#3e5a4a", "#e4f0e8", "#a8c8b0", "#c8b48a", "#2a2e36", "#20302a", "#1a2a20", "kasuri")}
+COLOURS = {1: YUKATA, 3: {1: costumes.AI_YUKATA}, 2: {1: costumes.SOTA, 2: dict(costumes.SOTA, vest="#b89a72", vest_shade="#927450", vest_light="#d2b890", shirt="#eef4fa", line="#4a3a2a")}}

@@ -19,7 +19,7 @@ MOUTH = dict(line="#b8584a", inner="#a8423e", tongue="#f08c80")
 
 def hair_back(defs):
     g = defs.linear("hairBack", [(0, HAIR["shade"]), (1, HAIR["line"])])
-    return (f'<path d="M 808 520 C 786 640 790 760 812 840 L 860 820 L 1188 820 L 1236 840 C 1258 760 1262 640 1240 520 Z" '
+    return (f'<path d="M 808 520 C 786 640 790 760 812 840 L 862 800 C 960 770 1088 770 1186 800 L 1236 840 C 1258 760 1262 640 1240 520 Z" '
             f'fill="{g}" stroke="{HAIR["line"]}" stroke-width="4"/>')
 
 
@@ -81,5 +81,8 @@ def brow_part(fig):
     return kit.brow(BROW, thick=10, length=100, arch=14)
 
 
-COSTUMES = {2: costumes.yuzuha_default}
-COLOURS = {2: {1: costumes.YUZUHA, 2: dict(costumes.YUZUHA, hoodie="#ffd85a", hoodie_shade="#e0a830", hoodie_light="#fff0a0", line="#8a6420", print="#8ed06a")}}
+COSTUMES = {1: costumes.yukata, 3: costumes.yukata, 2: costumes.yuzuha_default}
+YUKATA = {1: costumes.yukata_palette("#d8f2d6", "#ffb0c4", "#ffffff", "#f29a4a", "#5cb05a", "#ffffff", "#3a7a44", "sakura"),
+          2: costumes.yukata_palette("#ffd6e0", "#ffffff", "#f29ab0", "#5cb05a", "#ffe08a", "#ffffff", "#b05a70", "sakura"),
+          3: costumes.yukata_palette("#fff0b0", "#f2a040", "#ffffff", "#5cb05a", "#ffffff", "#ffffff", "#9a7a20", "sakura")}
+COLOURS = {1: YUKATA, 3: {1: costumes.AI_YUKATA}, 2: {1: costumes.YUZUHA, 2: dict(costumes.YUZUHA, hoodie="#ffd85a", hoodie_shade="#e0a830", hoodie_light="#fff0a0", line="#8a6420", print="#8ed06a")}}

@@ -19,23 +19,23 @@ MOUTH = dict(line="#ac5e56", inner="#9c4648", tongue="#e88c86")
 
 def hair_back(defs):
     g = defs.linear("hairBack", [(0, HAIR["shade"]), (1, HAIR["line"])])
-    return (f'<path d="M 810 480 C 784 600 784 740 800 850 L 850 830 L 1198 830 L 1248 850 C 1264 740 1264 600 1238 480 Z" '
+    return (f'<path d="M 810 480 C 784 600 786 740 806 870 L 838 836 L 856 890 L 884 824 C 960 800 1088 800 1164 824 L 1192 890 L 1210 836 L 1242 870 C 1262 740 1264 600 1238 480 Z" '
             f'fill="{g}" stroke="{HAIR["line"]}" stroke-width="4"/>')
 
 
 def hair_side(defs):
     g = defs.linear("hairSide", [(0, HAIR["base"]), (1, HAIR["shade"])])
-    return (f'<path d="M 1222 470 C 1250 560 1262 700 1246 820 L 1226 790 L 1210 830 C 1202 740 1196 640 1184 540 Z" '
+    return (f'<path d="M 1222 470 C 1248 530 1254 590 1242 650 L 1226 630 L 1212 662 C 1206 610 1196 560 1184 520 Z" '
             f'fill="{g}" stroke="{HAIR["line"]}" stroke-width="4" stroke-linejoin="round"/>'
-            f'<path d="M 1214 560 C 1228 640 1232 720 1226 780" fill="none" stroke="{HAIR["light"]}" '
+            f'<path d="M 1214 540 C 1226 580 1230 610 1226 640" fill="none" stroke="{HAIR["light"]}" '
             f'stroke-width="6" stroke-opacity="0.7" stroke-linecap="round"/>')
 
 
 def hair_tail_front(defs):
     """The low tail, tied at the nape and lying over the screen-left shoulder."""
     g = defs.linear("hairTailF", [(0, HAIR["base"]), (0.6, HAIR["base"]), (1, HAIR["shade"])])
-    return (f'<path d="M 880 780 C 840 840 800 900 790 1000 C 780 1090 800 1180 830 1240 C 832 1200 840 1170 850 1150 '
-            f'C 856 1200 870 1230 890 1250 C 870 1160 866 1060 880 980 C 892 900 920 840 940 800 Z" fill="{g}" '
+    return (f'<path d="M 876 770 C 820 830 776 900 766 1000 C 756 1100 780 1200 820 1260 C 824 1220 832 1190 846 1170 '
+            f'C 852 1220 870 1250 900 1270 C 880 1170 884 1060 900 980 C 914 900 940 840 960 796 Z" fill="{g}" '
             f'stroke="{HAIR["line"]}" stroke-width="4" stroke-linejoin="round"/>'
             f'<path d="M 860 860 C 830 940 826 1040 840 1140" fill="none" stroke="{HAIR["light"]}" stroke-width="8" '
             f'stroke-opacity="0.7" stroke-linecap="round"/>'
@@ -61,9 +61,9 @@ def hair_front(defs):
 def earrings(defs):
     """His own earrings, shown unless an ear accessory is worn."""
     out = ""
-    y = 690 - 44 + 60
+    y = 690 - 44 + 52
     for s in (-1, 1):
-        x = 1024 + s * 226
+        x = 1024 + s * 222
         out += (f'<circle cx="{x}" cy="{y}" r="16" fill="none" stroke="#d8dce8" stroke-width="6"/>'
                 f'<path d="M {x} {y + 14} q -12 22 0 40 q 12 -18 0 -40 Z" fill="#9a6ad8" stroke="#4e3278" stroke-width="3"/>')
     return out
@@ -73,5 +73,8 @@ def brow_part(fig):
     return kit.brow(BROW, thick=9, length=106, arch=4, male=True)
 
 
-COSTUMES = {2: costumes.ren_default}
-COLOURS = {2: {1: costumes.REN, 2: dict(costumes.REN, coat="#4a4a78", coat_shade="#32325a", coat_light="#6a6a9a", trim="#b8a2dc", line="#20203a", lotus="#d8c8f2")}}
+COSTUMES = {1: costumes.yukata, 3: costumes.yukata, 2: costumes.ren_default}
+YUKATA = {1: costumes.yukata_palette("#5a4a80", "#e0d4f4", "#9a88c4", "#2e2c38", "#b8a2dc", "#2e2c38", "#2a2040", "kasuri"),
+          2: costumes.yukata_palette("#2e2c38", "#b8a2dc", "#6a6478", "#b8a2dc", "#2e2c38", "#1e1c26", "#121018", "kasuri"),
+          3: costumes.yukata_palette("#e8e6ee", "#6a5a9a", "#b0a8c8", "#5a4a80", "#e8e6ee", "#5a4a80", "#4a4260", "kasuri")}
+COLOURS = {1: YUKATA, 3: {1: costumes.AI_YUKATA}, 2: {1: costumes.REN, 2: dict(costumes.REN, coat="#4a4a78", coat_shade="#32325a", coat_light="#6a6a9a", trim="#b8a2dc", line="#20203a", lotus="#d8c8f2")}}

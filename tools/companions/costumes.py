@@ -192,14 +192,14 @@ MIO = dict(knit="#f6d36a", knit_shade="#d9ac3e", knit_light="#fff0a8", line="#9a
 
 def mio_default(fig, skin, defs, p=MIO):
     parts = []
-    sk = (f"M {CX - 128} 1390 C {CX - 190} 1600 {CX - 280} 1860 {CX - 330} 2060 L {CX + 330} 2060 "
-          f"C {CX + 280} 1860 {CX + 190} 1600 {CX + 128} 1390 Z")
+    sk = (f"M {CX - 116} 1390 C {CX - 180} 1600 {CX - 280} 1860 {CX - 330} 2060 L {CX + 330} 2060 "
+          f"C {CX + 280} 1860 {CX + 180} 1600 {CX + 116} 1390 Z")
     g = defs.linear("skirt", [(0, p["skirt"]), (1, p["skirt_shade"])])
     folds = "".join(
         f'<path d="M {CX + x * 0.35:.0f} 1420 Q {CX + x * 0.7:.0f} 1750 {CX + x:.0f} 2060" fill="none" '
         f'stroke="{p["skirt_line"]}" stroke-width="4" stroke-opacity="0.6"/>' for x in (-240, -120, 0, 120, 240))
     parts.append(("Skirt", f'<path d="{sk}" fill="{g}" stroke="{p["skirt_line"]}" stroke-width="4.5"/>' + folds +
-                  f'<path d="M {CX - 132} 1390 L {CX + 132} 1390 L {CX + 138} 1430 L {CX - 138} 1430 Z" '
+                  f'<path d="M {CX - 116} 1390 L {CX + 116} 1390 L {CX + 122} 1430 L {CX - 122} 1430 Z" '
                   f'fill="{p["skirt_shade"]}" stroke="{p["skirt_line"]}" stroke-width="4"/>'))
     t = torso_outline(fig, flare=-40, bottom=1420)
     kg = defs.linear("knit", [(0, p["knit_light"]), (0.35, p["knit"]), (1, p["knit_shade"])])
@@ -314,3 +314,133 @@ def ren_default(fig, skin, defs, p=REN):
                   f'stroke="{p["tee_shade"]}" stroke-width="10"/>' + lapel + lotus))
     parts += arm_parts(fig, skin, p, cg, p["line"], cuff=p["trim"], widths=(108, 96, 86))
     return parts
+
+
+# ---------------------------------------------------------------- ゆかた: a summer yukata
+# One cut for every figure; a palette gives its cloth, motif and obi. The motif is one
+# of "asagao" (morning glories), "kingyo" (goldfish), "sakura", "kasuri" (a woven
+# cross pattern) and "seigaiha" (waves).
+
+def motif_pattern(defs, gid, p):
+    bg, m1, m2 = p["cloth"], p["motif"], p["motif2"]
+    kind = p["pattern"]
+    if kind == "asagao":
+        tile, body = 220, (f'<g transform="translate(60 60)">' + "".join(
+            f'<ellipse cx="0" cy="-20" rx="17" ry="24" transform="rotate({a})" fill="{m1}"/>' for a in range(0, 360, 72))
+            + f'<circle r="10" fill="{m2}"/></g>'
+            f'<path d="M 90 80 C 130 100 150 150 170 170" fill="none" stroke="{m2}" stroke-width="6" stroke-opacity="0.7"/>'
+            f'<g transform="translate(170 170) scale(0.6)">' + "".join(
+            f'<ellipse cx="0" cy="-20" rx="17" ry="24" transform="rotate({a})" fill="{m1}"/>' for a in range(36, 396, 72))
+            + f'<circle r="10" fill="{m2}"/></g>')
+    elif kind == "kingyo":
+        fish = (f'<path d="M 0 0 C 20 -22 50 -16 60 0 C 50 16 20 22 0 0 Z M 58 0 C 80 -24 96 -10 88 0 C 96 10 80 24 58 0 Z" '
+                f'fill="{m1}"/><circle cx="16" cy="-4" r="4" fill="{m2}"/>')
+        tile, body = 240, (f'<g transform="translate(40 60) rotate(-20)">{fish}</g>'
+                           f'<g transform="translate(150 170) rotate(160)">{fish}</g>'
+                           f'<circle cx="200" cy="50" r="8" fill="none" stroke="{m2}" stroke-width="3"/>'
+                           f'<circle cx="212" cy="30" r="5" fill="none" stroke="{m2}" stroke-width="3"/>')
+    elif kind == "sakura":
+        petal = "".join(f'<path d="M 0 0 C -14 -16 -10 -34 0 -30 C 10 -34 14 -16 0 0 Z" transform="rotate({a})" '
+                        f'fill="{m1}"/>' for a in range(0, 360, 72))
+        tile, body = 200, (f'<g transform="translate(50 50)">{petal}<circle r="6" fill="{m2}"/></g>'
+                           f'<g transform="translate(150 140) scale(0.7) rotate(30)">{petal}<circle r="6" fill="{m2}"/></g>')
+    elif kind == "kasuri":
+        cross = f'<path d="M -14 0 H 14 M 0 -14 V 14" stroke="{m1}" stroke-width="7" stroke-linecap="round"/>'
+        tile, body = 120, (f'<g transform="translate(30 30)">{cross}</g><g transform="translate(90 90)">{cross}</g>'
+                           f'<path d="M 0 60 H 120" stroke="{m2}" stroke-width="3" stroke-opacity="0.4"/>')
+    else:  # seigaiha
+        arcs = "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{bg if r % 20 else m2}" stroke="{m1}" stroke-width="4"/>'
+                       for cx, cy in ((0, 60), (120, 60), (60, 120), (-60, 120), (180, 120)) for r in (54, 40, 26, 12))
+        tile, body = 120, arcs
+    return defs.raw(gid, f'<pattern id="{gid}" patternUnits="userSpaceOnUse" width="{tile}" height="{tile}">'
+                         f'<rect width="{tile}" height="{tile}" fill="{bg}"/>{body}</pattern>')
+
+
+def yukata(fig, skin, defs, p):
+    boy = fig.kind == "boy"
+    cloth = motif_pattern(defs, "yukataCloth", p)
+    shade = defs.linear("yukataShade", [(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.22)],
+                        x1=0, y1=0, x2=1, y2=0)
+    nb = fig.neck_base
+    t = torso_outline(fig, flare=20 if boy else 30, bottom=2060)
+    line = p["line"]
+    # the left panel over the right: the collar crosses from the screen right down to the left
+    over = (f"M {CX + 58} {nb - 60} C {CX + 40} {nb + 60} {CX - 40} {nb + 200} {CX - 96} {nb + 340} "
+            f"L {CX - 96} 2060 L {CX + 300} 2060 L {CX + 300} {nb - 60} Z")
+    eri = (f'<path d="M {CX - 58} {nb - 60} C {CX - 40} {nb + 40} {CX + 10} {nb + 120} {CX + 40} {nb + 190}" fill="none" '
+           f'stroke="{p["collar"]}" stroke-width="34"/>'
+           f'<path d="M {CX + 58} {nb - 60} C {CX + 40} {nb + 60} {CX - 40} {nb + 200} {CX - 96} {nb + 340}" fill="none" '
+           f'stroke="{p["collar"]}" stroke-width="36"/>'
+           f'<path d="M {CX + 58} {nb - 60} C {CX + 40} {nb + 60} {CX - 40} {nb + 200} {CX - 96} {nb + 340}" fill="none" '
+           f'stroke="{line}" stroke-width="4" transform="translate(18 6)"/>')
+    if boy:
+        obi_top, obi_bottom = 1420, 1490
+        obi = (f'<path d="M {CX - fig.hip_half - 24} {obi_top} Q {CX} {obi_top + 16} {CX + fig.hip_half + 24} {obi_top} '
+               f'L {CX + fig.hip_half + 26} {obi_bottom} Q {CX} {obi_bottom + 16} {CX - fig.hip_half - 26} {obi_bottom} Z" '
+               f'fill="{p["obi"]}" stroke="{line}" stroke-width="4.5"/>'
+               f'<path d="M {CX - fig.hip_half - 24} {obi_top + 34} Q {CX} {obi_top + 50} {CX + fig.hip_half + 24} {obi_top + 34}" '
+               f'fill="none" stroke="{p["obi_line"]}" stroke-width="5"/>')
+    else:
+        obi_top, obi_bottom = 1280, 1450
+        w0, w1 = fig.waist_half + 40, fig.waist_half + 46
+        obi = (f'<path d="M {CX - w0} {obi_top} Q {CX} {obi_top + 18} {CX + w0} {obi_top} L {CX + w1} {obi_bottom} '
+               f'Q {CX} {obi_bottom + 18} {CX - w1} {obi_bottom} Z" fill="{p["obi"]}" stroke="{line}" stroke-width="4.5"/>'
+               f'<path d="M {CX - w0 - 2} {obi_top + 86} Q {CX} {obi_top + 104} {CX + w0 + 2} {obi_top + 86}" fill="none" '
+               f'stroke="{p["obi_line"]}" stroke-width="12"/>'
+               f'<g transform="translate({CX + 40} {obi_top + 92})"><circle r="18" fill="{p["obi_line"]}" stroke="{line}" '
+               f'stroke-width="4"/><path d="M -6 14 L -14 70 M 6 14 L 14 70" stroke="{p["obi_line"]}" stroke-width="7" '
+               f'stroke-linecap="round"/></g>'
+               f'<path d="M {CX - w0} {obi_top + 30} Q {CX} {obi_top + 48} {CX + w0} {obi_top + 30}" fill="none" '
+               f'stroke="{line}" stroke-width="3" stroke-opacity="0.35"/>')
+    hem_folds = "".join(f'<path d="M {CX + x} {obi_bottom + 30} Q {CX + x * 1.04:.0f} 1800 {CX + x * 1.08:.0f} 2060" '
+                        f'fill="none" stroke="{line}" stroke-width="4" stroke-opacity="0.35"/>' for x in (-140, 60, 170))
+    torso = (f'<clipPath id="yukataClip"><path d="{t}"/></clipPath>'
+             f'<path d="{t}" fill="{cloth}"/>'
+             f'<g clip-path="url(#yukataClip)"><path d="{over}" fill="{cloth}"/>'
+             f'<path d="{over}" fill="url(#yukataShade)"/>{hem_folds}{eri}</g>'
+             f'<path d="{t}" fill="none" stroke="{line}" stroke-width="4.5" stroke-linejoin="round"/>' + obi)
+    parts = [("Torso", torso)]
+    widths = (128, 150, 150) if not boy else (132, 150, 146)
+    parts += yukata_arms(fig, skin, cloth, line, widths)
+    return parts
+
+
+def yukata_arms(fig, skin, cloth, line, widths):
+    """Wide yukata sleeves; on the raised arm the sleeve falls back from the forearm."""
+    parts = []
+    for side, name in ((-1, "ArmLDown"), (1, "ArmRDown")):
+        top, elbow, wrist = fig.arm_down(side)
+        hx = hand((wrist[0] - side * 4, wrist[1] - 2), 90 - side * 4, skin["skin"], skin["shade"], skin["line"])
+        drop = (f"M {wrist[0] - side * 76:.0f} {wrist[1] - 30:.0f} L {wrist[0] + side * 70:.0f} {wrist[1] - 30:.0f} "
+                f"C {wrist[0] + side * 84:.0f} {wrist[1] + 70:.0f} {wrist[0] + side * 60:.0f} {wrist[1] + 96:.0f} "
+                f"{wrist[0] + side * 20:.0f} {wrist[1] + 90:.0f} L {wrist[0] - side * 40:.0f} {wrist[1] + 10:.0f} Z")
+        parts.append((name, hx + sleeve((top, elbow, (wrist[0], wrist[1] - 10)), widths, cloth, line)
+                      + f'<path d="{drop}" fill="{cloth}" stroke="{line}" stroke-width="4.5" stroke-linejoin="round"/>'))
+    top, elbow, wrist = fig.arm_wave()
+    parts.append(("ArmRWaveUpper", sleeve((top, ((top[0] + elbow[0]) / 2 + 10, (top[1] + elbow[1]) / 2 + 10), elbow),
+                                          (widths[0], widths[1], widths[1]), cloth, line)
+                  + f'<path d="M {elbow[0] - 70:.0f} {elbow[1] - 20:.0f} C {elbow[0] - 60:.0f} {elbow[1] + 120:.0f} '
+                    f'{elbow[0] + 60:.0f} {elbow[1] + 140:.0f} {elbow[0] + 74:.0f} {elbow[1] - 10:.0f} Z" fill="{cloth}" '
+                    f'stroke="{line}" stroke-width="4.5"/>'))
+    hx = hand((wrist[0], wrist[1] + 8), -92, skin["skin"], skin["shade"], skin["line"], pose="wave")
+    fore = limb([elbow, wrist], (64, 56))
+    parts.append(("ArmRWaveFore", f'<path d="{fore}" fill="{skin["skin"]}" stroke="{skin["line"]}" stroke-width="4"/>' + hx
+                  + sleeve((elbow, (elbow[0], elbow[1] - 110)), (widths[1], widths[2] - 10), cloth, line)))
+    top, elbow, wrist = fig.arm_chest()
+    hx = hand((wrist[0] + 6, wrist[1]), 12, skin["skin"], skin["shade"], skin["line"], pose="flat")
+    parts.append(("ArmLChest", sleeve((top, ((top[0] + elbow[0]) / 2 - 6, (top[1] + elbow[1]) / 2), elbow,
+                                       (wrist[0] - 16, wrist[1] + 4)), (widths[0], widths[1], widths[1], widths[2] - 20),
+                                      cloth, line)
+                  + f'<path d="M {elbow[0] - 40:.0f} {elbow[1] - 40:.0f} C {elbow[0] - 40:.0f} {elbow[1] + 120:.0f} '
+                    f'{elbow[0] + 80:.0f} {elbow[1] + 130:.0f} {elbow[0] + 120:.0f} {elbow[1] + 10:.0f} Z" fill="{cloth}" '
+                    f'stroke="{line}" stroke-width="4.5"/>' + hx))
+    return parts
+
+
+def yukata_palette(cloth, motif, motif2, obi, obi_line, collar, line, pattern):
+    return dict(cloth=cloth, motif=motif, motif2=motif2, obi=obi, obi_line=obi_line, collar=collar, line=line,
+                pattern=pattern)
+
+
+# The matching indigo yukata every character can wear (category 3).
+AI_YUKATA = yukata_palette("#2c3a6e", "#e8eefc", "#9fb4e8", "#f2ede0", "#c8a04a", "#f8f4ea", "#141c3a", "seigaiha")

@@ -37,6 +37,10 @@ class Defs:
         self.items[gid] = f'<radialGradient id="{gid}" {attrs}>{body}</radialGradient>'
         return f"url(#{gid})"
 
+    def raw(self, gid, markup):
+        self.items[gid] = markup
+        return f"url(#{gid})"
+
     def markup(self):
         return "<defs>" + "".join(self.items.values()) + "</defs>"
 
