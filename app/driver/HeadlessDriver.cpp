@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/App.h"
+#include "app/driver/SecretWords.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -97,7 +98,7 @@ int HeadlessDriver::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && !line.starts_with('#')) out_ << "> " << line << '\n';
+    if (!line.empty() && !line.starts_with('#')) out_ << "> " << MaskSecretWords(line) << '\n';
     if (!Execute(line)) break;
   }
   out_.flush();

@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "app/driver/SecretWords.h"
 #include "foundation/common/LoadIndicator.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
@@ -26,12 +27,6 @@ namespace nk {
 namespace {
 
 using Json = HttpAccess::Json;
-
-bool IsSecretKey(std::string_view key) {
-  for (std::string_view secret : {"token", "password", "id", "user_id", "veltra_password", "migration_token", "email"})
-    if (key == secret) return true;
-  return false;
-}
 
 // Credentials, ids and tokens sit at the top of requests and replies.
 template <class J>

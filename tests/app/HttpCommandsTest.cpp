@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "app/driver/SecretWords.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServer.h"
@@ -38,7 +39,10 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   App app(settings, std::make_shared<ManualClock>());
   int exitCode = -1;
   const std::string text =
-      RunScript(app, "step 2\nhttp register\nhttp login\nhttp post user_status.php\nhttp post bogus.php\n", &exitCode);
+      RunScript(app,
+                "step 2\nhttp register\nhttp login\nhttp post user_status.php\nhttp post bogus.php\n"
+                "http post login.php id=100001 \"password=hunter two 42\"\n",
+                &exitCode);
   EXPECT_EQ(exitCode, 0) << text;
   EXPECT_NE(text.find(R"(request user_registration.php {"password":"***","device":"headless","os":"linux"})"),
             std::string::npos)
@@ -49,6 +53,10 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   EXPECT_NE(text.find("\"coin\":0"), std::string::npos) << text;
   // An unknown endpoint: the server's 404 page ends in the retry row.
   EXPECT_NE(text.find("error 404"), std::string::npos) << text;
+  // Credentials typed in the script are masked in its echo as in the request.
+  EXPECT_NE(text.find("> http post login.php id=*** password=***\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("hunter two"), std::string::npos) << text;
+  EXPECT_EQ(text.find("100001"), std::string::npos) << text;
 
   const auto& user = RepositoryManager::Instance()->userInformationRepository;
   ASSERT_FALSE(user.AccessToken.empty());
@@ -79,6 +87,19 @@ TEST(HttpCommands, ServesALocalServerInTheProcessAndShowsATokenRenewal) {
       << after;
   EXPECT_EQ(Count(after, "request user_status.php"), 2u) << after;
   EXPECT_NE(after.find("reply {\"badges\""), std::string::npos) << after;
+}
+
+TEST(HttpCommands, TheEchoMasksTheValuesOfSecretKeysOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http post user_status.php", "http post user_status.php"},
+      {"http   post  x.php   rules=1", "http   post  x.php   rules=1"},
+      {"http post login.php id=7 password=pw", "http post login.php id=*** password=***"},
+      {R"(http post x.php "token=a b" note="one two")", R"(http post x.php token=*** "note=one two")"},
+      {R"(http post x.php email=yu@example.com "say=\"hi\"")", R"(http post x.php email=*** "say=\"hi\"")"},
+      {"http post x.php password=", "http post x.php password=***"},
+      {"http post x.php passwords=plain", "http post x.php passwords=plain"},
+  };
+  for (const auto& [line, echoed] : cases) EXPECT_EQ(MaskSecretWords(line), echoed) << line;
 }
 
 }  // namespace

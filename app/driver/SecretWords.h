@@ -1,0 +1,15 @@
+// The words of the driver that carry credentials: the request keys whose values are ids,
+// passwords, tokens or addresses, masked wherever the driver prints them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nk {
+
+bool IsSecretKey(std::string_view key);
+// The command line as it is, or, when a KEY=VALUE word has a secret key, its words again
+// with those values as "***" (words with spaces or quotes quoted as the driver reads them).
+std::string MaskSecretWords(std::string_view line);
+
+}  // namespace nk
