@@ -2,15 +2,42 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <system_error>
 
 #include <fmt/format.h>
 
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/InstalledFolder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/crypto/Crypto.h"
 
 namespace nk {
 namespace {
+
+// The file's bytes when it has the catalog's size; else nothing, with the reason.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& path, std::int64_t size,
+                                                   std::string& why) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    why = fmt::format("cannot read the file {}", path.filename().string());
+    return std::nullopt;
+  }
+  const std::streamoff found = in.tellg();
+  if (found != size) {
+    why = fmt::format("the file {} has {} bytes, the catalog says {} (damaged or incomplete)",
+                      path.filename().string(), static_cast<std::int64_t>(found), size);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    why = fmt::format("reading the file {} failed", path.filename().string());
+    return std::nullopt;
+  }
+  return bytes;
+}
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -65,25 +92,24 @@ std::shared_ptr<AssetLoad> AssetCatalog::LoadAsync(std::string_view address) {
     engine_.Post([load] { load->Fail(fmt::format("no asset at the address \"{}\" in the catalog", load->address())); });
     return load;
   }
-  engine_.Post([load, path = PathOf(*entry), size = entry->size] {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-      load->Fail(fmt::format("cannot read the file {}", path.filename().string()));
-      return;
+  const AssetCache cache(cacheFolder_);
+  const std::filesystem::path cached = cache.Holds(*entry) ? cache.PathOf(*entry) : std::filesystem::path();
+  engine_.Post([load, entry = *entry, cached, installed = folder_ / entry->file] {
+    std::string why;
+    if (!cached.empty()) {
+      auto bytes = ReadWhole(cached, entry.size, why);
+      if (bytes && crypto::Sha256Hex(*bytes) == entry.sha256) return load->Succeed(std::move(*bytes));
+      // Damaged after its download: dropped, so that the next size check fetches it again.
+      std::error_code ignored;
+      std::filesystem::remove(cached, ignored);
+      Log::Warning("The downloaded file of \"{}\" was damaged; it is dropped and will be downloaded again",
+                   entry.address);
+      why = "the downloaded file was damaged and is dropped";
     }
-    const std::streamoff found = in.tellg();
-    if (found != size) {
-      load->Fail(fmt::format("the file {} has {} bytes, the catalog says {} (damaged or incomplete)",
-                             path.filename().string(), static_cast<std::int64_t>(found), size));
-      return;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-      load->Fail(fmt::format("reading the file {} failed", path.filename().string()));
-      return;
-    }
-    load->Succeed(std::move(bytes));
+    std::string installedWhy;
+    auto bytes = ReadWhole(installed, entry.size, installedWhy);
+    if (!bytes) return load->Fail(why.empty() ? installedWhy : why);
+    load->Succeed(std::move(*bytes));
   });
   return load;
 }

@@ -3,7 +3,9 @@
 // (engine.Service<AssetCatalog>()); the app opens the packed content's catalog at start.
 // A load reads the file in the next frame's posted-calls phase, checks its size against
 // the catalog and ends there, on the main thread. With a download cache set, an entry
-// whose file was downloaded (RemoteCatalog) is read from the cache, else from the folder.
+// whose file was downloaded (RemoteCatalog) is read from the cache, else from the folder;
+// a cached file is also checked against the entry's SHA-256, and one damaged since its
+// download is dropped (the next size check fetches it again) and the folder's read instead.
 #pragma once
 
 #include <cstdint>

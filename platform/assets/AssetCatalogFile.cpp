@@ -41,8 +41,9 @@ AssetCatalogFile AssetCatalogFile::FromJson(std::string_view text) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::exception& e) {
-    throw AssetCatalogError(std::string("catalog: not valid JSON: ") + e.what());
+  } catch (const json::parse_error& e) {
+    // The library's own text quotes what it read last, which may be the whole body.
+    throw AssetCatalogError(fmt::format("catalog: not valid JSON (parse error {} at byte {})", e.id, e.byte));
   }
   if (!root.is_object()) throw AssetCatalogError("catalog: the top level must be an object");
   auto version = root.find("version");
@@ -53,6 +54,7 @@ AssetCatalogFile AssetCatalogFile::FromJson(std::string_view text) {
 
   AssetCatalogFile out;
   std::set<std::string, std::less<>> seen;
+  std::int64_t total = 0;
   std::size_t index = 0;
   for (const json& item : *list) {
     if (!item.is_object()) throw AssetCatalogError(fmt::format("catalog entry {}: not an object", index));
@@ -65,12 +67,17 @@ AssetCatalogFile AssetCatalogFile::FromJson(std::string_view text) {
       if (!label.is_string()) throw AssetCatalogError(fmt::format("catalog entry {}: a label is not text", index));
       e.labels.push_back(label.get<std::string>());
     }
+    // Entries are named by their place: their texts come from the host and can be long.
     if (e.address.empty()) throw AssetCatalogError(fmt::format("catalog entry {}: empty address", index));
     if (!IsSafeRelativePath(e.file))
-      throw AssetCatalogError(fmt::format("catalog entry {} ({}): the file name leaves the catalog folder", index, e.address));
-    if (e.size < 0) throw AssetCatalogError(fmt::format("catalog entry {} ({}): negative size", index, e.address));
+      throw AssetCatalogError(fmt::format("catalog entry {}: the file name leaves the catalog folder", index));
+    if (e.size < 0 || e.size > kMaxSize)
+      throw AssetCatalogError(fmt::format("catalog entry {}: the size is not from 0 to {} bytes", index, kMaxSize));
+    total += e.size;
+    if (total > kMaxSize)
+      throw AssetCatalogError(fmt::format("catalog entry {}: the sizes add up beyond {} bytes", index, kMaxSize));
     if (!seen.insert(e.address).second)
-      throw AssetCatalogError(fmt::format("catalog entry {}: address {} appears twice", index, e.address));
+      throw AssetCatalogError(fmt::format("catalog entry {}: its address appears twice", index));
     out.entries.push_back(std::move(e));
     ++index;
   }

@@ -10,25 +10,41 @@
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Task.h"
 
 namespace nk {
 namespace {
 
 constexpr const char* kCleared = "the download cache was cleared or set anew";
 
-// Throws AssetCatalogError naming the first entry that could not be used safely.
+// Throws AssetCatalogError naming the first entry (by its index) that could not be used
+// safely. Runs on a worker thread: a catalog of a few MiB takes a while to parse.
 AssetCatalogFile ReadPublished(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetCatalogError("catalog: cannot read the downloaded catalog");
   AssetCatalogFile catalog =
       AssetCatalogFile::FromJson(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-  for (const AssetEntry& e : catalog.entries) {
+  for (std::size_t i = 0; i < catalog.entries.size(); ++i) {
+    const AssetEntry& e = catalog.entries[i];
     if (!BuiltinResources::IsPlainPath(e.address))
-      throw AssetCatalogError(fmt::format("catalog: the address \"{}\" is not a plain name", e.address));
+      throw AssetCatalogError(fmt::format("catalog entry {}: the address is not a plain name", i));
     if (!AssetCache::IsContentHash(e.sha256))
-      throw AssetCatalogError(fmt::format("catalog: the hash of {} is not a SHA-256", e.address));
+      throw AssetCatalogError(fmt::format("catalog entry {}: the hash is not a SHA-256", i));
   }
   return catalog;
+}
+
+// The published catalog read off the main thread: the catalog, or why it was refused.
+Task<void> ReadOnWorker(std::filesystem::path file,
+                        std::function<void(std::optional<AssetCatalogFile>, std::string)> done) {
+  std::optional<AssetCatalogFile> catalog;
+  std::string refused;
+  try {
+    catalog = co_await RunOnWorker([file] { return ReadPublished(file); });
+  } catch (const AssetCatalogError& e) {
+    refused = e.what();
+  }
+  done(std::move(catalog), std::move(refused));
 }
 
 // The label's entries that the cache lacks, each file once.
@@ -42,6 +58,7 @@ std::vector<AssetEntry> Missing(const AssetCatalogFile& catalog, const AssetCach
   return missing;
 }
 
+// Cannot overflow: the catalog's sizes add up to at most AssetCatalogFile::kMaxSize.
 std::int64_t TotalSize(const std::vector<AssetEntry>& entries) {
   std::int64_t total = 0;
   for (const AssetEntry& e : entries) total += e.size;
@@ -140,13 +157,20 @@ void RemoteCatalog::FetchCatalog(std::uint64_t generation, Fetched done) {
   client().Download(std::move(request), nullptr, [this, generation, done = std::move(done)](HttpDownloadResult result) {
     if (generation != generation_) return done(kCleared);
     if (!result.ok()) return done("the catalog could not be fetched: " + Describe(result));
-    try {
-      published_ = ReadPublished(options_.cacheFolder / AssetCatalogFile::kFileName);
-    } catch (const AssetCatalogError& e) {
-      published_.reset();
-      return done(std::string("the published catalog was refused: ") + e.what());
-    }
-    done({});
+    const std::filesystem::path file = options_.cacheFolder / AssetCatalogFile::kFileName;
+    auto read = [this, generation, file, done](std::optional<AssetCatalogFile> catalog, std::string refused) {
+      if (generation != generation_) return done(kCleared);
+      if (!catalog) {
+        published_.reset();
+        // A refused catalog (an error page, a damaged or hostile one) is not kept.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        return done("the published catalog was refused: " + refused);
+      }
+      published_ = std::move(catalog);
+      done({});
+    };
+    engine_.tasks().Start(ReadOnWorker(file, std::move(read)), "read the published catalog");
   });
 }
 

@@ -42,8 +42,36 @@ TEST(AssetCatalogFile, RejectsMalformedCatalogs) {
       {"duplicate address", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":1,"sha256":""},
                                            {"address":"a","file":"b","labels":[],"size":1,"sha256":""})")},
       {"negative size", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":-1,"sha256":""})")},
+      {"a size beyond a TiB", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":1099511627777,"sha256":""})")},
+      {"a size past 64 bits", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":18446744073709551615,"sha256":""})")},
+      {"sizes that overflow a sum", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":5000000000000000000,"sha256":""},
+                                                   {"address":"b","file":"b","labels":[],"size":5000000000000000000,"sha256":""})")},
+      {"sizes that add up beyond a TiB", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":600000000000,"sha256":""},
+                                                        {"address":"b","file":"b","labels":[],"size":600000000000,"sha256":""})")},
+      {"a size as a fraction", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":1.5,"sha256":""})")},
   };
   for (const auto& [name, text] : cases) EXPECT_THROW(AssetCatalogFile::FromJson(text), AssetCatalogError) << name;
+}
+
+TEST(AssetCatalogFile, ErrorsTellTheKindAndPlaceNeverTheText) {
+  const std::string body(100000, 'x');
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {R"({"version": 1, "entries": [{"address": ")" + body, "parse error 101 at byte 1000"},
+      {"<html><body>" + body + "</body></html>", "parse error 101 at byte 1)"},
+      {CatalogWith(R"({"address":")" + body + R"(","file":"../)" + body + R"(","labels":[],"size":1,"sha256":""})"),
+       "catalog entry 0"},
+  };
+  for (const auto& [text, told] : cases) {
+    try {
+      AssetCatalogFile::FromJson(text);
+      ADD_FAILURE() << told << ": accepted";
+    } catch (const AssetCatalogError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(told), std::string::npos) << message;
+      EXPECT_LT(message.size(), 120u) << message.substr(0, 200);
+      EXPECT_EQ(message.find("xxxx"), std::string::npos);
+    }
+  }
 }
 
 TEST(AssetCatalog, AnswersAddressesAndLabelSizes) {

@@ -204,8 +204,69 @@ TEST_F(RemoteCatalogTest, APublishedCatalogThatCouldReachOutsideTheCacheIsRefuse
     EXPECT_TRUE(download->failed()) << c.what;
   }
   for (const auto& item : std::filesystem::directory_iterator(cacheFolder_))
-    EXPECT_EQ(item.path().filename(), "catalog.json") << item.path();
+    ADD_FAILURE() << "a refused catalog is not kept: " << item.path();
   EXPECT_FALSE(std::filesystem::exists(cacheFolder_.parent_path() / "outside"));
+}
+
+TEST_F(RemoteCatalogTest, SizesBeyondTheBoundOrOverflowingTheirSumAreRefused) {
+  const std::string entries =
+      R"({"address":"A","file":"a.bytes","labels":["default"],"size":5000000000000000000,"sha256":")" +
+      std::string(64, 'a') + R"("},{"address":"B","file":"b.bytes","labels":["default"],"size":5000000000000000000,"sha256":")" +
+      std::string(64, 'b') + R"("})";
+  std::ofstream(content_.folder() / "catalog.json", std::ios::trunc) << R"({"version":1,"entries":[)" << entries << "]}";
+  auto size = remote().GetDownloadSizeAsync("default");
+  Await(size);
+  ASSERT_TRUE(size->failed()) << "not a download silently skipped: " << size->bytes();
+  EXPECT_NE(size->error().find("refused"), std::string::npos) << size->error();
+  EXPECT_NE(size->error().find("the size is not from 0 to"), std::string::npos) << size->error();
+}
+
+TEST_F(RemoteCatalogTest, AFileDamagedInTheCacheIsDroppedAtItsLoadAndDownloadedAgain) {
+  EXPECT_EQ(SizeOf("default"), 304000);
+  ASSERT_EQ(Download("default")->status(), AssetOperationStatus::Succeeded);
+  const AssetCatalogFile published = *remote().published();
+  const auto voice = std::find_if(published.entries.begin(), published.entries.end(),
+                                  [](const AssetEntry& e) { return e.address == "Voice/vo_01_0001"; });
+  ASSERT_NE(voice, published.entries.end());
+  const std::filesystem::path cached = remote().cache().PathOf(*voice);
+  // One flipped byte: the size still matches, only the hash tells.
+  {
+    std::fstream file(cached, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(1234);
+    file.put('\x7f');
+  }
+  ASSERT_TRUE(remote().cache().Holds(*voice));
+
+  auto& catalog = engine_.Service<AssetCatalog>();
+  catalog.Set(published, peer_.folder() / "no-local-files");
+  auto load = [&] {
+    auto op = catalog.LoadAsync("Voice/vo_01_0001");
+    EXPECT_TRUE(testing::StepUntil(engine_, [&] { return op->isDone(); }, 10));
+    return op;
+  };
+  LogCapture log;
+  auto damaged = load();
+  EXPECT_EQ(damaged->status(), AssetLoadStatus::Failed);
+  EXPECT_NE(damaged->error().find("damaged"), std::string::npos) << damaged->error();
+  EXPECT_TRUE(log.Contains("dropped")) << log.Text();
+  EXPECT_FALSE(std::filesystem::exists(cached));
+
+  EXPECT_EQ(SizeOf("default"), 300000) << "the next size check asks for it again";
+  ASSERT_EQ(Download("default")->status(), AssetOperationStatus::Succeeded);
+  auto healed = load();
+  ASSERT_EQ(healed->status(), AssetLoadStatus::Succeeded) << healed->error();
+  EXPECT_EQ(healed->bytes(), Bytes(300000, 1));
+
+  // With the app's own copy of the file in its folder, the load goes on from that one.
+  catalog.Set(published, content_.folder());
+  {
+    std::fstream file(cached, std::ios::binary | std::ios::in | std::ios::out);
+    file.put('\x7f');
+  }
+  auto fallback = load();
+  ASSERT_EQ(fallback->status(), AssetLoadStatus::Succeeded) << fallback->error();
+  EXPECT_EQ(fallback->bytes(), Bytes(300000, 1));
+  EXPECT_FALSE(std::filesystem::exists(cached));
 }
 
 TEST_F(RemoteCatalogTest, AHostThatFailsOrNoHostFailsTheSizeCheck) {
@@ -223,6 +284,7 @@ TEST_F(RemoteCatalogTest, AHostThatFailsOrNoHostFailsTheSizeCheck) {
     auto size = remote().GetDownloadSizeAsync("default");
     Await(size);
     EXPECT_TRUE(size->failed()) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(cacheFolder_ / "catalog.json")) << c.what << ": nothing of it is kept";
   }
   std::filesystem::remove(content_.folder() / "catalog.json");
   auto missing = remote().GetDownloadSizeAsync("default");
