@@ -124,8 +124,16 @@ def limb(points, widths):
         w = widths[i] / 2
         left.append((x + nx * w, y + ny * w))
         right.append((x - nx * w, y - ny * w))
-    pts = left + right[::-1]
-    return _smooth_closed(pts)
+    # a rounded cap at each end: a point a little beyond the end between the two sides, so
+    # the closed curve turns there in two gentle steps instead of doubling back
+    def cap(i, j, out):
+        (x, y), (px, py) = points[i], points[j]
+        d = math.hypot(x - px, y - py) or 1
+        w = widths[i] * 0.28
+        return (x + (x - px) / d * w * out, y + (y - py) / d * w * out)
+    end = cap(n - 1, n - 2, 1)
+    start = cap(0, 1, 1)
+    return _smooth_closed(left + [end] + right[::-1] + [start])
 
 
 def _smooth_closed(pts):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Puts a model back together from its description and pictures, at rest (parameters at
-their defaults or as given, no deformation but opacity and visibility), to check the
-atlases while drawing.
+"""Puts a model back together from its description and pictures, with its parameters at
+their defaults or as given: offsets, rotations, scales, opacity and visibility are applied
+(warps are not), to check the atlases and the rig while drawing.
    python3 tools/companions/compose.py MODEL OUT.png [Param=value ...] [--texture OLD=NEW]"""
 
 import io
@@ -63,6 +63,37 @@ def compose(model, values=None, swaps=None):
             a, shown = a * pa, shown and ps
         return a, shown
 
+    import math
+
+    def matrix(node):
+        """Canvas to canvas: the node's scale and rotation about its pivot and its offset,
+        then its parent's (warps are left out)."""
+        dx = dy = ang = 0.0
+        sx = sy = 1.0
+        for bnd in node.get("bind", []):
+            v = params[bnd["parameter"]]
+            dx += value_at(bnd["x"], v) if "x" in bnd else 0
+            dy += value_at(bnd["y"], v) if "y" in bnd else 0
+            ang += value_at(bnd["angle"], v) if "angle" in bnd else 0
+            for key in ("scale", "scaleX"):
+                sx *= value_at(bnd[key], v) if key in bnd else 1
+            for key in ("scale", "scaleY"):
+                sy *= value_at(bnd[key], v) if key in bnd else 1
+        px, py = node.get("pivot", [0, 0])
+        c, s_ = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+        # p' = pivot + R * S * (p - pivot) + offset
+        m = [[c * sx, -s_ * sy, 0], [s_ * sx, c * sy, 0]]
+        m[0][2] = px + dx - (m[0][0] * px + m[0][1] * py)
+        m[1][2] = py + dy - (m[1][0] * px + m[1][1] * py)
+        parent = node.get("parent")
+        if parent:
+            q = matrix(nodes[parent])
+            m = [[q[0][0] * m[0][0] + q[0][1] * m[1][0], q[0][0] * m[0][1] + q[0][1] * m[1][1],
+                  q[0][0] * m[0][2] + q[0][1] * m[1][2] + q[0][2]],
+                 [q[1][0] * m[0][0] + q[1][1] * m[1][0], q[1][0] * m[0][1] + q[1][1] * m[1][1],
+                  q[1][0] * m[0][2] + q[1][1] * m[1][2] + q[1][2]]]
+        return m
+
     out = Image.new("RGBA", (desc["canvas"]["width"], desc["canvas"]["height"]), (0, 0, 0, 0))
     for d in sorted(desc["drawables"], key=lambda d: d.get("order", 0)):
         if "texture" not in d:
@@ -76,7 +107,14 @@ def compose(model, values=None, swaps=None):
         part = picture(folder, tex).crop((u, v, u + w, v + h)).resize((rw, rh))
         if a < 1:
             part.putalpha(part.getchannel("A").point(lambda p: int(p * a)))
-        out.alpha_composite(part, (x, y))
+        m = matrix(d)
+        # from the part's own pixels to the canvas, then inverted for Pillow
+        a, b_, c = m[0][0], m[0][1], m[0][0] * x + m[0][1] * y + m[0][2]
+        d_, e, f = m[1][0], m[1][1], m[1][0] * x + m[1][1] * y + m[1][2]
+        det = a * e - b_ * d_
+        inv = (e / det, -b_ / det, (b_ * f - e * c) / det, -d_ / det, a / det, (d_ * c - a * f) / det)
+        layer = part.transform(out.size, Image.AFFINE, inv, resample=Image.BILINEAR)
+        out.alpha_composite(layer)
     return out
 
 

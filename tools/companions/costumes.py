@@ -156,11 +156,12 @@ def hiyori_default(fig, skin, defs, p=CARDIGAN):
            f'<path d="M -6 4 L -22 60 L -4 52 Z M 6 4 L 22 60 L 4 52 Z" fill="{p["bow"]}" stroke="{p["line"]}" '
            f'stroke-width="3.5"/><circle r="12" fill="{p["bow"]}" stroke="{p["line"]}" stroke-width="4"/></g>')
     parts.append(("Torso",
+                  f'<clipPath id="cardiganClip"><path d="{t}"/></clipPath>'
                   f'<path d="{t}" fill="{cardigan_g}" stroke="{p["line"]}" stroke-width="4.5" stroke-linejoin="round"/>'
                   f'<path d="{blouse}" fill="{p["blouse"]}" stroke="{p["blouse_shade"]}" stroke-width="3"/>'
                   f'<path d="M {CX - 90} 1450 L {CX + 90} 1450 L {CX + 96} 1470 L {CX - 96} 1470 Z" fill="{p["blouse_shade"]}"/>'
-                  + ribs + front + buttons +
-                  f'<path d="M {CX - 160} 1440 L {CX + 160} 1440 L {CX + 172} 1486 L {CX - 172} 1486 Z" '
+                  f'<g clip-path="url(#cardiganClip)">{ribs}</g>' + front + buttons +
+                  f'<path d="M {CX - 138} 1440 Q {CX} 1452 {CX + 138} 1440 L {CX + 150} 1486 Q {CX} 1498 {CX - 150} 1486 Z" '
                   f'fill="{p["knit_shade"]}" stroke="{p["line"]}" stroke-width="4"/>'
                   + collar + bow))
     parts += arm_parts(fig, skin, p, cardigan_g, p["line"], cuff=p["knit_shade"])

@@ -88,9 +88,11 @@ def pack(boxes, width=2048):
 def atlas_svg(defs, parts, boxes, places, size):
     body = ""
     for name, markup in parts:
-        bx, by, _, _ = boxes[name]
+        bx, by, bw, bh = boxes[name]
         u, v = places[name]
-        body += f'<g id="{name}" transform="translate({u - bx} {v - by})">{markup}</g>'
+        # clipped to its box: ink beyond the canvas's edge must not reach the next part
+        body += (f'<clipPath id="box{name}"><rect x="{u}" y="{v}" width="{bw}" height="{bh}"/></clipPath>'
+                 f'<g id="{name}" clip-path="url(#box{name})"><g transform="translate({u - bx} {v - by})">{markup}</g></g>')
     return svg_doc(size[0], size[1], defs, body)
 
 

@@ -90,9 +90,11 @@ def part_rig(name, fig, rect):
     s = 1 if side == "R" else -1
 
     if name == "HairBack":
-        r.update(pivot=top_centre, lattice=[3, 3], grid=[6, 8], bind=[
+        # long hair hangs from the head but does not swing out with every tilt of it
+        long_hair = h > 700
+        counter = [b("ParamAngleZ", angle=k((-30, 9), (30, -9)))] if long_hair else []
+        r.update(pivot=[CX, fig.neck_top + 70] if long_hair else top_centre, lattice=[3, 3], grid=[6, 8], bind=counter + [
             b("ParamAngleX", x=k((-30, 12), (30, -12))),
-            b("ParamAngleZ", angle=k((-30, 6), (30, -6))),
             b("ParamHairBack", warp=k((-1, sway(3, 3, 22)), (1, sway(3, 3, -22))))])
     elif name in ("HairTail", "HairTailFront"):
         r.update(pivot=top_centre, lattice=[3, 3], grid=[6, 8], bind=[
