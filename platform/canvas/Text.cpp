@@ -2,33 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <vector>
-
 #include "platform/text/Utf16.h"
 
 namespace nk {
-
-namespace {
-
-float Advance(char16_t c, float fontSize) {
-  if (c == u'\n' || IsLowSurrogate(c)) return 0;
-  return c < 0x80 ? fontSize / 2 : fontSize;
-}
-
-// The width of each line of the text.
-std::vector<float> LineWidths(const std::u16string& text, float fontSize) {
-  std::vector<float> widths{0};
-  for (char16_t c : text) {
-    if (c == u'\n') {
-      widths.push_back(0);
-      continue;
-    }
-    widths.back() += Advance(c, fontSize);
-  }
-  return widths;
-}
-
-}  // namespace
 
 void Text::SetText(std::string text) { SetMeshField(text_, std::move(text)); }
 
@@ -38,51 +14,35 @@ void Text::SetAlignment(TextAnchor alignment) { SetMeshField(alignment_, alignme
 
 void Text::SetLineSpacing(float spacing) { SetMeshField(lineSpacing_, spacing); }
 
+void Text::SetFont(std::string family) { SetMeshField(font_, std::move(family)); }
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) { SetMeshField(horizontalOverflow_, mode); }
+
+void Text::SetVerticalOverflow(VerticalWrapMode mode) { SetMeshField(verticalOverflow_, mode); }
+
 std::u16string Text::CodeUnits() const { return Utf8ToUtf16(text_); }
 
-Vec2 Text::PreferredSize() const {
-  const auto widths = LineWidths(Utf8ToUtf16(text_), static_cast<float>(fontSize_));
-  float width = 0;
-  for (float w : widths) width = std::max(width, w);
-  const float size = static_cast<float>(fontSize_);
-  return {width, size + static_cast<float>(widths.size() - 1) * size * kLineHeightEm * lineSpacing_};
+TextStyle Text::Style() const {
+  return {font_, static_cast<float>(fontSize_), kLineHeightEm * lineSpacing_, alignment_, horizontalOverflow_,
+          verticalOverflow_};
 }
 
+Vec2 Text::PreferredSize() { return Typesetter::Of(engine()).Layout(CodeUnits(), Style(), rectTransform().rect()).size; }
+
 void Text::OnPopulateMesh(VertexHelper& mesh) {
-  const std::u16string units = Utf8ToUtf16(text_);
+  const std::u16string units = CodeUnits();
   if (units.empty()) return;
-  const float size = static_cast<float>(fontSize_);
-  const float lineHeight = size * kLineHeightEm * lineSpacing_;
-  const auto widths = LineWidths(units, size);
-  const Rect r = rectTransform().rect();
-  const int column = static_cast<int>(alignment_) % 3;
-  const int row = static_cast<int>(alignment_) / 3;
-  const float blockHeight = size + static_cast<float>(widths.size() - 1) * lineHeight;
-  const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
-  auto lineStart = [&](std::size_t line) {
-    const float w = widths[line];
-    return column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+  const TextLayout layout = Typesetter::Of(engine()).Layout(units, Style(), rectTransform().rect());
+  UIVertex v;
+  v.color = color();
+  auto corner = [&](float px, float py, float u, float t) {
+    v.position = Vec3(px, py, 0);
+    v.uv0 = Vec2(u, t);
+    return v;
   };
-  std::size_t line = 0;
-  float x = lineStart(0);
-  float y = top;
-  for (char16_t c : units) {
-    const float advance = Advance(c, size);
-    UIVertex v;
-    v.color = color();
-    auto corner = [&](float px, float py, float u, float t) {
-      v.position = Vec3(px, py, 0);
-      v.uv0 = Vec2(u, t);
-      return v;
-    };
-    mesh.AddQuad(corner(x, y, 0, 1), corner(x + advance, y, 1, 1), corner(x + advance, y - size, 1, 0),
-                 corner(x, y - size, 0, 0));
-    x += advance;
-    if (c == u'\n') {
-      ++line;
-      x = lineStart(line);
-      y -= lineHeight;
-    }
+  for (const Rect& c : layout.cells) {
+    const float x0 = c.x, x1 = c.x + c.width, y0 = c.y, y1 = c.y + c.height;
+    mesh.AddQuad(corner(x0, y1, 0, 1), corner(x1, y1, 1, 1), corner(x1, y0, 1, 0), corner(x0, y0, 0, 0));
   }
 }
 

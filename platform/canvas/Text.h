@@ -1,19 +1,20 @@
-// A label: UTF-8 text in a font size and colour, laid out in its rectangle. Its mesh has
+// A label: UTF-8 text in a font size and colour, laid out in its rectangle by the engine's
+// typesetter (the proportional Japanese face unless font names another family, lines
+// wrapped inside the rectangle, aligned, cut or let overflow vertically as set). Its mesh has
 // one quad (six vertices) per UTF-16 code unit of the text, in text order, so a mesh
-// modifier can find character i at vertices 6i to 6i + 5 (line breaks and the second half
-// of a surrogate pair get an empty quad). The layout is a plain one: each code unit below
-// U+0080 advances half the font size, every other one the full font size; lines break only
-// at '\n', and lines are kLineHeightEm font sizes apart (times the line spacing): the text's
-// block is one font size tall plus that for each further line.
+// modifier can find character i at vertices 6i to 6i + 5: the quad is the character's
+// advance box, one font size tall (line breaks and the second half of a surrogate pair get
+// a quad without width, the characters of lines cut off one collapsed to a point). Lines
+// are kLineHeightEm font sizes apart (times the line spacing): the text's block is one font
+// size tall plus that for each further line.
 #pragma once
 
 #include <string>
 
 #include "platform/canvas/Graphic.h"
+#include "platform/canvas/Typesetter.h"
 
 namespace nk {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class Text : public Cloneable<Text, Graphic> {
  public:
@@ -30,12 +31,18 @@ class Text : public Cloneable<Text, Graphic> {
   void SetAlignment(TextAnchor alignment);
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
-  std::string font;
+  // The font family; "" is the proportional Japanese face (FontLocator::kDefaultFamily).
+  const std::string& font() const { return font_; }
+  void SetFont(std::string family);
+  HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode);
+  VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+  void SetVerticalOverflow(VerticalWrapMode mode);
 
   // The UTF-16 code units the mesh has one quad each for, in order.
   std::u16string CodeUnits() const;
-  // The laid-out size of the text at its font size, before any modifier.
-  Vec2 PreferredSize() const;
+  // The laid-out size of the text in its rectangle at its font size, before any modifier.
+  Vec2 PreferredSize();
 
   std::string Describe() const override;
 
@@ -43,10 +50,15 @@ class Text : public Cloneable<Text, Graphic> {
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
+  TextStyle Style() const;
+
   std::string text_;
   int fontSize_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   float lineSpacing_ = 1;
+  std::string font_;
+  HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Overflow;
 };
 
 }  // namespace nk

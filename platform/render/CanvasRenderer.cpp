@@ -16,7 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/FontLocator.h"
+#include "platform/font/FontLocator.h"
 #include "platform/render/SoftwareGeometry.h"
 #include "platform/text/Utf16.h"
 
@@ -70,16 +70,30 @@ std::unique_ptr<CanvasRenderer> CanvasRenderer::Create(SDL_Renderer* renderer, s
 }
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas)
-    : renderer_(renderer), atlas_(std::move(atlas)), textures_(renderer) {
+    : renderer_(renderer), textures_(renderer) {
+  atlases_.emplace(std::string(), std::move(atlas));
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+GlyphAtlas& CanvasRenderer::AtlasFor(const std::string& family) {
+  auto it = atlases_.find(family);
+  if (it != atlases_.end()) return it->second ? *it->second : *atlases_.at(std::string());
+  std::string error;
+  std::unique_ptr<GlyphAtlas> atlas;
+  if (auto face = FontLocator::Find(family, &error)) atlas = GlyphAtlas::Create(renderer_, *face, &error);
+  if (!atlas) Log::Warning("Font \"{}\" drawn in the default face: {}", family, error);
+  GlyphAtlas* found = atlas.get();
+  atlases_.emplace(family, std::move(atlas));
+  return found ? *found : *atlases_.at(std::string());
 }
 
 CanvasRenderer::~CanvasRenderer() = default;
 
 bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   stats_ = {};
-  atlas_->BeginFrame();
+  for (auto& [family, atlas] : atlases_)
+    if (atlas) atlas->BeginFrame();
   textures_.Sweep();
   std::erase_if(cameraTargets_, [](const auto& entry) { return entry.second.owner.expired(); });
   const CanvasRegistry& registry = CanvasRegistry::Of(engine);
@@ -216,10 +230,11 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
   auto& vertices = building_.vertices();
   const float height = static_cast<float>(buildHeight_);
   const float page = static_cast<float>(GlyphAtlas::kPageSize);
+  GlyphAtlas& atlas = AtlasFor(text.font());
   SDL_Texture* current = nullptr;
   int first = static_cast<int>(vertices.size());
   auto close = [&] {
-    Close(Resolved{atlas_.get(), atlas_->generation(), current}, clip, first);
+    Close(Resolved{&atlas, atlas.generation(), current}, clip, first);
     first = static_cast<int>(vertices.size());
   };
   // Quad q shows character q modulo the text's length: modifiers that copy the whole
@@ -228,7 +243,7 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
   for (std::size_t q = 0; q < quads; ++q) {
     const char32_t cp = CodePointAt(units, q % units.size());
     if (cp == 0) continue;
-    const GlyphAtlas::Glyph& glyph = atlas_->Get(cp, pixelSize);
+    const GlyphAtlas::Glyph& glyph = atlas.Get(cp, pixelSize);
     if (!glyph.page) continue;
     // The quad's local position as an affine function of its UVs (from three corners), so
     // the glyph's picture, which reaches past the cell, follows any move or turn.
@@ -242,6 +257,8 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
     const Vec2 dp1 = b.position.xy() - a.position.xy(), dp2 = c.position.xy() - a.position.xy();
     const Vec2 eu = (dp1 * dv2 - dp2 * dv1) / det;
     const Vec2 ev = (dp2 * du1 - dp1 * du2) / det;
+    // A cell without width or height shows nothing (a line cut off).
+    if (eu.Length() == 0 || ev.Length() == 0) continue;
     const Vec2 origin = a.position.xy() - eu * a.uv0.x - ev * a.uv0.y;
     auto corner = [&](float u, float v, float tu, float tv) {
       const Vec2 p = frame.ToScreen(origin + eu * u + ev * v);

@@ -4,7 +4,8 @@
 // sorting order, inside a canvas parents before children and siblings in order. Images
 // and raw images are drawn as their meshes with their textures, tinted by the vertex
 // colours; texts are drawn quad by quad from their vertex stream, each quad showing the
-// glyph of its character, so mesh modifiers (outlines, vertical text) show; canvas groups
+// glyph of its character in the text's face, so mesh modifiers (outlines, vertical text)
+// show; canvas groups
 // multiply the alpha and masks clip their subtrees to their screen rectangles.
 //
 // Only what changed is drawn: each target keeps the list of its last frame, and a new
@@ -83,6 +84,9 @@ class CanvasRenderer : public LifeTracked {
   };
 
   CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);
+  // The glyphs of a font family ("" the default face); the default face's for a family that
+  // is not installed.
+  GlyphAtlas& AtlasFor(const std::string& family);
   void RenderCamera(Engine& engine, Camera& camera);
   void Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor, DrawList& out);
   void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
@@ -97,7 +101,8 @@ class CanvasRenderer : public LifeTracked {
   SDL_Renderer* renderer_;
   // Shapes geometry for SDL's software renderer (see SoftwareGeometry).
   bool software_ = false;
-  std::unique_ptr<GlyphAtlas> atlas_;
+  // By family name; "" is the default face.
+  std::unordered_map<std::string, std::unique_ptr<GlyphAtlas>> atlases_;
   TextureCache textures_;
   std::unordered_map<const RenderTexture*, CameraTarget> cameraTargets_;
   // The list being built, and the target it is built for.

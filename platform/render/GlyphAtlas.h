@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/FontLocator.h"
+#include "platform/font/FontLocator.h"
 
 namespace nk {
 

@@ -7,6 +7,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "tests/support/DialogSteps.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -33,15 +34,7 @@ struct AppDialogFixture : ::testing::Test {
     exitCode = driver.Run(in);
     return out.str();
   }
-  bool DialogsIdle() {
-    return testing::StepUntil(engine, [&] {
-      UIDialogManager* m = UIDialogManager::Instance();
-      if (!m) return false;
-      for (const auto& d : m->dialogList)
-        if (d->IsAnimation()) return false;
-      return !m->background->fading();
-    });
-  }
+  bool DialogsIdle() { return testing::StepUntilDialogsIdle(engine); }
   // The tap lands over the next two frames; then the dialogs settle.
   void TapAndSettle(const char* name) {
     ASSERT_NE(InputSystem::Of(engine).Tap(name).object, nullptr) << name;

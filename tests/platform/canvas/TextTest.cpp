@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/font/FontLocator.h"
+
 #include "platform/canvas/MeshModifier.h"
 #include "platform/canvas/Outline.h"
 #include "tests/support/CanvasFixture.h"
@@ -31,6 +36,21 @@ struct Label {
   Text& text = test::MakeRect(canvas.gameObject(), "Label", {}, {400, 100}).gameObject().AddComponent<Text>();
 };
 
+// The left edges of the quads of the text's characters, and their lines' tops.
+struct Quads {
+  std::vector<float> left, right, top;
+};
+Quads QuadsOf(Text& text) {
+  Quads q;
+  const auto& mesh = text.mesh();
+  for (std::size_t i = 0; i + 5 < mesh.size(); i += 6) {
+    q.left.push_back(mesh[i].position.x);
+    q.right.push_back(mesh[i + 2].position.x);
+    q.top.push_back(mesh[i].position.y);
+  }
+  return q;
+}
+
 TEST(Text, OneQuadPerUtf16CodeUnitInTextOrder) {
   Label l;
   l.text.SetFontSize(30);
@@ -38,17 +58,96 @@ TEST(Text, OneQuadPerUtf16CodeUnitInTextOrder) {
   l.text.SetText("a\xE6\xBC\xA2\xF0\x9F\x98\x80\nb");
   const auto& mesh = l.text.mesh();
   ASSERT_EQ(mesh.size(), 6u * 6u);
+  const std::vector<float> em = Typesetter::Of(l.engine).AdvancesEm(l.text.CodeUnits(), "");
+  const float a = em[0] * 30;
   // The upper-left layout: the first glyph's corners 0 and 3 of its group are opposite.
   const Rect r = l.text.rectTransform().rect();
   EXPECT_EQ(mesh[0].position, Vec3(r.x, r.y + r.height, 0));
-  EXPECT_EQ(mesh[2].position, Vec3(r.x + 15, r.y + r.height - 30, 0));
+  EXPECT_EQ(mesh[2].position, Vec3(r.x + a, r.y + r.height - 30, 0));
   EXPECT_EQ(mesh[3].position, mesh[2].position);
   // The kanji starts where "a" ends and is a full font size wide.
-  EXPECT_FLOAT_EQ(mesh[6].position.x, r.x + 15);
-  EXPECT_FLOAT_EQ(mesh[8].position.x, r.x + 45);
+  EXPECT_FLOAT_EQ(mesh[6].position.x, r.x + a);
+  EXPECT_FLOAT_EQ(mesh[8].position.x, r.x + a + 30);
+  // The emoji's second half and the line break take no width.
+  EXPECT_FLOAT_EQ(mesh[20].position.x, mesh[18].position.x);
+  EXPECT_FLOAT_EQ(mesh[26].position.x, mesh[24].position.x);
   // The second line starts at the left edge, one line height lower.
   EXPECT_FLOAT_EQ(mesh[30].position.x, r.x);
   EXPECT_FLOAT_EQ(mesh[30].position.y, r.y + r.height - 30 * Text::kLineHeightEm);
+}
+
+TEST(Text, TheProportionalFaceUnlessTheMonospacedOneIsAskedFor) {
+  Label l;
+  Typesetter& typesetter = Typesetter::Of(l.engine);
+  const std::vector<float> proportional = typesetter.AdvancesEm(u"iWあ", "");
+  EXPECT_LT(proportional[0], 0.4f) << "an i is narrow";
+  EXPECT_GT(proportional[1], 0.7f) << "a W is wide";
+  EXPECT_FLOAT_EQ(proportional[2], 1) << "kana are square";
+  const std::vector<float> mono = typesetter.AdvancesEm(u"iWあ", FontLocator::kMonospaceFamily);
+  EXPECT_FLOAT_EQ(mono[0], 0.5f);
+  EXPECT_FLOAT_EQ(mono[1], 0.5f);
+  EXPECT_FLOAT_EQ(mono[2], 1);
+
+  l.text.SetFontSize(20);
+  l.text.SetText("iiii");
+  const float narrow = QuadsOf(l.text).right.back();
+  l.text.SetFont(std::string(FontLocator::kMonospaceFamily));
+  EXPECT_GT(QuadsOf(l.text).right.back(), narrow) << "the face change lays the text out again";
+}
+
+TEST(Text, WrapsInsideItsRectangleAndAlignsEachLine) {
+  Label l;  // 400 wide
+  l.text.SetFontSize(40);
+  // Twelve kana: ten fit a line of 400.
+  l.text.SetText("おふろのじかんですよ。ゆっくり");
+  l.text.SetAlignment(TextAnchor::UpperLeft);
+  const Rect r = l.text.rectTransform().rect();
+  Quads q = QuadsOf(l.text);
+  ASSERT_EQ(q.left.size(), 15u);
+  // "。" may not start a line: the line ends before "よ", which goes down with it.
+  EXPECT_FLOAT_EQ(q.left[9], r.x) << "よ starts the second line";
+  EXPECT_FLOAT_EQ(q.top[9], q.top[0] - 40 * Text::kLineHeightEm);
+  for (std::size_t i = 0; i < 15; ++i) EXPECT_LE(q.right[i], r.x + r.width + 1e-3f) << i;
+
+  l.text.SetAlignment(TextAnchor::UpperRight);
+  q = QuadsOf(l.text);
+  EXPECT_FLOAT_EQ(q.right[8], r.x + r.width) << "the first line ends at the right edge";
+  EXPECT_FLOAT_EQ(q.right[14], r.x + r.width) << "and so does the second";
+  l.text.SetAlignment(TextAnchor::MiddleCenter);
+  q = QuadsOf(l.text);
+  EXPECT_NEAR(q.left[0] - r.x, r.x + r.width - q.right[8], 1e-3f) << "centred";
+  EXPECT_NEAR(q.top[0] - (r.y + r.height / 2), (r.y + r.height / 2) - (q.top[9] - 40), 1e-3f)
+      << "the block is centred vertically";
+
+  // Without wrapping the line runs on past the right edge.
+  l.text.SetAlignment(TextAnchor::UpperLeft);
+  l.text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  q = QuadsOf(l.text);
+  EXPECT_FLOAT_EQ(q.top[14], q.top[0]);
+  EXPECT_FLOAT_EQ(q.right[14], r.x + 15 * 40);
+}
+
+TEST(Text, LinesBelowTheRectangleOverflowOrAreCutAsSet) {
+  Label l;  // 400 x 100
+  l.text.SetFontSize(40);
+  // Three lines of ten kana: 40 + 52 fits 100, the third line does not.
+  l.text.SetText("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ");
+  Quads q = QuadsOf(l.text);
+  const float lowest = *std::min_element(q.top.begin(), q.top.end()) - 40;
+  EXPECT_LT(lowest, l.text.rectTransform().rect().y) << "overflow: the third line shows below";
+  EXPECT_FLOAT_EQ(l.text.PreferredSize().y, 40 + 2 * 52);
+
+  l.text.SetVerticalOverflow(VerticalWrapMode::Truncate);
+  const auto& mesh = l.text.mesh();
+  ASSERT_EQ(mesh.size(), 30u * 6u) << "still one quad per unit";
+  for (std::size_t k = 0; k < 30; ++k) {
+    const bool collapsed = mesh[k * 6].position == mesh[k * 6 + 2].position;
+    EXPECT_EQ(collapsed, k >= 20) << k;
+  }
+  EXPECT_FLOAT_EQ(l.text.PreferredSize().y, 40 + 52);
+  // A rectangle lower than one line shows nothing.
+  l.text.rectTransform().sizeDelta = {400, 30};
+  EXPECT_FLOAT_EQ(l.text.PreferredSize().y, 0);
 }
 
 TEST(Text, RebuildsOnlyWhenSomethingChanged) {

@@ -7,6 +7,7 @@
 #include "platform/canvas/MeshModifier.h"
 #include "platform/canvas/Outline.h"
 #include "platform/canvas/Text.h"
+#include "platform/font/FontLocator.h"
 #include "tests/platform/render/RenderFixture.h"
 
 namespace nk {
@@ -84,6 +85,25 @@ TEST_F(TextRenderTest, JapaneseTextInItsSizeColourAlignmentAndOutline) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 100; ++x) outlined += At(frame, x, y) == Rgba8{0, 102, 255, 255} ? 1 : 0;
   EXPECT_GT(outlined, 20);
+}
+
+TEST_F(TextRenderTest, AMonospacedTextIsDrawnInTheMonospacedFace) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  Label(canvas, "iiii", {0, 30}, {96, 30}, 20, Color(1, 1, 1));
+  Text& mono = Label(canvas, "iiii", {0, -30}, {96, 30}, 20, Color(1, 1, 1));
+  mono.SetFont(std::string(FontLocator::kMonospaceFamily));
+  const Bitmap frame = Frame();
+  // The ink's right end on each line: four narrow i's end well before four half-width cells.
+  auto rightmost = [&](int y0, int y1) {
+    int right = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < 96; ++x)
+        if (At(frame, x, y).r > 128) right = std::max(right, x);
+    return right;
+  };
+  const int proportional = rightmost(79, 109), monospaced = rightmost(19, 49);
+  EXPECT_GT(proportional, 5);
+  EXPECT_GT(monospaced, proportional + 8) << proportional << " " << monospaced;
 }
 
 TEST_F(TextRenderTest, MeshModifiersMoveAndTurnTheGlyphsOfTheVertexStream) {

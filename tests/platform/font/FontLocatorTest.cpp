@@ -1,4 +1,4 @@
-#include "platform/render/FontLocator.h"
+#include "platform/font/FontLocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/FontLocator.h"
+#include "platform/font/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -9,13 +9,14 @@ namespace nk {
 
 namespace {
 
-// Where fonts-noto-cjk installs the face (Noto Sans Mono CJK JP is face 5 of the
-// collection), for systems where fontconfig finds nothing.
+// Where fonts-noto-cjk installs the faces, for systems where fontconfig finds nothing: in
+// the collection, Noto Sans CJK JP is face 0 and Noto Sans Mono CJK JP face 5.
 constexpr std::array<const char*, 2> kKnownFiles = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
 };
-constexpr int kKnownIndex = 5;
+constexpr int kKnownProportionalIndex = 0;
+constexpr int kKnownMonospaceIndex = 5;
 
 std::optional<FontFace> AskFontconfig(const std::string& family) {
   // A configuration of our own, freed after the question: the library's global one is
@@ -56,7 +57,8 @@ std::optional<FontFace> FontLocator::Find(std::string_view family, std::string* 
   if (auto face = AskFontconfig(name)) return face;
   for (const char* file : kKnownFiles) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return FontFace{file, kKnownIndex};
+    if (std::filesystem::is_regular_file(file, ec))
+      return FontFace{file, name == kMonospaceFamily ? kKnownMonospaceIndex : kKnownProportionalIndex};
   }
   if (error) {
     *error = "no Japanese font found: fontconfig has no face for \"" + name +

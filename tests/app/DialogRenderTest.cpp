@@ -1,0 +1,90 @@
+// The app's dialogs as a user sees them, drawn offscreen with the software renderer at half
+// the reference resolution.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/App.h"
+#include "platform/canvas/Screen.h"
+#include "platform/canvas/Text.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "tests/support/DialogSteps.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/Stepping.h"
+#include "tests/support/TempFolder.h"
+#include "ui/dialog/OKDialog.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class DialogRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    renderer = OffscreenRenderer::Create(RenderBackend::Software, &error);
+    ASSERT_TRUE(renderer) << error;
+    Screen::Of(engine).SetSize(kWidth, kHeight);
+    app.Start();
+    ASSERT_TRUE(testing::StepUntil(engine, [&] {
+      auto* t = SceneTransition::Instance();
+      return engine.scenes().active().name() == "Title" && t && !t->changing();
+    }));
+  }
+  bool DialogsIdle() { return testing::StepUntilDialogsIdle(engine); }
+  UIDialog& Dialog(const std::string& name) {
+    for (const auto& d : UIDialogManager::Instance()->dialogList)
+      if (d->gameObject().name() == name) return *d;
+    throw std::runtime_error("no dialog " + name);
+  }
+  // The part of a frame from (x, y) (from the top left), w by h.
+  static Bitmap Crop(const Bitmap& frame, int x, int y, int w, int h) {
+    Bitmap out(w, h);
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) out.Set(i, j, frame.At(x + i, y + j));
+    return out;
+  }
+
+  testing::TempFolder folder;
+  App app{testing::SettingsIn(folder), std::make_shared<ManualClock>()};
+  Engine& engine = app.engine();
+  std::unique_ptr<OffscreenRenderer> renderer;
+};
+
+TEST_F(DialogRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheOkDialog) {
+  UIDialogManager::Instance()->Open<OKDialog>(
+      {.title = "お知らせ",
+       .message = "お風呂の時間です。今日は少しぬるめのお湯で、ゆっくり肩まで温まりましょう。\n"
+                  "A warm bath before bed helps you fall asleep sooner and sleep more deeply.",
+       .onButtonClick = {}});
+  ASSERT_TRUE(DialogsIdle());
+  const Bitmap frame = renderer->Capture(engine);
+  // The dialog, 900 x 700 in the middle of the reference screen, with its shadow.
+  EXPECT_TRUE(test::MatchesGolden(Crop(frame, 40, 300, 460, 362), "tests/platform/render", "ok_dialog_wrapped"));
+
+  // Every character of the message inside the message's rectangle, each paragraph on two
+  // lines or more.
+  auto& dialog = static_cast<OKDialog&>(Dialog("OKDialog"));
+  Text& message = *dialog.message;
+  const Rect r = message.rectTransform().rect();
+  std::set<float> tops;
+  const auto& mesh = message.mesh();
+  for (std::size_t i = 0; i + 5 < mesh.size(); i += 6) {
+    const float left = std::min(mesh[i].position.x, mesh[i + 2].position.x);
+    const float right = std::max(mesh[i].position.x, mesh[i + 2].position.x);
+    EXPECT_GE(left, r.x - 1e-3f) << i / 6;
+    EXPECT_LE(right, r.x + r.width + 1e-3f) << i / 6;
+    tops.insert(mesh[i].position.y);
+  }
+  EXPECT_GE(tops.size(), 4u);
+  EXPECT_GE(*tops.begin() - static_cast<float>(message.fontSize()), r.y) << "the lines fit the rectangle";
+}
+
+}  // namespace
+}  // namespace nk
