@@ -80,6 +80,8 @@ void SoftwareGeometry::Shape(std::vector<SDL_Vertex>& vertices, std::size_t firs
     const bool oneColour = SameColour(c[0].color, c[1].color) && SameColour(c[0].color, c[2].color) &&
                            SameColour(c[0].color, c[3].color);
     if (upright && oneColour && !Turned(c)) {
+      for (SDL_Vertex& corner : c) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+      if (SamePoint(c[0].position, c[1].position) || SamePoint(c[1].position, c[2].position)) continue;
       // Starting from the top-left corner, the triangles share the copy's diagonal.
       int k = 0;
       for (int j = 1; j < 4; ++j) {

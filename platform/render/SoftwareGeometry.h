@@ -6,6 +6,12 @@
 // UVs that are not turned are put in the order that takes the copy; the rest go as
 // triangles no wider or taller than kMaxTriangleSide, and turned upright quads are skewed
 // by a hair first so that no part of them looks like such a rectangle.
+//
+// The copy cuts its rectangle's position and its size to whole pixels each on its own, so
+// two pieces that meet at a fractional position (the slices of a frame while it scales)
+// would leave a pixel between them. The corners of a copied quad are therefore put on
+// whole pixels first, each coordinate rounded by itself: an edge that two quads share is
+// still shared, and a quad left without area is dropped.
 #pragma once
 
 #include <SDL2/SDL.h>

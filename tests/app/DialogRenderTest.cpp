@@ -86,5 +86,35 @@ TEST_F(DialogRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheO
   EXPECT_GE(*tops.begin() - static_cast<float>(message.fontSize()), r.y) << "the lines fit the rectangle";
 }
 
+TEST_F(DialogRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
+  // Over the clear colour (the menus hidden), a gap between two pieces would show black.
+  engine.scenes().active().Find("Canvas")->SetActive(false);
+  UIDialogManager::Instance()->Open<OKDialog>(
+      {.title = "お知らせ", .message = "お風呂の時間です。\nBath time is here.", .onButtonClick = {}});
+  ASSERT_TRUE(DialogsIdle());
+  UIDialog& dialog = Dialog("OKDialog");
+  for (float scale : {0.37f, 0.5f, 0.613f, 0.77f, 0.9f, 0.999f, 1.071f}) {
+    dialog.gameObject().transform().localScale = Vec3(scale, scale, 1);
+    const Bitmap frame = renderer->Capture(engine);
+    // The panel is opaque from 60 reference pixels inside its edges; at half the reference
+    // resolution that is 30 * scale screen pixels.
+    const float halfWidth = 450 * scale / 2, halfHeight = 350 * scale / 2, inset = 30 * scale;
+    const int x0 = static_cast<int>(std::ceil(kWidth / 2.0f - halfWidth + inset));
+    const int x1 = static_cast<int>(std::floor(kWidth / 2.0f + halfWidth - inset));
+    const int y0 = static_cast<int>(std::ceil(kHeight / 2.0f - halfHeight + inset));
+    const int y1 = static_cast<int>(std::floor(kHeight / 2.0f + halfHeight - inset));
+    int through = 0, firstX = -1, firstY = -1;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const Rgba8 p = frame.At(x, y);
+        if (p.r >= 24 || p.g >= 24 || p.b >= 24) continue;
+        if (through++ == 0) firstX = x, firstY = y;
+      }
+    }
+    EXPECT_EQ(through, 0) << "scale " << scale << ": the clear colour shows inside the frame, first at (" << firstX
+                          << ", " << firstY << ")";
+  }
+}
+
 }  // namespace
 }  // namespace nk
