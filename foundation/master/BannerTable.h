@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
@@ -19,14 +20,15 @@ struct BannerTableData {
   std::string display;
   std::string title;
   std::string url;
+
+  NK_FIELDS(image_id, active_start, active_end, scene, display, title, url)
 };
 
 class BannerTable {
  public:
   std::vector<BannerTableData> list;
 
-  // Seven cells in column order.
-  void Add(CSVParser::Cells cells);
+  void Add(CSVParser::Cells cells) { AddRow(list, cells); }
 };
 
 }  // namespace nk

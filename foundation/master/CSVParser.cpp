@@ -42,72 +42,24 @@ class Reader {
   Reader(std::string_view data, const CSVParser::RecordHandler& onRecord) : data_(data), onRecord_(onRecord) {}
 
   void Run() {
-    const char* const text = data_.data();
-    const std::size_t n = data_.size();
-    std::size_t i = 0;
-    while (i < n) {
-      const char c = text[i];
+    while (at_ < data_.size()) {
+      const char c = data_[at_];
       if (c == '\r' || c == '\n') {
-        // Every line-break form is one CR LF.
-        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
-        ++line_;
-        FeedCr();
-        FeedLf();
+        LineBreak(c);
         continue;
       }
       switch (mode_) {
-        case Mode::Plain: {
-          // A run of content, then its comma or quote here; a line break goes round.
-          std::size_t end = i;
-          while (end < n && !kPlainSpecial[static_cast<unsigned char>(text[end])]) ++end;
-          if (end < n && text[end] == ',' && cellLength_ == 0 && !assembled_) {
-            views_.emplace_back(text + i, end - i);  // the common cell: one run, then its comma
-            i = end + 1;
-            break;
-          }
-          if (end > i) Append(text + i, end - i);
-          i = end;
-          if (i == n) break;
-          if (text[i] == ',') {
-            EndCell();
-            ++i;
-          } else if (text[i] == '"') {
-            mode_ = Mode::QuoteFirst;
-            ++i;
-          }
+        case Mode::Plain:
+          Plain();
           break;
-        }
         case Mode::QuoteFirst:
-          Append(text + i, 1);
-          mode_ = Mode::Quoted;
-          ++i;
+          QuoteFirst();
           break;
-        case Mode::Quoted: {
-          std::size_t end = i;
-          while (end < n && !kQuotedSpecial[static_cast<unsigned char>(text[end])]) ++end;
-          if (end > i) {
-            Append(text + i, end - i);
-            i = end;
-            continue;
-          }
-          mode_ = Mode::QuoteHeld;  // c is the quote
-          ++i;
+        case Mode::Quoted:
+          Quoted();
           break;
-        }
         case Mode::QuoteHeld:
-          if (c == '"') {
-            AppendChar('"');
-            mode_ = Mode::Quoted;
-            ++i;
-          } else if (c == ',') {
-            EndCell();
-            mode_ = Mode::Plain;
-            ++i;
-          } else {
-            // The character is dropped whole, not one byte of it.
-            i += SequenceLength(static_cast<unsigned char>(c));
-            mode_ = Mode::Plain;
-          }
+          QuoteHeld(c);
           break;
       }
     }
@@ -115,6 +67,81 @@ class Reader {
   }
 
  private:
+  // Every line-break form is one CR LF, fed to the mode in turn.
+  void LineBreak(char c) {
+    at_ += (c == '\r' && at_ + 1 < data_.size() && data_[at_ + 1] == '\n') ? 2 : 1;
+    ++line_;
+    FeedCr();
+    FeedLf();
+  }
+
+  // A run of content, then the comma or quote that ends it; a line break goes round.
+  void Plain() {
+    const std::size_t start = at_;
+    const std::size_t end = RunEnd(kPlainSpecial);
+    if (end < data_.size() && data_[end] == ',' && cellLength_ == 0 && !assembled_) {
+      views_.emplace_back(data_.data() + start, end - start);  // the common cell: one run, then its comma
+      at_ = end + 1;
+      return;
+    }
+    if (end > start) Append(data_.data() + start, end - start);
+    at_ = end;
+    if (at_ == data_.size()) return;
+    if (data_[at_] == ',') {
+      EndCell();
+      ++at_;
+    } else if (data_[at_] == '"') {
+      mode_ = Mode::QuoteFirst;
+      ++at_;
+    }
+  }
+
+  // The character right after an opening quote is content, whatever it is.
+  void QuoteFirst() {
+    Append(data_.data() + at_, 1);
+    mode_ = Mode::Quoted;
+    ++at_;
+  }
+
+  // A run of content up to the next quote, which is held.
+  void Quoted() {
+    const std::size_t start = at_;
+    const std::size_t end = RunEnd(kQuotedSpecial);
+    if (end > start) {
+      Append(data_.data() + start, end - start);
+      at_ = end;
+      return;
+    }
+    mode_ = Mode::QuoteHeld;  // the character is the quote
+    ++at_;
+  }
+
+  // A held quote: doubled it is one quote, before a comma it ends the cell, before anything
+  // else it closes the quotes and that character is dropped whole, not one byte of it.
+  void QuoteHeld(char c) {
+    if (c == '"') {
+      AppendChar('"');
+      mode_ = Mode::Quoted;
+      ++at_;
+      return;
+    }
+    if (c == ',') {
+      EndCell();
+      mode_ = Mode::Plain;
+      ++at_;
+      return;
+    }
+    at_ += SequenceLength(static_cast<unsigned char>(c));
+    mode_ = Mode::Plain;
+  }
+
+  // Where the run of ordinary bytes from the current position ends.
+  std::size_t RunEnd(const std::array<bool, 256>& special) const {
+    std::size_t end = at_;
+    while (end < data_.size() && !special[static_cast<unsigned char>(data_[end])]) ++end;
+    return end;
+  }
+
   void FeedCr() {
     switch (mode_) {
       case Mode::Plain:
@@ -185,6 +212,7 @@ class Reader {
   }
 
   std::string_view data_;
+  std::size_t at_ = 0;
   const CSVParser::RecordHandler& onRecord_;
   std::vector<std::string_view> views_;  // the cells of the record so far
   std::deque<std::string> scratch_;      // per cell position; a deque keeps views of them valid

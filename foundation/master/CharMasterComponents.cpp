@@ -1,12 +1,6 @@
 #include "foundation/master/CharMasterComponents.h"
 
-#include "foundation/master/CsvTableReader.h"
-
 namespace nk {
-
-std::unique_ptr<CharMaster> CharMasterComponents::Parse(std::string_view text) {
-  return CsvTableReader::Read<CharMaster>(text, 5, [](CharMaster& t, CsvTableReader::Record r) { t.Add(r); });
-}
 
 std::string CharMasterComponents::GetCharName(int index) { return GetCharName(index, {}); }
 

@@ -14,8 +14,6 @@ namespace nk {
 
 class CharMasterComponents : public DataTable<CharMaster> {
  public:
-  std::unique_ptr<CharMaster> Parse(std::string_view text) override;
-
   // "None" for index 0 at once, without touching the table; else the name of that id,
   // "None" before the table is parsed, MasterDataError for an id without a row.
   std::string GetCharName(int index);

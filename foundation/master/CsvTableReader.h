@@ -1,54 +1,49 @@
-// The shared steps of the CSV tables' Parse: split the text, skip the header record, check
-// that each row has the cells its table reads, and convert integer cells. A failure names
-// the line of the file on which the row starts.
+// The CSV tables' Parse: split the text, skip the header record, and read each further
+// record into a row of the table object through the row's field list, which gives the
+// columns' order and count. A record that is one empty cell (a blank line, a doubled final
+// line break) is no row and is skipped. A failure names the line of the file on which the
+// row starts.
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "foundation/master/CSVParser.h"
 #include "foundation/master/MasterDataError.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
 class CsvTableReader {
  public:
-  using Record = CSVParser::Cells;
-
-  // A new T with one add(table, cells) per record after the header; cells holds at
-  // least `columns` cells. recordCount, when given, receives the number of records, the
-  // header included. Throws MasterDataError.
-  template <class T, class AddRow>
-  static std::unique_ptr<T> Read(std::string_view text, std::size_t columns, AddRow add,
-                                 std::size_t* recordCount = nullptr) {
+  // A new T with one row per record after the header. recordCount, when given, receives
+  // the number of records read, the header included. Throws MasterDataError.
+  template <class T>
+  static std::unique_ptr<T> Read(std::string_view text, std::size_t* recordCount = nullptr) {
     auto table = std::make_unique<T>();
+    auto& rows = RowsOf(*table);
+    const std::size_t columns = FieldCount<RowOf<T>>();
     // One row per line at most: reserving spares the copies of a growing row list.
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    if constexpr (requires { table->table.reserve(lines); }) table->table.reserve(lines);
-    if constexpr (requires { table->list.reserve(lines); }) table->list.reserve(lines);
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t count = 0;
-    CSVParser::ForEachRecord(text, [&](Record record, int line) {
+    CSVParser::ForEachRecord(text, [&](CSVParser::Cells record, int line) {
+      if (record.size() == 1 && record[0].empty()) return;
       if (count++ == 0) return;  // the header
       if (record.size() < columns)
         throw MasterDataError(fmt::format("line {}: {} cells, the table reads {}", line, record.size(), columns));
       try {
-        add(*table, record);
-      } catch (const std::exception& e) {
+        AddRow(rows, record);
+      } catch (const MasterDataError& e) {
         throw MasterDataError(fmt::format("line {}: {}", line, e.what()));
       }
     });
     if (recordCount) *recordCount = count;
     return table;
   }
-
-  // A decimal 32-bit integer with an optional sign; white space around it is allowed.
-  static std::int32_t ToInt(std::string_view cell);
 };
 
 }  // namespace nk

@@ -19,14 +19,14 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "foundation/master/CsvTableReader.h"
 #include "foundation/master/DataTableBase.h"
 #include "foundation/master/MasterDataError.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
+#include "platform/fields/JsonFieldReader.h"
 
 namespace nk {
 
@@ -99,19 +99,20 @@ class DataTable : public DataTableBase {
   // The table from the asset's bytes (decrypted when encrypted). Throws on failure.
   std::unique_ptr<T> ParseData(std::span<const std::uint8_t> asset) { return Parse(DecodeText(asset)); }
 
-  // The base form reads one JSON object into a new T (T's from_json); the CSV tables
-  // override it. Throws on failure; installs nothing.
+  // A table object with a field list is one JSON object, read through that list (its keys
+  // are the field names); any other is a CSV table of rows (CsvTableReader). Throws
+  // MasterDataError; installs nothing.
   virtual std::unique_ptr<T> Parse(std::string_view text) {
-    if constexpr (requires(const nlohmann::json& j, T& t) { from_json(j, t); }) {
+    if constexpr (FieldRecord<T>) {
       auto parsed = std::make_unique<T>();
       try {
-        from_json(nlohmann::json::parse(text), *parsed);
-      } catch (const nlohmann::json::exception& e) {
+        ReadJsonFields(ParseJsonObject(text, "the table"), *parsed);
+      } catch (const FieldError& e) {
         throw MasterDataError(std::string("not a valid table object: ") + e.what());
       }
       return parsed;
     } else {
-      throw MasterDataError("this table has no JSON form");
+      return CsvTableReader::Read<T>(text);
     }
   }
 

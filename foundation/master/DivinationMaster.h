@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
+#include "platform/core/Log.h"
 
 namespace nk {
 
@@ -14,19 +16,21 @@ class DivinationMaster {
   struct DivinationMasterData {
     std::string luk_food;
     std::string luk_item;
+
+    NK_FIELDS(luk_food, luk_item)
   };
 
   std::vector<DivinationMasterData> table;
 
   // luk_food of row index; also logs "テーブルカウント：" and the row count. MasterDataError
   // for an index outside the rows.
-  const std::string& GetLukFood(int index) const;
-  const std::string& GetLukItem(int index) const;
-  void Add(CSVParser::Cells cells);
+  const std::string& GetLukFood(int index) const {
+    Log::Debug("テーブルカウント：{}", table.size());
+    return RowAt(table, index, "DivinationMaster").luk_food;
+  }
+  const std::string& GetLukItem(int index) const { return RowAt(table, index, "DivinationMaster").luk_item; }
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
-
- private:
-  const DivinationMasterData& Row(int index) const;
 };
 
 }  // namespace nk

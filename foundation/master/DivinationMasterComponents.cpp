@@ -1,13 +1,6 @@
 #include "foundation/master/DivinationMasterComponents.h"
 
-#include "foundation/master/CsvTableReader.h"
-
 namespace nk {
-
-std::unique_ptr<DivinationMaster> DivinationMasterComponents::Parse(std::string_view text) {
-  return CsvTableReader::Read<DivinationMaster>(text, 2,
-                                                [](DivinationMaster& t, CsvTableReader::Record r) { t.Add(r); });
-}
 
 std::string DivinationMasterComponents::GetLukFood(int index, std::function<void()> callback) {
   lukFood.clear();

@@ -14,8 +14,6 @@ class DivinationMasterComponents : public DataTable<DivinationMaster> {
  public:
   std::string lukFood;
 
-  std::unique_ptr<DivinationMaster> Parse(std::string_view text) override;
-
   // Empties lukFood, then, once the table is parsed, stores the row's lucky food in it and
   // calls callback; returns lukFood (empty before the table is parsed).
   std::string GetLukFood(int index, std::function<void()> callback);

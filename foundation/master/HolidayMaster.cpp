@@ -28,10 +28,4 @@ bool HolidayMaster::ContainsKey(DateTime date) const {
   return false;
 }
 
-void HolidayMaster::Add(CSVParser::Cells cells) {
-  std::optional<DateTime> date = ParseDateTimeExact(cells[0], kDateFormat);
-  if (!date) throw MasterDataError(fmt::format("not a date of the form {}: \"{}\"", kDateFormat, cells[0]));
-  table.push_back({*date, std::string(cells[1])});
-}
-
 }  // namespace nk

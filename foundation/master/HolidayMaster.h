@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 #include "platform/text/DateTime.h"
 
 namespace nk {
@@ -18,6 +19,12 @@ class HolidayMaster {
   struct HolidayMasterData {
     DateTime date;
     std::string name;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field("date", self.date, kDateFormat);
+      v.Field("name", self.name);
+    }
   };
 
   std::vector<HolidayMasterData> table;
@@ -28,7 +35,7 @@ class HolidayMaster {
   // Whether any holiday lies in the year and month of date (the day is not compared).
   bool ContainsKey(DateTime date) const;
   // Cells: date, name. MasterDataError for a date not in the fixed form.
-  void Add(CSVParser::Cells cells);
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
 };
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "foundation/master/DataTable.h"
@@ -12,10 +11,12 @@ namespace nk {
 
 class HolidayMasterComponents : public DataTable<HolidayMaster> {
  public:
-  std::unique_ptr<HolidayMaster> Parse(std::string_view text) override;
-
-  std::map<DateTime, std::string> GetHolidayData(DateTime date);
-  bool GetIsContainsKey(DateTime date);
+  std::map<DateTime, std::string> GetHolidayData(DateTime date) {
+    return Answer<std::map<DateTime, std::string>>({}, [date](HolidayMaster& t) { return t.GetHolidayData(date); });
+  }
+  bool GetIsContainsKey(DateTime date) {
+    return Answer(false, [date](HolidayMaster& t) { return t.ContainsKey(date); });
+  }
 };
 
 }  // namespace nk

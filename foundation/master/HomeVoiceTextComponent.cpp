@@ -2,17 +2,10 @@
 
 #include <stdexcept>
 
-#include "foundation/master/CsvTableReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace nk {
-
-std::unique_ptr<HomeVoiceText> HomeVoiceTextComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<HomeVoiceText>(text, 2, [](HomeVoiceText& t, CsvTableReader::Record r) {
-    t.Add(std::string(r[0]), std::string(r[1]));
-  });
-}
 
 std::string HomeVoiceTextComponent::VoiceText(std::string_view key) {
   return Answer<std::string>({}, [key = std::string(key)](HomeVoiceText& t) -> std::string {

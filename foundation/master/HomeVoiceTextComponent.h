@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "foundation/master/DataTable.h"
-#include "foundation/master/HomeVoiceText.h"
+#include "foundation/master/TableText.h"
 
 namespace nk {
 
 class HomeVoiceTextComponent : public DataTable<HomeVoiceText> {
  public:
-  std::unique_ptr<HomeVoiceText> Parse(std::string_view text) override;
-
   // The line of the key once the table is parsed; the empty text (and the warning
   // "TableText key not found : <key>") for a key it lacks; the empty text before, while
   // the load starts.

@@ -1,36 +1,54 @@
 // A level ladder: one row per level whose `next` is the running total (of experience, or of
-// one character's intimacy) at which that level ends and the next begins. The user-level
-// and the intimacy tables are ladders.
+// one character's intimacy) at which that level ends and the next begins; the start of
+// level L is next of row L-1. The user-level table and the intimacy table (the same for
+// every character) are the two ladders.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
 struct LevelLadderData {
   int level = 0;
   int next = 0;
+
+  NK_FIELDS(level, next)
 };
 
 class LevelLadder {
  public:
   std::vector<LevelLadderData> table;
 
-  bool ContainsKey(int level) const;
-  // Cells: level, next.
-  void Add(CSVParser::Cells cells);
+  bool ContainsKey(int level) const { return FindRow(table, &LevelLadderData::level, level) != nullptr; }
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
 
  protected:
   explicit LevelLadder(const char* name) : name_(name) {}
   // next of the first row with the level; MasterDataError when none has it.
-  int NextOf(int level) const;
+  int NextOf(int level) const { return NeedRow(table, &LevelLadderData::level, level, name_, "level").next; }
 
  private:
   const char* name_;
+};
+
+class UserExpTable : public LevelLadder {
+ public:
+  using UserExpTableData = LevelLadderData;
+
+  UserExpTable() : LevelLadder("UserExpTable") {}
+  int GetNextExp(int level) const { return NextOf(level); }
+};
+
+class CharaIntimacyTable : public LevelLadder {
+ public:
+  using CharaIntimacyTableData = LevelLadderData;
+
+  CharaIntimacyTable() : LevelLadder("CharaIntimacyTable") {}
+  int GetNextIntimacy(int level) const { return NextOf(level); }
 };
 
 }  // namespace nk

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "foundation/scroll/IUIScrollContentData.h"
+#include "platform/fields/Fields.h"
 
 namespace nk {
 
@@ -18,9 +17,8 @@ struct MasterWeatherData : IUIScrollContentData {
   int ID() const { return id; }
   const std::string& CityName() const { return city_name; }
   const std::string& CityKen() const { return city_kenn; }
-};
 
-// Missing keys leave the defaults; other keys are ignored.
-void from_json(const nlohmann::json& json, MasterWeatherData& area);
+  NK_FIELDS(id, city_name, city_kenn)
+};
 
 }  // namespace nk

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
@@ -14,14 +15,15 @@ struct MissionTextData {
   int id = 0;
   std::string title;
   std::string body;
+
+  NK_FIELDS(id, title, body)
 };
 
 class MissionTextTable {
  public:
   std::vector<MissionTextData> list;
 
-  // Cells: id, title, body.
-  void Add(CSVParser::Cells cells);
+  void Add(CSVParser::Cells cells) { AddRow(list, cells); }
 };
 
 }  // namespace nk

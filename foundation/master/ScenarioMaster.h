@@ -8,11 +8,15 @@
 #include "foundation/master/CSVParser.h"
 #include "foundation/master/CommonnessScenario.h"
 #include "foundation/master/IndividualScenario.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
 class ScenarioMaster {
  public:
+  // Eleven cells, in the order of the field list: the common flag is the text "1" only,
+  // the icons and images are names joined by ":" (empty names kept; an empty cell is one
+  // empty name). The icon and image counts are the lists' sizes.
   struct ScenarioMasterData {
     std::string id;
     std::string fileName;
@@ -21,12 +25,16 @@ class ScenarioMaster {
     bool commonnessFlg = false;
     int characterId = 0;
     int qualifyLv = 0;
-    int iconCount = 0;
     std::vector<std::string> iconFile;
-    int imageCount = 0;
     std::vector<std::string> imageFile;
     std::string readingStory;
     int scenarioContinuou = 0;
+
+    int iconCount() const { return static_cast<int>(iconFile.size()); }
+    int imageCount() const { return static_cast<int>(imageFile.size()); }
+
+    NK_FIELDS(id, fileName, scenarioId, scenarioName, commonnessFlg, characterId, qualifyLv, readingStory, iconFile,
+              imageFile, scenarioContinuou)
   };
 
   std::vector<ScenarioMasterData> table;
@@ -36,14 +44,8 @@ class ScenarioMaster {
   // A record for every row, the common ones included, in file order.
   std::vector<IndividualScenario> getIndividualScenarioData() const;
 
-  // Eleven cells: id, fileName, scenarioId, scenarioName, commonness ("1" only means
-  // common), characterId, qualifyLv, readingStory, icons and images (names joined by ":";
-  // empty names are kept), scenarioContinuou.
-  void Add(CSVParser::Cells cells);
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
-
-  // Splits at every ":", keeping empty names: "" gives one empty name.
-  static std::vector<std::string> SplitNames(std::string_view cell);
 };
 
 }  // namespace nk

@@ -7,8 +7,7 @@ namespace nk {
 
 std::unique_ptr<ScenarioMaster> ScenarioMasterComponent::Parse(std::string_view text) {
   std::size_t count = 0;
-  auto parsed = CsvTableReader::Read<ScenarioMaster>(
-      text, 11, [](ScenarioMaster& t, CsvTableReader::Record r) { t.Add(r); }, &count);
+  auto parsed = CsvTableReader::Read<ScenarioMaster>(text, &count);
   Log::Debug("csv.Count : {}", count);
   return parsed;
 }

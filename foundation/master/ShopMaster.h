@@ -7,29 +7,27 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
 class ShopMaster {
  public:
   struct ShopMasterData {
-    int id = 0;
-    int item_id = 0;
+    int id = 0, item_id = 0;
     std::string item_name;
-    int price = 0;
-    int clothes_type = 0;
-    int unlock_character_id = 0;
-    int unlock_character_intimacy = 0;
-    int unlock_level = 0;
-    int unlock_scenario = 0;
-    int category_number = 0;
-    int item_color = 0;
-    int share = 0;
+    int price = 0, clothes_type = 0;
+    // What releases the item: a character's intimacy, the user's level, a story.
+    int unlock_character_id = 0, unlock_character_intimacy = 0, unlock_level = 0, unlock_scenario = 0;
+    int category_number = 0, item_color = 0, share = 0;
+
+    NK_FIELDS(id, item_id, item_name, price, clothes_type, unlock_character_id, unlock_character_intimacy,
+              unlock_level, unlock_scenario, category_number, item_color, share)
   };
 
   std::vector<ShopMasterData> table;
 
-  bool GetIsID(int id) const;
+  bool GetIsID(int id) const { return FindRow(table, &ShopMasterData::id, id) != nullptr; }
   // "itemicon_" and eight digits: character, clothes type, category, colour.
   std::string GetIconName(int id) const;
   int GetCost(int id) const { return Row(id).price; }
@@ -45,12 +43,11 @@ class ShopMaster {
   // The whole row.
   const ShopMasterData& operator[](int id) const { return Row(id); }
 
-  // Twelve cells in column order; all but item_name are integers.
-  void Add(CSVParser::Cells cells);
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
 
  private:
-  const ShopMasterData& Row(int id) const;
+  const ShopMasterData& Row(int id) const { return NeedRow(table, &ShopMasterData::id, id, "ShopMaster", "id"); }
 };
 
 }  // namespace nk

@@ -1,12 +1,6 @@
 #include "foundation/master/ShopMasterComponent.h"
 
-#include "foundation/master/CsvTableReader.h"
-
 namespace nk {
-
-std::unique_ptr<ShopMaster> ShopMasterComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<ShopMaster>(text, 12, [](ShopMaster& t, CsvTableReader::Record r) { t.Add(r); });
-}
 
 int ShopMasterComponent::Column(int id, int fallback, int (ShopMaster::*column)(int) const, std::function<void()> then) {
   return Answer(fallback, [id, column](ShopMaster& t) { return (t.*column)(id); }, std::move(then));

@@ -16,8 +16,6 @@ namespace nk {
 
 class ShopMasterComponent : public DataTable<ShopMaster> {
  public:
-  std::unique_ptr<ShopMaster> Parse(std::string_view text) override;
-
   bool GetIsId(int id);
   int GetCost(int id);
   int GetCost(int id, std::function<void()> callback);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
@@ -17,21 +18,24 @@ class ShopReleaseTable {
     int intimacy = 0;  // above 0: reaching intimacy level `stage` releases items
     int common = 0;    // above 0: the intimacy release is common to all characters
     int chara_id = 0;
+
+    NK_FIELDS(stage, level, intimacy, common, chara_id)
   };
 
   std::vector<ShopReleaseTableData> table;
 
-  bool GetStage(int stage) const;
+  bool GetStage(int stage) const { return FindRow(table, &ShopReleaseTableData::stage, stage) != nullptr; }
   int GetLevel(int stage) const { return Row(stage).level; }
   int GetIntimacy(int stage) const { return Row(stage).intimacy; }
   int GetCommon(int stage) const { return Row(stage).common; }
   int GetCharaId(int stage) const { return Row(stage).chara_id; }
-  // Five integer cells in column order.
-  void Add(CSVParser::Cells cells);
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
 
  private:
-  const ShopReleaseTableData& Row(int stage) const;
+  const ShopReleaseTableData& Row(int stage) const {
+    return NeedRow(table, &ShopReleaseTableData::stage, stage, "ShopReleaseTable", "stage");
+  }
 };
 
 }  // namespace nk

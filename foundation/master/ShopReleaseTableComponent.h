@@ -3,8 +3,6 @@
 // MasterDataError in all but GetStage.
 #pragma once
 
-#include <memory>
-
 #include "foundation/master/DataTable.h"
 #include "foundation/master/ShopReleaseTable.h"
 
@@ -12,16 +10,18 @@ namespace nk {
 
 class ShopReleaseTableComponent : public DataTable<ShopReleaseTable> {
  public:
-  std::unique_ptr<ShopReleaseTable> Parse(std::string_view text) override;
-
-  bool GetStage(int stage);
+  bool GetStage(int stage) {
+    return Answer(false, [stage](ShopReleaseTable& t) { return t.GetStage(stage); });
+  }
   int GetLevel(int stage) { return Column(stage, &ShopReleaseTable::GetLevel); }
   int GetIntimacy(int stage) { return Column(stage, &ShopReleaseTable::GetIntimacy); }
   int GetCommon(int stage) { return Column(stage, &ShopReleaseTable::GetCommon); }
   int GetCharaId(int stage) { return Column(stage, &ShopReleaseTable::GetCharaId); }
 
  private:
-  int Column(int stage, int (ShopReleaseTable::*column)(int) const);
+  int Column(int stage, int (ShopReleaseTable::*column)(int) const) {
+    return Answer(0, [stage, column](ShopReleaseTable& t) { return (t.*column)(stage); });
+  }
 };
 
 }  // namespace nk

@@ -1,11 +1,11 @@
-// The standard missions' table component.
+// The standard missions' table component: the base CSV Parse; readers use Get.
 #pragma once
 
-#include "foundation/master/MissionTextTableComponent.h"
+#include "foundation/master/DataTable.h"
 #include "foundation/master/TableMasterStandardMission.h"
 
 namespace nk {
 
-class TableMasterStandardMissionComponent : public MissionTextTableComponent<TableMasterStandardMission> {};
+class TableMasterStandardMissionComponent : public DataTable<TableMasterStandardMission> {};
 
 }  // namespace nk

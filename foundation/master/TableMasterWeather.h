@@ -1,11 +1,10 @@
 // The weather areas: one JSON object {"data": [{"id", "city_name", "city_kenn"}, ...]}, read
-// by the tables' base JSON Parse.
+// by the tables' base JSON Parse through the field lists (missing keys leave the defaults,
+// other keys are ignored).
 #pragma once
 
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "foundation/master/MasterWeatherData.h"
 
@@ -18,8 +17,8 @@ class TableMasterWeather {
   // "<city_kenn> <city_name>" of the first area with the id; for none, the empty text and
   // the error line "area id:<id> is not exist".
   std::string GatAreaName(int id) const;
-};
 
-void from_json(const nlohmann::json& json, TableMasterWeather& table);
+  NK_FIELDS(data)
+};
 
 }  // namespace nk

@@ -1,7 +1,5 @@
 #include "foundation/master/TableTextComponent.h"
 
-#include "foundation/master/CsvTableReader.h"
-
 namespace nk {
 
 void TableTextComponent::Get(LoadCallback load) {
@@ -20,12 +18,6 @@ void TableTextComponent::Load() {
   } catch (const std::exception& e) {
     ReportFailure(e.what());
   }
-}
-
-std::unique_ptr<TableText> TableTextComponent::Parse(std::string_view text) {
-  return CsvTableReader::Read<TableText>(text, 2, [](TableText& t, CsvTableReader::Record r) {
-    t.Add(std::string(r[0]), std::string(r[1]));
-  });
 }
 
 }  // namespace nk

@@ -22,7 +22,6 @@ class TableTextComponent : public DataTable<TableText> {
   using DataTable<TableText>::Get;
   void Get(LoadCallback load) override;
   void Load() override;
-  std::unique_ptr<TableText> Parse(std::string_view text) override;
 };
 
 }  // namespace nk

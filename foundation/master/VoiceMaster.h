@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/master/CSVParser.h"
+#include "foundation/master/TableRows.h"
 
 namespace nk {
 
@@ -13,14 +14,18 @@ class VoiceMaster {
   struct VoiceMasterData {
     int id = 0;
     std::string filename;
+
+    NK_FIELDS(id, filename)
   };
 
   std::vector<VoiceMasterData> table;
 
-  bool GetIsID(int id) const;
+  bool GetIsID(int id) const { return FindRow(table, &VoiceMasterData::id, id) != nullptr; }
   // filename of the first row with the id; MasterDataError when none has it.
-  const std::string& GetFileName(int id) const;
-  void Add(CSVParser::Cells cells);
+  const std::string& GetFileName(int id) const {
+    return NeedRow(table, &VoiceMasterData::id, id, "VoiceMaster", "id").filename;
+  }
+  void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
 };
 

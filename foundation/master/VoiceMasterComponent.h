@@ -1,7 +1,6 @@
 // The voice master's component.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "foundation/master/DataTable.h"
@@ -11,9 +10,10 @@ namespace nk {
 
 class VoiceMasterComponent : public DataTable<VoiceMaster> {
  public:
-  std::unique_ptr<VoiceMaster> Parse(std::string_view text) override;
   // Empty before the table is parsed; MasterDataError for an id the parsed table lacks.
-  std::string GetFileName(int id);
+  std::string GetFileName(int id) {
+    return Answer<std::string>({}, [id](VoiceMaster& t) { return t.GetFileName(id); });
+  }
 };
 
 }  // namespace nk

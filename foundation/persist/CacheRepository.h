@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/server/ApiResponseMissionRecord.h"
+#include "foundation/records/MissionRecord.h"
 #include "platform/text/DateTime.h"
 
 namespace nk {
@@ -22,7 +22,7 @@ struct CacheRepository {
   std::optional<std::vector<WeatherRow>> weatherTimeApiCacheToday;
   std::optional<std::vector<WeatherRow>> weatherTimeApiCacheTomorrow;
   std::optional<std::vector<WeatherRow>> weatherDailyApiCache;
-  std::optional<ApiResponseMissionRecord::Record> missionRecord;
+  std::optional<MissionRecord> missionRecord;
   // Saved: the body of each alarm slot's scheduled notification; none until first set.
   std::optional<std::vector<std::string>> alarmBody;
 

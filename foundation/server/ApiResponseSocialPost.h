@@ -8,7 +8,7 @@ namespace nk {
 struct ApiResponseSocialPost : ApiResponseBase {
   int coin = 0;
 
-  void ReadFrom(const nlohmann::json& object);
+  NK_FIELDS(code, coin)
 };
 
 }  // namespace nk

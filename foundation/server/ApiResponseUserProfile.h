@@ -1,24 +1,17 @@
-// The reply of get_user_profile.php: the profile as the user set it.
+// The reply of get_user_profile.php: the profile, the experience total and the character.
 #pragma once
 
-#include <string>
-
+#include "foundation/records/UserProfile.h"
 #include "foundation/server/ApiResponseBase.h"
 
 namespace nk {
 
-struct ApiResponseUserProfile : ApiResponseBase {
-  std::string player_name;
+struct ApiResponseUserProfile : ApiResponseBase, UserProfile {
   int exp = 0;
-  std::string heroine_last_name;
-  std::string heroine_first_name;
-  int birthday_month = 0;
-  int birthday_day = 0;
-  int favor_character = 0;
-  std::string profile_comment;
   int character = 0;
 
-  void ReadFrom(const nlohmann::json& object);
+  NK_FIELDS(code, player_name, exp, heroine_last_name, heroine_first_name, birthday_month, birthday_day,
+            favor_character, profile_comment, character)
 };
 
 }  // namespace nk

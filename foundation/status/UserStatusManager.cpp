@@ -33,20 +33,12 @@ void UserStatusManager::ReceiveAPI(const ApiResponseUserStatus& r) {
   badges_shop = r.badges.shop;
   badges_info = r.badges.info;
   badges_present = r.badges.present;
-  app_review_flg = r.review.app_review_flg;
-  sns_review_flg = r.review.sns_review_flg;
-  sns_review_date = r.review.sns_review_date;
+  review() = r.review;
 }
 
 void UserStatusManager::ReceiveAPI(const ApiResponseUserProfile& p) {
-  player_name = p.player_name;
+  profile() = p;
   exp = p.exp;
-  heroine_last_name = p.heroine_last_name;
-  heroine_first_name = p.heroine_first_name;
-  birthday_month = p.birthday_month;
-  birthday_day = p.birthday_day;
-  favor_character = p.favor_character;
-  profile_comment = p.profile_comment;
   character_id = p.character;
 }
 
@@ -70,8 +62,7 @@ void UserStatusManager::InitializeAll() {
   badges_memory = badges_shop = badges_info = badges_present = 0;
   weather_city_id = weather_weather = 0;
   weather_lowest_tempature = weather_highest_tempature = 0;
-  app_review_flg = sns_review_flg = 0;
-  sns_review_date = DateTime();
+  review() = {};
 }
 
 }  // namespace nk

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/nrbf/Primitives.h"
 #include "platform/text/Utf16.h"
 
 namespace nk::nrbf {
@@ -44,32 +45,11 @@ struct RawNode {
   std::size_t offset = 0;
 };
 
-bool IsSupported(std::uint8_t primitive) {
-  switch (static_cast<PrimitiveType>(primitive)) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Double:
-    case PrimitiveType::Int32:
-    case PrimitiveType::Int64:
-    case PrimitiveType::Single:
-    case PrimitiveType::DateTime:
-      return true;
-  }
-  return false;
-}
-
+// The wire width of a type of the primitives table.
 std::size_t PrimitiveSize(PrimitiveType type) {
-  switch (type) {
-    case PrimitiveType::Boolean:
-      return 1;
-    case PrimitiveType::Int32:
-    case PrimitiveType::Single:
-      return 4;
-    case PrimitiveType::Double:
-    case PrimitiveType::Int64:
-    case PrimitiveType::DateTime:
-      return 8;
-  }
-  return 8;
+  std::size_t size = 0;
+  WithPrimitive(type, [&](auto entry) { size = entry.kSize; });
+  return size;
 }
 
 class StreamReader {
@@ -150,36 +130,24 @@ class StreamReader {
   }
 
   Value Primitive(PrimitiveType type) {
-    switch (type) {
-      case PrimitiveType::Boolean: {
-        const std::uint8_t b = Byte();
-        if (b > 1) Fail("a Boolean is neither 0 nor 1", pos_ - 1);
-        return Value(b == 1);
-      }
-      case PrimitiveType::Int32:
-        return Value(Fixed<std::int32_t>());
-      case PrimitiveType::Int64:
-        return Value(Fixed<std::int64_t>());
-      case PrimitiveType::Single:
-        return Value(Fixed<float>());
-      case PrimitiveType::Double:
-        return Value(Fixed<double>());
-      case PrimitiveType::DateTime: {
-        const auto bits = Fixed<std::uint64_t>();
-        const auto ticks = static_cast<std::int64_t>(bits & 0x3FFFFFFFFFFFFFFFULL);
-        if (ticks > DateTime::kMaxTicks) Fail("a date is out of range", pos_ - 8);
-        const std::uint64_t kind = bits >> 62;
-        // Kind 3 is the runtime's local time in an ambiguous daylight-saving hour.
-        return Value(DateTime(ticks, kind == 0 ? DateTimeKind::Unspecified : kind == 1 ? DateTimeKind::Utc : DateTimeKind::Local));
-      }
-    }
-    Fail("unsupported primitive type");
+    Value value;
+    const bool known = WithPrimitive(type, [&](auto entry) {
+      using Entry = decltype(entry);
+      Need(Entry::kSize);
+      const std::size_t at = pos_;
+      const auto decoded = Entry::Decode(bytes_.data() + at);
+      if (!decoded) Fail(Entry::kInvalid, at);
+      pos_ += Entry::kSize;
+      value = Value(*decoded);
+    });
+    if (!known) Fail("unsupported primitive type");
+    return value;
   }
 
   PrimitiveType PrimitiveTypeByte() {
-    const std::uint8_t b = Byte();
-    if (!IsSupported(b)) Fail("unsupported primitive type " + std::to_string(b), pos_ - 1);
-    return static_cast<PrimitiveType>(b);
+    const auto type = static_cast<PrimitiveType>(Byte());
+    if (PrimitiveSize(type) == 0) Fail("unsupported primitive type " + std::to_string(static_cast<int>(type)), pos_ - 1);
+    return type;
   }
 
   void NewId(std::int32_t id, std::size_t at) {

@@ -38,7 +38,8 @@ enum class BinaryType : std::uint8_t {
   PrimitiveArray = 7,
 };
 
-// Only the primitive types the app stores are listed; the reader rejects the others.
+// Only the primitive types the app stores are listed (Primitives.h has their table); the
+// reader rejects the others.
 enum class PrimitiveType : std::uint8_t {
   Boolean = 1,
   Double = 6,

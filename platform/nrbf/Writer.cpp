@@ -6,24 +6,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/nrbf/Primitives.h"
+
 namespace nk::nrbf {
 namespace {
-
-std::uint64_t DateTimeBits(DateTime value) {
-  std::uint64_t kind = 0;
-  switch (value.Kind()) {
-    case DateTimeKind::Unspecified:
-      kind = 0;
-      break;
-    case DateTimeKind::Utc:
-      kind = 1;
-      break;
-    case DateTimeKind::Local:
-      kind = 2;
-      break;
-  }
-  return static_cast<std::uint64_t>(value.Ticks()) | (kind << 62);
-}
 
 class StreamWriter {
  public:
@@ -88,47 +74,17 @@ class StreamWriter {
   }
 
   void Primitive(PrimitiveType type, const Value& v, std::string_view member) {
-    auto mismatch = [&] { return std::invalid_argument("member " + std::string(member) + " does not hold its declared primitive"); };
-    switch (type) {
-      case PrimitiveType::Boolean: {
-        const bool* b = v.As<bool>();
-        if (!b) throw mismatch();
-        Byte(*b ? 1 : 0);
-        return;
-      }
-      case PrimitiveType::Int32: {
-        const std::int32_t* i = v.As<std::int32_t>();
-        if (!i) throw mismatch();
-        Int32(*i);
-        return;
-      }
-      case PrimitiveType::Int64: {
-        const std::int64_t* i = v.As<std::int64_t>();
-        if (!i) throw mismatch();
-        Raw(i, 8);
-        return;
-      }
-      case PrimitiveType::Single: {
-        const float* f = v.As<float>();
-        if (!f) throw mismatch();
-        Raw(f, 4);
-        return;
-      }
-      case PrimitiveType::Double: {
-        const double* d = v.As<double>();
-        if (!d) throw mismatch();
-        Raw(d, 8);
-        return;
-      }
-      case PrimitiveType::DateTime: {
-        const DateTime* t = v.As<DateTime>();
-        if (!t) throw mismatch();
-        const std::uint64_t bits = DateTimeBits(*t);
-        Raw(&bits, 8);
-        return;
-      }
-    }
-    throw mismatch();
+    bool fits = false;
+    WithPrimitive(type, [&](auto entry) {
+      using Entry = decltype(entry);
+      const auto* value = v.As<typename Entry::Type>();
+      if (!value) return;
+      std::uint8_t bytes[Entry::kSize];
+      Entry::Encode(*value, bytes);
+      Raw(bytes, Entry::kSize);
+      fits = true;
+    });
+    if (!fits) throw std::invalid_argument("member " + std::string(member) + " does not hold its declared primitive");
   }
 
   void TypeInfo(const MemberType& type) {

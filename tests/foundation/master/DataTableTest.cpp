@@ -18,6 +18,8 @@ struct PairTable {
   struct Row {
     std::string key;
     int value = 0;
+
+    NK_FIELDS(key, value)
   };
   std::vector<Row> table;
 };
@@ -28,9 +30,7 @@ class PairTableComponent : public DataTable<PairTable> {
 
   std::unique_ptr<PairTable> Parse(std::string_view text) override {
     ++parses;
-    return CsvTableReader::Read<PairTable>(text, 2, [](PairTable& t, CsvTableReader::Record r) {
-      t.table.push_back({std::string(r[0]), CsvTableReader::ToInt(r[1])});
-    });
+    return DataTable<PairTable>::Parse(text);
   }
   // A getter in the synchronous pattern: -1 until parsed; an absent key is an error.
   int ValueOf(const std::string& key, std::function<void()> then = {}) {
@@ -141,6 +141,23 @@ TEST_F(DataTableTest, AHeaderOnlyFileIsALoadedEmptyTable) {
   EXPECT_TRUE(table->Get()->table.empty());
 }
 
+// A blank line is a record of one empty cell: no row, wherever it stands.
+TEST_F(DataTableTest, BlankLinesAreSkipped) {
+  for (const char* text : {"key,value\na,1\n\nb,2\n", "key,value\na,1\nb,2\n\n", "\r\nkey,value\r\na,1\r\n\r\n\r\nb,2"}) {
+    SCOPED_TRACE(text);
+    PairTableComponent component;
+    const std::unique_ptr<PairTable> parsed = component.Parse(text);
+    ASSERT_EQ(parsed->table.size(), 2u);
+    EXPECT_EQ(parsed->table[1].key, "b");
+    EXPECT_EQ(parsed->table[1].value, 2);
+  }
+  content.Add("Master/Pairs", "key,value\na,1\n\nb,2\n\n");
+  content.Install(engine);
+  table->Get(nullptr);
+  ASSERT_TRUE(StepUntilLoaded());
+  EXPECT_EQ(table->ValueOf("b"), 2);
+}
+
 TEST_F(DataTableTest, APlainTableIsReadAsText) {
   content.Add("Master/Plain", "key,value\nx,7\n", test::Cipher::Plain);
   content.Install(engine);
@@ -165,7 +182,7 @@ TEST(DataTableFailure, AFailedLoadLeavesNothingInstalledAndTheNextRequestRetries
        [](auto& c, auto&) { c.AddBytes("Master/Pairs", std::vector<std::uint8_t>(32, 0x5a)); }, "padding"},
       {"a row that does not convert, after good rows",
        [](auto& c, auto&) { c.Add("Master/Pairs", "key,value\na,1\nb,2\nc,x3\nd,4\n"); }, "line 4: not an integer"},
-      {"a blank line", [](auto& c, auto&) { c.Add("Master/Pairs", "key,value\na,1\n\nb,2\n"); }, "line 3: 1 cells"},
+      {"a record of one cell", [](auto& c, auto&) { c.Add("Master/Pairs", "key,value\na,1\nb\nc,2\n"); }, "line 3: 1 cells"},
       {"a truncated file",
        [](auto& c, auto&) {
          c.Add("Master/Pairs", "key,value\na,1\n");

@@ -9,6 +9,7 @@
 #include "foundation/master/TableMasterWeatherComponent.h"
 #include "foundation/master/VoiceMasterComponent.h"
 #include "platform/core/Log.h"
+#include "platform/fields/CsvRowReader.h"
 #include "tests/support/MasterTables.h"
 
 namespace nk {
@@ -53,8 +54,8 @@ TEST_F(FeatureTables, ScenarioRowsSplitIntoCommonAndIndividualRecords) {
   EXPECT_EQ(all[1].GetScenarioContinuou(), 1);
   EXPECT_EQ(all[1].scenarioImage().imagePaths, (std::vector<std::string>{"still_a", "", "still_c"}));
   EXPECT_EQ(all[1].scenarioImage().imageCount, 3);
-  EXPECT_EQ(ScenarioMaster::SplitNames("a:b"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(ScenarioMaster::SplitNames(":"), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(CsvRowReader::SplitNames("a:b"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(CsvRowReader::SplitNames(":"), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(FeatureTables, ScenarioRecordsWithoutPicturesHaveNoFlags) {

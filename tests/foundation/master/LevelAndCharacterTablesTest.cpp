@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/CharaIntimacyTableComponent.h"
-#include "foundation/master/CsvTableReader.h"
 #include "foundation/master/ShopMasterComponent.h"
 #include "foundation/master/ShopReleaseTableComponent.h"
 #include "foundation/master/UserExpTableComponent.h"
@@ -29,6 +30,26 @@ constexpr const char* kShop =
     "10,9999,二番目,1,1,1,1,1,1,1,1,1\n";
 constexpr const char* kRelease = "stage,level,intimacy,common,chara_id\n2,1,0,0,0\n3,0,1,1,0\n";
 
+// Each number getter of the shop master: its answer before the table is parsed, and for the
+// item 10 (the first of two rows with that id) once it is.
+struct ShopGetter {
+  const char* name;
+  std::function<int(ShopMasterComponent&)> get;
+  int before;
+  int item10;
+};
+const ShopGetter kShopGetters[] = {
+    {"cost", [](ShopMasterComponent& s) { return s.GetCost(10); }, 0, 300},
+    {"clothes type", [](ShopMasterComponent& s) { return s.GetClothesType(10); }, 0, 4},
+    {"unlock character", [](ShopMasterComponent& s) { return s.GetUnlockCharacterID(10); }, 0, 2},
+    {"unlock intimacy", [](ShopMasterComponent& s) { return s.GetUnlockCharacterIntimacy(10); }, 0, 3},
+    {"unlock level", [](ShopMasterComponent& s) { return s.GetUnlockLevel(10); }, 0, 5},
+    {"unlock scenario, not unlock level", [](ShopMasterComponent& s) { return s.GetUnlockScenario(10); }, 0, 7},
+    {"category", [](ShopMasterComponent& s) { return s.GetCategoryNumber(10); }, 1, 7},
+    {"colour", [](ShopMasterComponent& s) { return s.GetItemColor(10); }, 1, 1},
+    {"share", [](ShopMasterComponent& s) { return s.GetItemShare(10); }, 1, 2},
+};
+
 class MasterTables : public ::testing::Test {
  protected:
   Engine engine;
@@ -52,16 +73,8 @@ TEST_F(MasterTables, GettersAnswerTheirDefaultsUntilParsedAndStartTheLoad) {
   auto& shop = test::AddTable<ShopMasterComponent>(engine, content, "Master/ShopMaster", kShop);
   EXPECT_FALSE(shop.GetIsId(10));
   EXPECT_TRUE(shop.IsLoading());
-  EXPECT_EQ(shop.GetCost(10), 0);
   EXPECT_EQ(shop.GetName(10), "");
-  EXPECT_EQ(shop.GetClothesType(10), 0);
-  EXPECT_EQ(shop.GetUnlockCharacterID(10), 0);
-  EXPECT_EQ(shop.GetUnlockCharacterIntimacy(10), 0);
-  EXPECT_EQ(shop.GetUnlockLevel(10), 0);
-  EXPECT_EQ(shop.GetUnlockScenario(10), 0);
-  EXPECT_EQ(shop.GetCategoryNumber(10), 1);
-  EXPECT_EQ(shop.GetItemColor(10), 1);
-  EXPECT_EQ(shop.GetItemShare(10), 1);
+  for (const ShopGetter& getter : kShopGetters) EXPECT_EQ(getter.get(shop), getter.before) << getter.name;
 
   auto& release = test::AddTable<ShopReleaseTableComponent>(engine, content, "Master/ShopRelease", kRelease);
   EXPECT_FALSE(release.GetStage(2));
@@ -129,16 +142,10 @@ TEST_F(MasterTables, ShopLookupsByIdOnAParsedTable) {
   EXPECT_TRUE(shop.GetIsId(10));
   EXPECT_FALSE(shop.GetIsId(99));
   EXPECT_THROW(shop.GetCost(99), MasterDataError) << "an id from the server that the table lacks";
-  EXPECT_EQ(shop.GetCost(10), 300) << "the first row with the id wins";
   EXPECT_EQ(shop.GetName(10), "ゆかた");
-  EXPECT_EQ(shop.GetUnlockScenario(10), 7) << "the unlock_scenario column, not unlock_level";
-  EXPECT_EQ(shop.GetUnlockLevel(10), 5);
-  EXPECT_EQ(shop.GetUnlockCharacterID(10), 2);
-  EXPECT_EQ(shop.GetUnlockCharacterIntimacy(10), 3);
-  EXPECT_EQ(shop.GetClothesType(10), 4);
+  for (const ShopGetter& getter : kShopGetters) EXPECT_EQ(getter.get(shop), getter.item10) << getter.name;
   EXPECT_EQ(shop.GetCategoryNumber(12), 3);
   EXPECT_EQ(shop.GetItemColor(12), 9);
-  EXPECT_EQ(shop.GetItemShare(10), 2);
   EXPECT_EQ((*shop.Get())[11].item_id, 1002);
   int filled = 0;
   EXPECT_EQ(shop.GetCost(11, [&] { ++filled; }), 100);
@@ -155,27 +162,6 @@ TEST_F(MasterTables, ShopReleaseStagesNeedARow) {
   EXPECT_EQ(release.GetCommon(3), 1);
   EXPECT_THROW(release.GetLevel(4), MasterDataError);
   EXPECT_THROW(release.GetCharaId(4), MasterDataError);
-}
-
-TEST_F(MasterTables, IntegerCellsAcceptSignsAndSurroundingSpaceOnly) {
-  struct IntCase {
-    const char* cell;
-    bool ok;
-    int value;
-  };
-  const std::vector<IntCase> cases = {{"42", true, 42},      {" 42 ", true, 42},     {"+7", true, 7},
-                                      {"-7", true, -7},      {"\t-0\t", true, 0},    {"2147483647", true, INT32_MAX},
-                                      {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0},
-                                      {"", false, 0},        {" ", false, 0},        {"4 2", false, 0},
-                                      {"+-1", false, 0},     {"1.5", false, 0},      {"0x10", false, 0},
-                                      {"１", false, 0}};
-  for (const IntCase& c : cases) {
-    if (c.ok) {
-      EXPECT_EQ(CsvTableReader::ToInt(c.cell), c.value) << '"' << c.cell << '"';
-    } else {
-      EXPECT_THROW(CsvTableReader::ToInt(c.cell), MasterDataError) << '"' << c.cell << '"';
-    }
-  }
 }
 
 }  // namespace

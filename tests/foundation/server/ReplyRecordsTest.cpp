@@ -6,6 +6,7 @@
 #include "foundation/server/ApiResponseUserProfile.h"
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "foundation/server/ReplyFields.h"
+#include "platform/fields/JsonFieldWriter.h"
 
 namespace nk {
 namespace {
@@ -89,6 +90,63 @@ TEST(ReplyRecords, UnreadableValuesAndBodiesAreErrors) {
   // A date text that is no date leaves the date empty rather than failing the reply.
   EXPECT_EQ(DecodeReply<ApiResponseUserStatus>(R"({"review": {"sns_review_date": "someday"}})").review.sns_review_date,
             DateTime());
+}
+
+// The keys of a record written through its field list, in order, nested objects included.
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) {
+    keys.push_back(key);
+    if (value.is_object())
+      for (const std::string& inner : Keys(value)) keys.push_back(key + "." + inner);
+  }
+  return keys;
+}
+
+// What a server writes through the records' field lists, the app reads back whole, and the
+// keys come in the order the replies list them.
+TEST(ReplyRecords, WrittenRecordsKeepTheReplyOrderAndReadBack) {
+  ApiResponseUserStatus status;
+  status.exp = 1234;
+  status.coin = -5;
+  status.last_status_get = "2024-05-01 08:00:00";
+  status.home_character = {3, 120, 301, 900, 0, 11, 12, 13, 14};
+  status.character_intimacy = {{10, 1}, {20, 2}};
+  status.badges = {1, 2, 3, 4};
+  status.weather = {5, 2, 9.5f, 21.25f};
+  status.review = {1, 0, DateTime(2024, 3, 3, 12, 0, 0)};
+  const nlohmann::ordered_json written = WriteJsonFields(status);
+  EXPECT_EQ(Keys(written), (std::vector<std::string>{
+                               "code", "exp", "coin", "last_status_get", "user_registrated", "birthday_month",
+                               "birthday_day", "home_character", "home_character.id", "home_character.intimacy",
+                               "home_character.clothes", "home_character.background", "home_character.accessary_head",
+                               "home_character.accessary_face_1", "home_character.accessary_face_2",
+                               "home_character.accessary_ear", "home_character.accessary_neck", "character_intimacy",
+                               "badges", "badges.memory", "badges.shop", "badges.info", "badges.present", "weather",
+                               "weather.city_id", "weather.weather", "weather.lowest_tempature",
+                               "weather.highest_tempature", "review", "review.app_review_flg", "review.sns_review_flg",
+                               "review.sns_review_date"}));
+  EXPECT_EQ(written["character_intimacy"].dump(), R"([{"intimacy":10,"character_id":1},{"intimacy":20,"character_id":2}])");
+  EXPECT_EQ(WriteJsonFields(DecodeReply<ApiResponseUserStatus>(written.dump())), written);
+
+  ApiResponseMissionRecord mission;
+  mission.record.login_days = 12;
+  mission.record.read_scenario = {101, 102};
+  mission.record.intimacy = {{5, 40}};
+  mission.record.alerm_set_date = "2024-05-01";
+  const nlohmann::ordered_json record = WriteJsonFields(mission)["record"];
+  EXPECT_EQ(record.size(), 28u);
+  EXPECT_EQ(Keys(record).front(), "record");
+  EXPECT_EQ(Keys(record).back(), "alerm_set_date");
+  EXPECT_EQ(WriteJsonFields(DecodeReply<ApiResponseMissionRecord>(WriteJsonFields(mission).dump())),
+            WriteJsonFields(mission));
+
+  ApiResponseUserProfile profile;
+  profile.player_name = "みな";
+  profile.character = 5;
+  EXPECT_EQ(WriteJsonFields(profile).dump(),
+            R"({"code":0,"player_name":"みな","exp":0,"heroine_last_name":"","heroine_first_name":"",)"
+            R"("birthday_month":0,"birthday_day":0,"favor_character":0,"profile_comment":"","character":5})");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(ContentPacker, ATableTheAppWouldRejectFailsWithFileAndLine) {
   const std::vector<Broken> cases = {
       {"CharMaster.csv", "id,name,name_H,age,birthday\r\n1,a,b,17,x\r\n2,c,d,x18,y\r\n",
        "CharMaster.csv:3: error: not an integer: \"x18\""},
-      {"TableText.csv", "key,value\r\nerror,エラー\r\n\r\n", "TableText.csv:3: error: 1 cells, the table reads 2"},
+      {"TableText.csv", "key,value\r\nerror,エラー\r\nbroken\r\n", "TableText.csv:3: error: 1 cells, the table reads 2"},
       {"HolidayMaster.csv", "date,name\r\n2026-01-01,元日\r\n", "HolidayMaster.csv:2: error: not a date"},
       {"MasterWeather.json", "{\"data\": [", "MasterWeather.json: error: not a valid table object"},
       {"Stray.csv", "a,b\r\n", "Stray.csv: error: not a master table the app knows"},

@@ -1,0 +1,115 @@
+#include "platform/fields/JsonFieldReader.h"
+
+#include <charconv>
+#include <limits>
+
+#include "platform/text/DateTimeFormat.h"
+
+namespace nk {
+namespace {
+
+constexpr std::int64_t kIntLow = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntHigh = std::numeric_limits<int>::max();
+
+}  // namespace
+
+const nlohmann::json* JsonFieldReader::Value(std::string_view key) const {
+  auto it = object_.find(key);
+  if (it == object_.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+void JsonFieldReader::Fail(std::string_view key, std::string_view expected) const {
+  throw FieldError(std::string(label_) + " \"" + std::string(key) + "\" is not " + std::string(expected));
+}
+
+// A JSON integer, or a text of decimal digits with an optional sign.
+std::int64_t JsonFieldReader::Integer(std::string_view key, const nlohmann::json& value, std::int64_t low,
+                                      std::int64_t high) const {
+  std::int64_t result = 0;
+  if (value.is_number_integer()) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
+      Fail(key, "an integer in range");
+    }
+    result = value.get<std::int64_t>();
+  } else if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [at, error] = std::from_chars(begin, end, result);
+    if (error != std::errc() || at != end || begin == end) Fail(key, "an integer");
+  } else {
+    Fail(key, "an integer");
+  }
+  if (result < low || result > high) Fail(key, "an integer in range");
+  return result;
+}
+
+void JsonFieldReader::Field(std::string_view key, int& field) const {
+  if (const nlohmann::json* value = Value(key)) field = static_cast<int>(Integer(key, *value, kIntLow, kIntHigh));
+}
+
+void JsonFieldReader::Field(std::string_view key, std::int64_t& field) const {
+  if (const nlohmann::json* value = Value(key)) {
+    field = Integer(key, *value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+  }
+}
+
+void JsonFieldReader::Field(std::string_view key, float& field) const {
+  const nlohmann::json* value = Value(key);
+  if (!value) return;
+  if (value->is_number()) {
+    field = value->get<float>();
+    return;
+  }
+  if (!value->is_string()) Fail(key, "a number");
+  const std::string& text = value->get_ref<const std::string&>();
+  double parsed = 0;
+  auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || at != text.data() + text.size() || text.empty()) Fail(key, "a number");
+  field = static_cast<float>(parsed);
+}
+
+void JsonFieldReader::Field(std::string_view key, std::string& field) const {
+  const nlohmann::json* value = Value(key);
+  if (!value) return;
+  if (value->is_string()) {
+    field = value->get<std::string>();
+    return;
+  }
+  if (value->is_number()) {
+    field = value->dump();
+    return;
+  }
+  if (value->is_boolean()) {
+    field = value->get<bool>() ? "True" : "False";
+    return;
+  }
+  Fail(key, "a text");
+}
+
+void JsonFieldReader::Field(std::string_view key, DateTime& field) const {
+  const nlohmann::json* value = Value(key);
+  if (!value || !value->is_string()) return;
+  if (std::optional<DateTime> date = ParseDateTime(value->get_ref<const std::string&>())) field = *date;
+}
+
+void JsonFieldReader::Field(std::string_view key, std::vector<int>& field) const {
+  const nlohmann::json* value = Value(key);
+  if (!value) return;
+  if (!value->is_array()) Fail(key, "a list");
+  std::vector<int> list;
+  list.reserve(value->size());
+  for (const nlohmann::json& item : *value) list.push_back(static_cast<int>(Integer(key, item, kIntLow, kIntHigh)));
+  field = std::move(list);
+}
+
+nlohmann::json ParseJsonObject(std::string_view text, std::string_view what) {
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) throw FieldError(std::string(what) + " is not JSON");
+  if (!json.is_object()) throw FieldError(std::string(what) + " is not a JSON object");
+  return json;
+}
+
+}  // namespace nk
