@@ -35,22 +35,29 @@ Slider& AddProgressBar(RectTransform& parent, std::string name, Vec2 position, V
 // first choice of a character comes with its feature; until then its menu shows its name.
 void BuildAssetDownloadScene(App& /*app*/, Scene& scene) {
   SceneInitializer& initializer = scenekit::CreateInitializer(scene);
-  RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
+  RectTransform& canvas = scenekit::CreateScreen(scene, scenekit::kDownloadBackdropPicture);
   MenuManager& menus = scenekit::CreateMenuManager(scene, canvas, "DownloadMenu");
   Menu& downloadMenu = scenekit::AddMenu<Menu>(menus, canvas, "DownloadMenu");
   RectTransform& panel = scenekit::AddSlidingPanel(downloadMenu, "Panel", {0, 0}, {1080, 1920});
   Menu& firstSelect = scenekit::AddMenu<Menu>(menus, canvas, AssetDownloadManager::kFirstMenu);
   RectTransform& selectPanel = scenekit::AddSlidingPanel(firstSelect, "Panel", {0, 0}, {1080, 1920});
-  scenekit::AddLabel(selectPanel, "Caption", "キャラクター選択", {0, 200}, 72);
+  scenekit::AddCaption(selectPanel, "キャラクター選択");
 
+  // The progress window is framed as the dialogs are, its texts inside the frame's margins.
   RectTransform& window = RectTransform::CreateChild(panel.gameObject(), "ProgressWindow");
   window.sizeDelta = {900, 640};
-  window.gameObject().AddComponent<Image>().SetColor(Color(0.98f, 0.96f, 0.92f, 1));
+  Image& frame = window.gameObject().AddComponent<Image>();
+  frame.SetColor(scenekit::kDialogColour);
+  scenekit::SetPicture(frame, scenekit::kPanelPicture);
   window.gameObject().AddComponent<CanvasGroup>();
-  Text& windowLabel = scenekit::AddLabel(window, "WindowText", "", {0, 200}, 40);
+  const float textWidth = window.sizeDelta.x - 2 * scenekit::kTextMargin;
+  Text& windowLabel = scenekit::AddLabel(window, "WindowText", "", {0, 190}, 40, textWidth);
+  windowLabel.rectTransform().sizeDelta.y = 120;
+  windowLabel.SetColor(scenekit::kTextColour);
   auto& windowText = windowLabel.gameObject().AddComponent<Localize>();
   windowText.key = "addressable_download_now";
-  Text& percentage = scenekit::AddLabel(window, "PercentageText", "0%", {0, 60}, 56);
+  Text& percentage = scenekit::AddLabel(window, "PercentageText", "0%", {0, 50}, 56, textWidth);
+  percentage.SetColor(scenekit::kTextColour);
   Slider& bar = AddProgressBar(window, "PercentageSlider", {0, -60}, {760, 40});
   Button& next = scenekit::AddButton(window, "NextButton", "次へ", {0, -220});
   next.gameObject().SetActive(false);

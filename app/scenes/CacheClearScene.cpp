@@ -10,11 +10,11 @@ namespace nk {
 void BuildCacheClearScene(App& /*app*/, Scene& scene) {
   auto& initializer = scenekit::CreateInitializer<CacheClearInitializer>(scene);
   scenekit::WhenShown(initializer, initializer, [&initializer] { initializer.WaitComplete(); });
-  RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
+  RectTransform& canvas = scenekit::CreateScreen(scene, scenekit::kCacheClearBackdropPicture);
   MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, "CacheClearMenu");
   Menu& menu = scenekit::AddMenu<Menu>(manager, canvas, "CacheClearMenu");
   RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  scenekit::AddLabel(panel, "Caption", "キャッシュクリア", {0, 200}, 72);
+  scenekit::AddCaption(panel, "キャッシュクリア");
 }
 
 }  // namespace nk

@@ -15,13 +15,14 @@ void RegisterSceneBuilders(App& app) {
   scenes.Register("Example2", [&app](Scene& s) { BuildExample2Scene(app, s); });
 }
 
-PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption) {
+PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption,
+                                       const scenekit::Picture& background, Vec2 captionAt) {
   scenekit::CreateInitializer(scene);
-  RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
+  RectTransform& canvas = scenekit::CreateScreen(scene, background);
   MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, menuName);
   Menu& menu = scenekit::AddMenu<Menu>(manager, canvas, menuName);
   RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  scenekit::AddLabel(panel, "Caption", caption, {0, 200}, 72);
+  scenekit::AddCaption(panel, caption, captionAt);
   UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
   scenekit::AddGenericDialogs(dialogs);
   return {panel, dialogs};

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace nk {
 
 class App;
@@ -19,12 +21,18 @@ void BuildAssetDownloadScene(App& app, Scene& scene);
 void BuildCacheClearScene(App& app, Scene& scene);
 void BuildExample2Scene(App& app, Scene& scene);
 
-// A scene with one placeholder menu and the generic dialogs, for scenes whose screens come
-// later; its menu's panel and its dialog manager, for what a scene adds.
+namespace scenekit {
+struct Picture;
+}
+
+// A scene with its background, one menu that shows the scene's caption and the generic
+// dialogs, for scenes whose screens come later; its menu's panel and its dialog manager, for
+// what a scene adds.
 struct PlaceholderScene {
   RectTransform& panel;
   UIDialogManager& dialogs;
 };
-PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption);
+PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption,
+                                       const scenekit::Picture& background, Vec2 captionAt = {0, 200});
 
 }  // namespace nk

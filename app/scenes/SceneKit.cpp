@@ -11,17 +11,27 @@
 #include "foundation/server/HttpAccess.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/scene/SceneInitializer.h"
+#include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Outline.h"
 #include "platform/canvas/ParticleSystem.h"
 #include "platform/device/StepSource.h"
 #include "ui/menu/MenuTransitionContentFade.h"
+#include "ui/menu/MenuSystemBackground.h"
 #include "ui/menu/MenuTransitionSlideOut.h"
 #include "ui/scene/SceneTransition.h"
 #include "ui/touch/TapEffect.h"
 
 namespace nk::scenekit {
+
+namespace {
+
+// A button's label keeps clear of its rounded ends.
+constexpr float kButtonTextMargin = 28;
+
+}  // namespace
 
 RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
   GameObject& root = scene.CreateObject(std::move(name));
@@ -29,6 +39,29 @@ RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
   root.AddComponent<Canvas>().sortingOrder = sortingOrder;
   root.AddComponent<CanvasScaler>();
   return rect;
+}
+
+RectTransform& CreateScreen(Scene& scene, const Picture& background, Color tint) {
+  scene.CreateObject("MainCamera").AddComponent<Camera>();
+  RectTransform& canvas = CreateCanvas(scene, "Canvas");
+  RectTransform& backgrounds = RectTransform::CreateChild(canvas.gameObject(), "Backgrounds");
+  backgrounds.StretchToParent();
+  auto& switcher = backgrounds.gameObject().AddComponent<MenuSystemBackground>();
+  switcher.defaultBackground = &AddBackground(canvas, "Background", background, tint).gameObject();
+  return canvas;
+}
+
+Image& AddBackground(RectTransform& screen, std::string name, const Picture& picture, Color tint) {
+  GameObject* holder = screen.gameObject().Find("Backgrounds");
+  NK_ASSERT(holder, "backgrounds belong to a screen made by CreateScreen");
+  RectTransform& rect = RectTransform::CreateChild(*holder, std::move(name));
+  rect.StretchToParent();
+  auto& image = rect.gameObject().AddComponent<Image>();
+  image.SetColor(tint);
+  image.raycastTarget = false;
+  SetPicture(image, picture);
+  holder->GetComponent<MenuSystemBackground>()->backgroundList.push_back(&rect.gameObject());
+  return image;
 }
 
 void CreateSceneServices(Scene& scene) {
@@ -79,9 +112,12 @@ void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::fun
   }));
 }
 
-MenuManager& CreateMenuManager(Scene& scene, RectTransform& parent, std::string firstMenuName) {
+MenuManager& CreateMenuManager(Scene& scene, RectTransform& screen, std::string firstMenuName) {
   GameObject& object = scene.CreateObject("MenuManager");
   auto& manager = object.AddComponent<MenuManager>();
+  if (GameObject* backgrounds = screen.gameObject().Find("Backgrounds"))
+    manager.background = backgrounds->GetComponent<MenuSystemBackground>();
+  RectTransform& parent = screen;
   // The scene change initialises the manager; starting it on its own as well would overlap.
   manager.autoInit = false;
   manager.firstMenuName = std::move(firstMenuName);
@@ -107,15 +143,25 @@ RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2
   return panel;
 }
 
-Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize) {
+Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   rect.anchoredPosition = position;
-  rect.sizeDelta = {960, static_cast<float>(fontSize) * 1.6f};
+  rect.sizeDelta = {width, static_cast<float>(fontSize) * 1.6f};
   auto& label = rect.gameObject().AddComponent<Text>();
   label.SetFontSize(fontSize);
   label.SetAlignment(TextAnchor::MiddleCenter);
   label.SetText(std::move(text));
   return label;
+}
+
+Text& AddCaption(RectTransform& parent, std::string text, Vec2 position) {
+  Text& caption = AddLabel(parent, "Caption", std::move(text), position, 72);
+  caption.SetColor(kTextColour);
+  caption.raycastTarget = false;
+  auto& ring = caption.gameObject().AddComponent<Outline>();
+  ring.SetEffectColor(Color(1, 1, 1, 0.85f));
+  ring.SetEffectDistance({3, -3});
+  return caption;
 }
 
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size) {
@@ -126,11 +172,11 @@ Button& AddButton(RectTransform& parent, std::string name, std::string label, Ve
   image.SetColor(Color(1, 1, 1, 1));
   SetPicture(image, kButtonPicture);
   auto& button = rect.gameObject().AddComponent<Button>();
-  Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, 44);
+  Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, 44, size.x - 2 * kButtonTextMargin);
   text.SetColor(Color(0.2f, 0.2f, 0.25f, 1));
   text.raycastTarget = false;  // the button takes the touch
   button.targetGraphic = &image;
-  text.gameObject().GetComponent<RectTransform>()->sizeDelta = size;
+  text.rectTransform().sizeDelta.y = size.y;
   return button;
 }
 

@@ -19,8 +19,36 @@
 
 namespace nk::scenekit {
 
+// One of the app's pictures (built from content/pictures) and, for sliced ones, the border
+// that stays unstretched.
+struct Picture {
+  const char* path;
+  SpriteBorder slices;
+};
+inline constexpr Picture kButtonPicture{"Sprite/Common/button", {48, 48, 48, 48}};
+inline constexpr Picture kPanelPicture{"Sprite/Common/panel", {72, 72, 72, 72}};
+inline constexpr Picture kDimPicture{"Sprite/Common/dim", {}};
+inline constexpr Picture kLoadingPicture{"Sprite/Common/loading", {}};
+// The scenes' backgrounds, at the reference resolution.
+inline constexpr Picture kDemoBackdropPicture{"Sprite/Demo/backdrop", {}};
+inline constexpr Picture kTitleBackdropPicture{"Sprite/Title/title_back", {}};
+inline constexpr Picture kHomeBackdropPicture{"Sprite/Home/home_back", {}};
+inline constexpr Picture kAdvBackdropPicture{"Sprite/Adv/adv_back", {}};
+inline constexpr Picture kDownloadBackdropPicture{"Sprite/Download/download_back", {}};
+inline constexpr Picture kCacheClearBackdropPicture{"Sprite/CacheClear/cache_clear_back", {}};
+// Puts the picture on the image (sliced when it has slices); without it, as when the
+// resources lack it, the image keeps its plain colour.
+void SetPicture(Image& image, const Picture& picture);
+
 // A root canvas at the reference resolution, with the given sorting order.
 RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0);
+// The scene's screen: the main camera ("MainCamera", drawing on the screen) and the root
+// canvas "Canvas" for the menus, whose first child "Backgrounds" holds the scene's
+// background picture ("Background", tinted by tint). The backgrounds stay in place behind the
+// menus while they slide; the menu manager shows the one each menu names.
+RectTransform& CreateScreen(Scene& scene, const Picture& background, Color tint = Color::White());
+// Another background of the screen, shown while a menu that names it is current.
+Image& AddBackground(RectTransform& screen, std::string name, const Picture& picture, Color tint = Color::White());
 // The scene-change overlay, the dispatcher, the sound manager, the resources cache, the
 // common loaders, the loading indicator, the repositories, the server client and the step
 // counter's wrapper. Only the first scene needs them: they outlive scene changes.
@@ -33,8 +61,9 @@ T& CreateInitializer(Scene& scene) {
 // Runs call each time the scene has been shown (the initializer's OnSceneChangedAction),
 // while owner lives.
 void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::function<void()> call);
-// The menu manager, with the "SlideOut" and "ContentFade" transitions under parent.
-MenuManager& CreateMenuManager(Scene& scene, RectTransform& parent, std::string firstMenuName);
+// The menu manager, with the "SlideOut" and "ContentFade" transitions under the screen (see
+// CreateScreen) and its backgrounds.
+MenuManager& CreateMenuManager(Scene& scene, RectTransform& screen, std::string firstMenuName);
 // A full-screen menu object under parent, registered with the manager.
 template <class T, class... A>
 T& AddMenu(MenuManager& manager, RectTransform& parent, std::string name, A&&... args) {
@@ -47,25 +76,24 @@ T& AddMenu(MenuManager& manager, RectTransform& parent, std::string name, A&&...
 // A child of a menu that slides out in the given direction.
 RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2 size,
                                SlideOutDirection direction = SlideOutDirection::Right);
-Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = 48);
+// The colour of framed panels (dialogs, windows) and of the texts on them.
+inline constexpr Color kDialogColour{0.98f, 0.96f, 0.92f, 1};
+inline constexpr Color kTextColour{0.2f, 0.2f, 0.25f, 1};
+// What texts keep free inside the frame or the panel they sit on, on each side.
+inline constexpr float kTextMargin = 60;
+// A centred label kLabelWidth wide, or as wide as given (a frame's inner width, when it
+// sits in one).
+inline constexpr float kLabelWidth = 960;
+// The dialogs' width, and what their texts have of it.
+inline constexpr float kDialogWidth = 900;
+inline constexpr float kDialogTextWidth = kDialogWidth - 2 * kTextMargin;
+Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = 48,
+               float width = kLabelWidth);
+// A scene's caption in large type: dark, ringed in white, so it reads over any background.
+Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 200});
 // The button picture dresses it; its colour tints the picture.
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size = {480, 140});
 
-// One of the app's pictures (built from content/pictures) and, for sliced ones, the border
-// that stays unstretched.
-struct Picture {
-  const char* path;
-  SpriteBorder slices;
-};
-inline constexpr Picture kButtonPicture{"Sprite/Common/button", {48, 48, 48, 48}};
-inline constexpr Picture kPanelPicture{"Sprite/Common/panel", {72, 72, 72, 72}};
-inline constexpr Picture kDimPicture{"Sprite/Common/dim", {}};
-inline constexpr Picture kLoadingPicture{"Sprite/Common/loading", {}};
-inline constexpr Picture kDemoBackdropPicture{"Sprite/Demo/backdrop", {}};
-inline constexpr Picture kTitleBackdropPicture{"Sprite/Title/title_back", {}};
-// Puts the picture on the image (sliced when it has slices); without it, as when the
-// resources lack it, the image keeps its plain colour.
-void SetPicture(Image& image, const Picture& picture);
 
 // The dialog layer over the menus: a canvas with the idle, back and front layers, the dim
 // between the back and the front layer, the input blocker, and the dialog manager.
@@ -74,12 +102,12 @@ UIDialogManager& CreateDialogManager(Scene& scene);
 // with the scale animation, registered with the manager under name; args go to T's
 // constructor.
 template <class T, class... A>
-T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {900, 700}, A&&... args) {
+T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {kDialogWidth, 700}, A&&... args) {
   RectTransform& rect = RectTransform::CreateChild(*manager.dialogParent, std::move(name));
   rect.sizeDelta = size;
   rect.gameObject().SetActive(false);
   Image& frame = rect.gameObject().AddComponent<Image>();
-  frame.SetColor(Color(0.98f, 0.96f, 0.92f, 1));
+  frame.SetColor(kDialogColour);
   SetPicture(frame, kPanelPicture);
   rect.gameObject().AddComponent<UIDialogAnimationScale>();
   T& dialog = rect.gameObject().AddComponent<T>(std::forward<A>(args)...);

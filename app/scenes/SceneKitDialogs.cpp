@@ -16,7 +16,6 @@ namespace nk::scenekit {
 namespace {
 
 constexpr int kDialogSortingOrder = 100;
-constexpr Color kTextColour{0.2f, 0.2f, 0.25f, 1};
 
 GameObject& AddLayer(RectTransform& parent, std::string name) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
@@ -73,8 +72,8 @@ Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, V
 }
 
 void AddGenericDialogs(UIDialogManager& manager) {
-  const Vec2 titleAt{0, 240}, titleSize{820, 80};
-  const Vec2 messageAt{0, 40}, messageSize{820, 300};
+  const Vec2 titleAt{0, 240}, titleSize{kDialogTextWidth, 80};
+  const Vec2 messageAt{0, 40}, messageSize{kDialogTextWidth, 300};
 
   auto& ok = AddDialog<OKDialog>(manager, "OKDialog");
   ok.title = &AddDialogText(ok, "Title", "", titleAt, titleSize, 48);
@@ -119,9 +118,9 @@ void AddGenericDialogs(UIDialogManager& manager) {
 
 void AddCacheClearDialog(UIDialogManager& manager) {
   auto& clear = AddDialog<CacheClearDialog>(manager, "CacheClearDialog");
-  AddDialogText(clear, "Title", "キャッシュクリア", {0, 240}, {820, 80}, 48);
+  AddDialogText(clear, "Title", "キャッシュクリア", {0, 240}, {kDialogTextWidth, 80}, 48);
   AddDialogText(clear, "Message", "ダウンロードしたデータを削除して\nタイトルに戻ります。よろしいですか？", {0, 40},
-                {820, 300});
+                {kDialogTextWidth, 300});
   AddDialogButton(clear, "CacheClearDialogOK", "OK", {-210, -240}, [&clear] { clear.ClearCache(); });
   AddDialogButton(clear, "CacheClearDialogCancel", "キャンセル", {210, -240}, [&clear] { clear.OnCancel(); });
 }

@@ -8,8 +8,9 @@ namespace nk {
 // The first scene: it also holds the services that outlive every scene change.
 void BuildTitleScene(App& /*app*/, Scene& scene) {
   scenekit::CreateSceneServices(scene);
-  PlaceholderScene title = BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん");
-  scenekit::SetPicture(title.panel.gameObject().AddComponent<Image>(), scenekit::kTitleBackdropPicture);
+  // The name in the evening sky, above the steam of the tub.
+  PlaceholderScene title =
+      BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん", scenekit::kTitleBackdropPicture, {0, 520});
   // The title menu's way to the cache clear; its other buttons come with the start-up flow.
   scenekit::AddCacheClearDialog(title.dialogs);
   Button& clear = scenekit::AddButton(title.panel, "CacheClearButton", "キャッシュクリア", {0, -600});

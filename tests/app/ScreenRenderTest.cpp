@@ -1,4 +1,4 @@
-// The app's dialogs as a user sees them, drawn offscreen with the software renderer at half
+// The app's screens as a user sees them, drawn offscreen with the software renderer at half
 // the reference resolution.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/App.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Screen.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -16,6 +17,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/dialog/OKDialog.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/scene/SceneTransition.h"
 
 namespace nk {
@@ -24,7 +26,7 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-class DialogRenderTest : public ::testing::Test {
+class ScreenRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
@@ -32,12 +34,23 @@ class DialogRenderTest : public ::testing::Test {
     ASSERT_TRUE(renderer) << error;
     Screen::Of(engine).SetSize(kWidth, kHeight);
     app.Start();
-    ASSERT_TRUE(testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Instance();
-      return engine.scenes().active().name() == "Title" && t && !t->changing();
-    }));
+    ASSERT_TRUE(Shown("Title"));
   }
   bool DialogsIdle() { return testing::StepUntilDialogsIdle(engine); }
+  bool Shown(const std::string& name) {
+    return testing::StepUntil(engine, [&] {
+      auto* t = SceneTransition::Instance();
+      return engine.scenes().active().name() == name && t && !t->changing();
+    });
+  }
+  // Pixels of exactly the screen's clear colour.
+  static int ClearPixels(const Bitmap& frame) {
+    const Rgba8 clear{0, 0, 0, 255};
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) count += frame.At(x, y) == clear ? 1 : 0;
+    return count;
+  }
   UIDialog& Dialog(const std::string& name) {
     for (const auto& d : UIDialogManager::Instance()->dialogList)
       if (d->gameObject().name() == name) return *d;
@@ -57,7 +70,7 @@ class DialogRenderTest : public ::testing::Test {
   std::unique_ptr<OffscreenRenderer> renderer;
 };
 
-TEST_F(DialogRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheOkDialog) {
+TEST_F(ScreenRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheOkDialog) {
   UIDialogManager::Instance()->Open<OKDialog>(
       {.title = "お知らせ",
        .message = "お風呂の時間です。今日は少しぬるめのお湯で、ゆっくり肩まで温まりましょう。\n"
@@ -86,7 +99,7 @@ TEST_F(DialogRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheO
   EXPECT_GE(*tops.begin() - static_cast<float>(message.fontSize()), r.y) << "the lines fit the rectangle";
 }
 
-TEST_F(DialogRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
+TEST_F(ScreenRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
   // Over the clear colour (the menus hidden), a gap between two pieces would show black.
   engine.scenes().active().Find("Canvas")->SetActive(false);
   UIDialogManager::Instance()->Open<OKDialog>(
@@ -114,6 +127,39 @@ TEST_F(DialogRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
     EXPECT_EQ(through, 0) << "scale " << scale << ": the clear colour shows inside the frame, first at (" << firstX
                           << ", " << firstY << ")";
   }
+}
+
+TEST_F(ScreenRenderTest, TheBackgroundStaysBehindTheMenusThroughASlide) {
+  SceneTransition::Instance()->To("Example2");
+  ASSERT_TRUE(Shown("Example2"));
+  MenuManager& menus = *MenuManager::Instance();
+  menus.Transition("MenuRed", "SlideOut");
+  int frames = 0;
+  for (; menus.isTransitioning && frames < 120; ++frames) {
+    engine.Step(testing::kFrame);
+    const Bitmap frame = renderer->Capture(engine);
+    ASSERT_EQ(ClearPixels(frame), 0) << "frame " << frames << " of the switch shows the clear colour";
+  }
+  EXPECT_GT(frames, 20) << "the out and the in phase were both sampled";
+  ASSERT_EQ(menus.CurrentMenu()->gameObject().name(), "MenuRed");
+  // Each menu has its own tint of the backdrop, and the switch shows the new one.
+  EXPECT_TRUE(engine.scenes().Find("BackgroundRed"));
+  EXPECT_FALSE(engine.scenes().Find("Background")) << "the blue one is hidden";
+}
+
+TEST_F(ScreenRenderTest, EveryScenesScreenHasItsOwnBackgroundPicture) {
+  std::set<std::string> pictures;
+  for (const char* scene : {"Title", "Home", "AdvTutorial", "Example2", "AssetDownload", "CacheClear"}) {
+    if (engine.scenes().active().name() != scene) SceneTransition::Instance()->To(scene);
+    ASSERT_TRUE(Shown(scene)) << scene;
+    const GameObject* background = engine.scenes().active().Find("Canvas")->Find("Backgrounds/Background");
+    ASSERT_NE(background, nullptr) << scene;
+    const auto* image = background->GetComponent<Image>();
+    ASSERT_TRUE(image && image->sprite()) << scene << ": the picture is missing from the resources";
+    EXPECT_EQ(image->sprite()->size, Vec2(1080, 1920)) << scene;
+    pictures.insert(image->spriteName());
+  }
+  EXPECT_EQ(pictures.size(), 6u) << "no two scenes share a picture";
 }
 
 }  // namespace
