@@ -1,16 +1,18 @@
 // Driver commands of the server client: requests through HttpAccess to the operator's server
-// of the settings (or a local one this command set starts in the process), printing each
+// of the settings (or the local server program this command set starts), printing each
 // request that goes out and the outcome, with credentials, ids and tokens masked.
 #include <fmt/format.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <thread>
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "app/driver/LocalServerProcess.h"
 #include "app/driver/SecretWords.h"
 #include "foundation/common/LoadIndicator.h"
 #include "foundation/persist/RepositoryManager.h"
@@ -21,7 +23,7 @@
 #include "platform/assets/AssetCatalog.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/text/IntParse.h"
-#include "tools/local_server/LocalServer.h"
+#include "platform/net/HttpClient.h"
 
 namespace nk {
 namespace {
@@ -41,7 +43,7 @@ J Masked(const J& value) {
 std::string EndpointOf(const std::string& url) { return url.substr(url.rfind('/') + 1); }
 
 struct HttpDriverState {
-  std::unique_ptr<localserver::LocalServer> server;
+  std::unique_ptr<LocalServerProcess> server;
 };
 
 class RequestRun {
@@ -108,21 +110,47 @@ void Serve(HeadlessDriver& d, HttpDriverState& state) {
   std::smatch match;
   if (!std::regex_match(settings.apiRoot, match, loopbackRoot))
     return d.Fail("http serve: the api_root must be http://127.0.0.1:PORT/api");
-  localserver::LocalServerOptions options;
+  LocalServerProcess::Options options;
+  options.program = LocalServerProcess::DefaultProgram();
   options.dataFolder = settings.DataFolder() / "local_server";
   // The packed content and its catalog, for the download flow.
   options.contentFolder =
       settings.contentFolder.empty() ? AssetCatalog::DefaultFolder() : std::filesystem::path(settings.contentFolder);
   options.port = ParseInt32(match[2].str()).value_or(0);
-  options.control = localserver::ControlPath::Disabled;
   try {
-    auto server = std::make_unique<localserver::LocalServer>(options);
-    server->Start();
-    d.out() << "local server: " << server->ApiRoot() << '\n';
-    state.server = std::move(server);
+    state.server = std::make_unique<LocalServerProcess>(options);
+    d.out() << "local server: " << state.server->apiRoot() << '\n';
   } catch (const std::exception& e) {
     d.Fail(std::string("http serve: ") + e.what());
   }
+}
+
+// An order to the served program's control path; false (with the failure printed) when the
+// server did not take it.
+bool Control(HeadlessDriver& d, const LocalServerProcess& server, const std::string& action, const nlohmann::json& order) {
+  Engine& engine = d.app().engine();
+  const AppSettings& settings = engine.Service<SettingsService>().settings;
+  HttpClient client(engine, settings.HttpOptions());
+  HttpRequest request;
+  request.url = server.origin() + "/__control/" + action;
+  request.body = order.dump();
+  std::optional<HttpResult> answer;
+  client.Post(std::move(request), [&answer](HttpResult result) { answer = std::move(result); });
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration<double>(settings.connectTimeoutSeconds + settings.requestTimeoutSeconds + 5);
+  while (!answer && std::chrono::steady_clock::now() < deadline) {
+    d.StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!answer) {
+    d.Fail("http " + action + ": no answer from the local server");
+    return false;
+  }
+  if (!answer->ok() || answer->status != 200) {
+    d.Fail("http " + action + ": the local server refused it (" + std::to_string(answer->status) + ")");
+    return false;
+  }
+  return true;
 }
 
 void Register(HeadlessDriver& d) {
@@ -204,8 +232,8 @@ void RegisterHttpCommands(HeadlessDriver& driver) {
           UserInformationRepository* user = UserRecord(d);
           if (!user) return;
           if (!state->server) return d.Fail("http expire: only for the server of http serve");
-          state->server->ExpireTokensOf(user->UserId);
-          d.out() << "the account's tokens have expired\n";
+          if (Control(d, *state->server, "expire_token", {{"user_id", user->UserId}}))
+            d.out() << "the account's tokens have expired\n";
           return;
         }
         d.Fail("http: serve, register, login, post or expire");

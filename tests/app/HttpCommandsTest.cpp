@@ -66,7 +66,7 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   ASSERT_TRUE(peer.server().FindAccount(user.UserId));
 }
 
-TEST(HttpCommands, ServesALocalServerInTheProcessAndShowsATokenRenewal) {
+TEST(HttpCommands, ServesTheLocalServerProgramAndShowsATokenRenewal) {
   int port = 0;
   {
     TestServer probe(TestServer::Transport::Http);

@@ -334,6 +334,13 @@ void LocalServer::Start() {
   // client's delayed acknowledgement of the head (tens of milliseconds a request).
   http->set_tcp_nodelay(true);
   http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+  // A port in TIME_WAIT may be taken again, but never one where another server listens:
+  // cpp-httplib's default also sets SO_REUSEPORT, which lets a second server share the port
+  // and splits the requests between the two.
+  http->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
 
   const std::filesystem::path content =
       s.options.contentFolder.empty() ? s.options.dataFolder / "content" : s.options.contentFolder;

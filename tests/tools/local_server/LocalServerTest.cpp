@@ -462,6 +462,20 @@ TEST(LocalServer, ADamagedStateFileOrDatabaseStopsTheStartAndIsKeptWithoutEchoin
   }
 }
 
+TEST_F(LocalServerTest, APortWhereAServerListensIsNotSharedByASecond) {
+  const testing::TempFolder temp;
+  LocalServerOptions options;
+  options.dataFolder = temp.path() / "second";
+  options.port = peer_.server().port();
+  LocalServer second(options);
+  try {
+    second.Start();
+    ADD_FAILURE() << "a second server listens on the same port";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(std::to_string(options.port)), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(LocalServerTest, ServesContentFilesWithTheirSizesAndRanges) {
   std::string bytes;
   for (int i = 0; i < 1000; ++i) bytes += static_cast<char>('a' + i % 26);
