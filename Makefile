@@ -2,11 +2,12 @@
 JOBS ?= $(shell nproc)
 RUN_DIR := build/run
 TEST_DIR := build/test
+RELEASE_DIR := build/release
 CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # clang: g++ 12 destroys capturing-lambda temporaries of co_await expressions twice.
 COMPILERS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 
-.PHONY: run test deps build-run build-test bench clean
+.PHONY: run test deps build-run build-test build-release bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -31,6 +32,13 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Everything, tests and benchmarks included, optimised and without the sanitizers: CI builds
+# it after the tests, so that code which builds only under the sanitizers cannot come in.
+build-release: deps
+	$(call fresh_if_not_clang,$(RELEASE_DIR))
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNK_TESTS=ON -DNK_BENCH=ON $(COMPILERS) $(CMAKE_LAUNCHER)
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 bench: build-run
 	@for b in $(RUN_DIR)/bench/*Bench; do echo "== $$b"; $$b; done

@@ -16,13 +16,20 @@
 namespace nk {
 namespace {
 
-// The GPU driver keeps what it loads for the life of the process.
+// The GPU driver keeps what it loads for the life of the process. A guard in every build,
+// so that builds without the leak checker hold the same code.
 class DriverAllocations {
  public:
+  DriverAllocations() {
 #ifdef NK_LEAK_CHECKS
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
+    __lsan_disable();
 #endif
+  }
+  ~DriverAllocations() {
+#ifdef NK_LEAK_CHECKS
+    __lsan_enable();
+#endif
+  }
 };
 
 class BackendsTest : public test::RenderFixture {};
