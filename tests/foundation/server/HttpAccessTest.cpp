@@ -35,6 +35,139 @@ std::string TokenSent(const localserver::RecordedRequest& request) {
   return body.contains("token") ? body["token"].get<std::string>() : std::string();
 }
 
+std::string TableRetryText(std::int64_t code) {
+  return "通信に失敗しました。\r\n(エラーコード:" + std::to_string(code) + ")";
+}
+
+// Every row of the outcome table, for a POST (untyped and typed) and for the GET twin: what
+// onError or onSuccess gets and whether onError comes before the dialog, the dialog and its
+// code, the error line in the log, and how the dialog's OK sends the request again (as it
+// was, or with the current token in place of the old one).
+TEST(HttpAccess, EveryOutcomeFollowsItsRowOfTheTableForPostAndGet) {
+  enum class Form { Post, Typed, Get };
+  enum class Resent { No, AsItWas, WithCurrentToken };
+  struct Row {
+    Form form;
+    const char* outcome;
+    // The reply; none: a port where nobody listens.
+    std::optional<Fault> fault;
+    // "error <code>", or the start of the success event ("success " or "record").
+    std::string event;
+    // The message of the one dialog that opens; empty: none.
+    std::string dialog;
+    bool errorFirst;
+    // An error line the log holds; empty: none.
+    std::string logged;
+    Resent resent;
+  };
+  const std::string page = "<html><body>Bad gateway</body></html>";
+  const std::string notUtf8 = "{\"name\":\"\xff\xfe\"}";
+  const Row rows[] = {
+      {Form::Post, "no reply", std::nullopt, "error 0", NetworkText(0), false, "Couldn't connect", Resent::AsItWas},
+      {Form::Post, "error status with a code", Fault::Code(20010001), "error 20010001", TableRetryText(20010001), false,
+       "", Resent::WithCurrentToken},
+      {Form::Post, "error status read as a success", Fault::Code(0, 400), "success ", "", false, "", Resent::No},
+      {Form::Post, "error status without a code", Fault::NonJson(page, 502), "error 502", NetworkText(502), false,
+       "HTTP error 502", Resent::AsItWas},
+      {Form::Post, "success status with a code", Fault::NonJson(R"({"code":20010001})", 200), "success ", "", false,
+       "", Resent::No},
+      {Form::Post, "success", std::nullopt, "success ", "", false, "", Resent::No},
+      {Form::Post, "no JSON object", Fault::NonJson("[1,2]", 200), "error -1", NetworkText(-1), false, "",
+       Resent::AsItWas},
+      {Form::Post, "undecodable", Fault::NonJson(notUtf8, 200), "error 200", NetworkText(200), false,
+       "The reply is not UTF-8 text", Resent::AsItWas},
+      {Form::Typed, "error status with a code", Fault::Code(20010001), "error 20010001", TableRetryText(20010001),
+       false, "API error code 20010001", Resent::WithCurrentToken},
+      {Form::Typed, "error status read as a success", Fault::NonJson(R"({"exp":7})", 400), "record", "", false, "",
+       Resent::No},
+      {Form::Typed, "error status without a code", Fault::NonJson(page, 502), "error 502", NetworkText(502), false,
+       "HTTP error 502", Resent::AsItWas},
+      {Form::Typed, "undecodable", Fault::NonJson(R"({"exp":"seven"})", 200), "error 200", NetworkText(200), false,
+       R"(reply field "exp" is not an integer)", Resent::AsItWas},
+      {Form::Get, "no reply", std::nullopt, "error -1", NetworkText(0), true, "", Resent::AsItWas},
+      {Form::Get, "error status with a code", Fault::NonJson(R"({"code":20050001})", 500), "error 500",
+       NetworkText(500), true, "", Resent::AsItWas},
+      {Form::Get, "error status read as a success", Fault::NonJson(R"({"code":0})", 500), "error 500",
+       NetworkText(500), true, "", Resent::AsItWas},
+      {Form::Get, "error status without a code", Fault::NonJson(page, 502), "error 502", NetworkText(502), true, "",
+       Resent::AsItWas},
+      {Form::Get, "success status with a code", Fault::NonJson(R"({"code":20050001})", 200), "error 20050001",
+       TableRetryText(20050001), false, "", Resent::AsItWas},
+      {Form::Get, "success", std::nullopt, "success ", "", false, "", Resent::No},
+      {Form::Get, "no JSON object", Fault::NonJson("[1,2]", 200), "error -1", NetworkText(-1), true, "",
+       Resent::AsItWas},
+      {Form::Get, "undecodable", Fault::NonJson(notUtf8, 200), "error -1", NetworkText(-1), true, "",
+       Resent::AsItWas},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.form == Form::Get ? "GET " : row.form == Form::Typed ? "typed POST " : "POST ") +
+                 row.outcome);
+    HttpAccessFixture f;
+    f.SignIn();
+    const bool unreachable = !row.fault && row.event.starts_with("error");
+    const std::string path = row.form == Form::Get ? "content/notice.json" : "user_status.php";
+    f.peer.WriteContent("notice.json", R"({"code":0,"notice":[]})");
+    std::string url = row.form == Form::Get ? f.peer.server().Origin() + "/" + path : f.Url(path);
+    if (unreachable) url = "http://127.0.0.1:1/api/user_status.php";
+    if (row.fault && row.form == Form::Get) f.peer.server().InjectContentFault("notice.json", *row.fault);
+    if (row.fault && row.form != Form::Get) f.peer.server().InjectFault(path, *row.fault);
+
+    LogCapture log;
+    std::vector<std::string> events;
+    std::size_t dialogsAtError = 0;
+    auto onError = [&](std::int64_t code) {
+      events.push_back("error " + std::to_string(code));
+      dialogsAtError = f.presenter->shown.size();
+    };
+    const std::string oldToken = f.user().AccessToken;
+    switch (row.form) {
+      case Form::Post:
+        f.access->Post(
+            url, {{"token", oldToken}}, [&](const nlohmann::json& reply) { events.push_back("success " + reply.dump()); },
+            onError);
+        break;
+      case Form::Typed:
+        f.access->StartTask(f.access->PostCoroutine<ApiResponseUserStatus>(
+            url, {{"token", oldToken}}, [&](const ApiResponseUserStatus&) { events.push_back("record"); }, onError));
+        break;
+      case Form::Get:
+        f.access->Get(url, [&](const nlohmann::json& reply) { events.push_back("success " + reply.dump()); }, onError);
+        break;
+    }
+    ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !events.empty() && f.indicator->showCount() == 0; }));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].starts_with(row.event)) << events[0];
+    if (row.dialog.empty()) {
+      EXPECT_TRUE(f.presenter->shown.empty());
+    } else {
+      ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+      EXPECT_EQ(f.presenter->shown[0].message, row.dialog);
+      EXPECT_EQ(dialogsAtError, row.errorFirst ? 0u : 1u) << "onError before the dialog: " << row.errorFirst;
+    }
+    const auto lines = log.Lines();
+    const bool errorLine = std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.level == LogLevel::Error; });
+    if (row.logged.empty()) {
+      EXPECT_FALSE(errorLine) << log.Text();
+    } else {
+      EXPECT_TRUE(log.Contains(row.logged)) << log.Text();
+    }
+    EXPECT_EQ(log.Contains("Access: "), row.form != Form::Get);
+
+    if (row.resent == Resent::No) continue;
+    // OK on the dialog: the request goes again, as it was or with the token of now.
+    f.user().AccessToken = "token-of-now";
+    const std::size_t sent = f.peer.server().Requests().size();
+    f.presenter->PressRetry();
+    ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return events.size() >= 2 && f.indicator->showCount() == 0; }));
+    if (unreachable) continue;
+    const auto requests = f.peer.server().Requests();
+    ASSERT_EQ(requests.size(), sent + 1);
+    EXPECT_EQ(requests.back().endpoint, path);
+    if (row.form == Form::Get) continue;
+    EXPECT_EQ(TokenSent(requests.back()), row.resent == Resent::WithCurrentToken ? "token-of-now" : oldToken);
+  }
+}
+
 // The rows of the untyped outcome table that a reply decides, one request each.
 TEST(HttpAccess, EachKindOfReplyEndsInItsRowOfTheOutcomeTable) {
   struct Row {
