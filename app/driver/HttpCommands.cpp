@@ -22,8 +22,8 @@
 #include "foundation/settings/SettingsService.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/crypto/Crypto.h"
-#include "platform/text/IntParse.h"
 #include "platform/net/HttpClient.h"
+#include "platform/text/IntParse.h"
 
 namespace nk {
 namespace {
