@@ -33,9 +33,13 @@ using RowOf = typename std::remove_cvref_t<decltype(RowsOf(std::declval<T&>()))>
 template <class Row>
 void AddRow(std::vector<Row>& rows, std::span<const std::string_view> cells) {
   try {
-    rows.push_back(ReadCsvRow<Row>(cells));
+    ReadCsvRow(cells, rows.emplace_back());
   } catch (const FieldError& e) {
+    rows.pop_back();
     throw MasterDataError(e.what());
+  } catch (...) {
+    rows.pop_back();
+    throw;
   }
 }
 

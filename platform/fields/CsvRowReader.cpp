@@ -8,30 +8,20 @@
 
 namespace nk {
 
-std::string_view CsvRowReader::Next(std::string_view name) {
-  if (next_ >= cells_.size()) throw FieldError(fmt::format("no cell for {} (column {})", name, next_ + 1));
-  return cells_[next_++];
+void CsvRowReader::MissingCell(std::string_view name) const {
+  throw FieldError(fmt::format("no cell for {} (column {})", name, next_ + 1));
 }
 
 int CsvRowReader::ToInt(std::string_view cell) {
-  // Most cells are a few plain digits.
-  if (!cell.empty() && cell.size() <= 9) {
-    int value = 0;
-    std::size_t i = 0;
-    for (; i < cell.size() && cell[i] >= '0' && cell[i] <= '9'; ++i) value = value * 10 + (cell[i] - '0');
-    if (i == cell.size()) return value;
-  }
-  if (std::optional<int> value = ParseInt32(cell)) return *value;
+  int value = 0;
+  if (PlainDigits(cell, value)) return value;
+  if (std::optional<int> parsed = ParseInt32(cell)) return *parsed;
   throw FieldError(fmt::format("not an integer: \"{}\"", cell));
 }
 
-void CsvRowReader::Field(std::string_view name, int& field) {
-  const std::string_view cell = Next(name);
-  try {
-    field = ToInt(cell);
-  } catch (const FieldError& e) {
-    throw FieldError(fmt::format("{} ({}, column {})", e.what(), name, next_));
-  }
+int CsvRowReader::SignedInt(std::string_view cell, std::string_view name) const {
+  if (std::optional<int> parsed = ParseInt32(cell)) return *parsed;
+  throw FieldError(fmt::format("not an integer: \"{}\" ({}, column {})", cell, name, next_));
 }
 
 std::vector<std::string> CsvRowReader::SplitNames(std::string_view cell) {

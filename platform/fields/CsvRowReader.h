@@ -23,7 +23,10 @@ class CsvRowReader {
 
   explicit CsvRowReader(Cells cells) : cells_(cells) {}
 
-  void Field(std::string_view name, int& field);
+  void Field(std::string_view name, int& field) {
+    const std::string_view cell = Next(name);
+    if (!PlainDigits(cell, field)) field = SignedInt(cell, name);
+  }
   void Field(std::string_view name, std::string& field) { field.assign(Next(name)); }
   void Field(std::string_view name, bool& field) { field = Next(name) == "1"; }
   void Field(std::string_view name, std::vector<std::string>& field);
@@ -35,18 +38,40 @@ class CsvRowReader {
   static std::vector<std::string> SplitNames(std::string_view cell);
 
  private:
-  std::string_view Next(std::string_view name);
+  std::string_view Next(std::string_view name) {
+    if (next_ >= cells_.size()) MissingCell(name);
+    return cells_[next_++];
+  }
+  [[noreturn]] void MissingCell(std::string_view name) const;
+  // Most cells are a few plain digits: those are read here, at once.
+  static bool PlainDigits(std::string_view cell, int& value) {
+    if (cell.empty() || cell.size() > 9) return false;
+    int result = 0;
+    for (char c : cell) {
+      if (c < '0' || c > '9') return false;
+      result = result * 10 + (c - '0');
+    }
+    value = result;
+    return true;
+  }
+  // Any other integer cell; FieldError naming the column.
+  int SignedInt(std::string_view cell, std::string_view name) const;
 
   Cells cells_;
   std::size_t next_ = 0;
 };
 
-// The row that cells hold.
+// The row that cells hold, read into row.
+template <FieldRecord Row>
+void ReadCsvRow(CsvRowReader::Cells cells, Row& row) {
+  CsvRowReader reader(cells);
+  Row::Fields(row, reader);
+}
+
 template <FieldRecord Row>
 Row ReadCsvRow(CsvRowReader::Cells cells) {
   Row row;
-  CsvRowReader reader(cells);
-  Row::Fields(row, reader);
+  ReadCsvRow(cells, row);
   return row;
 }
 

@@ -141,9 +141,11 @@ TEST_F(DataTableTest, AHeaderOnlyFileIsALoadedEmptyTable) {
   EXPECT_TRUE(table->Get()->table.empty());
 }
 
-// A blank line is a record of one empty cell: no row, wherever it stands.
-TEST_F(DataTableTest, BlankLinesAreSkipped) {
-  for (const char* text : {"key,value\na,1\n\nb,2\n", "key,value\na,1\nb,2\n\n", "\r\nkey,value\r\na,1\r\n\r\n\r\nb,2"}) {
+// A blank line is a record of one empty cell: no row, wherever it stands. Cells beyond the
+// row's fields are ignored.
+TEST_F(DataTableTest, BlankLinesAreSkippedAndExtraCellsIgnored) {
+  for (const char* text : {"key,value\na,1\n\nb,2\n", "key,value\na,1\nb,2\n\n", "\r\nkey,value\r\na,1\r\n\r\n\r\nb,2",
+                           "key,value,note\na,1,x\nb,2,y,z\n"}) {
     SCOPED_TRACE(text);
     PairTableComponent component;
     const std::unique_ptr<PairTable> parsed = component.Parse(text);
