@@ -1,9 +1,13 @@
-// One frame of the loop with 1,000 active components, 1,000 waiting tasks and 500 running
-// tweens: the per-frame cost of the engine itself.
+// One frame of the loop with 1,000 active components, 1,000 waiting tasks, 500 running
+// tweens and four looping particle effects of about a hundred particles each: the
+// per-frame cost of the engine itself.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
@@ -40,8 +44,27 @@ void BM_LoopFrame(benchmark::State& state) {
     nk::GameObject& o = scene.CreateObject("mover");
     nk::Tweens::MoveX(o, 100, 1e9).SetEase(nk::Ease::InOutSine);
   }
-  engine.Step(1.0 / 60);
+  std::vector<nk::ParticleSystem*> effects;
+  for (int i = 0; i < 4; ++i) {
+    auto& effect = scene.CreateObject("effect").AddComponent<nk::ParticleSystem>();
+    effect.loop = true;
+    effect.rateOverTime = 100;
+    effect.maxParticles = 200;
+    effect.startLifetime = {0.8f, 1.2f};
+    effect.startSpeed = {50, 150};
+    effect.gravity = {0, 120};
+    effect.drag = 1;
+    effect.sizeOverLifetime = {{0, 0.5f}, {1, 1.5f}};
+    effect.colorOverLifetime = {{0, nk::Color::White()}, {1, nk::Color::Clear()}};
+    effect.Play();
+    effects.push_back(&effect);
+  }
+  // A second of frames first, so the effects hold as many particles as they will.
+  for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);
+  std::size_t particles = 0;
+  for (const nk::ParticleSystem* effect : effects) particles += effect->particles().size();
+  state.counters["particles"] = static_cast<double>(particles);
   state.counters["components"] = static_cast<double>(engine.loop().updateCount());
   state.counters["tasks"] = static_cast<double>(engine.tasks().size());
   state.counters["tweens"] = nk::Tweens::Manager(engine).PlayingCount();

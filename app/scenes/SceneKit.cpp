@@ -2,6 +2,7 @@
 
 #include "app/scenes/SceneHooks.h"
 
+#include "foundation/assets/ResourceLoader.h"
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
 #include "foundation/common/LoadIndicator.h"
@@ -16,7 +17,7 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Outline.h"
-#include "platform/canvas/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/device/StepSource.h"
 #include "ui/menu/MenuTransitionContentFade.h"
 #include "ui/menu/MenuSystemBackground.h"
@@ -97,11 +98,32 @@ void CreateSceneServices(Scene& scene) {
   RectTransform& taps = CreateCanvas(scene, "TapEffectCanvas", 1100);
   auto& tapEffect = taps.gameObject().AddComponent<TapEffect>();
   tapEffect.dontDestroy = true;
-  RectTransform& sparks = RectTransform::CreateChild(taps.gameObject(), "TapEffect");
-  sparks.sizeDelta = {120, 120};
-  auto& particles = sparks.gameObject().AddComponent<ParticleSystem>();
-  particles.duration = 0.5f;
-  tapEffect.tapEffect = &particles;
+  RectTransform& bubbles = RectTransform::CreateChild(taps.gameObject(), "TapEffect");
+  bubbles.sizeDelta = {120, 120};
+  tapEffect.tapEffect = &AddTapBubbles(bubbles);
+}
+
+ParticleSystem& AddTapBubbles(RectTransform& at) {
+  // A puff of soap bubbles that bursts from the finger, drifts up as bubbles do, swells a
+  // little and fades from warm white to the colour of bath water.
+  auto& bubbles = at.gameObject().AddComponent<ParticleSystem>();
+  bubbles.duration = 0.1f;
+  bubbles.burstCount = 12;
+  bubbles.maxParticles = 60;
+  bubbles.simulationSpace = ParticleSpace::World;
+  bubbles.shapeRadius = 18;
+  bubbles.startLifetime = {0.45f, 0.75f};
+  bubbles.startSpeed = {240, 520};
+  bubbles.startSize = {26, 64};
+  bubbles.startRotation = {0, 360};
+  bubbles.startSpin = {-90, 90};
+  bubbles.gravity = {0, 260};
+  bubbles.drag = 3;
+  bubbles.sizeOverLifetime = {{0, 0.6f}, {0.25f, 1}, {1, 1.25f}};
+  bubbles.colorOverLifetime = {{0, Color(1, 0.98f, 0.92f, 0.95f)}, {0.6f, Color(0.85f, 0.95f, 1, 0.75f)},
+                               {1, Color(0.7f, 0.9f, 1, 0)}};
+  if (SpritePtr picture = LoadResource<Sprite>(at.engine(), kTapBubblePicture.path)) bubbles.sprite = picture;
+  return bubbles;
 }
 
 void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::function<void()> call) {

@@ -10,6 +10,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
+#include "platform/render/ParticleSystem.h"
 #include "foundation/scene/SceneInitializer.h"
 #include "platform/core/Scene.h"
 #include "ui/dialog/UIDialogAnimationScale.h"
@@ -29,6 +30,7 @@ inline constexpr Picture kButtonPicture{"Sprite/Common/button", {48, 48, 48, 48}
 inline constexpr Picture kPanelPicture{"Sprite/Common/panel", {72, 72, 72, 72}};
 inline constexpr Picture kDimPicture{"Sprite/Common/dim", {}};
 inline constexpr Picture kLoadingPicture{"Sprite/Common/loading", {}};
+inline constexpr Picture kTapBubblePicture{"Sprite/Common/tap_bubble", {}};
 // The scenes' backgrounds, at the reference resolution.
 inline constexpr Picture kDemoBackdropPicture{"Sprite/Demo/backdrop", {}};
 inline constexpr Picture kTitleBackdropPicture{"Sprite/Title/title_back", {}};
@@ -53,6 +55,8 @@ Image& AddBackground(RectTransform& screen, std::string name, const Picture& pic
 // common loaders, the loading indicator, the repositories, the server client and the step
 // counter's wrapper. Only the first scene needs them: they outlive scene changes.
 void CreateSceneServices(Scene& scene);
+// The effect under every touch: bubbles that burst from the finger and fade as they rise.
+ParticleSystem& AddTapBubbles(RectTransform& at);
 // The scene's initializer (a plain one by default), so the scene change finds one.
 template <class T = SceneInitializer>
 T& CreateInitializer(Scene& scene) {

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/font/FontLocator.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SoftwareGeometry.h"
 #include "platform/text/Utf16.h"
 
@@ -195,6 +196,8 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
     if (image->sprite()) resolved = Resolve(image->sprite()->texture);
   } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
     resolved = Resolve(raw->texture());
+  } else if (auto* particles = dynamic_cast<const ParticleSystem*>(&graphic)) {
+    if (particles->sprite) resolved = Resolve(particles->sprite->texture);
   }
   if (resolved.skip) return;
   auto& vertices = building_.vertices();

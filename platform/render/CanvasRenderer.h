@@ -3,10 +3,10 @@
 // into the given target, in the same order the pointer raycast hits them: canvases by
 // sorting order, inside a canvas parents before children and siblings in order. Images
 // and raw images are drawn as their meshes with their textures, tinted by the vertex
-// colours; texts are drawn quad by quad from their vertex stream, each quad showing the
-// glyph of its character in the text's face, so mesh modifiers (outlines, vertical text)
-// show; canvas groups
-// multiply the alpha and masks clip their subtrees to their screen rectangles.
+// colours, and so are particle effects, a quad of their sprite for each particle; texts
+// are drawn quad by quad from their vertex stream, each quad showing the glyph of its
+// character in the text's face, so mesh modifiers (outlines, vertical text) show; canvas
+// groups multiply the alpha and masks clip their subtrees to their screen rectangles.
 //
 // Only what changed is drawn: each target keeps the list of its last frame, and a new
 // frame redraws only the regions where the lists differ. A frame where nothing moved

@@ -10,6 +10,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Screen.h"
 #include "platform/canvas/Text.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "tests/support/DialogSteps.h"
 #include "tests/support/GoldenImage.h"
@@ -160,6 +161,35 @@ TEST_F(ScreenRenderTest, EveryScenesScreenHasItsOwnBackgroundPicture) {
     pictures.insert(image->spriteName());
   }
   EXPECT_EQ(pictures.size(), 6u) << "no two scenes share a picture";
+}
+
+TEST_F(ScreenRenderTest, AScreenshotRightAfterATapShowsTheBubblesUnderTheFinger) {
+  // Over the title's menu, away from its button: the screen before, then just after a tap.
+  const Vec2 finger(160, 300);  // screen pixels from the bottom left
+  const Bitmap before = renderer->Capture(engine);
+  InputSystem& input = InputSystem::Of(engine);
+  input.Press(0, finger);
+  engine.Step(testing::kFrame);
+  input.Release(0);
+  engine.Step(testing::kFrame);
+  const Bitmap after = renderer->Capture(engine);
+  // Pixels that changed, near the finger and far from it.
+  int near = 0, far = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba8 a = before.At(x, y), b = after.At(x, y);
+      const int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      if (d < 24) continue;
+      const float dx = static_cast<float>(x) - finger.x, dy = static_cast<float>(kHeight - 1 - y) - finger.y;
+      (dx * dx + dy * dy < 120.0f * 120.0f ? near : far) += 1;
+    }
+  }
+  EXPECT_GT(near, 400) << "the bubbles show around the finger";
+  EXPECT_EQ(far, 0) << "and nowhere else";
+  // They rise and fade: a second later nothing of them is left.
+  engine.StepSeconds(1);
+  const Bitmap later = renderer->Capture(engine);
+  EXPECT_EQ(test::Compare(before, later, 8).pixelsOver, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/scene/Singleton.h"
-#include "platform/canvas/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/core/Ref.h"
 
 namespace nk {

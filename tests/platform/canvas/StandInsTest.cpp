@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/canvas/ParticleSystem.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexturePool.h"
 #include "tests/support/CanvasFixture.h"
@@ -29,26 +28,6 @@ TEST(RenderTexturePool, HandsBackTexturesOfTheSameKind) {
   image.SetTexture(b);
   image.SetNativeSize();
   EXPECT_EQ(image.rectTransform().sizeDelta, Vec2(2048, 2048));
-}
-
-TEST(ParticleSystem, PlaysForItsDurationAndStartsChildrenWhenAsked) {
-  Engine engine;
-  GameObject& o = engine.scenes().active().CreateObject("TapEffect");
-  ParticleSystem& effect = o.AddComponent<ParticleSystem>();
-  effect.duration = 0.5f;
-  ParticleSystem& child = o.AddChild("Sparks").AddComponent<ParticleSystem>();
-  effect.Play(ParticleChildren::Exclude);
-  EXPECT_TRUE(effect.isPlaying());
-  EXPECT_FALSE(child.isPlaying());
-  engine.StepSeconds(0.4);
-  EXPECT_TRUE(effect.isPlaying());
-  engine.StepSeconds(0.2);
-  EXPECT_FALSE(effect.isPlaying());
-  effect.Play();
-  EXPECT_TRUE(child.isPlaying());
-  EXPECT_EQ(effect.playCount(), 2);
-  effect.Stop();
-  EXPECT_FALSE(child.isPlaying());
 }
 
 }  // namespace

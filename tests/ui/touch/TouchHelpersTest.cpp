@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/canvas/Slider.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
