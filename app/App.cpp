@@ -16,17 +16,17 @@ namespace nk {
 
 App::App(AppSettings settings, std::shared_ptr<Clock> clock)
     : settings_(std::move(settings)), engine_(std::make_unique<Engine>(std::move(clock))) {
-  engine_->Service<SettingsService>().settings = settings_;
-  if (!settings_.resourceFolder.empty()) engine_->Service<BuiltinResources>().SetFolder(settings_.resourceFolder);
-  engine_->Service<RemoteCatalog>().Configure({settings_.contentHost, settings_.AssetCacheFolder(), settings_.HttpOptions()});
+  SettingsService::Of(*engine_).settings = settings_;
+  if (!settings_.resourceFolder.empty()) BuiltinResources::Of(*engine_).SetFolder(settings_.resourceFolder);
+  RemoteCatalog::Of(*engine_).Configure({settings_.contentHost, settings_.AssetCacheFolder(), settings_.HttpOptions()});
   // Without a device the app plays on silently through the null device (logged once).
   if (settings_.soundOutput == SoundOutput::Device) {
-    if (auto device = SdlAudioDevice::Open()) engine_->Service<AudioSystem>().SetDevice(std::move(device));
+    if (auto device = SdlAudioDevice::Open()) AudioSystem::Of(*engine_).SetDevice(std::move(device));
   }
   // The server client's failures open the scene's dialogs; its account, texts and
   // indicator are the scene's.
   InstallServerPorts(*engine_);
-  ButtonController::RegisterMaskTemplate(engine_->Service<ObjectTemplateLibrary>());
+  ButtonController::RegisterMaskTemplate(ObjectTemplateLibrary::Of(*engine_));
   RegisterSceneBuilders(*this);
 }
 

@@ -14,32 +14,37 @@
 namespace nk {
 namespace {
 
-UserInformationRepository* UserRecord() {
-  RepositoryManager* repositories = RepositoryManager::Instance();
+UserInformationRepository* UserRecord(Engine& engine) {
+  RepositoryManager* repositories = RepositoryManager::Of(engine);
   return repositories ? &repositories->userInformationRepository : nullptr;
 }
 
 class UserRecordCredentials final : public ServerCredentials {
  public:
+  explicit UserRecordCredentials(Engine& engine) : engine_(engine) {}
   std::optional<Account> SavedAccount() override {
-    UserInformationRepository* user = UserRecord();
+    UserInformationRepository* user = UserRecord(engine_);
     if (!user) return std::nullopt;
     return Account{user->UserId, user->Password};
   }
   std::optional<std::string> AccessToken() override {
-    UserInformationRepository* user = UserRecord();
+    UserInformationRepository* user = UserRecord(engine_);
     if (!user) return std::nullopt;
     return user->AccessToken;
   }
   void StoreAccessToken(std::string token) override {
-    if (UserInformationRepository* user = UserRecord()) user->AccessToken = std::move(token);
+    if (UserInformationRepository* user = UserRecord(engine_)) user->AccessToken = std::move(token);
   }
+
+ private:
+  Engine& engine_;
 };
 
 class TableTextLookup final : public TextLookup {
  public:
+  explicit TableTextLookup(Engine& engine) : engine_(engine) {}
   std::optional<std::string> Find(std::string_view key) override {
-    DataTableManager* manager = DataTableManager::Instance();
+    DataTableManager* manager = DataTableManager::Of(engine_);
     if (!manager) return std::nullopt;
     std::optional<std::string> text;
     try {
@@ -51,26 +56,33 @@ class TableTextLookup final : public TextLookup {
     }
     return text;
   }
+
+ private:
+  Engine& engine_;
 };
 
 class LoadIndicatorPort final : public BusyIndicator {
  public:
+  explicit LoadIndicatorPort(Engine& engine) : engine_(engine) {}
   void Show() override {
-    if (LoadIndicator* indicator = LoadIndicator::Instance()) indicator->Show();
+    if (LoadIndicator* indicator = LoadIndicator::Of(engine_)) indicator->Show();
   }
   void Hide() override {
-    if (LoadIndicator* indicator = LoadIndicator::Instance()) indicator->Hide();
+    if (LoadIndicator* indicator = LoadIndicator::Of(engine_)) indicator->Hide();
   }
+
+ private:
+  Engine& engine_;
 };
 
 }  // namespace
 
 void InstallServerPorts(Engine& engine) {
   ServerPorts& ports = ServerPorts::Of(engine);
-  ports.Set(std::make_unique<HttpErrorDialogs>());
-  ports.Set(std::make_unique<UserRecordCredentials>());
-  ports.Set(std::make_unique<TableTextLookup>());
-  ports.Set(std::make_unique<LoadIndicatorPort>());
+  ports.Set(std::make_unique<HttpErrorDialogs>(engine));
+  ports.Set(std::make_unique<UserRecordCredentials>(engine));
+  ports.Set(std::make_unique<TableTextLookup>(engine));
+  ports.Set(std::make_unique<LoadIndicatorPort>(engine));
 }
 
 }  // namespace nk

@@ -67,7 +67,7 @@ void BM_LoopFrame(benchmark::State& state) {
   state.counters["particles"] = static_cast<double>(particles);
   state.counters["components"] = static_cast<double>(engine.loop().updateCount());
   state.counters["tasks"] = static_cast<double>(engine.tasks().size());
-  state.counters["tweens"] = nk::Tweens::Manager(engine).PlayingCount();
+  state.counters["tweens"] = nk::TweenManager::Of(engine).PlayingCount();
 }
 BENCHMARK(BM_LoopFrame)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@ namespace nk {
 void RegisterAssetCommands(HeadlessDriver& driver) {
   driver.AddCommand("cache", "cache: prints the content host and what the download cache holds",
                     [](HeadlessDriver& d, const HeadlessDriver::Args&) {
-                      RemoteCatalog& remote = d.app().engine().Service<RemoteCatalog>();
+                      RemoteCatalog& remote = RemoteCatalog::Of(d.app().engine());
                       const AssetCache cache = remote.cache();
                       std::size_t files = 0;
                       std::int64_t bytes = 0;

@@ -54,7 +54,7 @@ class RequestRun {
   // flight for a few frames (a renewal or a re-send may follow an error), at most the
   // time-outs and a margin of real time.
   bool Send(const std::string& endpoint, Json json, std::function<void(const nlohmann::json&)> onReply = {}) {
-    HttpAccess* access = HttpAccess::Instance();
+    HttpAccess* access = HttpAccess::Of(driver_.app().engine());
     if (!access) {
       driver_.Fail("http: no HttpAccess in this scene");
       return false;
@@ -65,7 +65,7 @@ class RequestRun {
     });
     // Callbacks may come after the command (a retry pressed later): they hold what they use.
     auto outcomes = std::make_shared<int>(0);
-    const std::string url = driver_.app().engine().Service<Constants::Http>().API_ROOT + "/" + endpoint;
+    const std::string url = Constants::Http::Of(driver_.app().engine()).API_ROOT + "/" + endpoint;
     access->Post(
         url, std::move(json),
         [outcomes, &out, onReply = std::move(onReply)](const nlohmann::json& reply) {
@@ -77,13 +77,13 @@ class RequestRun {
           ++*outcomes;
           out << "error " << code << '\n';
         });
-    const AppSettings& settings = driver_.app().engine().Service<SettingsService>().settings;
+    const AppSettings& settings = SettingsService::Of(driver_.app().engine()).settings;
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration<double>(settings.connectTimeoutSeconds + settings.requestTimeoutSeconds + 5);
     int quietFrames = 0;
     while (std::chrono::steady_clock::now() < deadline) {
       driver_.StepFrames(1);
-      const LoadIndicator* indicator = LoadIndicator::Instance();
+      const LoadIndicator* indicator = LoadIndicator::Of(driver_.app().engine());
       const bool busy = indicator && indicator->showCount() > 0;
       quietFrames = busy || *outcomes == 0 ? 0 : quietFrames + 1;
       if (quietFrames >= 3) return true;
@@ -98,14 +98,14 @@ class RequestRun {
 };
 
 UserInformationRepository* UserRecord(HeadlessDriver& d) {
-  RepositoryManager* repositories = RepositoryManager::Instance();
+  RepositoryManager* repositories = RepositoryManager::Of(d.app().engine());
   if (!repositories) d.Fail("http: no RepositoryManager in this scene");
   return repositories ? &repositories->userInformationRepository : nullptr;
 }
 
 void Serve(HeadlessDriver& d, HttpDriverState& state) {
   if (state.server) return d.Fail("http serve: the local server runs already");
-  const AppSettings& settings = d.app().engine().Service<SettingsService>().settings;
+  const AppSettings& settings = SettingsService::Of(d.app().engine()).settings;
   static const std::regex loopbackRoot(R"(^http://(127\.0\.0\.1|localhost):(\d{1,5})/api/?$)");
   std::smatch match;
   if (!std::regex_match(settings.apiRoot, match, loopbackRoot))
@@ -129,7 +129,7 @@ void Serve(HeadlessDriver& d, HttpDriverState& state) {
 // server did not take it.
 bool Control(HeadlessDriver& d, const LocalServerProcess& server, const std::string& action, const nlohmann::json& order) {
   Engine& engine = d.app().engine();
-  const AppSettings& settings = engine.Service<SettingsService>().settings;
+  const AppSettings& settings = SettingsService::Of(engine).settings;
   HttpClient client(engine, settings.HttpOptions());
   HttpRequest request;
   request.url = server.origin() + "/__control/" + action;
@@ -171,7 +171,7 @@ void Register(HeadlessDriver& d) {
     ReadReplyField(reply, "user_id", id);
     record->UserId = id;
     record->Password = password;
-    RepositoryManager::Instance()->SaveUserRepository();
+    RepositoryManager::Of(d.app().engine())->SaveUserRepository();
     d.out() << "registered: the account is saved\n";
   });
 }

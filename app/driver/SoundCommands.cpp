@@ -35,7 +35,7 @@ const char* ChannelName(SoundType type) {
 }
 
 void PrintSounds(HeadlessDriver& d, SoundManager* sound) {
-  auto* device = dynamic_cast<NullAudioDevice*>(&d.app().engine().Service<AudioSystem>().device());
+  auto* device = dynamic_cast<NullAudioDevice*>(&AudioSystem::Of(d.app().engine()).device());
   if (!device) {
     d.out() << "played: (a sound device plays; starts are not recorded)\n";
   } else {
@@ -66,13 +66,13 @@ void PrintSounds(HeadlessDriver& d, SoundManager* sound) {
 
 void RegisterSoundCommands(HeadlessDriver& driver) {
   driver.AddCommand("sounds", "sounds: prints what played and what plays now", [](HeadlessDriver& d, const auto&) {
-    PrintSounds(d, SoundManager::Instance());
+    PrintSounds(d, SoundManager::Of(d.app().engine()));
   });
   driver.AddCommand(
       "sound",
       "sound bgm|se|voice NAME [loop] | stop [bgm|se|voice] | fade SECONDS | volume BGM SE VOICE | release",
       [](HeadlessDriver& d, const auto& args) {
-        SoundManager* sound = SoundManager::Instance();
+        SoundManager* sound = SoundManager::Of(d.app().engine());
         if (!sound) return d.Fail("sound: no sound manager in this app");
         const std::string what = args.empty() ? "" : args[0];
         if ((what == "bgm" || what == "se" || what == "voice") && args.size() >= 2) {

@@ -24,14 +24,14 @@ std::function<bool()> ConditionOf(HeadlessDriver& d, const std::string& kind, co
   if (kind == "scene") {
     holds = [&engine, name] { return engine.scenes().active().name() == name; };
   } else if (kind == "menu") {
-    holds = [name] {
-      const MenuManager* menus = MenuManager::Instance();
+    holds = [&engine, name] {
+      const MenuManager* menus = MenuManager::Of(engine);
       return menus && !menus->isTransitioning && menus->CurrentMenu() &&
              menus->CurrentMenu()->gameObject().name() == name;
     };
   } else if (kind == "dialog") {
-    holds = [name] {
-      const UIDialogManager* dialogs = UIDialogManager::Instance();
+    holds = [&engine, name] {
+      const UIDialogManager* dialogs = UIDialogManager::Of(engine);
       if (!dialogs) return false;
       const auto open = dialogs->ActiveDialogs();
       return !open.empty() && open.back()->gameObject().name() == name && !open.back()->IsAnimation();
@@ -42,8 +42,8 @@ std::function<bool()> ConditionOf(HeadlessDriver& d, const std::string& kind, co
     return nullptr;
   }
   // What the scene being left still shows does not count.
-  return [holds] {
-    const SceneTransition* transition = SceneTransition::Instance();
+  return [&engine, holds] {
+    const SceneTransition* transition = SceneTransition::Of(engine);
     return !(transition && transition->changing()) && holds();
   };
 }

@@ -72,7 +72,7 @@ void BuildAssetDownloadScene(App& /*app*/, Scene& scene) {
   manager.disableOnCompleted = {&bar.gameObject()};
   manager.enableOnCompleted = {&next.gameObject()};
   manager.progressWindowObject = &window.gameObject();
-  next.onClick.AddListener([&manager] { manager.OnButtonNext(); }, &manager);
+  next.onClick.AddListener(WhileAlive(&manager, [&manager] { manager.OnButtonNext(); }));
   scenekit::WhenShown(initializer, manager, [&manager] { manager.StartDownload(); });
 
   scenekit::AddGenericDialogs(scenekit::CreateDialogManager(scene));

@@ -1,7 +1,5 @@
 #include "app/scenes/SceneKit.h"
 
-#include "app/scenes/SceneHooks.h"
-
 #include "foundation/assets/ResourceLoader.h"
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
@@ -127,11 +125,7 @@ ParticleSystem& AddTapBubbles(RectTransform& at) {
 }
 
 void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::function<void()> call) {
-  auto* hooks = initializer.gameObject().GetComponent<SceneHooks>();
-  if (!hooks) hooks = &initializer.gameObject().AddComponent<SceneHooks>();
-  hooks->connections.push_back(initializer.OnSceneChangedAction.Connect([life = owner.LifeToken(), call = std::move(call)] {
-    if (!life.expired()) call();
-  }));
+  initializer.gameObject().Hold(initializer.OnSceneChangedAction.Connect(WhileAlive(&owner, std::move(call))));
 }
 
 MenuManager& CreateMenuManager(Scene& scene, RectTransform& screen, std::string firstMenuName) {

@@ -67,7 +67,7 @@ Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, V
   Button& button =
       AddButton(*dialog.gameObject().GetComponent<RectTransform>(), std::move(name), std::move(label), position, {360, 120});
   button.gameObject().GetComponent<Image>()->SetColor(Color(0.85f, 0.9f, 1, 1));
-  button.onClick.AddListener(std::move(onClick), &dialog);
+  button.onClick.AddListener(WhileAlive(&dialog, std::move(onClick)));
   return button;
 }
 

@@ -15,7 +15,7 @@ void BuildTitleScene(App& /*app*/, Scene& scene) {
   scenekit::AddCacheClearDialog(title.dialogs);
   Button& clear = scenekit::AddButton(title.panel, "CacheClearButton", "キャッシュクリア", {0, -600});
   UIDialogManager* dialogs = &title.dialogs;
-  clear.onClick.AddListener([dialogs] { dialogs->Open<CacheClearDialog>(); }, dialogs);
+  clear.onClick.AddListener(WhileAlive(dialogs, [dialogs] { dialogs->Open<CacheClearDialog>(); }));
 }
 
 }  // namespace nk

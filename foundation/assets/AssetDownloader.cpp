@@ -29,7 +29,7 @@ TaskHandle AssetDownloader::DownloadAssets(DownloadAsset assets, Downloading dow
 
 Task<void> AssetDownloader::DownloadSizeCheckAsync(SizeChecked onComplete, Callback onError) {
   NK_ASSERT(onComplete, "the size check needs its completion");
-  RemoteCatalog& catalog = engine().Service<RemoteCatalog>();
+  RemoteCatalog& catalog = RemoteCatalog::Of(engine());
   DownloadAsset assets;
   for (std::string_view name : Constants::DownloadLabels::Labels) {
     const std::string label(name);
@@ -48,7 +48,7 @@ Task<void> AssetDownloader::DownloadSizeCheckAsync(SizeChecked onComplete, Callb
 
 Task<void> AssetDownloader::DownloadAssetsAsync(DownloadAsset assets, Downloading downloading, Callback onComplete,
                                                 Callback onError) {
-  RemoteCatalog& catalog = engine().Service<RemoteCatalog>();
+  RemoteCatalog& catalog = RemoteCatalog::Of(engine());
   const std::int64_t total = assets.TotalSize().Byte;
   const int count = static_cast<int>(assets.assetDatas.size());
   std::int64_t downloaded = 0;

@@ -2,7 +2,7 @@
 // features register a builder that fills a template's root; a load builds a fresh
 // template from it. Paths follow the built-in resources' rule: only plain paths are looked
 // up, so a name from a downloaded script cannot reach another template. A per-engine
-// service (engine.Service<ObjectTemplateLibrary>()).
+// service (ObjectTemplateLibrary::Of(engine)).
 #pragma once
 
 #include <functional>
@@ -13,13 +13,14 @@
 
 #include "foundation/assets/ObjectTemplate.h"
 #include "platform/core/Task.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 class GameObject;
 
-class ObjectTemplateLibrary {
+class ObjectTemplateLibrary : public PerEngine<ObjectTemplateLibrary> {
  public:
   // Fills the root (named after the path's last part) with components and children.
   using Builder = std::function<void(GameObject& root)>;

@@ -49,12 +49,12 @@ std::shared_ptr<const Sprite> SpriteFromPng(std::string name, const TextAsset& f
 
 template <>
 std::shared_ptr<const TextAsset> LoadResource<TextAsset>(Engine& engine, std::string_view path) {
-  return ToText(engine.Service<BuiltinResources>().Load(path));
+  return ToText(BuiltinResources::Of(engine).Load(path));
 }
 
 template <>
 Task<std::shared_ptr<const TextAsset>> LoadResourceAsync<TextAsset>(Engine& engine, std::string path) {
-  co_return ToText(co_await engine.Service<BuiltinResources>().LoadAsync(std::move(path)));
+  co_return ToText(co_await BuiltinResources::Of(engine).LoadAsync(std::move(path)));
 }
 
 template <>
@@ -79,12 +79,12 @@ Task<std::shared_ptr<const Sprite>> LoadResourceAsync<Sprite>(Engine& engine, st
 
 template <>
 std::shared_ptr<const ObjectTemplate> LoadResource<ObjectTemplate>(Engine& engine, std::string_view path) {
-  return engine.Service<ObjectTemplateLibrary>().Load(path);
+  return ObjectTemplateLibrary::Of(engine).Load(path);
 }
 
 template <>
 Task<std::shared_ptr<const ObjectTemplate>> LoadResourceAsync<ObjectTemplate>(Engine& engine, std::string path) {
-  return engine.Service<ObjectTemplateLibrary>().LoadAsync(std::move(path));
+  return ObjectTemplateLibrary::Of(engine).LoadAsync(std::move(path));
 }
 
 }  // namespace nk

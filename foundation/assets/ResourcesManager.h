@@ -82,16 +82,13 @@ class ResourcesManager final : public Singleton<ResourcesManager> {
 template <class T>
 Task<std::shared_ptr<const T>> ResourcesManager::LoadAsync(std::string bundleName, std::string assetName, int level,
                                                            Loaded<T> loadedCallBack) {
-  Ref<ResourcesManager> self(this);
   co_await LoadAsync<T>(PathOf(bundleName, assetName), level);
-  if (!self) co_return nullptr;
   ++loadResCount;
   co_return HandOver(assetName, loadedCallBack);
 }
 
 template <class T>
 Task<std::shared_ptr<const T>> ResourcesManager::LoadAsync(std::string path, int level, Loaded<T> loadedCallBack) {
-  Ref<ResourcesManager> self(this);
   Engine& engine = this->engine();
   const std::string name(FileNameOf(path));
   if (const int index = SearchIndex(name, ""); index != EMPTY) {
@@ -104,10 +101,8 @@ Task<std::shared_ptr<const T>> ResourcesManager::LoadAsync(std::string path, int
     std::shared_ptr<const T> asset = co_await LoadResourceAsync<T>(engine, path);
     // Marked ended also without an asset, so a request waiting for it goes on.
     work->SetData(std::move(asset));
-    if (!self) co_return nullptr;
     if (!work->data) std::erase(loadList, work);
   }
-  if (!self) co_return nullptr;
   co_return HandOver(name, loadedCallBack);
 }
 

@@ -16,7 +16,7 @@ namespace {
 Task<void> StoryTask(Engine& engine, CommonWork::StoryLoadObjectCallback callback, std::string fileName,
                      std::vector<std::any> objects) {
   std::shared_ptr<const TextAsset> asset;
-  AssetCatalog& catalog = engine.Service<AssetCatalog>();
+  AssetCatalog& catalog = AssetCatalog::Of(engine);
   if (catalog.Exists(fileName)) {
     auto load = catalog.LoadAsync(fileName);
     co_await Until([load] { return load->isDone(); });
@@ -28,7 +28,7 @@ Task<void> StoryTask(Engine& engine, CommonWork::StoryLoadObjectCallback callbac
   } else if (!BuiltinResources::IsPlainName(fileName)) {
     // The name comes from a downloaded table or script: it may not pick the folder.
     Log::Warning("Scenario file name refused (not a plain file name): {:?}", fileName);
-  } else if (auto file = engine.Service<BuiltinResources>().Load(std::string(CommonWork::kScenarioFolder) + fileName)) {
+  } else if (auto file = BuiltinResources::Of(engine).Load(std::string(CommonWork::kScenarioFolder) + fileName)) {
     asset = std::make_shared<const TextAsset>(TextAsset{fileName, std::move(file->bytes)});
   }
   if (!asset) Log::Warning("Scenario file not found: {}", fileName);
@@ -43,8 +43,8 @@ void UseCameraOf(GameObject& target, std::string_view cameraObject) {
   if (canvas && camera) canvas->worldCamera = camera;
 }
 
-ResourcesManager* NeedResources() {
-  ResourcesManager* resources = ResourcesManager::Instance();
+ResourcesManager* NeedResources(Engine& engine) {
+  ResourcesManager* resources = ResourcesManager::Of(engine);
   if (!resources) Log::Error("CommonWork: no ResourcesManager in the scene");
   return resources;
 }
@@ -52,16 +52,15 @@ ResourcesManager* NeedResources() {
 }  // namespace
 
 Task<void> CommonWork::initAndLoad() {
-  Ref<CommonWork> self(this);
   co_await NextFrame();
-  if (self) bInit_ = true;
+  bInit_ = true;
 }
 
-bool CommonWork::isInitialize() const { return SoundManager::Instance() != nullptr && bInit_; }
+bool CommonWork::isInitialize() const { return SoundManager::Of(engine()) != nullptr && bInit_; }
 
 Task<std::shared_ptr<const ObjectTemplate>> CommonWork::LoadTemplateNoInstantiate(std::string path, std::string name,
                                                                                   int loadLevel) {
-  ResourcesManager* resources = NeedResources();
+  ResourcesManager* resources = NeedResources(engine());
   if (!resources) co_return nullptr;
   co_return co_await resources->LoadAsync<ObjectTemplate>(std::move(path), std::move(name), loadLevel);
 }
@@ -80,10 +79,9 @@ std::shared_ptr<const ObjectTemplate> CommonWork::LoadTemplate(std::string_view 
 }
 
 Task<GameObject*> CommonWork::LoadTemplateAsync(std::string path) {
-  Ref<CommonWork> self(this);
   auto found = co_await LoadResourceAsync<ObjectTemplate>(engine(), path);
-  if (!found || !self) {
-    if (!found) Log::Error("Template not found: {}", path);
+  if (!found) {
+    Log::Error("Template not found: {}", path);
     co_return nullptr;
   }
   GameObject& copy = found->Instantiate();
@@ -94,7 +92,7 @@ Task<GameObject*> CommonWork::LoadTemplateAsync(std::string path) {
 SpritePtr CommonWork::LoadSprite(std::string_view path) const { return LoadResource<Sprite>(engine(), path); }
 
 Task<SpritePtr> CommonWork::LoadStillToSprite(std::string path, std::string fileName) {
-  ResourcesManager* resources = NeedResources();
+  ResourcesManager* resources = NeedResources(engine());
   if (!resources) co_return nullptr;
   auto file = co_await resources->LoadAsync<TextAsset>(std::move(path), fileName, 2);
   if (!file) co_return nullptr;
@@ -102,7 +100,7 @@ Task<SpritePtr> CommonWork::LoadStillToSprite(std::string path, std::string file
 }
 
 Task<SpritePtr> CommonWork::LoadImageToSptite(std::string path1, std::string path2, int loadLevel) {
-  ResourcesManager* resources = NeedResources();
+  ResourcesManager* resources = NeedResources(engine());
   if (!resources) co_return nullptr;
   co_return co_await resources->LoadAsync<Sprite>(std::move(path1), std::move(path2), loadLevel);
 }
@@ -111,9 +109,9 @@ void CommonWork::SetMainCamera(GameObject& target) { UseCameraOf(target, "MainCa
 
 void CommonWork::SetSSACamera(GameObject& target) { UseCameraOf(target, "SSACamera"); }
 
-void CommonWork::Story(StoryLoadObjectCallback callback, std::string fileName, std::vector<std::any> objects) {
-  CommonWork* self = Instance();
-  Engine& engine = self ? self->engine() : Engine::Current();
+void CommonWork::Story(Engine& engine, StoryLoadObjectCallback callback, std::string fileName,
+                       std::vector<std::any> objects) {
+  CommonWork* self = Of(engine);
   Task<void> task = StoryTask(engine, std::move(callback), std::move(fileName), std::move(objects));
   if (self) {
     self->StartTask(std::move(task), "CommonWork.Story");

@@ -65,8 +65,9 @@ class CommonWork final : public Singleton<CommonWork> {
   // Loads the scenario file fileName (the catalog's address first, else the built-in
   // resources under kScenarioFolder) and calls callback once: with the file, or with null
   // when neither holds it. A name that is no plain file name is never looked up among the
-  // built-in resources. Runs on the loader's object (on the engine when there is none).
-  static void Story(StoryLoadObjectCallback callback, std::string fileName, std::vector<std::any> objects = {});
+  // built-in resources. Runs on the engine's loader object (on the engine when there is none).
+  static void Story(Engine& engine, StoryLoadObjectCallback callback, std::string fileName,
+                    std::vector<std::any> objects = {});
 
  private:
   bool bInit_ = false;

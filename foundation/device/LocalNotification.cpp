@@ -8,11 +8,6 @@
 namespace nk {
 namespace {
 
-void Call(std::string_view method, std::vector<JavaValue> args) {
-  NotificationBridge::Of(Engine::Current())
-      .CallStatic(JavaCall{std::string(LocalNotification::CLASS_NAME), std::string(method), std::move(args)});
-}
-
 JavaValue Flag(SpanSign sign) { return sign == SpanSign::NotNegative; }
 
 JavaValue Weekdays(int sunday, int monday, int tuesday, int wednesday, int thursday, int friday, int saturday) {
@@ -20,6 +15,10 @@ JavaValue Weekdays(int sunday, int monday, int tuesday, int wednesday, int thurs
 }
 
 }  // namespace
+
+void LocalNotification::Call(std::string_view method, std::vector<JavaValue> args) {
+  NotificationBridge::Of(engine_).CallStatic(JavaCall{std::string(CLASS_NAME), std::string(method), std::move(args)});
+}
 
 void LocalNotification::SetLocalNotification_OnePush(const std::string& id, int time, const std::string& body,
                                                      const std::string& soundfile) {

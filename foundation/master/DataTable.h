@@ -49,12 +49,10 @@ class DataTable : public DataTableBase {
       return;
     }
     if (!asyncOperation || !isLoading) return;
-    Ref<DataTableBase> self(this);
-    asyncOperation->Completed([self, this, load](const AssetLoad& done) {
-      if (!self) return;
+    asyncOperation->Completed(WhileAlive(this, [this, load](const AssetLoad& done) {
       if (!table) Install(done);
       if (table && load) load(*table);
-    });
+    }));
   }
 
   // The parsed table, or null. Starts nothing.
@@ -62,38 +60,40 @@ class DataTable : public DataTableBase {
   bool IsLoaded() const override { return table != nullptr; }
 
   // The awaitable Get: ends after calling load(table), in its first step when the table
-  // is parsed. Throws MasterDataError when the load it waits on fails.
+  // is parsed. Throws MasterDataError when the load it waits on fails, or when this
+  // component is destroyed first.
   Task<void> GetCoroutine(LoadCallback load) {
     NK_ASSERT(load, "GetCoroutine needs a callback");
-    Ref<DataTableBase> self(this);
-    auto received = std::make_shared<T*>(nullptr);
-    const std::uint64_t failuresBefore = failureCount();
-    Get([received](T& t) { *received = &t; });
-    while (!*received) {
-      if (!self) throw MasterDataError("the master table's component was destroyed during its load");
-      if (table) {
-        *received = table.get();
-        break;
+    // Not a member coroutine, which would end silently with this component: it outlives a
+    // destroyed component to raise the error, and reads it only through the Ref.
+    return [](Ref<DataTable> self, LoadCallback load) -> Task<void> {
+      auto received = std::make_shared<T*>(nullptr);
+      const std::uint64_t failuresBefore = self->failureCount();
+      self->Get([received](T& t) { *received = &t; });
+      while (!*received) {
+        if (!self) throw MasterDataError("the master table's component was destroyed during its load");
+        if (self->table) {
+          *received = self->table.get();
+          break;
+        }
+        if (!self->isLoading && self->failureCount() != failuresBefore)
+          throw MasterDataError("the master table \"" + self->tableReference + "\" was not loaded: " + self->lastError());
+        co_await NextFrame();
       }
-      if (!isLoading && failureCount() != failuresBefore)
-        throw MasterDataError("the master table \"" + tableReference + "\" was not loaded: " + lastError());
-      co_await NextFrame();
-    }
-    load(**received);
+      load(**received);
+    }(this, std::move(load));
   }
 
   // Starts an asset load of tableReference. On a table that is present already it loads
   // again, sets isLoading until that load ends, and never parses again.
   void Load() override {
     isLoading = true;
-    auto load = engine().template Service<AssetCatalog>().LoadAsync(tableReference);
+    auto load = AssetCatalog::Of(engine()).LoadAsync(tableReference);
     asyncOperation = load;
-    Ref<DataTableBase> self(this);
-    load->Completed([self, this](const AssetLoad& done) {
-      if (!self) return;
+    load->Completed(WhileAlive(this, [this](const AssetLoad& done) {
       if (!table) Install(done);
       if (asyncOperation && asyncOperation->serial() == done.serial()) isLoading = false;
-    });
+    }));
   }
 
   // The table from the asset's bytes (decrypted when encrypted). Throws on failure.
@@ -156,6 +156,7 @@ class DataTable : public DataTableBase {
   std::unique_ptr<T> table;
 
  private:
+
   std::uint64_t triedSerial_ = 0;
 };
 

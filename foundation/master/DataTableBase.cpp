@@ -7,7 +7,7 @@
 namespace nk {
 
 std::string DataTableBase::DecodeText(std::span<const std::uint8_t> asset) const {
-  if (encrypted) return engine().Service<Encryption>().DecryptStringFromBytes(asset);
+  if (encrypted) return Encryption::Of(engine()).DecryptStringFromBytes(asset);
   std::string_view text(reinterpret_cast<const char*>(asset.data()), asset.size());
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   return std::string(text);

@@ -4,11 +4,10 @@ namespace nk {
 
 std::string DivinationMasterComponents::GetLukFood(int index, std::function<void()> callback) {
   lukFood.clear();
-  Ref<DataTableBase> self(this);
-  return Answer<std::string>({}, [self, this, index](DivinationMaster& t) {
-    std::string food = t.GetLukFood(index);
-    if (self) lukFood = food;
-    return food;
+  // Later calls come through the table's own load, which ends with this component.
+  return Answer<std::string>({}, [this, index](DivinationMaster& t) {
+    lukFood = t.GetLukFood(index);
+    return lukFood;
   }, std::move(callback));
 }
 

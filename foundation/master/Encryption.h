@@ -1,6 +1,6 @@
 // The data-file cipher of the master tables and the scenario scripts: AES-128-CBC with
 // PKCS#7 padding over the UTF-8 bytes of the text, with one key and IV from the settings
-// (16 ASCII characters each). One instance per engine (engine.Service<Encryption>()), set
+// (16 ASCII characters each). One instance per engine (Encryption::Of(engine)), set
 // from the settings by the app; the packer builds its own.
 #pragma once
 
@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class Encryption {
+class Encryption : public PerEngine<Encryption> {
  public:
   // The settings' default key and IV, until SetKey.
   explicit Encryption(Engine& engine);

@@ -23,7 +23,7 @@ void HomeVoiceTextComponent::SetRandomList(int maxCount, std::vector<int>& numLi
 int HomeVoiceTextComponent::GetRandomListNum(int maxCount, std::vector<int>& numList) {
   if (numList.empty()) SetRandomList(maxCount, numList);
   if (numList.empty()) throw std::invalid_argument("a shuffle bag needs a size of at least 1");
-  const int at = engine().Service<Random>().Range(0, static_cast<int>(numList.size()));
+  const int at = Random::Of(engine()).Range(0, static_cast<int>(numList.size()));
   const int drawn = numList[static_cast<std::size_t>(at)];
   numList.erase(numList.begin() + at);
   return drawn;

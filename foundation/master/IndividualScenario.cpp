@@ -5,8 +5,8 @@
 
 namespace nk {
 
-const std::string& IndividualScenario::GetCharacterName() {
-  if (DataTableManager* manager = DataTableManager::Instance())
+const std::string& IndividualScenario::GetCharacterName(Engine& engine) {
+  if (DataTableManager* manager = DataTableManager::Of(engine))
     _characterName = manager->CharMaster().GetCharName(_characterId);
   return _characterName;
 }

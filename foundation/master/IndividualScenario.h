@@ -9,6 +9,8 @@
 
 namespace nk {
 
+class Engine;
+
 class IndividualScenario : public ScenarioRecord {
  public:
   IndividualScenario(std::string scenarioId, int characterId, std::string scenarioName, int qualificationLv,
@@ -20,7 +22,7 @@ class IndividualScenario : public ScenarioRecord {
   // The character master's name for the record's character ("None" for 0, and before the
   // table is parsed); stored in _characterName. MasterDataError for a character id the
   // parsed table lacks.
-  const std::string& GetCharacterName();
+  const std::string& GetCharacterName(Engine& engine);
 
  private:
   std::string _characterName;

@@ -13,10 +13,10 @@ void Localize::UpdateKey(std::string newKey) {
   UpdateText();
 }
 
-void Localize::UpdateText() { Show(TextOf(key)); }
+void Localize::UpdateText() { Show(TextOf(engine(), key)); }
 
-std::string Localize::TextOf(std::string_view key) {
-  DataTableManager* manager = DataTableManager::Instance();
+std::string Localize::TextOf(Engine& engine, std::string_view key) {
+  DataTableManager* manager = DataTableManager::Of(engine);
   if (!manager) {
     Log::Warning("Localize \"{}\": no DataTableManager in the scene", key);
     return {};

@@ -17,8 +17,8 @@ class Localize : public Component {
   void UpdateKey(std::string newKey);
   void UpdateText();
   // The key's value as a Localize would show it: the empty text (with the warning) for a
-  // missing key, a missing text table or no DataTableManager.
-  static std::string TextOf(std::string_view key);
+  // missing key, a missing text table or no DataTableManager in the engine.
+  static std::string TextOf(Engine& engine, std::string_view key);
   const std::string& shownText() const { return shownText_; }
 
  protected:

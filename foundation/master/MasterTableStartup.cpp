@@ -13,17 +13,17 @@
 
 namespace nk {
 DataTableManager& StartMasterTables(Engine& engine, const AppSettings& settings) {
-  engine.Service<Encryption>().SetKey(settings.dataKey, settings.dataIv);
+  Encryption::Of(engine).SetKey(settings.dataKey, settings.dataIv);
   const std::filesystem::path folder =
       settings.contentFolder.empty() ? AssetCatalog::DefaultFolder() : std::filesystem::path(settings.contentFolder);
   try {
-    engine.Service<AssetCatalog>().Open(folder);
+    AssetCatalog::Of(engine).Open(folder);
   } catch (const AssetCatalogError& e) {
     Log::Error("The asset catalog in {} was not opened: {}", folder.string(), e.what());
   }
 
   DataTableManager& manager = DataTableManager::Create(engine.scenes().persistent(), [&engine] {
-    auto file = engine.Service<BuiltinResources>().Load(MasterTableAddresses::kTextTableResource);
+    auto file = BuiltinResources::Of(engine).Load(MasterTableAddresses::kTextTableResource);
     if (!file) throw MasterDataError("the built-in file is missing");
     return std::move(file->bytes);
   });

@@ -22,11 +22,11 @@ void RepositoryManager::Start() {
   LoadAllRepository();
 }
 
-SaveDataUtil& RepositoryManager::util() const { return engine().Service<SaveDataUtil>(); }
+SaveDataUtil& RepositoryManager::util() const { return SaveDataUtil::Of(engine()); }
 
 UserInformationRepository RepositoryManager::NewUserInformation() const {
   UserInformationRepository fresh;
-  fresh.policy_html = engine().Service<SettingsService>().settings.privacyPolicyUrl;
+  fresh.policy_html = SettingsService::Of(engine()).settings.privacyPolicyUrl;
   return fresh;
 }
 

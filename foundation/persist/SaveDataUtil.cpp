@@ -15,14 +15,12 @@
 namespace nk {
 
 SaveDataUtil::SaveDataUtil(Engine& engine)
-    : SaveDataUtil(engine.Service<SettingsService>().settings.DataFolder(),
-                   engine.Service<SettingsService>().settings.savePassword,
-                   engine.Service<SettingsService>().settings.saveSalt) {}
+    : SaveDataUtil(SettingsService::Of(engine).settings.DataFolder(),
+                   SettingsService::Of(engine).settings.savePassword,
+                   SettingsService::Of(engine).settings.saveSalt) {}
 
 SaveDataUtil::SaveDataUtil(std::filesystem::path savePath, std::string password, std::string salt)
     : savePath_(std::move(savePath)), password_(std::move(password)), salt_(std::move(salt)) {}
-
-SaveDataUtil& SaveDataUtil::Instance() { return Engine::Current().Service<SaveDataUtil>(); }
 
 std::filesystem::path SaveDataUtil::PathOf(std::string_view name) const {
   // Names are the repositories' constants; a separator would leave the data folder.

@@ -19,20 +19,19 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/nrbf/Value.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class SaveDataUtil {
+class SaveDataUtil : public PerEngine<SaveDataUtil> {
  public:
   static constexpr int kIterations = 1000;
 
   // From the settings of the engine's SettingsService: the data folder, password and salt.
   explicit SaveDataUtil(Engine& engine);
   SaveDataUtil(std::filesystem::path savePath, std::string password, std::string salt);
-  // The current engine's codec.
-  static SaveDataUtil& Instance();
 
   const std::filesystem::path& SavePath() const { return savePath_; }
   std::filesystem::path PathOf(std::string_view name) const;

@@ -1,6 +1,5 @@
 #include "foundation/persist/UserInformationRepository.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Now.h"
 
 namespace nk {
@@ -9,11 +8,7 @@ DateTime UserInformationRepository::serverNowTime(const Clock& clock) const {
   return serverLoginTime + login_Elapsed_Time(clock);
 }
 
-DateTime UserInformationRepository::serverNowTime() const { return serverNowTime(Engine::Current().clock()); }
-
 TimeSpan UserInformationRepository::login_Elapsed_Time(const Clock& clock) const { return LocalNow(clock) - localLoginTime; }
-
-TimeSpan UserInformationRepository::login_Elapsed_Time() const { return login_Elapsed_Time(Engine::Current().clock()); }
 
 float UserInformationRepository::CalTimer(const Clock& clock) {
   const TimeSpan span = alarmTime - LocalNow(clock);
@@ -21,7 +16,5 @@ float UserInformationRepository::CalTimer(const Clock& clock) {
   elapsedTime = saveTime - whole;
   return static_cast<float>(whole) + static_cast<float>(span.Milliseconds()) / 1000.0f;
 }
-
-float UserInformationRepository::CalTimer() { return CalTimer(Engine::Current().clock()); }
 
 }  // namespace nk

@@ -137,9 +137,7 @@ struct UserInformationRepository {
   // The app's "now": the log-in's server time plus the device time passed since the log-in.
   // Before any log-in both times are empty, so it is the device's local time.
   DateTime serverNowTime(const Clock& clock) const;
-  DateTime serverNowTime() const;  // on the current engine's clock
   TimeSpan login_Elapsed_Time(const Clock& clock) const;
-  TimeSpan login_Elapsed_Time() const;
 
   TutorialProgress Progress() const { return progress; }
   void SetProgress(TutorialProgress value) { progress = value; }
@@ -149,7 +147,6 @@ struct UserInformationRepository {
   // do not; set times stay below an hour). Sets elapsedTime to saveTime minus the whole
   // seconds. Negative once alarmTime has passed.
   float CalTimer(const Clock& clock);
-  float CalTimer();
 
   template <class Self, class V>
   static void VisitSaved(Self& self, V& v) {

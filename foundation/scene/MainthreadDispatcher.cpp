@@ -29,8 +29,8 @@ TaskHandle MainthreadDispatcher::RegisterCoroutione(Task<void> task, std::functi
   return StartTask(RunThen(std::move(task), std::move(callback)), "dispatched task");
 }
 
-Task<bool> GetAwaiter(Task<void> task) {
-  MainthreadDispatcher* dispatcher = MainthreadDispatcher::Instance();
+Task<bool> GetAwaiter(Engine& engine, Task<void> task) {
+  MainthreadDispatcher* dispatcher = MainthreadDispatcher::Of(engine);
   NK_ASSERT(dispatcher, "GetAwaiter needs a MainthreadDispatcher in the scene");
   Completion<bool> done;
   TaskHandle handle = dispatcher->StartTask(RunInto(std::move(task), done), "awaited task");

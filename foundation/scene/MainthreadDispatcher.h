@@ -16,8 +16,8 @@ class MainthreadDispatcher final : public Singleton<MainthreadDispatcher> {
   TaskHandle RegisterCoroutione(Task<void> task, std::function<void()> callback);
 };
 
-// Runs task on the dispatcher and completes with true when it has ended; a failure of the
-// task is rethrown to the awaiting code. The dispatcher must exist.
-Task<bool> GetAwaiter(Task<void> task);
+// Runs task on the engine's dispatcher and completes with true when it has ended; a failure
+// of the task is rethrown to the awaiting code. The dispatcher must exist.
+Task<bool> GetAwaiter(Engine& engine, Task<void> task);
 
 }  // namespace nk

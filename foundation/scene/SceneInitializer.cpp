@@ -7,7 +7,7 @@ namespace nk {
 Task<void> SceneInitializer::InitializeCoroutine() { co_await NextFrame(); }
 
 Task<void> SceneInitializer::InitializeAsync(std::string /*prevSceneName*/) {
-  co_await GetAwaiter(InitializeCoroutine());
+  co_await GetAwaiter(engine(), InitializeCoroutine());
   co_await RunOnWorker([this] { Initialize(); });
   OnSceneInitializedAction.Invoke();
 }

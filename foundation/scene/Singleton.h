@@ -1,36 +1,38 @@
-// Base of the scene-wide singleton components. The first live instance wins; a later copy
-// destroys its whole object when it wakes. An instance with dontDestroy set survives scene
-// changes. There is no lazy creation: Instance() is null until the object exists, and
+// Base of the scene-wide singleton components, one per engine: T::Of(engine) is the live
+// instance of that engine. The first live instance wins; a later copy destroys its whole
+// object when it wakes, and runs no other hook. An instance with dontDestroy set survives
+// scene changes. There is no lazy creation: Of is null until the object has woken, and
 // again once it is destroyed (so the next scene's copy takes over).
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace nk {
 
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
  public:
   bool dontDestroy = false;
 
-  static T* Instance() {
-    T* live = instance_.get();
+  static T* Of(Engine& engine) {
+    T* live = PerEngine<Slot>::Of(engine).instance.get();
     return live && !live->gameObject().destroyed() ? live : nullptr;
   }
 
  protected:
   // Subclasses that override Awake call this first and stop when it returns false.
   bool RegisterInstance() {
-    T* live = Instance();
+    T* live = Of(this->engine());
     if (live && live != static_cast<T*>(this)) {
-      gameObject().Destroy();
+      this->gameObject().Destroy();
       return false;
     }
-    instance_ = static_cast<T*>(this);
+    PerEngine<Slot>::Of(this->engine()).instance = static_cast<T*>(this);
     if (dontDestroy) {
-      GameObject* root = &gameObject();
+      GameObject* root = &this->gameObject();
       while (root->parent()) root = root->parent();
       root->DontDestroyOnLoad();
     }
@@ -39,7 +41,10 @@ class Singleton : public Component {
   void Awake() override { RegisterInstance(); }
 
  private:
-  static inline Ref<T> instance_;
+  struct Slot {
+    explicit Slot(Engine& /*engine*/) {}
+    Ref<T> instance;
+  };
 };
 
 }  // namespace nk

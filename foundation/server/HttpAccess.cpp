@@ -148,7 +148,7 @@ HttpAccess::~HttpAccess() = default;
 
 void HttpAccess::Awake() {
   if (!RegisterInstance()) return;
-  client_ = std::make_unique<HttpClient>(engine(), engine().Service<SettingsService>().settings.HttpOptions());
+  client_ = std::make_unique<HttpClient>(engine(), SettingsService::Of(engine()).settings.HttpOptions());
 }
 
 ServerPorts& HttpAccess::ports() { return ServerPorts::Of(engine()); }
@@ -195,7 +195,6 @@ Task<void> HttpAccess::GetCoroutine(std::string url, OnSuccess onSuccess, OnErro
 
 Task<void> HttpAccess::Send(std::shared_ptr<Request> request) {
   NK_ASSERT(client_, "HttpAccess used before it woke (or a second copy of it)");
-  Ref<HttpAccess> self(this);
   IndicatorTicket ticket(engine());
   HttpRequest wire;
   wire.method = request->method;
@@ -206,11 +205,10 @@ Task<void> HttpAccess::Send(std::shared_ptr<Request> request) {
     wire.body = request->json.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   wire.headers.push_back({std::string(Constants::Http::HEADER_NAME_APP_VERSION),
-                          engine().Service<SettingsService>().settings.appVersion});
+                          SettingsService::Of(engine()).settings.appVersion});
   requestSent.Invoke(request->url, request->json);
+  // Should this object go during the request, the coroutine ends with it (it is tied).
   const HttpResult result = co_await client_->Post(std::move(wire));
-  // The client went with this object: nobody is left to tell.
-  if (!self) co_return;
   Handle(request, result, ticket);
 }
 
@@ -312,10 +310,7 @@ HttpAccess::Reader HttpAccess::ReadTyped(TypedReply typed) {
 }
 
 std::function<void()> HttpAccess::Later(std::function<Task<void>()> task) {
-  Ref<HttpAccess> self(this);
-  return [self, task = std::move(task)] {
-    if (HttpAccess* access = self.get()) access->StartTask(task(), "HttpAccess retry");
-  };
+  return WhileAlive(this, [this, task = std::move(task)] { StartTask(task(), "HttpAccess retry"); });
 }
 
 std::string HttpAccess::TextOf(std::string_view key) {
@@ -373,12 +368,9 @@ void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
   login["id"] = account->userId;
   login["password"] = account->password;
   auto again = Later(std::move(resend));
-  Ref<HttpAccess> self(this);
   auto renewal = NewRequest(
-      engine().Service<Constants::Http>().API_LOGIN, std::move(login),
-      ReadUntyped([self, again](const nlohmann::json& reply) {
-        HttpAccess* access = self.get();
-        if (!access) return;
+      Constants::Http::Of(engine()).API_LOGIN, std::move(login),
+      ReadUntyped(WhileAlive(this, [this, again](const nlohmann::json& reply) {
         std::string token;
         try {
           ReadReplyField(reply, "token", token);
@@ -387,12 +379,12 @@ void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
         }
         if (token.empty()) {
           Log::Error("The log-in reply carries no token");
-          access->ports().presenter().ShowAuthenticationError();
+          ports().presenter().ShowAuthenticationError();
           return;
         }
-        access->ports().credentials().StoreAccessToken(std::move(token));
+        ports().credentials().StoreAccessToken(std::move(token));
         again();
-      }),
+      })),
       {}, {});
   // A renewal is never renewed itself.
   renewal->tokenRenewed = true;

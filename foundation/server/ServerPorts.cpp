@@ -53,8 +53,6 @@ ServerPorts::ServerPorts(Engine& /*engine*/)
 
 ServerPorts::~ServerPorts() = default;
 
-ServerPorts& ServerPorts::Of(Engine& engine) { return engine.Service<ServerPorts>(); }
-
 void ServerPorts::Set(std::unique_ptr<HttpErrorPresenter> presenter) {
   presenter_ = OrStandIn<HttpErrorPresenter, LoggingPresenter>(std::move(presenter));
 }

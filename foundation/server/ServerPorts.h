@@ -11,16 +11,14 @@
 #include "foundation/server/HttpErrorPresenter.h"
 #include "foundation/server/ServerCredentials.h"
 #include "foundation/server/TextLookup.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
-class Engine;
-
-class ServerPorts {
+class ServerPorts : public PerEngine<ServerPorts> {
  public:
   explicit ServerPorts(Engine& engine);
   ~ServerPorts();
-  static ServerPorts& Of(Engine& engine);
 
   HttpErrorPresenter& presenter() { return *presenter_; }
   ServerCredentials& credentials() { return *credentials_; }

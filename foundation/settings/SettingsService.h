@@ -4,12 +4,13 @@
 #pragma once
 
 #include "foundation/settings/AppSettings.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class SettingsService {
+class SettingsService : public PerEngine<SettingsService> {
  public:
   explicit SettingsService(Engine& /*engine*/) {}
 

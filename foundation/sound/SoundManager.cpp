@@ -330,14 +330,12 @@ Task<void> SoundManager::LoadSound(SoundType type, std::string name, std::functi
     if (entry->Clip && callback) callback();
     co_return;
   }
-  Ref<SoundManager> self(this);
   Engine& engine = this->engine();
   std::shared_ptr<const AudioClip> clip;
-  const bool fromCatalog = engine.Service<AssetCatalog>().Exists(name);
+  const bool fromCatalog = AssetCatalog::Of(engine).Exists(name);
   if (fromCatalog) {
-    auto load = engine.Service<AssetCatalog>().LoadAsync(name);
+    auto load = AssetCatalog::Of(engine).LoadAsync(name);
     co_await Until([load] { return load->isDone(); });
-    if (!self) co_return;
     if (load->status() == AssetLoadStatus::Failed) {
       Log::Warning("Sound {} could not be loaded: {}", name, load->error());
       co_return;
@@ -430,15 +428,13 @@ void SoundManager::StepFade(float dt) {
 }
 
 Task<void> SoundManager::WaitFade() {
-  Ref<SoundManager> self(this);
-  while (self && self->_isFadeOn) co_await NextFrame();
+  while (_isFadeOn) co_await NextFrame();
 }
 
 Task<void> SoundManager::SoundChange(std::string bgmname) {
   if (PlayingBgmName() == bgmname) co_return;
-  Ref<SoundManager> self(this);
   co_await WaitFade();
-  if (self) PlayBgm(bgmname, BgmOption::StopOthers, 0);
+  PlayBgm(bgmname, BgmOption::StopOthers, 0);
 }
 
 std::string SoundManager::Describe() const {

@@ -5,6 +5,6 @@
 
 namespace nk {
 
-bool MenuProposalScrollData::isConditionsClear() { return Engine::Current().Service<MissionConditions>().IsClear(*this); }
+bool MenuProposalScrollData::isConditionsClear(Engine& engine) { return MissionConditions::Of(engine).IsClear(*this); }
 
 }  // namespace nk

@@ -13,6 +13,8 @@
 
 namespace nk {
 
+class Engine;
+
 namespace Constants {
 enum class MissionCategory { Standard = 0, Daily = 1 };
 }  // namespace Constants
@@ -40,7 +42,7 @@ class MenuProposalScrollData : public IUIScrollContentData {
 
   // Whether the mission's condition holds now, by the rule the missions feature installs in
   // the engine's MissionConditions; the rule may update `progress` and `missionValue`.
-  bool isConditionsClear();
+  bool isConditionsClear(Engine& engine);
 };
 
 }  // namespace nk

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <functional>
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 class MenuProposalScrollData;
 
-class MissionConditions {
+class MissionConditions : public PerEngine<MissionConditions> {
  public:
   using Rule = std::function<bool(MenuProposalScrollData&)>;
 

@@ -4,8 +4,6 @@
 
 namespace nk {
 
-UserStatusManager& UserStatusManager::Get() { return Engine::Current().Service<UserStatusManager>(); }
-
 void UserStatusManager::ReceiveAPI(const ApiResponseUserStatus& r) {
   lv = 1;
   exp = r.exp;
@@ -48,7 +46,7 @@ bool UserStatusManager::badges_menu() {
   bool any = false;
   for (auto* list : {&dailyMissionData, &totalMissionData}) {
     for (const std::shared_ptr<MenuProposalScrollData>& mission : *list) {
-      if (mission && mission->clearFlag == 0 && mission->isConditionsClear()) any = true;
+      if (mission && mission->clearFlag == 0 && mission->isConditionsClear(engine_)) any = true;
     }
   }
   return any;

@@ -13,17 +13,16 @@
 #include "foundation/server/ApiResponseUserProfile.h"
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "foundation/status/MenuProposalScrollData.h"
+#include "platform/core/Engine.h"
 #include "platform/text/DateTime.h"
 
 namespace nk {
 
-class Engine;
-
-class UserStatusManager : public ApiResponseUserStatus::ReviewFlag, public UserProfile {
+class UserStatusManager : public ApiResponseUserStatus::ReviewFlag,
+                          public UserProfile,
+                          public PerEngine<UserStatusManager> {
  public:
-  explicit UserStatusManager(Engine& /*engine*/) {}
-  // The current engine's status.
-  static UserStatusManager& Get();
+  explicit UserStatusManager(Engine& engine) : engine_(engine) {}
 
   // The user level (ReceiveAPI sets 1; the status header computes the real one from exp),
   // the experience points and the coins.
@@ -67,6 +66,8 @@ class UserStatusManager : public ApiResponseUserStatus::ReviewFlag, public UserP
  private:
   ApiResponseUserStatus::ReviewFlag& review() { return *this; }
   UserProfile& profile() { return *this; }
+
+  Engine& engine_;
 };
 
 }  // namespace nk

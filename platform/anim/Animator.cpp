@@ -140,9 +140,9 @@ std::string Animator::Describe() const {
 
 void Animator::OnEnable() {
   Reset();
-  engine().Service<AnimatorSystem>().Add(*this);
+  AnimatorSystem::Of(engine()).Add(*this);
 }
 
-void Animator::OnDisable() { engine().Service<AnimatorSystem>().Remove(*this); }
+void Animator::OnDisable() { AnimatorSystem::Of(engine()).Remove(*this); }
 
 }  // namespace nk

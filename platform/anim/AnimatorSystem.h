@@ -5,13 +5,14 @@
 
 #include "platform/core/Loop.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Animator;
 class Engine;
 
-class AnimatorSystem final : public System {
+class AnimatorSystem final : public System, public PerEngine<AnimatorSystem> {
  public:
   explicit AnimatorSystem(Engine& engine);
   ~AnimatorSystem() override;

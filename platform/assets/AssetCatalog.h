@@ -1,6 +1,6 @@
 // The addressable-asset catalog, read side: which addresses exist, where their files are,
 // their labels and sizes, and asynchronous loads by address. One per engine
-// (engine.Service<AssetCatalog>()); the app opens the packed content's catalog at start.
+// (AssetCatalog::Of(engine)); the app opens the packed content's catalog at start.
 // A load reads the file in the next frame's posted-calls phase, checks its size against
 // the catalog and ends there, on the main thread. With a download cache set, an entry
 // whose file was downloaded (RemoteCatalog) is read from the cache, else from the folder;
@@ -19,12 +19,13 @@
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/assets/AssetEntry.h"
 #include "platform/assets/AssetLoad.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class AssetCatalog {
+class AssetCatalog : public PerEngine<AssetCatalog> {
  public:
   explicit AssetCatalog(Engine& engine) : engine_(engine) {}
 

@@ -111,12 +111,12 @@ Task<std::optional<BuiltinResource>> BuiltinResources::LoadAsync(std::string pat
   return ReadOnWorker(engine_, folder_, std::move(path));
 }
 
-TaskHandle BuiltinResources::LoadAsync(std::string path, Loaded done, const LifeTracked* owner) {
+TaskHandle BuiltinResources::LoadAsync(std::string path, Loaded done) {
   auto run = [](Task<std::optional<BuiltinResource>> load, Loaded done) -> Task<void> {
     done(co_await load);
   };
   std::string origin = "BuiltinResources.LoadAsync " + path;
-  return engine_.tasks().Start(run(LoadAsync(std::move(path)), std::move(done)), std::move(origin), owner);
+  return engine_.tasks().Start(run(LoadAsync(std::move(path)), std::move(done)), std::move(origin));
 }
 
 }  // namespace nk

@@ -3,7 +3,7 @@
 // names a file with or without its extension ("Sound/Voice/vo_01_0001" finds
 // vo_01_0001.ogg). Names often come from downloaded scripts and tables, so only plain
 // paths are looked up: anything that could leave the folder is not found. A per-engine
-// service (engine.Service<BuiltinResources>()).
+// service (BuiltinResources::Of(engine)).
 #pragma once
 
 #include <filesystem>
@@ -15,13 +15,14 @@
 #include "platform/assets/BuiltinResource.h"
 #include "platform/core/Task.h"
 #include "platform/core/TaskScheduler.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 class LifeTracked;
 
-class BuiltinResources {
+class BuiltinResources : public PerEngine<BuiltinResources> {
  public:
   using Loaded = std::function<void(std::optional<BuiltinResource>)>;
 
@@ -47,9 +48,9 @@ class BuiltinResources {
   // Reads on a worker thread; the task resumes on the main thread in a later frame with
   // the resource, or none when it is not found.
   Task<std::optional<BuiltinResource>> LoadAsync(std::string path) const;
-  // The same with a callback, which runs on the main thread once, found or not, unless
-  // the owner died first.
-  TaskHandle LoadAsync(std::string path, Loaded done, const LifeTracked* owner = nullptr);
+  // The same with a callback, which runs on the main thread once, found or not (bind it to
+  // its owner with WhileAlive).
+  TaskHandle LoadAsync(std::string path, Loaded done);
 
  private:
   Engine& engine_;

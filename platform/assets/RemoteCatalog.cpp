@@ -128,7 +128,7 @@ void RemoteCatalog::Configure(RemoteCatalogOptions options) {
   published_.reset();
   options_ = std::move(options);
   while (!options_.host.empty() && options_.host.back() == '/') options_.host.pop_back();
-  engine_.Service<AssetCatalog>().SetCacheFolder(options_.cacheFolder);
+  AssetCatalog::Of(engine_).SetCacheFolder(options_.cacheFolder);
 }
 
 HttpClient& RemoteCatalog::client() {

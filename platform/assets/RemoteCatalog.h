@@ -4,7 +4,7 @@
 // clears the cache. Each file goes to a part file first and is renamed into the cache only
 // whole, of the catalog's size and SHA-256, so a broken transfer never counts as present;
 // a broken one is resumed, a damaged one restarted, a few times per file. One per engine
-// (engine.Service<RemoteCatalog>()); configuring it points the engine's AssetCatalog at
+// (RemoteCatalog::Of(engine)); configuring it points the engine's AssetCatalog at
 // the cache, so that loads read downloaded files from there.
 //
 // The published catalog is outside input: it is refused whole when an address is not a
@@ -24,6 +24,7 @@
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/assets/AssetOperation.h"
 #include "platform/net/HttpClient.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
@@ -39,7 +40,7 @@ struct RemoteCatalogOptions {
   int attemptsPerFile = 3;
 };
 
-class RemoteCatalog {
+class RemoteCatalog : public PerEngine<RemoteCatalog> {
  public:
   explicit RemoteCatalog(Engine& engine);
   ~RemoteCatalog();

@@ -85,7 +85,7 @@ std::string AudioSource::Describe() const {
 }
 
 void AudioSource::Awake() {
-  system_ = &engine().Service<AudioSystem>();
+  system_ = &AudioSystem::Of(engine());
   system_->Add(*this);
 }
 

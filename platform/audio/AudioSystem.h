@@ -1,7 +1,7 @@
 // The engine's audio: every AudioSource, the mix and the output device. In the loop's
 // audio phase it renders the interval since the last frame from the unscaled frame time:
 // each source's voices at their volume, summed and clamped to [-1, 1], and written to
-// the device. A per-engine service (engine.Service<AudioSystem>()); the device is a
+// the device. A per-engine service (AudioSystem::Of(engine)); the device is a
 // NullAudioDevice until the app sets another.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
@@ -18,7 +19,7 @@ class AudioClip;
 class AudioSource;
 class Engine;
 
-class AudioSystem final : public System {
+class AudioSystem final : public System, public PerEngine<AudioSystem> {
  public:
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;

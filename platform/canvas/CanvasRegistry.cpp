@@ -14,7 +14,6 @@ CanvasRegistry::CanvasRegistry(Engine& engine) : engine_(engine) { engine.loop()
 
 CanvasRegistry::~CanvasRegistry() { engine_.loop().RemoveSystem(this); }
 
-CanvasRegistry& CanvasRegistry::Of(Engine& engine) { return engine.Service<CanvasRegistry>(); }
 
 void CanvasRegistry::Add(Canvas& canvas) {
   Remove(canvas);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Loop.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
@@ -21,11 +22,10 @@ class LateUpdater {
   virtual void LateUpdate() = 0;
 };
 
-class CanvasRegistry final : public System {
+class CanvasRegistry final : public System, public PerEngine<CanvasRegistry> {
  public:
   explicit CanvasRegistry(Engine& engine);
   ~CanvasRegistry() override;
-  static CanvasRegistry& Of(Engine& engine);
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);

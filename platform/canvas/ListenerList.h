@@ -1,6 +1,6 @@
 // The listeners of a widget's event (a button's click, a slider's value change): added,
-// removed one by one through the id AddListener gave, or cleared. A listener may name an
-// owner; it stops running once the owner is dead. A copy of a widget starts without
+// removed one by one through the id AddListener gave, or cleared. A listener that must
+// stop with its owner is bound to it (WhileAlive). A copy of a widget starts without
 // listeners.
 #pragma once
 
@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/core/Event.h"
-#include "platform/core/Ref.h"
 
 namespace nk {
 
@@ -25,12 +24,7 @@ class ListenerList {
   ListenerList(const ListenerList&) {}
   ListenerList& operator=(const ListenerList&) = delete;
 
-  ListenerId AddListener(Listener listener, const LifeTracked* owner = nullptr) {
-    if (owner) {
-      listener = [life = owner->LifeToken(), fn = std::move(listener)](Args... args) {
-        if (!life.expired()) fn(args...);
-      };
-    }
+  ListenerId AddListener(Listener listener) {
     const ListenerId id = ++nextId_;
     connections_.emplace(id, event_.Connect(std::move(listener)));
     return id;

@@ -8,7 +8,6 @@ namespace nk {
 
 RenderTexturePool::RenderTexturePool(Engine&) {}
 
-RenderTexturePool& RenderTexturePool::Of(Engine& engine) { return engine.Service<RenderTexturePool>(); }
 
 RenderTexturePtr RenderTexturePool::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {
   auto it = std::find_if(idle_.begin(), idle_.end(), [&](const RenderTexturePtr& t) {

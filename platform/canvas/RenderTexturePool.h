@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "platform/canvas/RenderTexture.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class RenderTexturePool {
+class RenderTexturePool : public PerEngine<RenderTexturePool> {
  public:
   explicit RenderTexturePool(Engine& engine);
-  static RenderTexturePool& Of(Engine& engine);
 
   // Created and ready to draw into.
   RenderTexturePtr GetTemporary(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::ARGB32);

@@ -7,7 +7,6 @@ namespace nk {
 
 Screen::Screen(Engine&) {}
 
-Screen& Screen::Of(Engine& engine) { return engine.Service<Screen>(); }
 
 void Screen::SetSize(int width, int height) {
   NK_ASSERT(width > 0 && height > 0, "a screen needs a positive size");

@@ -4,18 +4,18 @@
 
 #include "platform/canvas/Rect.h"
 #include "platform/core/Event.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class Screen {
+class Screen : public PerEngine<Screen> {
  public:
   static constexpr int kDefaultWidth = 1080;
   static constexpr int kDefaultHeight = 1920;
 
   explicit Screen(Engine& engine);
-  static Screen& Of(Engine& engine);
 
   int width() const { return width_; }
   int height() const { return height_; }

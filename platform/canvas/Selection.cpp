@@ -8,7 +8,6 @@ namespace nk {
 
 Selection::Selection(Engine&) {}
 
-Selection& Selection::Of(Engine& engine) { return engine.Service<Selection>(); }
 
 void Selection::Select(GameObject* object) {
   if (selecting_) {

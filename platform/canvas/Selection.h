@@ -5,16 +5,16 @@
 
 #include "platform/canvas/EventData.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 class GameObject;
 
-class Selection {
+class Selection : public PerEngine<Selection> {
  public:
   explicit Selection(Engine& engine);
-  static Selection& Of(Engine& engine);
 
   GameObject* selected() const { return selected_.get(); }
   // A select or deselect handler that selects again is ignored (with a warning) until the

@@ -24,7 +24,6 @@ Typesetter::Typesetter(Engine&) {}
 
 Typesetter::~Typesetter() = default;
 
-Typesetter& Typesetter::Of(Engine& engine) { return engine.Service<Typesetter>(); }
 
 FontMetrics* Typesetter::Metrics(std::string_view font) {
   auto it = fonts_.find(std::string(font));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/canvas/Rect.h"
+#include "platform/core/Engine.h"
 #include "platform/text/LineBreaker.h"
 
 namespace nk {
@@ -47,11 +48,10 @@ struct TextLayout {
   Vec2 size;
 };
 
-class Typesetter {
+class Typesetter : public PerEngine<Typesetter> {
  public:
   explicit Typesetter(Engine& engine);
   ~Typesetter();
-  static Typesetter& Of(Engine& engine);
 
   TextLayout Layout(std::u16string_view units, const TextStyle& style, const Rect& rect);
   // Each unit's advance in font sizes, as Layout places them.

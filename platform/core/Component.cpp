@@ -27,7 +27,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  ++GameObject::structureVersion_;
+  gameObject_->StructureChanged();
   gameObject_->engine().loop().ScheduleDestroy(*this);
 }
 
@@ -46,7 +46,7 @@ TaskHandle Component::StartTask(Task<void> task, std::string_view label) {
     return TaskHandle();
   }
   auto record = engine().tasks().StartRecord(std::move(task), std::move(origin), this);
-  if (!record->finished) {
+  if (!record->ended()) {
     std::erase_if(tasks_, [](const std::weak_ptr<TaskRecord>& r) { return r.expired(); });
     tasks_.push_back(record);
   }
@@ -55,19 +55,20 @@ TaskHandle Component::StartTask(Task<void> task, std::string_view label) {
 
 void Component::StopAllTasks() {
   for (auto& weak : tasks_)
-    if (auto record = weak.lock()) record->cancelled = true;
+    TaskHandle(weak).Stop();
   tasks_.clear();
 }
 
 void Component::Activate() {
-  if (destroyed_) return;
+  // Nothing of a destroyed object wakes or enables again.
+  if (destroyed_ || gameObject_->destroyed()) return;
   if (!awoken_) {
     awoken_ = true;
     Awake();
   }
   if (!enabled_ || live_ || !gameObject_->activeInHierarchy()) return;
   live_ = true;
-  ++GameObject::structureVersion_;
+  gameObject_->StructureChanged();
   OnEnable();
   if (live_) gameObject_->engine().loop().RegisterUpdate(*this);
 }
@@ -76,10 +77,12 @@ void Component::Deactivate(bool hierarchyChange) {
   if (hierarchyChange) StopAllTasks();
   if (!live_) return;
   live_ = false;
-  ++GameObject::structureVersion_;
+  gameObject_->StructureChanged();
   gameObject_->engine().loop().UnregisterUpdate(*this);
   OnDisable();
 }
+
+bool Component::HooksRun() const { return live_ && !destroyed_ && !gameObject_->destroyed(); }
 
 void Component::RunStart() {
   if (started_) return;

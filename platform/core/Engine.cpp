@@ -8,15 +8,10 @@
 #include "platform/core/Assert.h"
 
 namespace nk {
-namespace {
-Engine* current = nullptr;
-}
 
-Engine::Engine(std::shared_ptr<Clock> clock)
-    : clock_(std::move(clock)), loop_(*this), tasks_(*this), timers_(*this), previous_(current) {
+Engine::Engine(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), loop_(*this), tasks_(*this), timers_(*this) {
   startMonotonic_ = clock_->MonotonicSeconds();
   scenes_ = std::make_unique<SceneManager>(*this);
-  current = this;
 }
 
 Engine::~Engine() {
@@ -29,19 +24,7 @@ Engine::~Engine() {
   scenes_.reset();
   services_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  if (current == this) current = previous_;
 }
-
-std::shared_ptr<std::atomic<int>> CurrentWorkerCounter() {
-  return current ? current->workersRunning() : nullptr;
-}
-
-Engine& Engine::Current() {
-  NK_ASSERT(current, "no engine is running");
-  return *current;
-}
-
-Engine* Engine::CurrentOrNull() { return current; }
 
 void Engine::StepSeconds(double seconds, double dt) {
   const auto frames = static_cast<long>(std::ceil(seconds / dt - 1e-9));

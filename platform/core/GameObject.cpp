@@ -11,11 +11,14 @@ GameObject::GameObject(Scene& scene, std::string name, GameObject* parent)
     : name_(std::move(name)), scene_(&scene), parent_(parent) {}
 
 GameObject::~GameObject() {
+  held_.clear();  // no listener runs on a dying object
   components_.clear();
   children_.clear();
 }
 
 Engine& GameObject::engine() const { return scene_->engine(); }
+
+void GameObject::StructureChanged() const { ++engine().structureVersion_; }
 
 GameObject* GameObject::parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
 
@@ -42,7 +45,7 @@ void GameObject::RefreshActive() {
   bool should = activeSelf_ && !destroyed_ && parentActive;
   if (should == activeInHierarchy_) return;
   activeInHierarchy_ = should;
-  ++structureVersion_;
+  StructureChanged();
   // Hooks may add or remove components and children: walk by index and re-read sizes.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (should != activeInHierarchy_) return;  // a hook flipped this object again
@@ -72,7 +75,7 @@ GameObject& GameObject::AddChild(std::string name, int index) {
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
-  ++structureVersion_;
+  StructureChanged();
   child->parent_ = this;
   if (index < 0 || static_cast<std::size_t>(index) >= children_.size()) {
     children_.push_back(std::move(child));
@@ -120,7 +123,7 @@ void GameObject::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
-  ++structureVersion_;
+  StructureChanged();
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
@@ -139,7 +142,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   NK_ASSERT(!destroyed_, "component added to a destroyed object");
   Component& ref = *component;
   ref.gameObject_ = this;
-  ++structureVersion_;
+  StructureChanged();
   components_.push_back(std::move(component));
   if (activeInHierarchy_) ref.Activate();
 }
@@ -190,7 +193,7 @@ void GameObject::Destroy() {
 }
 
 void GameObject::MarkDestroyed() {
-  ++structureVersion_;
+  StructureChanged();
   destroyed_ = true;
   for (auto& c : children_) c->MarkDestroyed();
 }

@@ -13,6 +13,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -125,6 +126,9 @@ class GameObject final : public LifeTracked {
   // Keeps this root object alive across scene changes.
   void DontDestroyOnLoad();
 
+  // Keeps the connection until this object is freed: a listener tied to its life.
+  void Hold(Connection connection) { held_.push_back(std::move(connection)); }
+
   Scene& scene() const { return *scene_; }
   Engine& engine() const;
 
@@ -134,11 +138,6 @@ class GameObject final : public LifeTracked {
 
   // Full path from the scene root, for logs.
   std::string Path() const;
-
-  // Grows whenever, anywhere, an object is added, moved, reordered, activated, deactivated
-  // or destroyed, or a component is added, enabled, disabled or destroyed: caches built
-  // from the tree (the UI raycast's) rebuild once it has moved on. Main thread only.
-  static std::uint64_t structureVersion() { return structureVersion_; }
 
  private:
   friend class Scene;
@@ -154,6 +153,7 @@ class GameObject final : public LifeTracked {
   std::unique_ptr<GameObject> Detach();
   void Adopt(std::unique_ptr<GameObject> child, int index);
   static GameObject& CopyTree(const GameObject& original, GameObject& parent, CloneMap& map);
+  void StructureChanged() const;
 
   std::string name_;
   bool activeSelf_ = true;
@@ -165,7 +165,7 @@ class GameObject final : public LifeTracked {
   GameObject* parent_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  static inline std::uint64_t structureVersion_ = 0;
+  std::vector<Connection> held_;
 };
 
 // Maps objects and components of an instantiated original to their copies.

@@ -8,7 +8,7 @@
 
 namespace nk {
 namespace {
-constexpr std::int32_t kPendingSlot = -2;
+constexpr std::int32_t kQueuedSlot = -2;
 }
 
 // The order of one frame. Everything that runs per frame runs from here.
@@ -23,13 +23,12 @@ void Loop::Step(double dt) {
   RunSystems(Phase::Tweens);
   RunSystems(Phase::Animators);
   RunSystems(Phase::Layout);
-  RunSystems(Phase::Draw);
   SweepDestroyed();
   engine_.scenes().ActivatePending();
 }
 
 void Loop::BeginFrame(double dt) {
-  if (engine_.framesWaitForWorkers()) engine_.WaitForWorkers(5);
+  if (engine_.framesWaitForWorkers()) engine_.WaitForWorkers(Engine::kFrameWorkerWaitSeconds);
   Time& t = engine_.time_;
   t.frameCount += 1;
   t.unscaledDeltaTime = static_cast<float>(dt);
@@ -40,18 +39,17 @@ void Loop::BeginFrame(double dt) {
   t.realtimeSinceStartup = engine_.clock().MonotonicSeconds() - engine_.startMonotonic_;
 }
 
-void Loop::AddSystem(Phase phase, System* system) { systems_.emplace_back(phase, system); }
+void Loop::AddSystem(Phase phase, System* system) { systems_[static_cast<std::size_t>(phase)].Add(system); }
 
 void Loop::RemoveSystem(System* system) {
-  for (auto& entry : systems_)
-    if (entry.second == system) entry.second = nullptr;
+  for (auto& systems : systems_) systems.Remove(system);
 }
 
 void Loop::RunSystems(Phase phase) {
-  const std::size_t count = systems_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (systems_[i].first == phase && systems_[i].second) systems_[i].second->Step(engine_);
-  std::erase_if(systems_, [](const auto& entry) { return entry.second == nullptr; });
+  FrameList<System*>& systems = systems_[static_cast<std::size_t>(phase)];
+  systems.Join();
+  systems.Visit([this](System* system) { system->Step(engine_); });
+  systems.Sweep();
 }
 
 void Loop::Post(std::function<void()> fn) {
@@ -76,41 +74,29 @@ void Loop::RunPosted() {
 
 void Loop::RegisterUpdate(Component& component) {
   if (component.updateSlot_ != -1) return;
-  component.updateSlot_ = kPendingSlot;
-  added_.push_back(&component);
+  component.updateSlot_ = kQueuedSlot;
+  updates_.Add(&component);
 }
 
 void Loop::UnregisterUpdate(Component& component) {
-  if (component.updateSlot_ >= 0) {
-    updates_[component.updateSlot_] = nullptr;
-    ++holes_;
-  } else if (component.updateSlot_ == kPendingSlot) {
-    std::replace(added_.begin(), added_.end(), &component, static_cast<Component*>(nullptr));
-  }
+  if (component.updateSlot_ >= 0) updates_.RemoveAt(static_cast<std::size_t>(component.updateSlot_));
+  if (component.updateSlot_ == kQueuedSlot) updates_.Remove(&component);
   component.updateSlot_ = -1;
 }
 
 void Loop::RunUpdates() {
   // Components enabled since the last update phase join now, and start first.
-  std::vector<Component*> joined;
-  joined.swap(added_);
-  for (Component* c : joined) {
-    if (!c) continue;
-    c->updateSlot_ = static_cast<std::int32_t>(updates_.size());
-    updates_.push_back(c);
-  }
-  for (Component* c : joined)
-    if (c && c->live_ && !c->destroyed_) c->RunStart();
-  // Components enabled during this phase wait in added_ for the next frame.
-  const std::size_t count = updates_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updates_[i];
-    if (c && !c->destroyed_ && !c->gameObject_->destroyed()) c->RunUpdate();
-  }
-  if (holes_ == 0) return;
-  std::erase(updates_, nullptr);
-  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->updateSlot_ = static_cast<std::int32_t>(i);
-  holes_ = 0;
+  const std::size_t first = updates_.joinedCount();
+  std::span<Component*> joined = updates_.Join();
+  for (std::size_t i = 0; i < joined.size(); ++i) joined[i]->updateSlot_ = static_cast<std::int32_t>(first + i);
+  for (Component*& c : joined)
+    if (c && c->HooksRun()) c->RunStart();
+  // Components enabled during this phase wait for the next frame.
+  updates_.Visit([](Component* c) {
+    if (c->HooksRun()) c->RunUpdate();
+  });
+  if (!updates_.Sweep()) return;
+  for (std::size_t i = 0; i < updates_.joinedCount(); ++i) updates_[i]->updateSlot_ = static_cast<std::int32_t>(i);
 }
 
 void Loop::ScheduleDestroy(GameObject& object) { doomedObjects_.push_back(&object); }

@@ -1,11 +1,16 @@
 // One frame of the engine, in a fixed order (see Step). Systems of the layers above (audio,
-// input, tweens, animators, layout, drawing) register for their phase. Work added during a phase
-// first runs in the next frame; what is removed during a phase is marked and swept.
+// input, tweens, animators, layout) register for their phase. Work added during a phase
+// first runs in the next frame; what is removed during a phase is marked and swept (each
+// list is a FrameList). Drawing is not a phase: the front-ends draw after the step.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
+
+#include "platform/core/FrameList.h"
 
 namespace nk {
 
@@ -15,7 +20,8 @@ class GameObject;
 
 // Audio runs first: it renders the interval that ended with this frame's start, so what
 // the rest of the frame starts to play is first heard in the next frame.
-enum class Phase { Audio, Input, Tweens, Animators, Layout, Draw };
+enum class Phase { Audio, Input, Tweens, Animators, Layout };
+inline constexpr std::size_t kPhaseCount = 5;
 
 class System {
  public:
@@ -42,7 +48,7 @@ class Loop {
   void ScheduleDestroy(GameObject& object);
   void ScheduleDestroy(Component& component);
 
-  std::size_t updateCount() const { return updates_.size() - holes_; }
+  std::size_t updateCount() const { return updates_.size(); }
 
   // Runs the destroy hooks of everything destroyed so far and frees it. The loop calls it
   // at the end of each frame; scene changes call it too.
@@ -55,12 +61,10 @@ class Loop {
   void RunUpdates();
 
   Engine& engine_;
-  std::vector<std::pair<Phase, System*>> systems_;
+  std::array<FrameList<System*>, kPhaseCount> systems_;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
-  std::vector<Component*> updates_;
-  std::vector<Component*> added_;
-  std::size_t holes_ = 0;
+  FrameList<Component*> updates_;
   std::vector<GameObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
 };

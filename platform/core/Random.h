@@ -1,16 +1,17 @@
 // The engine's random numbers for game logic (line variants, picks): one generator per
-// engine (engine.Service<Random>()), seeded from the system unless a test seeds it.
+// engine (Random::Of(engine)), seeded from the system unless a test seeds it.
 // Not for secrets: those come from crypto::RandomBytes.
 #pragma once
 
 #include <cstdint>
 #include <random>
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class Random {
+class Random : public PerEngine<Random> {
  public:
   explicit Random(Engine& engine);
 

@@ -1,8 +1,11 @@
-// Weak references to engine objects. An object destroyed at the end of a frame reads as
-// null through every Ref to it from then on, as the engine's own references do.
+// The lifetime vocabulary of engine objects: a Ref points at an object and reads as null
+// once it died (at the end of the frame it was destroyed in); WhileAlive binds a callback
+// to its owner's life. Listening is a Connection (Event.h), which an object can hold for
+// its own life (GameObject::Hold).
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace nk {
 
@@ -46,5 +49,13 @@ class Ref {
   T* object_ = nullptr;
   std::weak_ptr<void> life_;
 };
+
+// The callback that runs fn while the owner lives and does nothing once it died.
+template <class F>
+auto WhileAlive(const LifeTracked* owner, F fn) {
+  return [life = owner->LifeToken(), fn = std::move(fn)](auto&&... args) mutable {
+    if (!life.expired()) fn(std::forward<decltype(args)>(args)...);
+  };
+}
 
 }  // namespace nk

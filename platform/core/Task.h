@@ -2,46 +2,95 @@
 // started by the scheduler (Component::StartTask, TaskScheduler::Start) or awaited by a
 // running task; awaiting another task runs it at once, inside the awaiting one. Waits
 // (NextFrame, Frames, Seconds, Until, ...) suspend the whole chain until the loop's task
-// phase finds them satisfied, at the earliest in the next frame.
+// phase finds them satisfied, at the earliest in the next frame; they allocate nothing.
+//
+// A coroutine whose first parameter is an engine object (the object of a member coroutine,
+// or a free coroutine's first reference argument) is tied to that object: once the object
+// is dead it never resumes again, and the coroutine awaiting it goes on in the next task
+// phase with an empty result (nothing for Task<void>, a value-initialised T, or an
+// ObjectDestroyedError where T has no empty value). So no coroutine reads a dead `this`.
+//
 // Build with clang: g++ 12 destroys capturing-lambda temporaries of co_await expressions
 // twice (the build refuses it).
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "platform/core/Assert.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
 
 namespace nk {
 
 struct TaskRecord;
 
-// What a suspended task waits for; checked once per frame in the task phase.
-struct Wait {
-  enum class Kind { Frames, Seconds, RealSeconds, Until, Flag };
-  Kind kind = Kind::Frames;
-  std::int64_t frames = 1;
-  double seconds = 0;
-  std::function<bool()> predicate;
-  std::shared_ptr<const std::atomic<bool>> flag;
+// What a suspended task waits for; checked once per frame in the task phase. As awaited,
+// frames and seconds count from now; the scheduler turns them into a frame and a deadline.
+struct FramesWait {
+  std::int64_t frames;
+};
+struct SecondsWait {
+  double seconds;
+  TimeKind kind;
+};
+// A predicate living in the awaiting coroutine's frame, called through a plain function.
+struct PredicateWait {
+  bool (*holds)(void* predicate);
+  void* predicate;
+};
+// A flag set by another thread (or a callback), owned by the awaiting coroutine's frame.
+struct FlagWait {
+  const std::atomic<bool>* flag;
+};
+using Wait = std::variant<FramesWait, SecondsWait, PredicateWait, FlagWait>;
+
+// The empty result of a coroutine whose object died, where its type has no empty value.
+class ObjectDestroyedError : public std::runtime_error {
+ public:
+  ObjectDestroyedError() : std::runtime_error("the object of an awaited coroutine was destroyed") {}
 };
 
 namespace detail {
 
-// Registers a wait on the chain's root record; defined in TaskScheduler.cpp.
-void Suspend(TaskRecord* record, std::coroutine_handle<> resume, Wait wait);
+struct PromiseBase;
+
+// Registers a wait of the frame on its chain's record; defined in TaskScheduler.cpp.
+void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, Wait wait);
+// The worker counter of the record's engine; defined in TaskScheduler.cpp.
+std::shared_ptr<std::atomic<int>> WorkerCounterOf(const TaskRecord& record);
 
 struct PromiseBase {
   TaskRecord* record = nullptr;
+  // The awaiting coroutine, null for a chain's root.
+  PromiseBase* parent = nullptr;
   std::coroutine_handle<> continuation;
   std::exception_ptr exception;
+  std::weak_ptr<void> ownerLife;
+  bool hasOwner = false;
+  // Set when the frame's object died: its awaiter goes on with the empty result.
+  bool abandoned = false;
+
+  PromiseBase() = default;
+  // The first parameter of the coroutine: an engine object ties the frame to its life.
+  template <class Self, class... Args>
+    requires std::derived_from<std::remove_cvref_t<Self>, LifeTracked>
+  explicit PromiseBase(Self& self, Args&... /*rest*/) : ownerLife(self.LifeToken()), hasOwner(true) {}
+  template <class First, class... Args>
+    requires(!std::derived_from<std::remove_cvref_t<First>, LifeTracked>)
+  explicit PromiseBase(First& /*first*/, Args&... /*rest*/) {}
+
+  bool ownerDead() const { return hasOwner && ownerLife.expired(); }
 
   std::suspend_always initial_suspend() noexcept { return {}; }
   struct FinalAwaiter {
@@ -59,12 +108,20 @@ struct PromiseBase {
 
 template <class T>
 struct Promise : PromiseBase {
+  using PromiseBase::PromiseBase;
   std::optional<T> value;
   template <class U>
   void return_value(U&& v) {
     value.emplace(std::forward<U>(v));
   }
   T Take() {
+    if (abandoned) {
+      if constexpr (std::is_default_constructible_v<T>) {
+        return T{};
+      } else {
+        throw ObjectDestroyedError();
+      }
+    }
     if (exception) std::rethrow_exception(exception);
     return std::move(*value);
   }
@@ -72,8 +129,10 @@ struct Promise : PromiseBase {
 
 template <>
 struct Promise<void> : PromiseBase {
+  using PromiseBase::PromiseBase;
   void return_void() noexcept {}
   void Take() {
+    if (abandoned) return;
     if (exception) std::rethrow_exception(exception);
   }
 };
@@ -84,6 +143,7 @@ template <class T = void>
 class [[nodiscard]] Task {
  public:
   struct promise_type : detail::Promise<T> {
+    using detail::Promise<T>::Promise;
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
   };
   using Handle = std::coroutine_handle<promise_type>;
@@ -120,8 +180,10 @@ class [[nodiscard]] Task {
     bool await_ready() const noexcept { return !child || child.done(); }
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
-      child.promise().record = parent.promise().record;
-      child.promise().continuation = parent;
+      detail::PromiseBase& frame = child.promise();
+      frame.record = parent.promise().record;
+      frame.parent = &parent.promise();
+      frame.continuation = parent;
       return child;
     }
     T await_resume() {
@@ -133,33 +195,52 @@ class [[nodiscard]] Task {
   Handle handle_;
 };
 
-// The awaitable form of a Wait.
+// The awaitable form of a wait on frames or time.
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     NK_ASSERT(h.promise().record, "a wait inside a task that was neither started nor awaited by a started task");
-    detail::Suspend(h.promise().record, h, std::move(wait));
+    detail::Suspend(h.promise(), h, wait);
   }
   void await_resume() const noexcept {}
 };
 
+// The awaitable form of a predicate; the predicate is kept in the awaiter, which lives in
+// the suspended coroutine's frame.
+template <class F>
+struct UntilAwaiter {
+  F predicate;
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    NK_ASSERT(h.promise().record, "a wait inside a task that was neither started nor awaited by a started task");
+    detail::Suspend(h.promise(), h, PredicateWait{&Holds, &predicate});
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  static bool Holds(void* predicate) { return static_cast<bool>((*static_cast<F*>(predicate))()); }
+};
+
 // Resumes in the next frame.
-inline WaitAwaiter NextFrame() { return {Wait{Wait::Kind::Frames, 1, 0, {}, {}}}; }
+inline WaitAwaiter NextFrame() { return {FramesWait{1}}; }
 // Resumes after n frames (at least one).
-inline WaitAwaiter Frames(std::int64_t n) { return {Wait{Wait::Kind::Frames, n < 1 ? 1 : n, 0, {}, {}}}; }
+inline WaitAwaiter Frames(std::int64_t n) { return {FramesWait{n < 1 ? 1 : n}}; }
 // Resumes at the first frame whose scaled time is at least now + seconds.
-inline WaitAwaiter Seconds(double seconds) { return {Wait{Wait::Kind::Seconds, 0, seconds, {}, {}}}; }
+inline WaitAwaiter Seconds(double seconds) { return {SecondsWait{seconds, TimeKind::Scaled}}; }
 // The same in unscaled (real) time.
-inline WaitAwaiter RealSeconds(double seconds) { return {Wait{Wait::Kind::RealSeconds, 0, seconds, {}, {}}}; }
+inline WaitAwaiter RealSeconds(double seconds) { return {SecondsWait{seconds, TimeKind::Real}}; }
 // Resumes at the first frame in which the predicate holds.
-inline WaitAwaiter Until(std::function<bool()> predicate) {
-  return {Wait{Wait::Kind::Until, 0, 0, std::move(predicate), {}}};
+template <class F>
+UntilAwaiter<F> Until(F predicate) {
+  return {std::move(predicate)};
 }
 // Resumes at the first frame in which the predicate no longer holds.
-inline WaitAwaiter While(std::function<bool()> predicate) {
-  return Until([p = std::move(predicate)] { return !p(); });
+template <class F>
+auto While(F predicate) {
+  return Until([p = std::move(predicate)]() mutable { return !p(); });
 }
 
 // A value produced later, by a callback on the main thread or by another thread, that a
@@ -200,8 +281,7 @@ class Completion {
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
       NK_ASSERT(h.promise().record, "a Completion awaited outside a started task");
-      detail::Suspend(h.promise().record, h,
-                      Wait{Wait::Kind::Flag, 0, 0, {}, std::shared_ptr<const std::atomic<bool>>(state, &state->ready)});
+      detail::Suspend(h.promise(), h, FlagWait{&state->ready});
     }
     T await_resume() {
       if (state->exception) std::rethrow_exception(state->exception);
@@ -215,24 +295,37 @@ class Completion {
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
+namespace detail {
+
+// Reads the worker counter of the awaiting task's engine without suspending.
+struct WorkerCounterAwaiter {
+  std::shared_ptr<std::atomic<int>> counter;
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> h) {
+    NK_ASSERT(h.promise().record, "RunOnWorker outside a started task");
+    counter = WorkerCounterOf(*h.promise().record);
+    return false;
+  }
+  std::shared_ptr<std::atomic<int>> await_resume() { return std::move(counter); }
+};
+
+}  // namespace detail
+
 // Runs work on a worker thread; the awaiting task resumes on the main thread with its
 // result (or its exception) in the first task phase after the work ends. The work must not
-// touch engine objects.
-// Counts the work of one engine that runs on worker threads; defined in Engine.cpp.
-std::shared_ptr<std::atomic<int>> CurrentWorkerCounter();
-
+// touch engine objects. It counts as running work of the awaiting task's engine (see
+// Engine::WaitForWorkers) until its result is set.
 template <class F>
 Task<std::invoke_result_t<F>> RunOnWorker(F work) {
   using R = std::invoke_result_t<F>;
   Completion<R> done;
-  auto counter = CurrentWorkerCounter();
-  if (counter) counter->fetch_add(1);
+  std::shared_ptr<std::atomic<int>> counter = co_await detail::WorkerCounterAwaiter{};
+  counter->fetch_add(1);
   std::thread([done, counter, work = std::move(work)]() mutable {
     struct Release {
       std::shared_ptr<std::atomic<int>> counter;
-      ~Release() {
-        if (counter) counter->fetch_sub(1);
-      }
+      ~Release() { counter->fetch_sub(1); }
     };
     Release release{counter};  // after the result is set, so a waiting frame sees it
     try {

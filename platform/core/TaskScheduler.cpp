@@ -6,42 +6,59 @@
 #include "platform/core/Log.h"
 
 namespace nk {
+namespace {
+
+// Turns a wait as awaited (from now) into the frame or deadline it ends at.
+struct Resolve {
+  const Time& time;
+  void operator()(FramesWait& w) const { w.frames += time.frameCount; }
+  void operator()(SecondsWait& w) const { w.seconds += time.Now(w.kind); }
+  void operator()(PredicateWait&) const {}
+  void operator()(FlagWait&) const {}
+};
+
+// Whether a resolved wait is over.
+struct Over {
+  const Time& time;
+  // Sums of frame times drift by a few ulps; a deadline that close counts as reached.
+  static constexpr double kEpsilon = 1e-7;
+  bool operator()(const FramesWait& w) const { return time.frameCount >= w.frames; }
+  bool operator()(const SecondsWait& w) const { return time.Now(w.kind) + kEpsilon >= w.seconds; }
+  bool operator()(const PredicateWait& w) const { return w.holds(w.predicate); }
+  bool operator()(const FlagWait& w) const { return w.flag->load(std::memory_order_acquire); }
+};
+
+// The outermost frame of the chain whose object died, or null.
+detail::PromiseBase* OutermostAbandoned(detail::PromiseBase* frame) {
+  detail::PromiseBase* dead = nullptr;
+  for (; frame; frame = frame->parent)
+    if (frame->ownerDead()) dead = frame;
+  return dead;
+}
+
+}  // namespace
 
 namespace detail {
 
-void Suspend(TaskRecord* record, std::coroutine_handle<> resume, Wait wait) {
-  const Time& time = record->engine->time();
-  record->resume = resume;
-  record->waitFrom = time.frameCount;
-  if (wait.kind == Wait::Kind::Seconds) record->waitUntil = time.time + wait.seconds;
-  if (wait.kind == Wait::Kind::RealSeconds) record->waitUntil = time.unscaledTime + wait.seconds;
-  if (wait.kind == Wait::Kind::Frames) wait.frames += time.frameCount;
-  record->wait = std::move(wait);
+void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, Wait wait) {
+  TaskRecord& record = *frame.record;
+  const Time& time = record.engine->time();
+  std::visit(Resolve{time}, wait);
+  record.resume = resume;
+  record.frame = &frame;
+  record.waitFrom = time.frameCount;
+  record.wait = wait;
 }
+
+std::shared_ptr<std::atomic<int>> WorkerCounterOf(const TaskRecord& record) { return record.engine->workersRunning(); }
 
 }  // namespace detail
 
-bool TaskHandle::done() const {
-  auto record = record_.lock();
-  return !record || record->finished || record->cancelled;
-}
-
 void TaskHandle::Stop() {
-  if (auto record = record_.lock()) record->cancelled = true;
-}
-
-WaitAwaiter TaskHandle::Wait() const {
-  return Until([record = record_] {
-    auto r = record.lock();
-    return !r || r->finished || r->cancelled;
-  });
+  if (auto record = record_.lock(); record && !record->ended()) record->state = TaskState::Stopped;
 }
 
 TaskScheduler::~TaskScheduler() { Clear(); }
-
-TaskHandle TaskScheduler::Start(Task<void> task, std::string origin, const LifeTracked* owner) {
-  return TaskHandle(StartRecord(std::move(task), std::move(origin), owner));
-}
 
 std::shared_ptr<TaskRecord> TaskScheduler::StartRecord(Task<void> task, std::string origin, const LifeTracked* owner) {
   auto record = std::make_shared<TaskRecord>();
@@ -53,23 +70,20 @@ std::shared_ptr<TaskRecord> TaskScheduler::StartRecord(Task<void> task, std::str
     record->hasOwner = true;
   }
   if (!record->task.valid()) {
-    record->finished = true;
+    record->state = TaskState::Finished;
     return record;
   }
   record->task.handle().promise().record = record.get();
   record->resume = record->task.handle();
   Resume(*record);
-  if (!record->finished) (inPhase_ ? pending_ : records_).push_back(record);
+  if (!record->ended()) records_.Add(record);
   return record;
 }
 
 void TaskScheduler::Resume(TaskRecord& record) {
-  auto handle = std::exchange(record.resume, nullptr);
-  record.running = true;
-  handle.resume();
-  record.running = false;
+  std::exchange(record.resume, nullptr).resume();
   if (!record.task.done()) return;
-  record.finished = true;
+  record.state = TaskState::Finished;
   if (auto e = record.task.handle().promise().exception) {
     try {
       std::rethrow_exception(e);
@@ -81,65 +95,58 @@ void TaskScheduler::Resume(TaskRecord& record) {
   }
 }
 
-bool TaskScheduler::Satisfied(const TaskRecord& record) const {
+bool TaskScheduler::Satisfied(TaskRecord& record) const {
   const Time& time = engine_.time();
   if (record.waitFrom >= time.frameCount) return false;  // a wait begins to count next frame
-  // Sums of frame times drift by a few ulps; a deadline that close counts as reached.
-  constexpr double kEpsilon = 1e-7;
-  switch (record.wait.kind) {
-    case Wait::Kind::Frames: return time.frameCount >= record.wait.frames;
-    case Wait::Kind::Seconds: return time.time + kEpsilon >= record.waitUntil;
-    case Wait::Kind::RealSeconds: return time.unscaledTime + kEpsilon >= record.waitUntil;
-    case Wait::Kind::Until: return record.wait.predicate();
-    case Wait::Kind::Flag: return record.wait.flag->load(std::memory_order_acquire);
+  return std::visit(Over{time}, record.wait);
+}
+
+void TaskScheduler::Step(TaskRecord& record) {
+  if (record.ended()) return;
+  if (record.hasOwner && record.ownerLife.expired()) {
+    record.state = TaskState::Stopped;
+    return;
   }
-  return false;
+  // A frame whose object died is left where it waits; its awaiter goes on without it.
+  if (detail::PromiseBase* dead = OutermostAbandoned(record.frame)) {
+    if (!dead->parent) {
+      record.state = TaskState::Stopped;
+      return;
+    }
+    dead->abandoned = true;
+    record.frame = dead->parent;
+    record.resume = dead->continuation;
+    Resume(record);
+    return;
+  }
+  bool due = false;
+  try {
+    due = Satisfied(record);
+  } catch (const std::exception& ex) {
+    Log::Error("Task '{}' ended by an exception in its wait: {}", record.origin, ex.what());
+    record.state = TaskState::Stopped;
+    return;
+  }
+  if (due) Resume(record);
 }
 
 void TaskScheduler::RunDue() {
-  inPhase_ = true;
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    TaskRecord& record = *records_[i];
-    if (record.finished || record.cancelled) continue;
-    if (record.hasOwner && record.ownerLife.expired()) {
-      record.cancelled = true;
-      continue;
-    }
-    bool due = false;
-    try {
-      due = Satisfied(record);
-    } catch (const std::exception& ex) {
-      Log::Error("Task '{}' ended by an exception in its wait: {}", record.origin, ex.what());
-      record.cancelled = true;
-      continue;
-    }
-    if (due) Resume(record);
-  }
-  inPhase_ = false;
-  // Freeing a frame runs its destructors, which may start or stop tasks: move the ended
+  records_.Join();
+  records_.Visit([this](const std::shared_ptr<TaskRecord>& record) { Step(*record); });
+  // Freeing a frame runs its destructors, which may start or stop tasks: take the ended
   // records out first.
   std::vector<std::shared_ptr<TaskRecord>> ended;
-  std::erase_if(records_, [&](const std::shared_ptr<TaskRecord>& r) {
-    if (!r->finished && !r->cancelled) return false;
+  records_.Sweep([&](const std::shared_ptr<TaskRecord>& r) {
+    if (!r->ended()) return false;
     ended.push_back(r);
     return true;
   });
-  for (auto& r : pending_) records_.push_back(std::move(r));
-  pending_.clear();
   for (auto& r : ended) r->task = Task<void>();
 }
 
 void TaskScheduler::Clear() {
-  auto records = std::move(records_);
-  auto pending = std::move(pending_);
-  records_.clear();
-  pending_.clear();
-  for (auto& r : records) {
-    r->cancelled = true;
-    r->task = Task<void>();
-  }
-  for (auto& r : pending) {
-    r->cancelled = true;
+  for (auto& r : records_.TakeAll()) {
+    if (!r->ended()) r->state = TaskState::Stopped;
     r->task = Task<void>();
   }
 }

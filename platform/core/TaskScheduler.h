@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FrameList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 
@@ -15,19 +16,30 @@ namespace nk {
 
 class Engine;
 
+enum class TaskState { Waiting, Finished, Stopped };
+
 struct TaskRecord {
   Task<void> task;
-  std::coroutine_handle<> resume;  // innermost suspended coroutine of the chain
-  Wait wait;
-  double waitUntil = 0;            // resolved deadline of a Seconds or RealSeconds wait
-  std::int64_t waitFrom = 0;       // frame in which the wait began
+  std::coroutine_handle<> resume;        // innermost suspended coroutine of the chain
+  detail::PromiseBase* frame = nullptr;  // its promise
+  Wait wait = FramesWait{1};
+  std::int64_t waitFrom = 0;  // frame in which the wait began
   std::weak_ptr<void> ownerLife;
   bool hasOwner = false;
+  TaskState state = TaskState::Waiting;
   std::string origin;
-  bool running = false;
-  bool cancelled = false;
-  bool finished = false;
   Engine* engine = nullptr;
+
+  bool ended() const { return state != TaskState::Waiting; }
+};
+
+// True once the task has finished, failed or been stopped (or was never started).
+struct TaskEnded {
+  std::weak_ptr<TaskRecord> record;
+  bool operator()() const {
+    auto r = record.lock();
+    return !r || r->ended();
+  }
 };
 
 // A caller's view of a started task: whether it ended, and a way to stop it.
@@ -35,12 +47,11 @@ class TaskHandle {
  public:
   TaskHandle() = default;
   explicit TaskHandle(std::weak_ptr<TaskRecord> record) : record_(std::move(record)) {}
-  // True once the task has finished, failed or been stopped.
-  bool done() const;
+  bool done() const { return TaskEnded{record_}(); }
   // The task never resumes again; its frame is freed in the next task phase.
   void Stop();
   // Awaits the end of the task.
-  WaitAwaiter Wait() const;
+  UntilAwaiter<TaskEnded> Wait() const { return Until(TaskEnded{record_}); }
 
  private:
   std::weak_ptr<TaskRecord> record_;
@@ -53,25 +64,24 @@ class TaskScheduler {
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-  // Runs the task at once up to its first wait. With an owner, the task ends when the
-  // owner dies. The origin names the task in logs.
-  TaskHandle Start(Task<void> task, std::string origin, const LifeTracked* owner = nullptr);
+  // Runs the task at once up to its first wait. The origin names the task in logs.
+  TaskHandle Start(Task<void> task, std::string origin) { return TaskHandle(StartRecord(std::move(task), std::move(origin), nullptr)); }
+  // The same, ending the task when the owner dies (Component::StartTask).
   std::shared_ptr<TaskRecord> StartRecord(Task<void> task, std::string origin, const LifeTracked* owner);
 
   // The task phase: resumes every task whose wait is satisfied.
   void RunDue();
   // Ends every task (engine shutdown).
   void Clear();
-  std::size_t size() const { return records_.size() + pending_.size(); }
+  std::size_t size() const { return records_.size(); }
 
  private:
   void Resume(TaskRecord& record);
-  bool Satisfied(const TaskRecord& record) const;
+  void Step(TaskRecord& record);
+  bool Satisfied(TaskRecord& record) const;
 
   Engine& engine_;
-  std::vector<std::shared_ptr<TaskRecord>> records_;
-  std::vector<std::shared_ptr<TaskRecord>> pending_;
-  bool inPhase_ = false;
+  FrameList<std::shared_ptr<TaskRecord>> records_;
 };
 
 }  // namespace nk

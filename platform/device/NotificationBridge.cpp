@@ -6,6 +6,5 @@ namespace nk {
 
 NotificationBridge::NotificationBridge(Engine& /*engine*/) : port_(std::make_unique<RecordingNotificationBridge>()) {}
 
-NotificationBridge& NotificationBridge::Of(Engine& engine) { return engine.Service<NotificationBridge>(); }
 
 }  // namespace nk

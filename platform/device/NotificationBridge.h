@@ -6,15 +6,15 @@
 
 #include "platform/device/NotificationBridgePort.h"
 #include "platform/device/RecordingNotificationBridge.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class NotificationBridge {
+class NotificationBridge : public PerEngine<NotificationBridge> {
  public:
   explicit NotificationBridge(Engine& engine);
-  static NotificationBridge& Of(Engine& engine);
 
   void CallStatic(const JavaCall& call) { port_->CallStatic(call); }
   void SetPort(std::unique_ptr<NotificationBridgePort> port) { port_ = std::move(port); }

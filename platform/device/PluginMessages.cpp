@@ -7,7 +7,6 @@
 
 namespace nk {
 
-PluginMessages& PluginMessages::Of(Engine& engine) { return engine.Service<PluginMessages>(); }
 
 void PluginMessages::Send(std::string objectName, std::string method, std::string text) {
   // The engine's services outlive its loop's posted calls, so this stays valid.

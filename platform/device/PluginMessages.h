@@ -5,15 +5,15 @@
 #pragma once
 
 #include <string>
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class PluginMessages {
+class PluginMessages : public PerEngine<PluginMessages> {
  public:
   explicit PluginMessages(Engine& engine) : engine_(engine) {}
-  static PluginMessages& Of(Engine& engine);
 
   void Send(std::string objectName, std::string method, std::string text);
 

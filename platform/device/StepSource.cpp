@@ -6,6 +6,5 @@ namespace nk {
 
 StepSource::StepSource(Engine& engine) : port_(std::make_unique<SimulatedStepSource>(engine, kReceiverObject)) {}
 
-StepSource& StepSource::Of(Engine& engine) { return engine.Service<StepSource>(); }
 
 }  // namespace nk

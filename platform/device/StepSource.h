@@ -6,18 +6,18 @@
 
 #include "platform/device/SimulatedStepSource.h"
 #include "platform/device/StepSourcePort.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class StepSource {
+class StepSource : public PerEngine<StepSource> {
  public:
   // The scene object the step plug-in sends its count to.
   static constexpr const char* kReceiverObject = "StepManager";
 
   explicit StepSource(Engine& engine);
-  static StepSource& Of(Engine& engine);
 
   StepSourcePort& port() { return *port_; }
   void SetPort(std::unique_ptr<StepSourcePort> port) { port_ = std::move(port); }

@@ -41,7 +41,6 @@ bool SystemUrlOpener::Open(const std::string& url) {
 
 UrlOpener::UrlOpener(Engine& /*engine*/) : port_(std::make_unique<RecordingUrlOpener>()) {}
 
-UrlOpener& UrlOpener::Of(Engine& engine) { return engine.Service<UrlOpener>(); }
 
 bool UrlOpener::Open(const std::string& url) { return port_->Open(url); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "platform/core/Engine.h"
 
 namespace nk {
 
@@ -44,11 +45,10 @@ class SystemUrlOpener final : public UrlOpenerPort {
 // control characters.
 bool IsWebAddress(std::string_view url);
 
-class UrlOpener {
+class UrlOpener : public PerEngine<UrlOpener> {
  public:
   // A recording opener until the front-end installs another.
   explicit UrlOpener(Engine& engine);
-  static UrlOpener& Of(Engine& engine);
 
   bool Open(const std::string& url);
   void SetPort(std::unique_ptr<UrlOpenerPort> port) { port_ = std::move(port); }

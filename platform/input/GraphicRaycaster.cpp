@@ -65,7 +65,7 @@ void GraphicRaycaster::Rebuild() const {
     add(canvas->gameObject(), -1);
     canvases_.push_back(std::move(c));
   }
-  version_ = GameObject::structureVersion();
+  version_ = engine_.structureVersion();
 }
 
 const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) const {
@@ -117,7 +117,7 @@ const GameObject* GraphicRaycaster::Hit(const Node& node, Vec2 screen) const {
 }
 
 RaycastResult GraphicRaycaster::Raycast(Vec2 screen) const {
-  if (version_ != GameObject::structureVersion()) Rebuild();
+  if (version_ != engine_.structureVersion()) Rebuild();
   // Sorting orders may have changed since the rebuild.
   std::vector<const CanvasNodes*> order;
   order.reserve(canvases_.size());

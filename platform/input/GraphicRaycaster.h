@@ -5,7 +5,7 @@
 // on it or above it lets the point through.
 //
 // The live nodes of each root canvas that hold or lead to a graphic are kept flat, in
-// drawing order, until the object tree's structure changes (GameObject::structureVersion);
+// drawing order, until the object tree's structure changes (Engine::structureVersion);
 // positions, sizes, sorting orders and switches are read afresh at every raycast. A search
 // places the nodes of each subtree in one pass, passing over what is scaled to nothing or
 // hidden by a mask the point misses, then tries only the graphics under the point.

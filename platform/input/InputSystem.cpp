@@ -17,7 +17,6 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), module_(engine) {
 
 InputSystem::~InputSystem() { engine_.loop().RemoveSystem(this); }
 
-InputSystem& InputSystem::Of(Engine& engine) { return engine.Service<InputSystem>(); }
 
 void InputSystem::Press(int pointerId, Vec2 position) {
   pending_.push_back({Kind::Press, pointerId, position, {}, 0});

@@ -13,6 +13,7 @@
 #include "platform/core/Loop.h"
 #include "platform/input/PointerInputModule.h"
 #include "platform/input/Touch.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
@@ -29,11 +30,10 @@ struct TapTarget {
   int pointerId = 0;
 };
 
-class InputSystem final : public System {
+class InputSystem final : public System, public PerEngine<InputSystem> {
  public:
   explicit InputSystem(Engine& engine);
   ~InputSystem() override;
-  static InputSystem& Of(Engine& engine);
 
   // Injection. A press of a pointer that is already down is ignored with a warning; a move
   // or release of one that is not down (or was ignored as a second finger) is ignored.

@@ -211,10 +211,7 @@ HttpClient::HttpClient(Engine& engine, HttpClientOptions options) : engine_(engi
   worker_ = std::make_unique<Worker>(options_);
 }
 
-HttpClient::~HttpClient() {
-  life_.reset();
-  worker_.reset();
-}
+HttpClient::~HttpClient() { worker_.reset(); }
 
 void HttpClient::Start(HttpRequest request, std::function<void(HttpResult)> deliver) {
   auto job = std::make_unique<PostJob>();
@@ -233,12 +230,10 @@ void HttpClient::Start(HttpRequest request, std::function<void(HttpResult)> deli
 
 void HttpClient::Post(HttpRequest request, Callback done) {
   Loop* loop = &engine_.loop();
-  std::weak_ptr<char> life = life_;
-  Start(std::move(request), [loop, life, done = std::move(done)](HttpResult result) {
-    loop->Post([life, done, result = std::move(result)]() mutable {
-      if (life.expired() || !done) return;
-      done(std::move(result));
-    });
+  if (!done) done = [](HttpResult) {};
+  // Posted back to the main thread, where the client's life is read.
+  Start(std::move(request), [loop, done = WhileAlive(this, std::move(done))](HttpResult result) {
+    loop->Post([done, result = std::move(result)]() mutable { done(std::move(result)); });
   });
 }
 
@@ -250,12 +245,9 @@ Completion<HttpResult> HttpClient::Post(HttpRequest request) {
 
 void HttpClient::Download(HttpDownloadRequest request, ProgressCallback progress, DownloadCallback done) {
   Loop* loop = &engine_.loop();
-  std::weak_ptr<char> life = life_;
-  auto deliver = [loop, life, done = std::move(done)](HttpDownloadResult result) {
-    loop->Post([life, done, result = std::move(result)]() mutable {
-      if (life.expired() || !done) return;
-      done(std::move(result));
-    });
+  if (!done) done = [](HttpDownloadResult) {};
+  auto deliver = [loop, done = WhileAlive(this, std::move(done))](HttpDownloadResult result) {
+    loop->Post([done, result = std::move(result)]() mutable { done(std::move(result)); });
   };
   auto job = std::make_unique<DownloadJob>();
   if (std::string why = Admit(*job, request.url, request.headers); !why.empty()) {
@@ -273,11 +265,11 @@ void HttpClient::Download(HttpDownloadRequest request, ProgressCallback progress
   job->part = request.PartFile();
   job->request = std::move(request);
   job->progress = std::make_shared<DownloadProgress>();
-  job->postProgress = [loop, life, state = job->progress, progress = std::move(progress)] {
-    if (!progress || state->posted.exchange(true)) return;
-    loop->Post([life, state, progress] {
+  const bool reports = static_cast<bool>(progress);
+  job->postProgress = [loop, reports, state = job->progress, progress = WhileAlive(this, std::move(progress))] {
+    if (!reports || state->posted.exchange(true)) return;
+    loop->Post([state, progress]() mutable {
       state->posted.store(false);
-      if (life.expired()) return;
       progress(state->received.load(), state->total.load());
     });
   };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/net/HttpDownloadRequest.h"
 #include "platform/net/HttpDownloadResult.h"
@@ -29,7 +30,7 @@ struct HttpClientOptions {
   std::string caFile;
 };
 
-class HttpClient {
+class HttpClient : public LifeTracked {
  public:
   using Callback = std::function<void(HttpResult)>;
   using DownloadCallback = std::function<void(HttpDownloadResult)>;
@@ -41,7 +42,7 @@ class HttpClient {
   HttpClient(Engine& engine, HttpClientOptions options);
   // Aborts what is in flight: callbacks of unfinished requests never run, and their
   // completions end with TransportError::Cancelled.
-  ~HttpClient();
+  ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
@@ -66,7 +67,6 @@ class HttpClient {
 
   Engine& engine_;
   HttpClientOptions options_;
-  std::shared_ptr<char> life_ = std::make_shared<char>();
   std::unique_ptr<Worker> worker_;
 };
 

@@ -1,18 +1,6 @@
 #include "platform/rx/Rx.h"
 
-#include <vector>
-
 namespace nk::Rx {
-namespace {
-
-// Holds the subscriptions tied to an object; they end with it.
-class SubscriptionHolder final : public Component {
- public:
-  std::vector<Subscription> subscriptions;
-  std::string TypeName() const override { return "SubscriptionHolder"; }
-};
-
-}  // namespace
 
 Observable<std::int64_t> EveryUpdate(Engine& engine) {
   return Observable<std::int64_t>([&engine](Observable<std::int64_t>::Observer observer) {
@@ -37,10 +25,6 @@ Observable<bool> OnApplicationPause(Engine& engine) { return FromEvent(engine.ap
 
 Observable<bool> OnApplicationFocus(Engine& engine) { return FromEvent(engine.applicationFocus); }
 
-void AddTo(Subscription subscription, GameObject& owner) {
-  auto* holder = owner.GetComponent<SubscriptionHolder>();
-  if (!holder) holder = &owner.AddComponent<SubscriptionHolder>();
-  holder->subscriptions.push_back(std::move(subscription));
-}
+void AddTo(Subscription subscription, GameObject& owner) { owner.Hold(std::move(subscription)); }
 
 }  // namespace nk::Rx

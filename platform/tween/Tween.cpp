@@ -13,18 +13,18 @@ Tween& Tween::SetTarget(const LifeTracked* target) {
   return *this;
 }
 
-double Tween::Step(double dt) {
-  if (!isActive()) return 0;
+std::optional<double> Tween::Step(double dt) {
+  if (!isActive()) return dt;
   if (delayElapsed_ < delay_) {
     delayElapsed_ += dt;
-    if (delayElapsed_ < delay_) return -1;
+    if (delayElapsed_ < delay_) return std::nullopt;
     dt = delayElapsed_ - delay_;
     delayElapsed_ = delay_;
   }
   const double full = FullDuration();
   const double target = position_ + dt;
   Goto(target);
-  if (!completed_) return -1;
+  if (!completed_) return std::nullopt;
   return target - full;
 }
 
@@ -80,12 +80,11 @@ void Tween::Kill(bool complete) {
   if (auto fn = std::move(onKill_)) fn();
 }
 
-WaitAwaiter Tween::WaitForCompletion() {
-  std::weak_ptr<Tween> weak = weak_from_this();
-  return Until([weak] {
-    auto t = weak.lock();
-    return !t || !t->isActive();
-  });
+bool Tween::Ended::operator()() const {
+  auto t = tween.lock();
+  return !t || !t->isActive();
 }
+
+UntilAwaiter<Tween::Ended> Tween::WaitForCompletion() { return Until(Ended{weak_from_this()}); }
 
 }  // namespace nk

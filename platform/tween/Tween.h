@@ -7,10 +7,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
-#include "platform/core/TimerQueue.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Ease.h"
 
 namespace nk {
@@ -40,9 +41,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
   Tween& OnKill(std::function<void()> fn) { onKill_ = std::move(fn); return *this; }
 
-  // Moves on by dt seconds. Returns the time left over when the tween completed in this
-  // step (0 or more), or a negative value while it runs.
-  double Step(double dt);
+  // Moves on by dt seconds. Once the tween is over (completed in this step, or ended
+  // before it), returns the part of dt it did not use; nothing while it runs on.
+  std::optional<double> Step(double dt);
   // Sets the tween to position seconds after its delay (0 .. FullDuration()).
   void Goto(double position);
   // Ends the tween; with complete, it first jumps to its end (and runs OnComplete).
@@ -66,7 +67,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const void* target() const { return targetAddress_; }
 
   // Awaits the end of the tween (completed or killed).
-  WaitAwaiter WaitForCompletion();
+  struct Ended {
+    std::weak_ptr<Tween> tween;
+    bool operator()() const;
+  };
+  UntilAwaiter<Ended> WaitForCompletion();
 
  protected:
   // Captures start values; runs once, when the tween first moves past its delay.

@@ -1,19 +1,21 @@
 // Steps every running tween of one engine in the loop's tween phase, and ends tweens whose
-// target died. Reach it as engine.Service<TweenManager>(), or through the Tweens helpers.
+// target died. Reach it as TweenManager::Of(engine), or through the Tweens helpers.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "platform/core/FrameList.h"
 #include "platform/core/Loop.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/core/Engine.h"
 
 namespace nk {
 
 class Engine;
 
-class TweenManager final : public System {
+class TweenManager final : public System, public PerEngine<TweenManager> {
  public:
   explicit TweenManager(Engine& engine);
   ~TweenManager() override;
@@ -24,7 +26,7 @@ class TweenManager final : public System {
   T& Add(std::shared_ptr<T> tween) {
     T& ref = *tween;
     if constexpr (std::is_same_v<T, Sequence>) ref.manager_ = this;
-    (stepping_ ? added_ : tweens_).push_back(std::move(tween));
+    tweens_.Add(std::move(tween));
     return ref;
   }
   // Takes a tween out of the manager (it becomes a child of a sequence).
@@ -39,9 +41,7 @@ class TweenManager final : public System {
 
  private:
   Engine& engine_;
-  std::vector<std::shared_ptr<Tween>> tweens_;
-  std::vector<std::shared_ptr<Tween>> added_;
-  bool stepping_ = false;
+  FrameList<std::shared_ptr<Tween>> tweens_;
 };
 
 }  // namespace nk

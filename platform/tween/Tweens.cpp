@@ -30,10 +30,10 @@ Tween& TransformTween(GameObject& object, std::function<T(Transform&)> get, std:
 Tween& DelayedCall(Engine& engine, double delay, std::function<void()> callback) {
   auto tween = std::make_shared<CallbackTween>(delay);
   tween->OnComplete(std::move(callback));
-  return Manager(engine).Add(std::move(tween));
+  return TweenManager::Of(engine).Add(std::move(tween));
 }
 
-Sequence& NewSequence(Engine& engine) { return Manager(engine).Add(std::make_shared<Sequence>()); }
+Sequence& NewSequence(Engine& engine) { return TweenManager::Of(engine).Add(std::make_shared<Sequence>()); }
 
 Tween& Move(GameObject& object, Vec3 end, double duration) {
   return TransformTween<Vec3>(
@@ -67,6 +67,6 @@ Tween& RotateZ(GameObject& object, float endDegrees, double duration) {
       [](Transform& t, const float& v) { t.localRotationZ = v; }, endDegrees, duration);
 }
 
-int Kill(Engine& engine, const LifeTracked* target, bool complete) { return Manager(engine).Kill(target, complete); }
+int Kill(Engine& engine, const LifeTracked* target, bool complete) { return TweenManager::Of(engine).Kill(target, complete); }
 
 }  // namespace nk::Tweens

@@ -10,13 +10,11 @@
 
 namespace nk::Tweens {
 
-inline TweenManager& Manager(Engine& engine) { return engine.Service<TweenManager>(); }
-
 // Drives any value from its current value (read at the start) to end.
 template <class T>
 ValueTween<T>& To(Engine& engine, std::function<T()> getter, std::function<void(const T&)> setter, T end,
                   double duration) {
-  return Manager(engine).Add(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
+  return TweenManager::Of(engine).Add(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
 // A value from from to to, reported at each step (the value tween with a per-step callback).
@@ -24,7 +22,7 @@ template <class T>
 ValueTween<T>& Value(Engine& engine, T from, T to, double duration, std::function<void(const T&)> onStep) {
   auto tween = std::make_shared<ValueTween<T>>([from] { return from; }, std::move(onStep), to, duration);
   tween->From(from);
-  return Manager(engine).Add(std::move(tween));
+  return TweenManager::Of(engine).Add(std::move(tween));
 }
 
 // A timer as a tween: runs callback after delay seconds.

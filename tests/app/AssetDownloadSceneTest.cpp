@@ -73,25 +73,25 @@ class AssetDownloadSceneTest : public ::testing::Test {
   bool Until(const std::function<bool()>& condition) { return testing::StepUntilReal(engine(), condition, 15); }
   bool SceneShown(const std::string& name) {
     return Until([&] {
-      const SceneTransition* t = SceneTransition::Instance();
+      const SceneTransition* t = SceneTransition::Of(engine());
       return engine().scenes().active().name() == name && t && !t->changing();
     });
   }
-  std::string CurrentMenu() const {
-    const MenuManager* m = MenuManager::Instance();
+  std::string CurrentMenu() {
+    const MenuManager* m = MenuManager::Of(engine());
     return m && m->CurrentMenu() && !m->isTransitioning ? m->CurrentMenu()->gameObject().name() : "";
   }
   // The name of the dialog in front once its opening has ended; "" when none is open.
-  static std::string FrontDialog() {
-    const UIDialogManager* dialogs = UIDialogManager::Instance();
+  std::string FrontDialog() {
+    const UIDialogManager* dialogs = UIDialogManager::Of(engine());
     if (!dialogs) return "";
     const auto open = dialogs->ActiveDialogs();
     return open.empty() || open.back()->IsAnimation() ? "" : open.back()->gameObject().name();
   }
   bool Tap(const std::string& name) { return InputSystem::Of(engine()).Tap(name).object != nullptr; }
-  void GoTo(const std::string& scene) { SceneTransition::Instance()->To(scene); }
+  void GoTo(const std::string& scene) { SceneTransition::Of(engine())->To(scene); }
 
-  RemoteCatalog& remote() { return engine().Service<RemoteCatalog>(); }
+  RemoteCatalog& remote() { return RemoteCatalog::Of(engine()); }
   bool CacheHoldsEveryDefaultFile() {
     const AssetCache cache = remote().cache();
     for (const AssetEntry& e : PackedCatalog().entries)
@@ -165,7 +165,7 @@ TEST_F(AssetDownloadSceneTest, WithNothingToDownloadTheTutorialProgressChoosesTh
       {TutorialProgress::HomeTutorial, "Home"},                {TutorialProgress::FirstStart, "Home"},
   };
   for (const auto& [progress, next] : cases) {
-    RepositoryManager::Instance()->userInformationRepository.progress = progress;
+    RepositoryManager::Of(engine())->userInformationRepository.progress = progress;
     GoTo("AssetDownload");
     ASSERT_TRUE(SceneShown("AssetDownload")) << static_cast<int>(progress);
     const std::string expected = next;
@@ -183,7 +183,7 @@ TEST_F(AssetDownloadSceneTest, TheConfirmationShowsTheSizeAndNoReturnsToTitle) {
   Start();
   GoTo("AssetDownload");
   ASSERT_TRUE(Until([&] { return FrontDialog() == "ConfirmDialog"; }));
-  auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::Instance()->ActiveDialogs().back());
+  auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::Of(engine())->ActiveDialogs().back());
   ASSERT_NE(confirm, nullptr);
   ASSERT_TRUE(confirm->message);
   const std::string size = ByteSize(DefaultLabelBytes()).SizeString();
@@ -265,7 +265,7 @@ TEST_F(AssetDownloadSceneTest, ThePercentageShownNeverPassesAHundred) {
 TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturnsToTitle) {
   Start();
   FillCache();
-  SoundManager& sound = *SoundManager::Instance();
+  SoundManager& sound = *SoundManager::Of(engine());
   sound.PlayBgm("MERLO_M01");
   ASSERT_TRUE(Until([&] { return sound.IsPlayingBgm(); }));
 
@@ -275,7 +275,7 @@ TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturn
   ASSERT_TRUE(Tap("CacheClearDialogCancel"));
   // Closed, and the dim behind it gone (it takes the touches while it fades).
   ASSERT_TRUE(Until([&] {
-    const UIDialogManager* dialogs = UIDialogManager::Instance();
+    const UIDialogManager* dialogs = UIDialogManager::Of(engine());
     return dialogs->FrontParentCount() == 0 && !(dialogs->background && dialogs->background->IsActive());
   }));
   EXPECT_EQ(engine().scenes().active().name(), "Title");

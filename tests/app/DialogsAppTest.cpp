@@ -25,7 +25,7 @@ struct AppDialogFixture : ::testing::Test {
 
   bool Shown(const std::string& scene) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Instance();
+      auto* t = SceneTransition::Of(engine);
       return engine.scenes().active().name() == scene && t && !t->changing();
     });
   }
@@ -77,13 +77,13 @@ TEST_F(AppDialogFixture, TheDriverOpensDialogsAndTapsTheirButtonsByName) {
 TEST_F(AppDialogFixture, TheDemoDialogsOfExample2ReopenAndStayAsTheirButtonsSay) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Instance()->To("Example2");
+  SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
   InputSystem& input = InputSystem::Of(engine);
   input.Tap("ButtonToRed");
   ASSERT_TRUE(testing::StepUntil(engine, [&] { return engine.scenes().Find("ButtonDialog1") != nullptr; }));
   engine.StepSeconds(1);
-  UIDialogManager* manager = UIDialogManager::Instance();
+  UIDialogManager* manager = UIDialogManager::Of(engine);
   ASSERT_NE(manager, nullptr);
 
   TapAndSettle("ButtonDialog1");
@@ -117,14 +117,14 @@ TEST_F(AppDialogFixture, NoticesThatLeadToTheTitleChangeSceneFromTheirButtons) {
   for (const auto& [dialog, button] : {std::pair{"MaintenanceDialog", "MaintenanceDialogToTitle"},
                                        std::pair{"AuthenticationErrorDialog", "AuthenticationErrorDialogOK"},
                                        std::pair{"NetworkErrorDialog", "NetworkErrorDialogToTitle"}}) {
-    SceneTransition::Instance()->To("Home");
+    SceneTransition::Of(engine)->To("Home");
     ASSERT_TRUE(Shown("Home"));
-    UIDialogManager::Instance()->Open(dialog);
+    UIDialogManager::Of(engine)->Open(dialog);
     ASSERT_TRUE(DialogsIdle());
     ASSERT_NE(InputSystem::Of(engine).Tap(button).object, nullptr) << button;
-    ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::Instance()->changing(); }, 5)) << dialog;
+    ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::Of(engine)->changing(); }, 5)) << dialog;
     ASSERT_TRUE(Shown("Title"));
-    EXPECT_EQ(UIDialogManager::Instance()->ActiveDialogCount(), 0) << "the new scene starts without dialogs";
+    EXPECT_EQ(UIDialogManager::Of(engine)->ActiveDialogCount(), 0) << "the new scene starts without dialogs";
   }
 }
 

@@ -58,7 +58,7 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   EXPECT_EQ(text.find("hunter two"), std::string::npos) << text;
   EXPECT_EQ(text.find("100001"), std::string::npos) << text;
 
-  const auto& user = RepositoryManager::Instance()->userInformationRepository;
+  const auto& user = RepositoryManager::Of(app.engine())->userInformationRepository;
   ASSERT_FALSE(user.AccessToken.empty());
   for (const std::string& secret : {user.UserId, user.Password, user.AccessToken})
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;

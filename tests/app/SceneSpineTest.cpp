@@ -26,12 +26,12 @@ struct SpineFixture : ::testing::Test {
   SpineFixture() { engine.SetFramesWaitForWorkers(true); }
   bool Shown(const std::string& scene) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Instance();
+      auto* t = SceneTransition::Of(engine);
       return engine.scenes().active().name() == scene && t && !t->changing();
     });
   }
   std::string CurrentMenu() {
-    MenuManager* m = MenuManager::Instance();
+    MenuManager* m = MenuManager::Of(engine);
     return m && m->CurrentMenu() ? m->CurrentMenu()->gameObject().name() : "";
   }
 };
@@ -40,13 +40,13 @@ TEST_F(SpineFixture, TheAppStartsOnTitleAndSwitchesDemoMenusByTappingMenuButtons
   app.Start();
   ASSERT_TRUE(Shown("Title"));
   EXPECT_EQ(CurrentMenu(), "TitleMenu");
-  SceneTransition::Instance()->To("Example2");
+  SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
   EXPECT_EQ(CurrentMenu(), "MenuBlue");
   ASSERT_NE(InputSystem::Of(engine).Tap("ButtonToRed").object, nullptr);
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuRed" && !MenuManager::Instance()->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuRed" && !MenuManager::Of(engine)->isTransitioning; }));
   InputSystem::Of(engine).Tap("ButtonToBlue");
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuBlue" && !MenuManager::Instance()->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuBlue" && !MenuManager::Of(engine)->isTransitioning; }));
   // The scene-wide services came along from the first scene.
   EXPECT_NE(engine.scenes().persistent().Find("SceneTransition", Inactive::Include), nullptr);
   EXPECT_NE(engine.scenes().persistent().Find("MainthreadDispatcher"), nullptr);
@@ -55,22 +55,22 @@ TEST_F(SpineFixture, TheAppStartsOnTitleAndSwitchesDemoMenusByTappingMenuButtons
 TEST_F(SpineFixture, ReloadingTheSameSceneStartsItAfresh) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Instance()->To("Example2");
+  SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  MenuManager* first = MenuManager::Instance();
+  MenuManager* first = MenuManager::Of(engine);
   InputSystem::Of(engine).Tap("ButtonReload");
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::Instance()->changing(); }, 10));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::Of(engine)->changing(); }, 10));
   ASSERT_TRUE(Shown("Example2"));
-  EXPECT_NE(MenuManager::Instance(), first) << "the new scene's manager took over";
+  EXPECT_NE(MenuManager::Of(engine), first) << "the new scene's manager took over";
   EXPECT_EQ(CurrentMenu(), "MenuBlue");
 }
 
 TEST_F(SpineFixture, TheListDemoShowsItsFiftyRowsThroughRecycledViews) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Instance()->To("Example2");
+  SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Instance()->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Of(engine)->isTransitioning; }));
   GameObject* list = engine.scenes().Find("ScrollSample");
   ASSERT_NE(list, nullptr);
   const ScrollSample* sample = list->GetComponent<ScrollSample>();

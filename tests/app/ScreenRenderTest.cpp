@@ -40,7 +40,7 @@ class ScreenRenderTest : public ::testing::Test {
   bool DialogsIdle() { return testing::StepUntilDialogsIdle(engine); }
   bool Shown(const std::string& name) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Instance();
+      auto* t = SceneTransition::Of(engine);
       return engine.scenes().active().name() == name && t && !t->changing();
     });
   }
@@ -53,7 +53,7 @@ class ScreenRenderTest : public ::testing::Test {
     return count;
   }
   UIDialog& Dialog(const std::string& name) {
-    for (const auto& d : UIDialogManager::Instance()->dialogList)
+    for (const auto& d : UIDialogManager::Of(engine)->dialogList)
       if (d->gameObject().name() == name) return *d;
     throw std::runtime_error("no dialog " + name);
   }
@@ -72,7 +72,7 @@ class ScreenRenderTest : public ::testing::Test {
 };
 
 TEST_F(ScreenRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheOkDialog) {
-  UIDialogManager::Instance()->Open<OKDialog>(
+  UIDialogManager::Of(engine)->Open<OKDialog>(
       {.title = "お知らせ",
        .message = "お風呂の時間です。今日は少しぬるめのお湯で、ゆっくり肩まで温まりましょう。\n"
                   "A warm bath before bed helps you fall asleep sooner and sleep more deeply.",
@@ -103,7 +103,7 @@ TEST_F(ScreenRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheO
 TEST_F(ScreenRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
   // Over the clear colour (the menus hidden), a gap between two pieces would show black.
   engine.scenes().active().Find("Canvas")->SetActive(false);
-  UIDialogManager::Instance()->Open<OKDialog>(
+  UIDialogManager::Of(engine)->Open<OKDialog>(
       {.title = "お知らせ", .message = "お風呂の時間です。\nBath time is here.", .onButtonClick = {}});
   ASSERT_TRUE(DialogsIdle());
   UIDialog& dialog = Dialog("OKDialog");
@@ -131,9 +131,9 @@ TEST_F(ScreenRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
 }
 
 TEST_F(ScreenRenderTest, TheBackgroundStaysBehindTheMenusThroughASlide) {
-  SceneTransition::Instance()->To("Example2");
+  SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  MenuManager& menus = *MenuManager::Instance();
+  MenuManager& menus = *MenuManager::Of(engine);
   menus.Transition("MenuRed", "SlideOut");
   int frames = 0;
   for (; menus.isTransitioning && frames < 120; ++frames) {
@@ -151,7 +151,7 @@ TEST_F(ScreenRenderTest, TheBackgroundStaysBehindTheMenusThroughASlide) {
 TEST_F(ScreenRenderTest, EveryScenesScreenHasItsOwnBackgroundPicture) {
   std::set<std::string> pictures;
   for (const char* scene : {"Title", "Home", "AdvTutorial", "Example2", "AssetDownload", "CacheClear"}) {
-    if (engine.scenes().active().name() != scene) SceneTransition::Instance()->To(scene);
+    if (engine.scenes().active().name() != scene) SceneTransition::Of(engine)->To(scene);
     ASSERT_TRUE(Shown(scene)) << scene;
     const GameObject* background = engine.scenes().active().Find("Canvas")->Find("Backgrounds/Background");
     ASSERT_NE(background, nullptr) << scene;

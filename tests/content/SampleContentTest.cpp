@@ -31,7 +31,7 @@ class SampleContent : public ::testing::Test {
   void SetUp() override {
     app.engine().SetFramesWaitForWorkers(true);
     app.Start();
-    manager = DataTableManager::Instance();
+    manager = DataTableManager::Of(app.engine());
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(testing::StepUntil(app.engine(), [&] {
       for (DataTableBase* t : manager->AllTables())
@@ -71,7 +71,7 @@ TEST_F(SampleContent, FiveCharactersWithNamesAndStories) {
     if (s.readingStory != "0") EXPECT_TRUE(ids.count(s.readingStory)) << s.scenarioId << " needs " << s.readingStory;
   for (IndividualScenario& record : manager->ScenarioMaster().getIndividualScenarioData()) {
     const std::string expected = record.GetCharacterId() == 0 ? "None" : chars.GetCharName(record.GetCharacterId());
-    EXPECT_EQ(record.GetCharacterName(), expected) << record.GetScenarioId();
+    EXPECT_EQ(record.GetCharacterName(app.engine()), expected) << record.GetScenarioId();
   }
 }
 
@@ -191,7 +191,7 @@ TEST_F(SampleContent, EveryTextKeyTheAppUsesIsThere) {
 }
 
 TEST_F(SampleContent, VoicesNameFilesThatShip) {
-  auto& resources = app.engine().Service<BuiltinResources>();
+  auto& resources = BuiltinResources::Of(app.engine());
   for (const auto& voice : manager->VoiceMaster().Get()->table)
     EXPECT_TRUE(resources.Exists("Sound/Voice/" + voice.filename)) << voice.filename;
   const std::regex storage("storage=(vo_[0-9]{2}_[0-9]{4})");

@@ -9,8 +9,8 @@ namespace nk::testing {
 bool StepUntilDialogsIdle(Engine& engine, int maxFrames) {
   return StepUntil(
       engine,
-      [] {
-        UIDialogManager* m = UIDialogManager::Instance();
+      [&engine] {
+        UIDialogManager* m = UIDialogManager::Of(engine);
         if (!m) return false;
         for (const auto& d : m->dialogList)
           if (d->IsAnimation()) return false;

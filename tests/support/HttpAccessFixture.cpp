@@ -28,7 +28,7 @@ HttpAccessFixture::HttpAccessFixture(Options options) : engine(std::make_unique<
     // An authority of its own, which never signed the server's certificate.
     settings.caFile = localserver::TestCertificates::Make(folder.path() / "other-tls").caFile.string();
   }
-  engine->Service<SettingsService>().settings = settings;
+  SettingsService::Of(*engine).settings = settings;
   auto recording = std::make_unique<RecordingHttpPresenter>();
   presenter = recording.get();
   // The app's ports, with the dialogs recorded instead of opened.
@@ -39,7 +39,7 @@ HttpAccessFixture::HttpAccessFixture(Options options) : engine(std::make_unique<
   scene.CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
   const std::string texts = std::string("key,value\r\naccount_lock_message,") + kLockText +
                             "\r\nnetworl_error_dialog_message,\"" + kRetryText + "\"\r\n";
-  const std::vector<std::uint8_t> textFile = engine->Service<Encryption>().EncryptStringToBytes(texts);
+  const std::vector<std::uint8_t> textFile = Encryption::Of(*engine).EncryptStringToBytes(texts);
   DataTableManager::Create(scene, [textFile] { return textFile; });
   GameObject& busy = scene.CreateObject("LoadIndicator");
   indicator = &busy.AddComponent<LoadIndicator>();
@@ -57,7 +57,7 @@ HttpAccessFixture::~HttpAccessFixture() {
 }
 
 UserInformationRepository& HttpAccessFixture::user() {
-  RepositoryManager* repositories = RepositoryManager::Instance();
+  RepositoryManager* repositories = RepositoryManager::Of(*engine);
   NK_ASSERT(repositories, "the fixture's RepositoryManager is gone");
   return repositories->userInformationRepository;
 }

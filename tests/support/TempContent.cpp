@@ -42,7 +42,7 @@ void TempContent::AddBytes(const std::string& address, const std::vector<std::ui
   WriteCatalog();
 }
 
-void TempContent::Install(Engine& engine) const { engine.Service<AssetCatalog>().Open(folder()); }
+void TempContent::Install(Engine& engine) const { AssetCatalog::Of(engine).Open(folder()); }
 
 std::filesystem::path TempContent::PathOf(const std::string& address) const { return folder() / FileNameFor(address); }
 

@@ -18,7 +18,7 @@ void TempResources::AddBytes(const std::string& path, const std::vector<std::uin
   testing::WriteFile(folder_.path() / path, bytes);
 }
 
-void TempResources::Install(Engine& engine) const { engine.Service<BuiltinResources>().SetFolder(folder_.path()); }
+void TempResources::Install(Engine& engine) const { BuiltinResources::Of(engine).SetFolder(folder_.path()); }
 
 std::vector<std::uint8_t> MakePng(int width, int height) {
   png_image image;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr double kFadeSeconds = 0.5;
 
-void ToScene(std::string_view name) {
-  if (SceneTransition* transition = SceneTransition::Instance()) transition->To(name);
+void ToScene(Engine& engine, std::string_view name) {
+  if (SceneTransition* transition = SceneTransition::Of(engine)) transition->To(name);
 }
 
 }  // namespace
@@ -46,14 +46,14 @@ void AssetDownloadManager::OnSizeChecked(DownloadAsset assets) {
     OnButtonNext();
     return;
   }
-  const std::string message = FormatComposite(Localize::TextOf(kConfirmKey), total.SizeString());
+  const std::string message = FormatComposite(Localize::TextOf(engine(), kConfirmKey), total.SizeString());
   UIDialogManager::OpenInScene<ConfirmDialog>(
-      {.message = message, .onButtonClick = [this, assets = std::move(assets)](bool yes) { OnAnswer(yes, assets); }});
+      engine(), {.message = message, .onButtonClick = [this, assets = std::move(assets)](bool yes) { OnAnswer(yes, assets); }});
 }
 
 void AssetDownloadManager::OnAnswer(bool yes, const DownloadAsset& assets) {
   if (!yes) {
-    ToScene("Title");
+    ToScene(engine(), "Title");
     return;
   }
   if (progressWindowObject) progressWindowObject->SetActive(true);
@@ -61,7 +61,7 @@ void AssetDownloadManager::OnAnswer(bool yes, const DownloadAsset& assets) {
       assets,
       [this](int completed, int total, float asset, float overall) { UpdateContent(completed, total, asset, overall); },
       [this] { OnDownloadComplete(); }, [this] { OnDownloadError(); });
-  if (UIDialogManager* dialogs = UIDialogManager::Instance()) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
 }
 
 void AssetDownloadManager::UpdateContent(int /*completed*/, int /*total*/, float /*assetPercentage*/,
@@ -82,17 +82,17 @@ void AssetDownloadManager::OnDownloadComplete() {
 
 void AssetDownloadManager::OnDownloadError() {
   Log::Error("download error");
-  UIDialogManager::OpenInScene<NetworkErrorDialog>({.title = Localize::TextOf(kErrorTitleKey),
-                                                    .message = Localize::TextOf(kErrorKey),
-                                                    .onOk = [] { ToScene("Title"); }});
+  UIDialogManager::OpenInScene<NetworkErrorDialog>(engine(), {.title = Localize::TextOf(engine(), kErrorTitleKey),
+                                                              .message = Localize::TextOf(engine(), kErrorKey),
+                                                              .onOk = [&engine = engine()] { ToScene(engine, "Title"); }});
 }
 
 void AssetDownloadManager::OnButtonNext() {
-  const RepositoryManager* repositories = RepositoryManager::Instance();
+  const RepositoryManager* repositories = RepositoryManager::Of(engine());
   const TutorialProgress progress =
       repositories ? repositories->userInformationRepository.progress : TutorialProgress::Start;
   if (static_cast<int>(progress) > static_cast<int>(TutorialProgress::FirstScenario)) {
-    ToScene("Home");
+    ToScene(engine(), "Home");
     return;
   }
   if (GameObject* window = progressWindowObject.get()) {
@@ -111,7 +111,7 @@ void AssetDownloadManager::OnButtonNext() {
           if (hidden) hidden->SetActive(false);
         });
   }
-  if (MenuManager* menus = MenuManager::Instance()) menus->Transition(kFirstMenu, "ContentFade");
+  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(kFirstMenu, "ContentFade");
 }
 
 }  // namespace nk

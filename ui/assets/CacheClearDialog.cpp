@@ -7,12 +7,12 @@
 namespace nk {
 
 void CacheClearDialog::ClearCache() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
-  if (SceneTransition* transition = SceneTransition::Instance()) transition->To("CacheClear");
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
+  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("CacheClear");
 }
 
 void CacheClearDialog::OnCancel() {
-  if (UIDialogManager* dialogs = UIDialogManager::Instance()) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
 }
 
 }  // namespace nk

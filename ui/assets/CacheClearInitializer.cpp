@@ -12,7 +12,7 @@ namespace nk {
 
 Task<void> CacheClearInitializer::InitializeCoroutine() {
   co_await NextFrame();
-  if (SoundManager* sound = SoundManager::Instance()) sound->ReleaseSound();
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->ReleaseSound();
   // The scene's initialisation ends here; the clearing goes on over the next frames.
   StartTask(ClearCache(), "CacheClear");
 }
@@ -21,7 +21,7 @@ Task<void> CacheClearInitializer::ClearCache() {
   // What was loaded is freed with its last reference: one frame lets the scenes let go.
   co_await NextFrame();
   std::string why;
-  if (!engine().Service<RemoteCatalog>().ClearCache(&why))
+  if (!RemoteCatalog::Of(engine()).ClearCache(&why))
     Log::Error("The download cache could not be cleared completely: {}", why);
   isComplete = true;
 }
@@ -31,7 +31,7 @@ void CacheClearInitializer::WaitComplete() { StartTask(WaitCompleteAsync(), "Cac
 Task<void> CacheClearInitializer::WaitCompleteAsync() {
   co_await NextFrame();
   co_await Until([this] { return isComplete; });
-  if (SceneTransition* transition = SceneTransition::Instance()) transition->To("Title");
+  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Title");
 }
 
 }  // namespace nk

@@ -8,11 +8,11 @@ namespace nk {
 
 void MenuBlue::Awake() {
   if (GameObject* b = gameObject().FindDescendant("ButtonReload"))
-    if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener([this] { OnClickReload(); }, this);
+    if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener(WhileAlive(this, [this] { OnClickReload(); }));
 }
 
 void MenuBlue::OnClickReload() {
-  if (SceneTransition* scenes = SceneTransition::Instance()) scenes->To("Example2");
+  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Example2");
 }
 
 }  // namespace nk

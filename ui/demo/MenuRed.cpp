@@ -12,18 +12,18 @@ namespace nk {
 void MenuRed::Awake() {
   auto wire = [this](const char* name, void (MenuRed::*handler)()) {
     if (GameObject* b = gameObject().FindDescendant(name))
-      if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener([this, handler] { (this->*handler)(); }, this);
+      if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener(WhileAlive(this, [this, handler] { (this->*handler)(); }));
   };
   wire("ButtonDialog1", &MenuRed::OnClickDialog1);
   wire("ButtonDialog2", &MenuRed::OnClickDialog2);
 }
 
 void MenuRed::OnClickDialog1() {
-  if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Open<Dialog_1>();
+  if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Open<Dialog_1>();
 }
 
 void MenuRed::OnClickDialog2() {
-  UIDialogManager* manager = UIDialogManager::Instance();
+  UIDialogManager* manager = UIDialogManager::Of(engine());
   if (!manager) return;
   manager->Open<Dialog_2>({.title = "Dialog2",
                            .message = "ダイアログのサンプルです。\nOKを押してもこのダイアログは閉じません。",

@@ -5,7 +5,7 @@
 namespace nk {
 
 void AuthenticationErrorDialog::OnButtonOK() {
-  if (SceneTransition* scenes = SceneTransition::Instance()) scenes->To("Title");
+  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
 }
 
 }  // namespace nk

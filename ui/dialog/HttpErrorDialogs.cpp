@@ -11,19 +11,19 @@ namespace nk {
 
 void HttpErrorDialogs::ShowNetworkError(const std::string& title, const std::string& message,
                                         std::function<void()> retry) {
-  UIDialogManager::OpenInScene<NetworkErrorDialog>({.title = title, .message = message, .onOk = std::move(retry)});
+  UIDialogManager::OpenInScene<NetworkErrorDialog>(engine_, {.title = title, .message = message, .onOk = std::move(retry)});
 }
 
-void HttpErrorDialogs::ShowAuthenticationError() { UIDialogManager::OpenInScene<AuthenticationErrorDialog>(); }
+void HttpErrorDialogs::ShowAuthenticationError() { UIDialogManager::OpenInScene<AuthenticationErrorDialog>(engine_); }
 
 void HttpErrorDialogs::ShowAccountLock(const std::string& message) {
-  UIDialogManager::OpenInScene<OKDialog>({.message = message, .onButtonClick = [] {
-                                            if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
+  UIDialogManager::OpenInScene<OKDialog>(engine_, {.message = message, .onButtonClick = [&engine = engine_] {
+                                            if (UIDialogManager* manager = UIDialogManager::Of(engine)) manager->Close();
                                           }});
 }
 
-void HttpErrorDialogs::ShowMaintenance() { UIDialogManager::OpenInScene<MaintenanceDialog>(); }
+void HttpErrorDialogs::ShowMaintenance() { UIDialogManager::OpenInScene<MaintenanceDialog>(engine_); }
 
-void HttpErrorDialogs::ShowAppVersion() { UIDialogManager::OpenInScene<AppVersionCheckDialog>(); }
+void HttpErrorDialogs::ShowAppVersion() { UIDialogManager::OpenInScene<AppVersionCheckDialog>(engine_); }
 
 }  // namespace nk

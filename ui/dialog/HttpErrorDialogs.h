@@ -8,13 +8,21 @@
 
 namespace nk {
 
+class Engine;
+
 class HttpErrorDialogs final : public HttpErrorPresenter {
  public:
+  // The dialogs of the engine's scene.
+  explicit HttpErrorDialogs(Engine& engine) : engine_(engine) {}
+
   void ShowNetworkError(const std::string& title, const std::string& message, std::function<void()> retry) override;
   void ShowAuthenticationError() override;
   void ShowAccountLock(const std::string& message) override;
   void ShowMaintenance() override;
   void ShowAppVersion() override;
+
+ private:
+  Engine& engine_;
 };
 
 }  // namespace nk

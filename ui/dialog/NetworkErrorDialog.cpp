@@ -18,11 +18,11 @@ void NetworkErrorDialog::OnButtonOK() {
   // A second tap while the dialog closes would retry twice and close the dialog below.
   buttonPush = false;
   if (onButtonOK) onButtonOK();
-  if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
+  if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Close();
 }
 
 void NetworkErrorDialog::OnButtonToTitle() {
-  if (SceneTransition* scenes = SceneTransition::Instance()) scenes->To("Title");
+  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
 }
 
 }  // namespace nk

@@ -15,20 +15,18 @@ UIDialogAnimation* UIDialog::DialogAnimation() {
 void UIDialog::Initialize(Params param) {
   initializeParameter = std::move(param);
   OnInitialize(initializeParameter);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(std::string(kOpenSound));
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(std::string(kOpenSound));
 }
 
 void UIDialog::Show(std::function<void()> onOpenComplete) {
   gameObject().SetActive(true);
   isAnimation_ = true;
   isClosing_ = false;
-  Ref<UIDialog> self(this);
-  auto done = [self, onOpenComplete = std::move(onOpenComplete)] {
-    if (!self) return;
-    self->isAnimation_ = false;
-    self->OnOpenComplete();
+  auto done = WhileAlive(this, [this, onOpenComplete = std::move(onOpenComplete)] {
+    isAnimation_ = false;
+    OnOpenComplete();
     if (onOpenComplete) onOpenComplete();
-  };
+  });
   UIDialogAnimation* animation = DialogAnimation();
   if (!animation) {
     Log::Warning("Dialog '{}' has no animation: it opens at once", gameObject().name());
@@ -42,14 +40,12 @@ void UIDialog::Hide(std::function<void()> onCloseComplete) {
   isClosing_ = true;
   OnClose();
   isAnimation_ = true;
-  Ref<UIDialog> self(this);
-  auto done = [self, onCloseComplete = std::move(onCloseComplete)] {
-    if (!self) return;
-    self->isAnimation_ = false;
-    self->gameObject().SetActive(false);
-    self->OnCloseComplete();
+  auto done = WhileAlive(this, [this, onCloseComplete = std::move(onCloseComplete)] {
+    isAnimation_ = false;
+    gameObject().SetActive(false);
+    OnCloseComplete();
     if (onCloseComplete) onCloseComplete();
-  };
+  });
   UIDialogAnimation* animation = DialogAnimation();
   if (!animation) {
     done();

@@ -5,11 +5,9 @@
 namespace nk {
 
 void UIDialogCloseButton::Start() {
-  onClick.AddListener(
-      [] {
-        if (UIDialogManager* manager = UIDialogManager::Instance()) manager->Close();
-      },
-      this);
+  onClick.AddListener(WhileAlive(this, [this] {
+    if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Close();
+  }));
 }
 
 }  // namespace nk

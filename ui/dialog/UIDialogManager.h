@@ -56,16 +56,16 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   void Open(std::string_view dialogName = T::kDialogName) {
     if (UIDialog* dialog = FindDialogOf(dialogName, IsA<T>, typeid(T))) OpenFound(*dialog, nullptr);
   }
-  // Open on the scene's manager; without one it is logged and nothing opens.
-  static void OpenInScene(std::string_view dialogName, Params param = nullptr);
+  // Open on the manager of the engine's scene; without one it is logged and nothing opens.
+  static void OpenInScene(Engine& engine, std::string_view dialogName, Params param = nullptr);
   template <HasDialogArgs T>
-  static void OpenInScene(const typename T::Args& args) {
-    if (UIDialogManager* manager = InScene(T::kDialogName)) manager->Open<T>(args);
+  static void OpenInScene(Engine& engine, const typename T::Args& args) {
+    if (UIDialogManager* manager = InScene(engine, T::kDialogName)) manager->Open<T>(args);
   }
   template <class T>
     requires(!HasDialogArgs<T>)
-  static void OpenInScene() {
-    if (UIDialogManager* manager = InScene(T::kDialogName)) manager->Open<T>();
+  static void OpenInScene(Engine& engine) {
+    if (UIDialogManager* manager = InScene(engine, T::kDialogName)) manager->Open<T>();
   }
   // Closes the top dialog; on an empty stack it logs and does nothing.
   void Close();
@@ -90,7 +90,7 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
     return dynamic_cast<const T*>(&dialog) != nullptr;
   }
   // The scene's manager; without one, the dialog that could not open is logged.
-  static UIDialogManager* InScene(std::string_view dialogName);
+  static UIDialogManager* InScene(Engine& engine, std::string_view dialogName);
   // The dialog of that name when it is of the class that kind tests; otherwise logged.
   UIDialog* FindDialogOf(std::string_view dialogName, bool (*kind)(const UIDialog&), const std::type_info& type) const;
   void OpenFound(UIDialog& dialog, Params param);

@@ -4,13 +4,13 @@
 
 namespace nk {
 
-bool UIInputBlock::IsActive() {
-  UIInputBlock* block = Instance();
+bool UIInputBlock::IsActive(Engine& engine) {
+  UIInputBlock* block = Of(engine);
   return block && block->blockImage && block->blockImage->gameObject().activeSelf();
 }
 
-void UIInputBlock::SetActive(bool active) {
-  UIInputBlock* block = Instance();
+void UIInputBlock::SetActive(Engine& engine, bool active) {
+  UIInputBlock* block = Of(engine);
   if (block && block->blockImage) block->blockImage->gameObject().SetActive(active);
 }
 

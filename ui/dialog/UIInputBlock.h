@@ -12,8 +12,8 @@ class UIInputBlock final : public Singleton<UIInputBlock> {
   Ref<Image> blockImage;
 
   // Whether the scene's block image is active; false without one.
-  static bool IsActive();
-  static void SetActive(bool active);
+  static bool IsActive(Engine& engine);
+  static void SetActive(Engine& engine, bool active);
 };
 
 }  // namespace nk

@@ -20,7 +20,7 @@ void UIScrollContent::Awake() {
     Log::Error("{}: a recycled list needs a scroll view on its object", gameObject().Path());
     return;
   }
-  scroll->onValueChanged.AddListener([this](Vec2) { OnScrolled(); }, this);
+  scroll->onValueChanged.AddListener(WhileAlive(this, [this](Vec2) { OnScrolled(); }));
 }
 
 void UIScrollContent::Initialize(const UIScrollContentDataList* rows) {

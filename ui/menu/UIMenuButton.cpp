@@ -12,11 +12,9 @@ void UIMenuButton::Start() {
     Log::Error("UIMenuButton on '{}' has no button", gameObject().Path());
     return;
   }
-  button->onClick.AddListener(
-      [this] {
-        if (MenuManager* manager = MenuManager::Instance()) manager->Transition(menu, transition);
-      },
-      this);
+  button->onClick.AddListener(WhileAlive(this, [this] {
+    if (MenuManager* manager = MenuManager::Of(engine())) manager->Transition(menu, transition);
+  }));
 }
 
 }  // namespace nk

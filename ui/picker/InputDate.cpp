@@ -62,8 +62,8 @@ void InputDate::Awake() {
   auto tell = [this](const std::string&) {
     if (onValueChanged.listenerCount() > 0) onValueChanged.Invoke(Month(), Day());
   };
-  monthField->onValueChanged.AddListener(tell, this);
-  dayField->onValueChanged.AddListener(tell, this);
+  monthField->onValueChanged.AddListener(WhileAlive(this, tell));
+  dayField->onValueChanged.AddListener(WhileAlive(this, tell));
 }
 
 char16_t InputDate::ValidateMonth(const std::string& text, char16_t added) {

@@ -8,28 +8,14 @@
 
 namespace nk {
 
-SceneTransition* SceneTransition::Instance() {
-  SceneTransition* live = instance_.get();
-  return live && !live->gameObject().destroyed() ? live : nullptr;
-}
-
 void SceneTransition::Awake() {
-  if (SceneTransition* live = Instance(); live && live != this) {
-    duplicate_ = true;
-    gameObject().Destroy();
-    return;
-  }
-  instance_ = this;
-  GameObject* root = &gameObject();
-  while (root->parent()) root = root->parent();
-  root->DontDestroyOnLoad();
+  if (!RegisterInstance()) return;
   Initialize();
   changing_ = true;  // the first scene starts behind the overlay
 }
 
 void SceneTransition::Start() {
   // After every object of the first scene has woken.
-  if (duplicate_) return;
   StartTask(SceneStart(), "first scene start");
 }
 
@@ -47,14 +33,13 @@ void SceneTransition::To(std::string_view sceneName) {
   sceneLoadOperation = load;
   gameObject().SetActive(true);
   TransOut(nullptr, nullptr);
-  watcher_ = engine().timers().EveryFrame(
-      [this] {
-        if (!sceneLoadOperation || !sceneLoadOperation->isDone()) return;
-        sceneLoadOperation.reset();
-        watcher_.Disconnect();
-        StartTask(SceneStart(), "scene start");
-      },
-      this);
+  // The connection is this object's: the watch ends with it.
+  watcher_ = engine().timers().EveryFrame([this] {
+    if (!sceneLoadOperation || !sceneLoadOperation->isDone()) return;
+    sceneLoadOperation.reset();
+    watcher_.Disconnect();
+    StartTask(SceneStart(), "scene start");
+  });
 }
 
 Task<void> SceneTransition::SceneStart() {

@@ -1,13 +1,14 @@
 // The one way from one scene to the next: fades a full-screen overlay in, lets the engine
 // replace the scene, runs the new scene's initializer and its menu manager's
-// initialisation, and fades the overlay out again. It survives every scene change; a copy
-// placed in a later scene removes itself.
+// initialisation, and fades the overlay out again. One per engine (SceneTransition::Of):
+// it survives every scene change; a copy placed in a later scene removes itself.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "foundation/scene/Singleton.h"
 #include "platform/canvas/Image.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -18,14 +19,15 @@ namespace nk {
 
 class SceneInitializer;
 
-class SceneTransition final : public MenuTransition {
+class SceneTransition final : public Singleton<SceneTransition, MenuTransition> {
  public:
+  SceneTransition() { dontDestroy = true; }
+
   // The full-screen overlay whose alpha the transition drives.
   Ref<Image> target;
   std::shared_ptr<SceneLoad> sceneLoadOperation;
   Ref<SceneInitializer> initializer;
 
-  static SceneTransition* Instance();
   // Returns at once; the change runs over the following frames. A request while a change
   // runs is ignored with a log line.
   void To(std::string_view sceneName);
@@ -41,11 +43,9 @@ class SceneTransition final : public MenuTransition {
  private:
   Task<void> SceneStart();
 
-  static inline Ref<SceneTransition> instance_;
   Connection watcher_;
   std::string previousScene_;
   bool changing_ = false;
-  bool duplicate_ = false;
 };
 
 }  // namespace nk

@@ -63,7 +63,7 @@ Image* ButtonController::MaskWhite() const {
 
 void ButtonController::ButtonUpdate() {
   if (!m_isButtonAction || !gameObject().activeInHierarchy()) return;
-  if (!m_objButtonMask && !maskMissing_ && maskTask_.done() && CommonWork::Instance()) CreateMask();
+  if (!m_objButtonMask && !maskMissing_ && maskTask_.done() && CommonWork::Of(engine())) CreateMask();
   if (m_objButtonMask && !m_isEnter)
     if (Image* white = MaskWhite()) white->SetColor(Color(1, 1, 1, 0));
 }
@@ -71,11 +71,9 @@ void ButtonController::ButtonUpdate() {
 void ButtonController::CreateMask() { maskTask_ = StartTask(LoadMask(), "ButtonController mask"); }
 
 Task<void> ButtonController::LoadMask() {
-  Ref<ButtonController> self(this);
-  CommonWork* loader = CommonWork::Instance();
+  CommonWork* loader = CommonWork::Of(engine());
   if (!loader) co_return;
   GameObject* mask = co_await loader->LoadTemplateAsync(std::string(kMaskTemplate));
-  if (!self) co_return;
   if (!mask) {
     // A missing template is asked for once, not in every frame.
     maskMissing_ = true;

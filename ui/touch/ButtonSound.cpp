@@ -13,11 +13,11 @@ void ButtonSound::Awake() {
     Log::Error("ButtonSound on '{}' has no button", gameObject().Path());
     return;
   }
-  button->onClick.AddListener([this] { Play(); }, this);
+  button->onClick.AddListener(WhileAlive(this, [this] { Play(); }));
 }
 
 void ButtonSound::Play() {
-  SoundManager* sound = SoundManager::Instance();
+  SoundManager* sound = SoundManager::Of(engine());
   if (!sound) return;
   switch (soundType) {
     case SoundType::SE:

@@ -11,14 +11,14 @@ namespace nk {
 std::string SliderPointerUp::SampleVoiceName(int characterId) { return fmt::format("vo_{:02}_1013", characterId); }
 
 void SliderPointerUp::OnPointerUp(PointerEventData&) {
-  SoundManager* sound = SoundManager::Instance();
+  SoundManager* sound = SoundManager::Of(engine());
   if (!sound) return;
   switch (soundType) {
     case SoundType::se:
       sound->PlaySe("SE_007");
       return;
     case SoundType::voice: {
-      const std::string voice = SampleVoiceName(engine().Service<UserStatusManager>().character_id);
+      const std::string voice = SampleVoiceName(UserStatusManager::Of(engine()).character_id);
       if (sound->IsVoice(voice)) sound->StopVoiceAll();
       sound->PlayVoice(voice);
       return;

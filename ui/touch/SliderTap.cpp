@@ -5,7 +5,7 @@
 namespace nk {
 
 void SliderTap::Awake() {
-  if (auto* button = GetComponent<Button>()) button->onClick.AddListener([this] { ChangeSlider(); }, this);
+  if (auto* button = GetComponent<Button>()) button->onClick.AddListener(WhileAlive(this, [this] { ChangeSlider(); }));
 }
 
 void SliderTap::ChangeSlider() {

@@ -13,7 +13,7 @@ void UIWebLinkButton::Start() {
     Log::Error("UIWebLinkButton on '{}' has no button", gameObject().Path());
     return;
   }
-  button->onClick.AddListener([this] { WebLink::OpenURL(engine(), url); }, this);
+  button->onClick.AddListener(WhileAlive(this, [this] { WebLink::OpenURL(engine(), url); }));
 }
 
 }  // namespace nk

@@ -21,16 +21,16 @@ std::string WebLink::ContactPageUrl(const AppSettings& settings, std::string_vie
   return Constants::Http(settings).ContactUrl(userId);
 }
 
-void WebLink::OpenStorePage(Engine& engine) { OpenURL(engine, StorePageUrl(engine.Service<SettingsService>().settings)); }
+void WebLink::OpenStorePage(Engine& engine) { OpenURL(engine, StorePageUrl(SettingsService::Of(engine).settings)); }
 
 void WebLink::OpenContactPage(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Instance();
+  RepositoryManager* repositories = RepositoryManager::Of(engine);
   if (!repositories) Log::Warning("WebLink: no user record; the contact form opens without the user id");
   OpenContactPage(engine, repositories ? repositories->userInformationRepository.UserId : std::string());
 }
 
 void WebLink::OpenContactPage(Engine& engine, std::string_view userId) {
-  OpenURL(engine, ContactPageUrl(engine.Service<SettingsService>().settings, userId));
+  OpenURL(engine, ContactPageUrl(SettingsService::Of(engine).settings, userId));
 }
 
 void WebLink::OpenURL(Engine& engine, const std::string& url) {

@@ -46,13 +46,13 @@ void FadeImage::Run(Direction direction, float time, std::function<void()> onCom
   const Color from = image->color();
   const Color to = direction == Direction::ToFadeColor ? fadeColor : Color::Clear();
   Ref<Image> ref(image);
-  Ref<FadeImage> self(this);
   auto& tween = Tweens::Value<float>(engine(), 0.0f, 1.0f, time, [ref, from, to](const float& t) {
     if (ref) ref->SetColor(Color::Lerp(from, to, t));
   });
   tween.SetEase(Ease::Linear).SetTarget(image);
-  tween.OnComplete([ref, self, direction, to, onComplete = std::move(onComplete)] {
-    if (self) self->observableFade_.reset();
+  auto forget = WhileAlive(this, [this] { observableFade_.reset(); });
+  tween.OnComplete([ref, forget, direction, to, onComplete = std::move(onComplete)]() mutable {
+    forget();
     if (ref) {
       ref->SetColor(to);
       if (direction == Direction::ToClear) ref->gameObject().SetActive(false);

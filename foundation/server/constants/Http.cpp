@@ -7,7 +7,7 @@
 
 namespace nk::Constants {
 
-Http::Http(Engine& engine) : Http(engine.Service<SettingsService>().settings) {}
+Http::Http(Engine& engine) : Http(SettingsService::Of(engine).settings) {}
 
 Http::Http(const AppSettings& settings) : API_ROOT(settings.apiRoot) {
   while (!API_ROOT.empty() && API_ROOT.back() == '/') API_ROOT.pop_back();

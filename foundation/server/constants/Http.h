@@ -2,7 +2,7 @@
 // address per endpoint, the terms and notice pages and the contact form. An endpoint's path
 // is its constant's name without "API_", in lower case, with ".php" (API_GET_WEATHER_TODAY
 // is get_weather_today.php), except the three listed in PathOf. The root comes from the
-// settings; one instance per engine (engine.Service<Constants::Http>()). The names, the
+// settings; one instance per engine (Constants::Http::Of(engine)). The names, the
 // header and the path rule are defined here, in the header, so that the local server answers
 // the same paths without linking the app.
 #pragma once
@@ -11,6 +11,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include "platform/core/Engine.h"
 
 namespace nk {
 
@@ -34,7 +35,7 @@ struct AppSettings;
 
 namespace Constants {
 
-class Http {
+class Http : public PerEngine<Http> {
  public:
   static constexpr std::string_view HEADER_NAME_APP_VERSION = "app-version";
 

@@ -91,7 +91,7 @@ class AssetDownloaderServerTest : public ::testing::Test {
     content_.AddBytes("Voice/vo_01_0001", std::vector<std::uint8_t>(250000, 7), {"default"});
     content_.AddBytes("Model/01010101", std::vector<std::uint8_t>(5000, 9), {"default", "model"});
     content_.AddBytes("Other/NotDownloaded", std::vector<std::uint8_t>(100, 1), {"extra"});
-    engine_.Service<RemoteCatalog>().Configure({peer_.ContentUrl(""), cacheFolder_, peer_.ClientOptions()});
+    RemoteCatalog::Of(engine_).Configure({peer_.ContentUrl(""), cacheFolder_, peer_.ClientOptions()});
     downloader_ = &engine_.scenes().active().CreateObject("AssetDownloader").AddComponent<AssetDownloader>();
   }
 

@@ -179,7 +179,7 @@ TEST_F(ResourcesManagerTest, PicturesAndTemplatesComeThroughTheSameCache) {
   EXPECT_EQ((*sprite)->size, Vec2(16, 8));
   EXPECT_EQ((*sprite)->name, "bg_001");
 
-  engine.Service<ObjectTemplateLibrary>().Register("Prefabs/Adv/SelectButton", [](GameObject& root) {
+  ObjectTemplateLibrary::Of(engine).Register("Prefabs/Adv/SelectButton", [](GameObject& root) {
     root.AddChild("Text");
   });
   auto first = Start(resources.LoadAsync<ObjectTemplate>("Prefabs/Adv", "SelectButton", 4));

@@ -62,7 +62,7 @@ class CommonWorkTest : public ::testing::Test {
 
 TEST_F(CommonWorkTest, StoryHandsOverABuiltinScenarioFileInTheSameFrame) {
   Heard heard;
-  CommonWork::Story(Listen(heard), "adv_01_001", {std::string("adv_01_001")});
+  CommonWork::Story(engine, Listen(heard), "adv_01_001", {std::string("adv_01_001")});
   ASSERT_EQ(heard.calls, 1);
   ASSERT_NE(heard.asset, nullptr);
   EXPECT_EQ(heard.asset->text(), "builtin script");
@@ -76,7 +76,7 @@ TEST_F(CommonWorkTest, StoryPrefersTheCatalogsAddress) {
   content.Add("adv_01_001", "catalog script", test::Cipher::Plain, {"default"});
   content.Install(engine);
   Heard heard;
-  CommonWork::Story(Listen(heard), "adv_01_001");
+  CommonWork::Story(engine, Listen(heard), "adv_01_001");
   EXPECT_EQ(heard.calls, 0) << "the catalog answers in a later frame";
   ASSERT_TRUE(StepUntil(engine, [&] { return heard.calls > 0; }, 10));
   EXPECT_EQ(heard.calls, 1);
@@ -89,7 +89,7 @@ TEST_F(CommonWorkTest, StoryReportsAFileFoundNowhereOrOutsideItsFolderAsNotFound
   for (const char* name : names) {
     LogCapture log;
     Heard heard;
-    CommonWork::Story(Listen(heard), name, {1});
+    CommonWork::Story(engine, Listen(heard), name, {1});
     StepUntil(engine, [&] { return heard.calls > 0; }, 5);
     EXPECT_EQ(heard.calls, 1) << name << ": the caller hears back once";
     EXPECT_EQ(heard.asset, nullptr) << name;
@@ -110,7 +110,7 @@ TEST_F(CommonWorkTest, IsInitializedOneFrameAfterInitAndLoadWithASoundManager) {
 }
 
 TEST_F(CommonWorkTest, TemplatesLoadThroughTheCacheAndCopiesWake) {
-  engine.Service<ObjectTemplateLibrary>().Register("Prefabs/Adv/SelectButton", [](GameObject& root) {
+  ObjectTemplateLibrary::Of(engine).Register("Prefabs/Adv/SelectButton", [](GameObject& root) {
     root.AddComponent<Waker>();
     root.AddChild("Text");
   });

@@ -23,7 +23,7 @@ JavaCall Plugin(const char* method, Args args) {
 
 struct Row {
   const char* operation;
-  std::function<void()> call;
+  std::function<void(LocalNotification&)> call;
   // Nothing: the operation calls nothing.
   std::optional<JavaCall> expected;
 };
@@ -32,43 +32,43 @@ struct Row {
 std::vector<Row> Rows() {
   using L = LocalNotification;
   return {
-      {"SetLocalNotification_OnePush", [] { L::SetLocalNotification_OnePush("1", 30, "body", "alarm"); },
+      {"SetLocalNotification_OnePush", [](L& l) { l.SetLocalNotification_OnePush("1", 30, "body", "alarm"); },
        Plugin("SendNotification", {S("1"), S("body"), 30.0, S("alarm")})},
-      {"SetLocalNotification_RepetPush", [] { L::SetLocalNotification_RepetPush("2", 30, "body", "alarm"); },
+      {"SetLocalNotification_RepetPush", [](L& l) { l.SetLocalNotification_RepetPush("2", 30, "body", "alarm"); },
        std::nullopt},
-      {"SetLocalNotification_DateOnePush", [] { L::SetLocalNotification_DateOnePush("3", 12, 24, 20, 5, "body", "alarm"); },
+      {"SetLocalNotification_DateOnePush", [](L& l) { l.SetLocalNotification_DateOnePush("3", 12, 24, 20, 5, "body", "alarm"); },
        Plugin("SetCalender", {S("3"), S("body"), 12, 24, 20, 5, S("alarm")})},
       {"SetLocalNotification_DateRepetPush",
-       [] { L::SetLocalNotification_DateRepetPush("4", 10, 31, 12, 7, "body", "alarm"); },
+       [](L& l) { l.SetLocalNotification_DateRepetPush("4", 10, 31, 12, 7, "body", "alarm"); },
        Plugin("SetCAalenderRepeat", {S("4"), S("body"), 10, 31, 12, 7, S("alarm")})},
-      {"SetLocalNotificationAlarm_OnePush", [] { L::SetLocalNotificationAlarm_OnePush("5", 6, 45, "wake", "alarm", 9); },
+      {"SetLocalNotificationAlarm_OnePush", [](L& l) { l.SetLocalNotificationAlarm_OnePush("5", 6, 45, "wake", "alarm", 9); },
        Plugin("SetAlarm", {S("5"), S("wake"), 6, 45, S("alarm"), 9})},
       {"SetLocalNotificationAlarm_RepetPush",
-       [] { L::SetLocalNotificationAlarm_RepetPush("6", 1, 0, 1, 0, 0, 1, 0, 7, 15, "wake", "alarm", 5); },
+       [](L& l) { l.SetLocalNotificationAlarm_RepetPush("6", 1, 0, 1, 0, 0, 1, 0, 7, 15, "wake", "alarm", 5); },
        Plugin("SetAlarmRepeat", {S("6"), Ints{1, 0, 1, 0, 0, 1, 0}, S("wake"), 7, 15, S("alarm"), 5})},
       {"SetLocalNotificationAlarm_OnePush_Server",
-       [] { L::SetLocalNotificationAlarm_OnePush_Server("310000", SpanSign::NotNegative, 2, 30, 15, "wake", "alarm", 0); },
+       [](L& l) { l.SetLocalNotificationAlarm_OnePush_Server("310000", SpanSign::NotNegative, 2, 30, 15, "wake", "alarm", 0); },
        Plugin("SetAlarm_Server", {S("310000"), S("wake"), true, 2, 30, 15, S("alarm"), 0})},
       {"SetLocalNotification_AlarmRepeat_Server",
-       [] {
-         L::SetLocalNotification_AlarmRepeat_Server("320000", 0, 1, 1, 1, 1, 1, 0, SpanSign::Negative, 4, 1, 2, 3,
+       [](L& l) {
+         l.SetLocalNotification_AlarmRepeat_Server("320000", 0, 1, 1, 1, 1, 1, 0, SpanSign::Negative, 4, 1, 2, 3,
                                                     "wake", "alarm", 0);
        },
        Plugin("SetAlarmRepeat_Server",
               {S("320000"), Ints{0, 1, 1, 1, 1, 1, 0}, S("wake"), false, 4, 1, 2, 3, S("alarm"), 0})},
-      {"AddTime_Notification", [] { L::AddTime_Notification("100000", 0, 2, 3, 4, 5, "bath", "alarm"); },
+      {"AddTime_Notification", [](L& l) { l.AddTime_Notification("100000", 0, 2, 3, 4, 5, "bath", "alarm"); },
        Plugin("AddTime", {S("100000"), S("bath"), 0, 2, 3, 4, 5, S("alarm")})},
-      {"RemoveWaiting_Notification", [] { L::RemoveWaiting_Notification("100000", "bath", "alarm"); },
+      {"RemoveWaiting_Notification", [](L& l) { l.RemoveWaiting_Notification("100000", "bath", "alarm"); },
        Plugin("CancelNotification", {S("100000"), S("bath"), S("alarm")})},
-      {"RemoveWaiting_CancelAlarm", [] { L::RemoveWaiting_CancelAlarm("310000", "wake", "alarm"); },
+      {"RemoveWaiting_CancelAlarm", [](L& l) { l.RemoveWaiting_CancelAlarm("310000", "wake", "alarm"); },
        Plugin("CancelAlarm", {S("310000"), S("wake"), S("alarm")})},
-      {"RemoveWaiting_CancelAllAlarm", [] { L::RemoveWaiting_CancelAllAlarm("320000", "wake", "alarm", 5); },
+      {"RemoveWaiting_CancelAllAlarm", [](L& l) { l.RemoveWaiting_CancelAllAlarm("320000", "wake", "alarm", 5); },
        Plugin("CancelAlarmAll", {S("320000"), S("wake"), S("alarm"), 5})},
-      {"RemoveALLComplet_Notification", [] { L::RemoveALLComplet_Notification(); },
+      {"RemoveALLComplet_Notification", [](L& l) { l.RemoveALLComplet_Notification(); },
        Plugin("NotificationViewCancelAll", {})},
-      {"RemoveALLWaiting_Notification", [] { L::RemoveALLWaiting_Notification(); }, std::nullopt},
-      {"RemoveWaiting_AlarmNotification", [] { L::RemoveWaiting_AlarmNotification("310000"); }, std::nullopt},
-      {"RemoveComplet_Notification", [] { L::RemoveComplet_Notification("100000"); }, std::nullopt},
+      {"RemoveALLWaiting_Notification", [](L& l) { l.RemoveALLWaiting_Notification(); }, std::nullopt},
+      {"RemoveWaiting_AlarmNotification", [](L& l) { l.RemoveWaiting_AlarmNotification("310000"); }, std::nullopt},
+      {"RemoveComplet_Notification", [](L& l) { l.RemoveComplet_Notification("100000"); }, std::nullopt},
   };
 }
 
@@ -80,7 +80,7 @@ TEST(LocalNotification, EachOperationMakesItsJavaCallWithTheArgumentsInOrder) {
   ASSERT_EQ(rows.size(), 16u);
   for (const Row& row : rows) {
     recorder->Clear();
-    row.call();
+    row.call(LocalNotification::Of(engine));
     if (!row.expected) {
       EXPECT_TRUE(recorder->calls().empty()) << row.operation << " called " << recorder->calls()[0].Describe();
       continue;
@@ -98,9 +98,9 @@ TEST(LocalNotification, AFailureOfTheBridgeReachesTheCaller) {
   };
   Engine engine;
   NotificationBridge::Of(engine).SetPort(std::make_unique<Failing>());
-  EXPECT_THROW(LocalNotification::AddTime_Notification("1", 0, 0, 0, 1, 0, "b", "alarm"), JavaException);
+  EXPECT_THROW(LocalNotification::Of(engine).AddTime_Notification("1", 0, 0, 0, 1, 0, "b", "alarm"), JavaException);
   // The operations that call nothing cannot fail.
-  EXPECT_NO_THROW(LocalNotification::RemoveWaiting_AlarmNotification("1"));
+  EXPECT_NO_THROW(LocalNotification::Of(engine).RemoveWaiting_AlarmNotification("1"));
 }
 
 TEST(NotificationValue, SeasonalIdsAreTheirMonthDayAndHourFollowedByFourZeros) {

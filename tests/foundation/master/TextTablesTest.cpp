@@ -111,7 +111,7 @@ TEST_F(TextTables, VoiceTextIsEmptyUntilParsedThenTheLine) {
 }
 
 TEST_F(TextTables, AShuffleBagReturnsEachNumberOncePerCycle) {
-  engine.Service<Random>().Seed(7);
+  Random::Of(engine).Seed(7);
   HomeVoiceTextComponent& voices = manager->HomeVoiceText();
   std::vector<int> bag;
   for (int cycle = 0; cycle < 3; ++cycle) {

@@ -26,7 +26,7 @@ TEST(RepositoryManager, FirstLaunchWritesFourDefaultFiles) {
   EXPECT_TRUE(log.Contains("Exception : "));
   EXPECT_TRUE(app.manager->CheckRepository());
   EXPECT_TRUE(log.Contains("ファイルは全て存在します。"));
-  EXPECT_EQ(RepositoryManager::Instance(), app.manager);
+  EXPECT_EQ(RepositoryManager::Of(app.engine), app.manager);
 
   // With no account saved yet, the user load reads as "no account".
   std::filesystem::remove(folder / "UserInformationRepository");
@@ -218,7 +218,7 @@ TEST(RepositoryManager, InterruptedSaveKeepsTheLastGoodFile) {
     Launch app(folder);
     app.manager->userInformationRepository.UserId = "first";
     app.manager->SaveUserRepository();
-    app.engine.Service<SaveDataUtil>().writeOptions.beforeRename = [](const std::filesystem::path&) {
+    SaveDataUtil::Of(app.engine).writeOptions.beforeRename = [](const std::filesystem::path&) {
       throw std::runtime_error("killed before the rename");
     };
     app.manager->userInformationRepository.UserId = "second";

@@ -38,7 +38,7 @@ class SaveFolder : public testing::TempFolder {
 
 struct Launch {
   explicit Launch(const SaveFolder& folder) {
-    engine.Service<SettingsService>().settings.dataFolder = folder.path().string();
+    SettingsService::Of(engine).settings.dataFolder = folder.path().string();
     manager = &engine.scenes().active().CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
     engine.Step(1.0 / 60);
   }

@@ -41,7 +41,7 @@ TEST(UserInformationRepository, CalTimerFollowsTheEngineClock) {
   u.saveTime = 600;
   u.alarmTime = LocalNow(engine.clock()).AddSeconds(90);
   engine.StepSeconds(30);
-  EXPECT_NEAR(u.CalTimer(), 60, 0.05);
+  EXPECT_NEAR(u.CalTimer(engine.clock()), 60, 0.05);
   EXPECT_NEAR(u.elapsedTime, 540, 1);
 }
 

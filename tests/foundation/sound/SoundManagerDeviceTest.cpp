@@ -25,7 +25,7 @@ using testing::StepRealTime;
 // it has been played out.
 void PlayThrough(std::unique_ptr<SdlAudioDevice> opened) {
   Engine engine;
-  auto& device = engine.Service<AudioSystem>().SetDevice(std::move(opened));
+  auto& device = AudioSystem::Of(engine).SetDevice(std::move(opened));
   auto& sound = engine.scenes().active().CreateObject("SoundManager").AddComponent<SoundManager>();
   sound.SetSeVolum(0.3f);
   ASSERT_EQ(sound.PlaySe("SE_005"), 0);

@@ -25,7 +25,7 @@ const std::filesystem::path kSounds = std::filesystem::path(NK_SOURCE_DIR) / "co
 class SoundManagerTest : public ::testing::Test {
  protected:
   SoundManagerTest()
-      : device(engine.Service<AudioSystem>().SetDevice(
+      : device(AudioSystem::Of(engine).SetDevice(
             std::make_unique<NullAudioDevice>(8000, NullAudioDevice::Keep::LastBlock))),
         sound(engine.scenes().active().CreateObject("SoundManager").AddComponent<SoundManager>()) {}
 
@@ -52,7 +52,7 @@ class SoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(SoundManagerTest, MakesItsFixedPoolsOfSourcesWhenItWakes) {
-  EXPECT_EQ(SoundManager::Instance(), &sound);
+  EXPECT_EQ(SoundManager::Of(engine), &sound);
   EXPECT_EQ(sound.gameObject().GetComponents<AudioSource>().size(), 14u);
   EXPECT_EQ(sound.Sources(SoundType::BGM).size(), 2u);
   EXPECT_EQ(sound.Sources(SoundType::SE).size(), 6u);

@@ -11,7 +11,7 @@ namespace {
 
 TEST(UserStatusManager, ReceiveStatusReplacesTheIntimacyListsAndLeavesTheWeather) {
   Engine engine;
-  UserStatusManager& status = UserStatusManager::Get();
+  UserStatusManager& status = UserStatusManager::Of(engine);
   status.lv = 17;
   status.intimacy = {9, 9, 9, 9, 9};
   status.id = {9, 9, 9, 9, 9};
@@ -67,20 +67,20 @@ TEST(UserStatusManager, ReceiveStatusReplacesTheIntimacyListsAndLeavesTheWeather
 TEST(UserStatusManager, EachEngineStartsFromTheInitialValues) {
   {
     Engine engine;
-    UserStatusManager::Get().coin = 99;
+    UserStatusManager::Of(engine).coin = 99;
   }
   Engine engine;
-  EXPECT_EQ(UserStatusManager::Get().coin, 0);
-  EXPECT_EQ(UserStatusManager::Get().lv, 0);
+  EXPECT_EQ(UserStatusManager::Of(engine).coin, 0);
+  EXPECT_EQ(UserStatusManager::Of(engine).lv, 0);
 }
 
 TEST(UserStatusManager, MissionBadgeTestsEveryOpenMission) {
   Engine engine;
-  UserStatusManager& status = UserStatusManager::Get();
+  UserStatusManager& status = UserStatusManager::Of(engine);
   EXPECT_FALSE(status.badges_menu());  // both lists empty
 
   std::vector<int> tested;
-  engine.Service<MissionConditions>().SetRule([&](MenuProposalScrollData& m) {
+  MissionConditions::Of(engine).SetRule([&](MenuProposalScrollData& m) {
     tested.push_back(m.id);
     m.progress = m.missionValue;
     return m.missionType == 7;
@@ -117,7 +117,7 @@ TEST(MenuProposalScrollData, NewRowAndNoRuleMeansNotMet) {
   EXPECT_EQ(row.clearFlag, 0);
   EXPECT_FALSE(row.missionEndDate.has_value());
   EXPECT_EQ(row.rewardType, Constants::PresentType::None);
-  EXPECT_FALSE(row.isConditionsClear());
+  EXPECT_FALSE(row.isConditionsClear(engine));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(AssetCatalog, AnswersAddressesAndLabelSizes) {
   content.Add("Master/A", "abc", test::Cipher::Plain, {"master"});
   content.Add("Model/B", "defgh", test::Cipher::Plain, {"models", "master"});
   content.Install(engine);
-  auto& catalog = engine.Service<AssetCatalog>();
+  auto& catalog = AssetCatalog::Of(engine);
   EXPECT_TRUE(catalog.Exists("Master/A"));
   EXPECT_FALSE(catalog.Exists("Master/a"));
   EXPECT_EQ(catalog.LabelSize("master"), 8);
@@ -93,7 +93,7 @@ TEST(AssetCatalog, LoadsEndInALaterFrameWithHandlersInOrder) {
   test::TempContent content;
   content.Add("Master/A", "abc", test::Cipher::Plain);
   content.Install(engine);
-  auto load = engine.Service<AssetCatalog>().LoadAsync("Master/A");
+  auto load = AssetCatalog::Of(engine).LoadAsync("Master/A");
   std::vector<int> order;
   load->Completed([&](const AssetLoad&) { order.push_back(1); });
   load->Completed([&](const AssetLoad&) { throw std::runtime_error("handler fault"); });
@@ -117,7 +117,7 @@ TEST(AssetCatalog, LoadFailuresCarryAReason) {
   content.Add("Master/Gone", "abc", test::Cipher::Plain);
   std::filesystem::remove(content.PathOf("Master/Gone"));
   content.Install(engine);
-  auto& catalog = engine.Service<AssetCatalog>();
+  auto& catalog = AssetCatalog::Of(engine);
   auto unknown = catalog.LoadAsync("Master/Unknown");
   auto gone = catalog.LoadAsync("Master/Gone");
   std::ofstream(content.PathOf("Master/A"), std::ios::app) << "tail";

@@ -35,7 +35,7 @@ class BuiltinResourcesTest : public ::testing::Test {
   testing::TempFolder base;
   std::filesystem::path folder = base.path() / "resources";
   Engine engine;
-  BuiltinResources& resources = engine.Service<BuiltinResources>();
+  BuiltinResources& resources = BuiltinResources::Of(engine);
 };
 
 TEST_F(BuiltinResourcesTest, APathNamesAFileWithOrWithoutItsExtension) {
@@ -135,7 +135,7 @@ TEST_F(BuiltinResourcesTest, ALoadInTheBackgroundAnswersOnTheMainThreadFoundOrNo
 TEST_F(BuiltinResourcesTest, ALoadWhoseOwnerDiedDoesNotCallBack) {
   auto owner = std::make_unique<LifeTracked>();
   bool called = false;
-  auto handle = resources.LoadAsync("Sound/Voice/vo_01_0002", [&](auto) { called = true; }, owner.get());
+  auto handle = resources.LoadAsync("Sound/Voice/vo_01_0002", WhileAlive(owner.get(), [&](auto) { called = true; }));
   owner.reset();  // dead before any frame runs, so the worker's speed does not matter
   ASSERT_TRUE(testing::StepUntilReal(engine, [&] { return handle.done(); }));
   EXPECT_FALSE(called);
@@ -144,7 +144,7 @@ TEST_F(BuiltinResourcesTest, ALoadWhoseOwnerDiedDoesNotCallBack) {
 // The folder the build fills from content/ is found without any setting.
 TEST(BuiltinResources, TheDefaultFolderHoldsTheShippedSounds) {
   Engine engine;
-  BuiltinResources& resources = engine.Service<BuiltinResources>();
+  BuiltinResources& resources = BuiltinResources::Of(engine);
   EXPECT_EQ(resources.folder(), std::filesystem::path(NK_BINARY_DIR) / "resources");
   auto music = resources.Load("Sound/Bgm/MERLO_M01");
   ASSERT_TRUE(music);

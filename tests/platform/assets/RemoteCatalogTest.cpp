@@ -45,7 +45,7 @@ class RemoteCatalogTest : public ::testing::Test {
     remote().Configure({peer_.server().Origin() + "/content/", cacheFolder_, peer_.ClientOptions()});
   }
 
-  RemoteCatalog& remote() { return engine_.Service<RemoteCatalog>(); }
+  RemoteCatalog& remote() { return RemoteCatalog::Of(engine_); }
 
   void Await(const std::shared_ptr<AssetOperation>& op) {
     ASSERT_TRUE(testing::StepUntilReal(engine_, [&] { return op->isDone(); }, 20)) << op->name();
@@ -107,7 +107,7 @@ TEST_F(RemoteCatalogTest, DownloadsWhatTheCacheLacksAndThenFindsNothingToDownloa
   }
 
   // Loads by address now read the downloaded files, not the app's own folder.
-  auto& catalog = engine_.Service<AssetCatalog>();
+  auto& catalog = AssetCatalog::Of(engine_);
   catalog.Set(published, peer_.folder() / "no-local-files");
   auto load = catalog.LoadAsync("Voice/vo_01_0001");
   ASSERT_TRUE(testing::StepUntil(engine_, [&] { return load->isDone(); }, 10));
@@ -237,7 +237,7 @@ TEST_F(RemoteCatalogTest, AFileDamagedInTheCacheIsDroppedAtItsLoadAndDownloadedA
   }
   ASSERT_TRUE(remote().cache().Holds(*voice));
 
-  auto& catalog = engine_.Service<AssetCatalog>();
+  auto& catalog = AssetCatalog::Of(engine_);
   catalog.Set(published, peer_.folder() / "no-local-files");
   auto load = [&] {
     auto op = catalog.LoadAsync("Voice/vo_01_0001");

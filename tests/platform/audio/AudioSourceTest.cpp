@@ -25,7 +25,7 @@ std::shared_ptr<const AudioClip> Constant(std::string name, double seconds, floa
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest()
-      : device(engine.Service<AudioSystem>().SetDevice(
+      : device(AudioSystem::Of(engine).SetDevice(
             std::make_unique<NullAudioDevice>(kDeviceRate, NullAudioDevice::Keep::Everything))) {}
 
   AudioSource& NewSource(std::string name = "source") {
@@ -330,7 +330,7 @@ TEST_F(AudioTest, APlayingClipOutlivesItsCacheEntry) {
 }
 
 TEST_F(AudioTest, ADestroyedSourceFallsSilentAndLeavesTheSystem) {
-  AudioSystem& system = engine.Service<AudioSystem>();
+  AudioSystem& system = AudioSystem::Of(engine);
   AudioSource& source = NewSource();
   auto clip = Constant("tone", 1);
   std::weak_ptr<const AudioClip> weak = clip;

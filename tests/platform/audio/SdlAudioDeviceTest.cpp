@@ -69,7 +69,7 @@ TEST(SdlAudioDevice, PlaysAShippedSoundOnTheMachinesDevice) {
   if (!opened) GTEST_SKIP() << "no audio device: " << error;
 
   Engine engine;
-  auto& device = engine.Service<AudioSystem>().SetDevice(std::move(opened));
+  auto& device = AudioSystem::Of(engine).SetDevice(std::move(opened));
   const auto file = std::filesystem::path(NK_SOURCE_DIR) / "content/resources/Sound/Se/SE_005.ogg";
   auto clip = AudioClip::LoadFile(file, "SE_005", &error);
   ASSERT_TRUE(clip) << error;

@@ -100,7 +100,7 @@ TEST(Button, ListenerOfADeadOwnerStopsRunning) {
   int calls = 0;
   {
     auto owner = std::make_unique<Image>();
-    button.onClick.AddListener([&] { ++calls; }, owner.get());
+    button.onClick.AddListener(WhileAlive(owner.get(), [&] { ++calls; }));
     PointerEventData click;
     button.OnPointerClick(click);
   }

@@ -127,9 +127,7 @@ TEST(Loop, PhasesRunInTheFixedOrder) {
     Probe(Trace* t, const char* n) : trace(t), name(n) {}
     void Step(Engine&) override { trace->push_back(name); }
   };
-  Probe draw(&trace, "draw"), input(&trace, "input"), tweens(&trace, "tweens"), layout(&trace, "layout"),
-      animators(&trace, "animators");
-  engine.loop().AddSystem(Phase::Draw, &draw);
+  Probe input(&trace, "input"), tweens(&trace, "tweens"), layout(&trace, "layout"), animators(&trace, "animators");
   engine.loop().AddSystem(Phase::Layout, &layout);
   engine.loop().AddSystem(Phase::Input, &input);
   engine.loop().AddSystem(Phase::Animators, &animators);
@@ -146,9 +144,8 @@ TEST(Loop, PhasesRunInTheFixedOrder) {
   Connection timer = engine.timers().Add(0, 0, TimeKind::Scaled, [&] { trace.push_back("timer"); });
   tracer.onUpdate = [&](Tracer& self) { self.gameObject().Destroy(); };
   engine.Step(0.1);
-  EXPECT_EQ(trace, (Trace{"input", "posted", "update.Update", "task", "timer", "tweens", "animators", "layout", "draw",
+  EXPECT_EQ(trace, (Trace{"input", "posted", "update.Update", "task", "timer", "tweens", "animators", "layout",
                           "update.OnDisable", "update.OnDestroy"}));
-  engine.loop().RemoveSystem(&draw);
   engine.loop().RemoveSystem(&layout);
   engine.loop().RemoveSystem(&input);
   engine.loop().RemoveSystem(&animators);

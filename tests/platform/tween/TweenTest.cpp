@@ -48,7 +48,7 @@ TEST(Tween, ValuesAtFixedStepsAndTheCompletion) {
     EXPECT_FLOAT_EQ(value, e);
   }
   EXPECT_EQ(completed, 1);
-  EXPECT_EQ(Tweens::Manager(engine).PlayingCount(), 0);
+  EXPECT_EQ(TweenManager::Of(engine).PlayingCount(), 0);
 }
 
 TEST(Tween, DelayLoopsAndYoyo) {
@@ -96,7 +96,7 @@ TEST(Tween, KilledWithItsTargetAndByTarget) {
   const Vec3 scale = b.transform().localScale;
   engine.Step(0.5);
   EXPECT_EQ(b.transform().localScale, scale);
-  EXPECT_EQ(Tweens::Manager(engine).PlayingCount(), 0);
+  EXPECT_EQ(TweenManager::Of(engine).PlayingCount(), 0);
 }
 
 TEST(Tween, KillWithCompleteJumpsToTheEnd) {
@@ -119,7 +119,7 @@ TEST(Sequence, LeftoverTimeCarriesIntoTheNextItem) {
       .AppendCallback([&] { trace.push_back("middle"); })
       .Append(Tweens::To<float>(engine, [&] { return y; }, [&](const float& v) { y = v; }, 1.0f, 0.3).SetEase(Ease::Linear))
       .OnComplete([&] { trace.push_back("end"); });
-  EXPECT_EQ(Tweens::Manager(engine).PlayingCount(), 1) << "children are the sequence's, not the manager's";
+  EXPECT_EQ(TweenManager::Of(engine).PlayingCount(), 1) << "children are the sequence's, not the manager's";
   engine.Step(0.2);
   EXPECT_FLOAT_EQ(x, 2.0f / 3);
   engine.Step(0.2);  // 0.1 s past the first tween: carried into the second

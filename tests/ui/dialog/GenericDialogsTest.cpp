@@ -191,7 +191,7 @@ TEST_F(GenericFixture, AppVersionDialogOpensTheStorePageAndStays) {
   ASSERT_TRUE(Idle());
   Tap("AppVersionCheckDialogOK");
   EXPECT_EQ(UrlOpener::Of(engine).recorder()->opened(),
-            (std::vector<std::string>{WebLink::StorePageUrl(engine.Service<SettingsService>().settings)}));
+            (std::vector<std::string>{WebLink::StorePageUrl(SettingsService::Of(engine).settings)}));
   EXPECT_EQ(Top(), "AppVersionCheckDialog");
 }
 

@@ -380,7 +380,7 @@ TEST_F(DialogFixture, BadRequestsAreLoggedAndChangeNothing) {
 }
 
 TEST_F(DialogFixture, EveryOpeningPlaysTheDialogSoundAndAFailedOneNone) {
-  auto& device = engine.Service<AudioSystem>().SetDevice(std::make_unique<NullAudioDevice>());
+  auto& device = AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>());
   scene.CreateObject("SoundManager").AddComponent<SoundManager>();
   auto starts = [&] {
     return std::count_if(device.starts().begin(), device.starts().end(),
@@ -474,9 +474,9 @@ TEST_F(DialogFixture, TheCloseButtonClosesTheTopDialogAndTheBlockerSwallowsTouch
 
   manager.Open("B");
   ASSERT_TRUE(Idle());
-  EXPECT_FALSE(UIInputBlock::IsActive());
-  UIInputBlock::SetActive(true);
-  EXPECT_TRUE(UIInputBlock::IsActive());
+  EXPECT_FALSE(UIInputBlock::IsActive(engine));
+  UIInputBlock::SetActive(engine, true);
+  EXPECT_TRUE(UIInputBlock::IsActive(engine));
   InputSystem::Of(engine).Tap("CloseB");
   engine.StepSeconds(0.2);
   EXPECT_EQ(manager.ActiveDialogCount(), 2) << "the blocker took the tap";

@@ -89,7 +89,7 @@ class SceneTransitionFixture : public ::testing::Test {
     engine.scenes().Load("Title");
     engine.Step(kDt);
   }
-  SceneTransition& transition() { return *SceneTransition::Instance(); }
+  SceneTransition& transition() { return *SceneTransition::Of(engine); }
   float OverlayAlpha() { return transition().target->color().a; }
   bool Settled() {
     // The initializer's worker-thread step is real: wait in real time, bounded.
@@ -103,7 +103,7 @@ class SceneTransitionFixture : public ::testing::Test {
 
 TEST_F(SceneTransitionFixture, FirstSceneStartsBehindTheOverlayInTheFixedOrder) {
   StartTitle();
-  ASSERT_NE(SceneTransition::Instance(), nullptr);
+  ASSERT_NE(SceneTransition::Of(engine), nullptr);
   EXPECT_FLOAT_EQ(OverlayAlpha(), 1) << "the title is covered until its start-up work is done";
   ASSERT_TRUE(Settled());
   EXPECT_EQ(trace, (Trace{"InitializeCoroutine", "OnSceneInitializedAction", "menu InitializeAsync", "menu OnOpen",
@@ -190,7 +190,7 @@ TEST(Singleton, FirstLiveInstanceWinsAndSurvivorsStay) {
   });
   engine.scenes().Load("A");
   engine.Step(0.1);
-  Counter* first = Counter::Instance();
+  Counter* first = Counter::Of(engine);
   ASSERT_NE(first, nullptr);
   // A copy in the next scene removes its whole object.
   engine.scenes().Register("B", [](Scene& s) {
@@ -199,7 +199,7 @@ TEST(Singleton, FirstLiveInstanceWinsAndSurvivorsStay) {
   engine.scenes().Load("B");
   engine.Step(0.1);
   engine.Step(0.1);
-  EXPECT_EQ(Counter::Instance(), first);
+  EXPECT_EQ(Counter::Of(engine), first);
   EXPECT_EQ(engine.scenes().Find("Copy", Inactive::Include), nullptr);
   EXPECT_NE(engine.scenes().persistent().Find("Keeper"), nullptr);
 }
@@ -209,11 +209,11 @@ TEST(Singleton, ANewSceneTakesOverFromOneThatDidNotSurvive) {
   engine.scenes().Register("A", [](Scene& s) { s.CreateObject("One").AddComponent<Counter>(); });
   engine.scenes().Load("A");
   engine.Step(0.1);
-  Counter* a = Counter::Instance();
+  Counter* a = Counter::Of(engine);
   engine.scenes().Load("A");
   engine.Step(0.1);
-  EXPECT_NE(Counter::Instance(), nullptr);
-  EXPECT_NE(Counter::Instance(), a);
+  EXPECT_NE(Counter::Of(engine), nullptr);
+  EXPECT_NE(Counter::Of(engine), a);
 }
 
 }  // namespace

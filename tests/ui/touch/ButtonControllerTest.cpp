@@ -211,7 +211,7 @@ TEST_F(ButtonFixture, LockColoursAndTheLabelOfTheSelectedLook) {
 }
 
 TEST_F(ButtonFixture, TheHoverMaskIsMadeFromItsTemplateAndShowsOnEnter) {
-  ButtonController::RegisterMaskTemplate(engine.Service<ObjectTemplateLibrary>());
+  ButtonController::RegisterMaskTemplate(ObjectTemplateLibrary::Of(engine));
   engine.scenes().active().CreateObject("CommonWork").AddComponent<CommonWork>();
   test::MakeImage(image.gameObject(), "Child", {0, 0}, {10, 10}).raycastTarget = false;
   ButtonController& b = Make([](ButtonController& c) { c.m_vec2OverScale = {1.1f, 1.2f}; });

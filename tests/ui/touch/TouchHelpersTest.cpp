@@ -25,7 +25,7 @@ constexpr double kFrame = 1.0 / 60;
 
 struct SoundFixture : ::testing::Test {
   Engine engine;
-  NullAudioDevice& device = engine.Service<AudioSystem>().SetDevice(std::make_unique<NullAudioDevice>());
+  NullAudioDevice& device = AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>());
   SoundManager& sound = engine.scenes().active().CreateObject("SoundManager").AddComponent<SoundManager>();
   RectTransform& canvas = test::MakeCanvas(engine);
 
@@ -62,7 +62,7 @@ TEST(SliderPointerUp, TheSampleVoiceNameHasTwoDigits) {
 }
 
 TEST_F(SoundFixture, SliderReleaseRestartsTheSampleVoiceAndStopsOnlyWhenItIsPlaying) {
-  engine.Service<UserStatusManager>().character_id = 1;
+  UserStatusManager::Of(engine).character_id = 1;
   Image& track = test::MakeImage(canvas.gameObject(), "Volume", {0, 0}, {600, 60});
   track.gameObject().AddComponent<Slider>();
   auto& up = track.gameObject().AddComponent<SliderPointerUp>();

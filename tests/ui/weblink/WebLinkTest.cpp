@@ -46,7 +46,7 @@ struct LinkFixture : ::testing::Test {
   LinkFixture() {
     AppSettings s = Settings();
     s.dataFolder = folder.path().string();
-    engine.Service<SettingsService>().settings = s;
+    SettingsService::Of(engine).settings = s;
   }
   const std::vector<std::string>& Opened() { return UrlOpener::Of(engine).recorder()->opened(); }
 };

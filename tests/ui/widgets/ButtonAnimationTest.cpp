@@ -147,7 +147,7 @@ TEST_F(ButtonFixture, ALoopingStatePastEightyPercentFiresOnTheNextFrame) {
 TEST_F(ButtonFixture, PressAndClickPlayTheirSoundEffects) {
   auto& sound = engine.scenes().active().CreateObject("SoundManager").AddComponent<SoundManager>();
   (void)sound;
-  auto& device = engine.Service<AudioSystem>().SetDevice(std::make_unique<NullAudioDevice>());
+  auto& device = AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>());
   Make([](ButtonAnimation& b) {
     b.SetPressSeName("SE_007");
     b.SetClickSeName("SE_008");
