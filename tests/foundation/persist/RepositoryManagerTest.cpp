@@ -179,6 +179,25 @@ TEST(RepositoryManager, DamagedFilesAreMovedAsideAndTheOthersStillLoad) {
   }
 }
 
+// A later scene's copy removes itself before it reads, moves or rewrites a file behind the
+// live manager's back.
+TEST(RepositoryManager, ASecondCopyLeavesTheFilesAndTheLiveRecordAlone) {
+  SaveFolder folder;
+  Launch app(folder);
+  app.manager->userInformationRepository.UserId = "live";
+  const std::vector<std::uint8_t> damaged{1, 2, 3};
+  folder.Write(kFiles[1], damaged);
+  LogCapture log;
+  app.engine.scenes().active().CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
+  app.engine.Step(1.0 / 60);
+  app.engine.Step(1.0 / 60);
+  EXPECT_EQ(RepositoryManager::Of(app.engine), app.manager);
+  EXPECT_EQ(app.manager->userInformationRepository.UserId, "live");
+  EXPECT_EQ(folder.Read(kFiles[1]), damaged);
+  EXPECT_TRUE(folder.FilesStartingWith(std::string(kFiles[1]) + ".broken-").empty());
+  EXPECT_FALSE(log.Contains("load file")) << log.Text();
+}
+
 TEST(RepositoryManager, AFileOfAnotherRecordStartsFromTheDefaults) {
   SaveFolder folder;
   {

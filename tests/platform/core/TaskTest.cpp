@@ -19,6 +19,18 @@ using testing::StepUntilReal;
 
 class Host : public Component {};
 
+// A component whose member coroutine reads the component after its wait.
+class Loader final : public Component {
+ public:
+  bool ready = false;
+  int loads = 0;
+  Task<int*> Load() {
+    co_await Until([this] { return ready; });
+    ++loads;
+    co_return &loads;
+  }
+};
+
 struct TaskFixture : ::testing::Test {
   Engine engine;
   GameObject& object = engine.scenes().active().CreateObject("host");
@@ -106,6 +118,34 @@ TEST_F(TaskFixture, EndsWithItsOwnerAndWithItsObjectsDeactivation) {
   engine.Step(0.1);
   EXPECT_EQ(ticks, 4) << "the frame of the destruction still runs, then nothing";
   EXPECT_TRUE(handle.done());
+}
+
+// ASan would report the predicate reading the freed component.
+TEST_F(TaskFixture, AMemberCoroutineEndsWithItsObjectAndItsAwaiterGoesOnWithAnEmptyResult) {
+  GameObject& other = engine.scenes().active().CreateObject("loader");
+  Loader& loader = other.AddComponent<Loader>();
+  int* got = &loader.loads;
+  bool after = false;
+  TaskHandle waiting = host.StartTask([](Loader* l, int** out, bool* done) -> Task<void> {
+    *out = co_await l->Load();
+    *done = true;
+  }(&loader, &got, &after));
+  engine.Step(0.1);
+  other.Destroy();
+  engine.Step(0.1);  // the loader is freed at the end of this frame
+  EXPECT_FALSE(after);
+  engine.Step(0.1);
+  EXPECT_TRUE(after) << "the awaiting task goes on in the next task phase";
+  EXPECT_EQ(got, nullptr);
+  EXPECT_TRUE(waiting.done());
+
+  // A live object's coroutine runs to its end as before.
+  Loader& live = object.AddComponent<Loader>();
+  host.StartTask([](Loader* l, int** out) -> Task<void> { *out = co_await l->Load(); }(&live, &got));
+  live.ready = true;
+  engine.Step(0.1);
+  EXPECT_EQ(got, &live.loads);
+  EXPECT_EQ(live.loads, 1);
 }
 
 TEST_F(TaskFixture, AnExceptionEndsOnlyItsTask) {

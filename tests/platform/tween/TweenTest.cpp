@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,24 @@ TEST(Tween, ValuesAtFixedStepsAndTheCompletion) {
   }
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(TweenManager::Of(engine).PlayingCount(), 0);
+}
+
+TEST(Tween, StepGivesTheTimeLeftOverOnceTheTweenIsOver) {
+  float value = 0;
+  ValueTween<float> tween([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0);
+  tween.SetEase(Ease::Linear).SetDelay(0.5);
+  EXPECT_EQ(tween.Step(0.25), std::nullopt) << "inside the delay";
+  EXPECT_EQ(tween.Step(0.75), std::nullopt) << "past the delay, half way";
+  EXPECT_FLOAT_EQ(value, 0.5f);
+  const std::optional<double> left = tween.Step(0.75);
+  ASSERT_TRUE(left.has_value());
+  EXPECT_NEAR(*left, 0.25, 1e-9);
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  EXPECT_EQ(tween.Step(0.1), 0.1) << "an ended tween uses none of the step";
+
+  ValueTween<float> instant([&] { return value; }, [&](const float& v) { value = v; }, 3.0f, 0);
+  EXPECT_EQ(instant.Step(0.2), 0.2) << "a duration of 0 finishes at once";
+  EXPECT_FLOAT_EQ(value, 3.0f);
 }
 
 TEST(Tween, DelayLoopsAndYoyo) {
