@@ -117,6 +117,9 @@ void Serve(HeadlessDriver& d, HttpDriverState& state) {
   options.contentFolder =
       settings.contentFolder.empty() ? AssetCatalog::DefaultFolder() : std::filesystem::path(settings.contentFolder);
   options.port = ParseInt32(match[2].str()).value_or(0);
+  // What the program writes about a failed start goes to the standard error: after what the
+  // driver has printed so far.
+  d.out().flush();
   try {
     state.server = std::make_unique<LocalServerProcess>(options);
     d.out() << "local server: " << state.server->apiRoot() << '\n';
