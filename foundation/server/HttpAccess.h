@@ -60,7 +60,8 @@ class HttpAccess final : public Singleton<HttpAccess> {
   ~HttpAccess() override;
 
   // Raised as each request (a first send, a re-send or a renewal) goes out, with its address
-  // and body, for traces. The body holds credentials and tokens: never log it as it is.
+  // and body (null for a GET), for traces. The body holds credentials and tokens: never log
+  // it as it is.
   Event<const std::string&, const Json&> requestSent;
 
   // Starts the request on this object and returns at once.
