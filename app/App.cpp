@@ -18,7 +18,9 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
     : settings_(std::move(settings)), engine_(std::make_unique<Engine>(std::move(clock))) {
   SettingsService::Of(*engine_).settings = settings_;
   if (!settings_.resourceFolder.empty()) BuiltinResources::Of(*engine_).SetFolder(settings_.resourceFolder);
-  RemoteCatalog::Of(*engine_).Configure({settings_.contentHost, settings_.AssetCacheFolder(), settings_.HttpOptions()});
+  RemoteCatalogOptions remote{settings_.contentHost, settings_.AssetCacheFolder(), settings_.HttpOptions()};
+  remote.maxCatalogBytes = settings_.maxCatalogBytes;
+  RemoteCatalog::Of(*engine_).Configure(std::move(remote));
   // Without a device the app plays on silently through the null device (logged once).
   if (settings_.soundOutput == SoundOutput::Device) {
     if (auto device = SdlAudioDevice::Open()) AudioSystem::Of(*engine_).SetDevice(std::move(device));

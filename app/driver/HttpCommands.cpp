@@ -21,6 +21,7 @@
 #include "foundation/server/constants/Http.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/IntParse.h"
@@ -172,9 +173,18 @@ void Register(HeadlessDriver& d) {
     if (!record) return;
     std::string id;
     ReadReplyField(reply, "user_id", id);
+    // The account counts only once it is saved: a failed save leaves the record as it was
+    // (the client shows the user why).
+    const UserInformationRepository before = *record;
     record->UserId = id;
     record->Password = password;
-    RepositoryManager::Of(d.app().engine())->SaveUserRepository();
+    try {
+      RepositoryManager::Of(d.app().engine())->SaveUserRepository();
+    } catch (const FileWriteError&) {
+      *record = before;
+      d.Fail("http register: the account could not be saved");
+      throw;
+    }
     d.out() << "registered: the account is saved\n";
   });
 }

@@ -39,7 +39,7 @@ class RepositoryManager : public Singleton<RepositoryManager> {
   bool LoadCache();
   bool LoadHistory();
 
-  // Write errors throw std::system_error; the old file is then intact.
+  // Write errors throw FileWriteError (a std::system_error); the old file is then intact.
   void SaveUserRepository();
   void SaveOption();
   void SaveCache();

@@ -51,7 +51,9 @@ void SaveDataUtil::SaveObject(const nrbf::Object& object, std::string_view name)
   const std::filesystem::path path = PathOf(name);
   const std::vector<std::uint8_t> cipher = Encrypt(nrbf::WriteStream(object));
   Log::Info("save file : {}", path.string());
-  std::filesystem::create_directories(savePath_);
+  std::error_code error;
+  std::filesystem::create_directories(savePath_, error);
+  if (error) throw FileWriteError(error, "cannot make the data folder " + savePath_.string());
   WriteFileAtomically(path, cipher, writeOptions);
 }
 

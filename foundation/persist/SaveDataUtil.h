@@ -37,7 +37,7 @@ class SaveDataUtil : public PerEngine<SaveDataUtil> {
   std::filesystem::path PathOf(std::string_view name) const;
 
   // Serialises the saved fields of data, encrypts them and replaces the file `name`.
-  // Write errors throw std::system_error; the old file then stays as it was.
+  // Write errors throw FileWriteError (a std::system_error); the old file then stays as it was.
   template <class T>
   void Save(const T& data, std::string_view name) {
     SavedFieldWriter writer(T::kClassName);

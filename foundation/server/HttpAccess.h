@@ -24,7 +24,8 @@
 // retry dialog, whose OK re-sends one frame later. The indicator is hidden after the
 // callback of each attempt.
 // Its neighbours (the dialogs, the account, the text table, the indicator) are the engine's
-// ServerPorts. The log shows "Access: " and the address of each POST, the transport's error
+// ServerPorts. A caller's onSuccess that fails to save (FileWriteError) stops there, and the
+// user is shown that the data could not be saved, and why. The log shows "Access: " and the address of each POST, the transport's error
 // text and the kind of a reply that could not be read, never a body, a token or a password.
 #pragma once
 

@@ -17,6 +17,9 @@ class LoggingPresenter final : public HttpErrorPresenter {
   }
   void ShowMaintenance() override { Log::Warning("No dialogs to show MaintenanceDialog"); }
   void ShowAppVersion() override { Log::Warning("No dialogs to show AppVersionCheckDialog"); }
+  void ShowSaveError(const std::string& title, const std::string& message) override {
+    Log::Warning("No dialogs to show OKDialog: {}: {}", title, message);
+  }
 };
 
 class NoAccount final : public ServerCredentials {

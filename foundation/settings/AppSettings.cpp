@@ -156,6 +156,8 @@ HttpClientOptions AppSettings::HttpOptions() const {
   HttpClientOptions options;
   options.connectTimeoutSeconds = connectTimeoutSeconds;
   options.requestTimeoutSeconds = requestTimeoutSeconds;
+  options.downloadMinBytesPerSecond = downloadMinBytesPerSecond;
+  options.maxReplyBytes = maxReplyBytes;
   options.caFile = caFile;
   return options;
 }

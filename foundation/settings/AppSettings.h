@@ -80,7 +80,7 @@ struct AppSettings {
   std::filesystem::path DataFolder() const;
   // Where downloaded asset files are kept: the data folder's "AssetCache".
   std::filesystem::path AssetCacheFolder() const { return DataFolder() / "AssetCache"; }
-  // The transport's time-outs and trusted authorities.
+  // The transport's time-outs, bounds and trusted authorities.
   HttpClientOptions HttpOptions() const;
 };
 

@@ -151,6 +151,7 @@ void RemoteCatalog::FetchCatalog(std::uint64_t generation, Fetched done) {
   HttpDownloadRequest request;
   request.url = UrlOf(AssetCatalogFile::kFileName);
   request.file = options_.cacheFolder / AssetCatalogFile::kFileName;
+  request.maxSize = options_.maxCatalogBytes;
   // A part of an older catalog must not be continued with the bytes of a newer one.
   std::error_code ignored;
   std::filesystem::remove(request.PartFile(), ignored);

@@ -36,8 +36,11 @@ struct RemoteCatalogOptions {
   std::filesystem::path cacheFolder;
   HttpClientOptions http;
   // Tries per file before the download fails (a broken connection, damaged bytes, a
-  // server error).
+  // server error, a time-out).
   int attemptsPerFile = 3;
+  // The published catalog's largest size: a longer one is stopped and thrown away. Its
+  // download's deadline follows from it (HttpClient::DownloadDeadlineSeconds).
+  std::int64_t maxCatalogBytes = 4 * 1024 * 1024;
 };
 
 class RemoteCatalog : public PerEngine<RemoteCatalog> {

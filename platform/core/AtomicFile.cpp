@@ -11,7 +11,7 @@ namespace nk {
 namespace {
 
 [[noreturn]] void Throw(const std::string& what, const std::filesystem::path& path) {
-  throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+  throw FileWriteError(errno, std::generic_category(), what + " " + path.string());
 }
 
 class Descriptor {

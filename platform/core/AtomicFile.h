@@ -9,8 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <system_error>
 
 namespace nk {
+
+// A file that could not be written; the old one is intact. code() says why.
+struct FileWriteError : std::system_error {
+  using std::system_error::system_error;
+};
 
 struct AtomicWriteOptions {
   // Permission bits of the new file (the user's umask does not widen them).
@@ -20,7 +26,7 @@ struct AtomicWriteOptions {
   std::function<void(const std::filesystem::path& temporary)> beforeRename;
 };
 
-// Throws std::system_error when a step fails; the old file is then untouched and the
+// Throws FileWriteError when a step fails; the old file is then untouched and the
 // temporary file removed.
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                          const AtomicWriteOptions& options = {});

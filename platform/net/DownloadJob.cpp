@@ -48,8 +48,11 @@ std::size_t DownloadJob::Write(const char* data, std::size_t size) {
   if (!decided_ && !Decide()) return 0;
   // The body of an error status is not kept.
   if (!out_) return size;
-  if (request.expectedSize >= 0 && offset_ + written_ + static_cast<std::int64_t>(size) > request.expectedSize)
-    return Halt(Stop::TooLarge, "the reply is longer than expected");
+  const std::int64_t bound = request.SizeBound();
+  if (bound >= 0 && offset_ + written_ + static_cast<std::int64_t>(size) > bound)
+    return Halt(Stop::TooLarge, request.expectedSize >= 0
+                                    ? "the reply is longer than expected"
+                                    : "the reply is longer than the " + std::to_string(bound) + " bytes allowed");
   if (std::fwrite(data, 1, size, out_) != size) return Halt(Stop::WriteFailed, "cannot write " + part.string());
   written_ += static_cast<std::int64_t>(size);
   progress->received.store(offset_ + written_);
@@ -93,7 +96,7 @@ bool DownloadJob::Prepare(const HttpClientOptions& options) {
   if (!part.parent_path().empty()) std::filesystem::create_directories(part.parent_path(), error);
   const auto kept = std::filesystem::file_size(part, error);
   offset_ = error ? 0 : static_cast<std::int64_t>(kept);
-  if (request.expectedSize >= 0 && offset_ > request.expectedSize) {
+  if (request.SizeBound() >= 0 && offset_ > request.SizeBound()) {
     std::filesystem::remove(part, error);
     offset_ = 0;
   }
@@ -113,8 +116,9 @@ bool DownloadJob::Prepare(const HttpClientOptions& options) {
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  // A long file may take long; a stalled one may not.
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
+  // A long file may take long, in proportion to its size; a stalled one may not.
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                   Milliseconds(HttpClient::DownloadDeadlineSeconds(options, request.SizeBound())));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(std::ceil(options.requestTimeoutSeconds))));
   return true;

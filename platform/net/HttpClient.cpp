@@ -31,8 +31,6 @@ bool ValidHeader(const HttpHeader& header) {
   return true;
 }
 
-long Milliseconds(double seconds) { return static_cast<long>(seconds * 1000 + 0.5); }
-
 HttpResult RefusedResult(std::string why) {
   HttpResult result;
   result.error = TransportError::Refused;
@@ -51,14 +49,24 @@ struct PostJob final : TransferJob {
   HttpMethod method = HttpMethod::Post;
   std::string body;
   std::string reply;
+  std::size_t maxReply = 0;
+  bool tooLarge = false;
   std::function<void(HttpResult)> deliver;
 
   static std::size_t Append(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<PostJob*>(target)->reply.append(data, size * count);
+    auto& job = *static_cast<PostJob*>(target);
+    if (size * count > job.maxReply - job.reply.size()) {
+      job.tooLarge = true;
+      return 0;  // libcurl ends the transfer with a write error
+    }
+    job.reply.append(data, size * count);
     return size * count;
   }
 
-  bool Prepare(const HttpClientOptions&) override {
+  bool Prepare(const HttpClientOptions& options) override {
+    maxReply = static_cast<std::size_t>(options.maxReplyBytes);
+    // A reply that announces a longer body ends before any of it is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplyBytes));
     if (method == HttpMethod::Get) {
       curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else {
@@ -74,8 +82,10 @@ struct PostJob final : TransferJob {
   void Finish(CURLcode code) override {
     HttpResult result;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-    result.error = ErrorKind(code);
-    if (result.ok()) {
+    result.error = tooLarge ? TransportError::TooLarge : ErrorKind(code);
+    if (result.error == TransportError::TooLarge) {
+      result.errorText = "the reply is longer than " + std::to_string(maxReply) + " bytes";
+    } else if (result.ok()) {
       result.body = std::move(reply);
     } else {
       result.errorText = ErrorText(code);
@@ -204,9 +214,18 @@ bool HasHeader(const std::vector<HttpHeader>& headers, std::string_view name) {
 
 }  // namespace
 
+double HttpClient::DownloadDeadlineSeconds(const HttpClientOptions& options, std::int64_t sizeBound) {
+  const double transfer =
+      sizeBound > 0 ? static_cast<double>(sizeBound) / static_cast<double>(options.downloadMinBytesPerSecond) : 0;
+  return std::max(options.requestTimeoutSeconds, transfer);
+}
+
 HttpClient::HttpClient(Engine& engine, HttpClientOptions options) : engine_(engine), options_(std::move(options)) {
-  NK_ASSERT(options_.connectTimeoutSeconds > 0 && options_.requestTimeoutSeconds > 0,
-            "HTTP time-outs must be positive");
+  NK_ASSERT(options_.connectTimeoutSeconds > 0 && options_.connectTimeoutSeconds <= HttpClientOptions::kMaxSeconds &&
+                options_.requestTimeoutSeconds > 0 && options_.requestTimeoutSeconds <= HttpClientOptions::kMaxSeconds,
+            "HTTP time-outs must be above 0 and at most a day");
+  NK_ASSERT(options_.downloadMinBytesPerSecond >= 1 && options_.maxReplyBytes >= 1,
+            "the download rate and the reply bound must be at least 1");
   InitCurlOnce();
   worker_ = std::make_unique<Worker>(options_);
 }

@@ -22,12 +22,20 @@ namespace nk {
 class Engine;
 
 struct HttpClientOptions {
-  // Both must be positive: a peer that never answers ends in a Timeout. A download has no
-  // limit on its whole length: it times out when no byte came for requestTimeoutSeconds.
+  // Both from above 0 to kMaxSeconds. A request (a POST or a GET read whole) ends within
+  // requestTimeoutSeconds, whatever the peer does. A download ends within that or the time
+  // its size bound takes at downloadMinBytesPerSecond, whichever is longer, and as soon as
+  // no byte came for requestTimeoutSeconds. Either way a peer past its time ends in a Timeout.
+  static constexpr double kMaxSeconds = 24 * 3600;
   double connectTimeoutSeconds = 10;
   double requestTimeoutSeconds = 30;
   // A PEM file of the certificates to trust in place of the system's; empty: the system's.
   std::string caFile;
+  // At least 1.
+  std::int64_t downloadMinBytesPerSecond = 16 * 1024;
+  // The longest reply body a request keeps; a longer one ends in TransportError::TooLarge.
+  // At least 1. Downloads are bounded by their own sizes instead.
+  std::int64_t maxReplyBytes = 4 * 1024 * 1024;
 };
 
 class HttpClient : public LifeTracked {
@@ -58,6 +66,9 @@ class HttpClient : public LifeTracked {
   // refused request; neither runs after the client is gone. The files are written on the
   // worker thread: the caller leaves them alone until done has run.
   void Download(HttpDownloadRequest request, ProgressCallback progress, DownloadCallback done);
+
+  // How long a download with this size bound (-1: none) may take in all.
+  static double DownloadDeadlineSeconds(const HttpClientOptions& options, std::int64_t sizeBound);
 
   const HttpClientOptions& options() const { return options_; }
 

@@ -22,9 +22,15 @@ struct HttpDownloadRequest {
   // When not negative: a reply longer than this is stopped and thrown away, and a shorter
   // one fails the check.
   std::int64_t expectedSize = -1;
+  // Without an expected size, when not negative: a reply longer than this is stopped and
+  // thrown away (a file of unknown size that must stay small, such as a catalog).
+  std::int64_t maxSize = -1;
   // Lower-case hex; when set, the bytes must have this SHA-256.
   std::string expectedSha256;
   std::vector<HttpHeader> headers;
+
+  // The most bytes the file may have: the expected size, else maxSize; -1 when unbounded.
+  std::int64_t SizeBound() const { return expectedSize >= 0 ? expectedSize : maxSize; }
 
   std::filesystem::path PartFile() const {
     if (!partFile.empty()) return partFile;

@@ -10,6 +10,7 @@ std::string_view TransportErrorName(TransportError error) {
     case TransportError::TlsFailure: return "TLS failure";
     case TransportError::Refused: return "refused";
     case TransportError::Cancelled: return "cancelled";
+    case TransportError::TooLarge: return "reply too large";
   }
   return "?";
 }

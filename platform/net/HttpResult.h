@@ -20,6 +20,8 @@ enum class TransportError {
   Refused,
   // The client was destroyed while the request was in flight.
   Cancelled,
+  // The reply's body was longer than the client keeps (HttpClientOptions::maxReplyBytes).
+  TooLarge,
 };
 
 std::string_view TransportErrorName(TransportError error);

@@ -5,6 +5,8 @@
 
 namespace nk {
 
+long Milliseconds(double seconds) { return static_cast<long>(seconds * 1000 + 0.5); }
+
 bool SameHeaderName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
     return std::tolower(x) == std::tolower(y);
@@ -30,6 +32,8 @@ TransportError ErrorKind(CURLcode code) {
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
       return TransportError::Refused;
+    case CURLE_FILESIZE_EXCEEDED:
+      return TransportError::TooLarge;
     default:
       return TransportError::ConnectionFailed;
   }

@@ -34,6 +34,9 @@ struct TransferJob {
 
 // The kind of failure a transfer's end code is.
 TransportError ErrorKind(CURLcode code);
+// libcurl's milliseconds. Seconds are bounded (HttpClientOptions::kMaxSeconds, deadlines of
+// bounded sizes), so the conversion cannot overflow.
+long Milliseconds(double seconds);
 // Header names are compared without case.
 bool SameHeaderName(std::string_view a, std::string_view b);
 

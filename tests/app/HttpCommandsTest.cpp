@@ -6,7 +6,11 @@
 #include "app/driver/HeadlessDriver.h"
 #include "app/driver/SecretWords.h"
 #include "foundation/persist/RepositoryManager.h"
+#include "platform/core/AtomicFile.h"
+#include "ui/dialog/OKDialog.h"
+#include "ui/dialog/UIDialogManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 
 namespace nk {
@@ -87,6 +91,39 @@ TEST(HttpCommands, ServesTheLocalServerProgramAndShowsATokenRenewal) {
       << after;
   EXPECT_EQ(Count(after, "request user_status.php"), 2u) << after;
   EXPECT_NE(after.find("reply {\"badges\""), std::string::npos) << after;
+}
+
+TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
+  TestServer peer;
+  testing::TempFolder folder;
+  AppSettings settings = testing::SettingsIn(folder);
+  settings.apiRoot = peer.server().ApiRoot();
+  settings.caFile = peer.certificates().caFile.string();
+  App app(settings, std::make_shared<ManualClock>());
+  std::ostringstream out;
+  HeadlessDriver driver(app, out);
+  app.Start();
+  driver.StepFrames(2);
+  // The user record's next file cannot be made (a folder stands where its temporary file
+  // goes); unlike a read-only folder, this also holds for root.
+  const auto record = settings.DataFolder() / "UserInformationRepository";
+  const std::string before = testing::ReadFileText(record);
+  ASSERT_FALSE(before.empty());
+  std::filesystem::create_directories(TemporaryPathFor(record) / "blocked");
+  std::istringstream script("http register\ndialogs\n");
+  EXPECT_EQ(driver.Run(script), 1);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("error: http register: the account could not be saved"), std::string::npos) << text;
+  EXPECT_EQ(text.find("registered: the account is saved"), std::string::npos) << text;
+  const auto open = UIDialogManager::Of(app.engine())->ActiveDialogs();
+  ASSERT_EQ(open.size(), 1u) << text;
+  auto* dialog = dynamic_cast<OKDialog*>(open.back());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->title->text(), "保存エラー");
+  EXPECT_NE(dialog->message->text().find("データを保存できませんでした。"), std::string::npos) << dialog->message->text();
+  EXPECT_NE(dialog->message->text().find("File exists"), std::string::npos) << "the reason: " << dialog->message->text();
+  EXPECT_EQ(RepositoryManager::Of(app.engine())->userInformationRepository.UserId, "") << "no account lives in memory only";
+  EXPECT_EQ(testing::ReadFileText(record), before) << "the saved record is untouched";
 }
 
 TEST(HttpCommands, TheEchoMasksTheValuesOfSecretKeysOnly) {

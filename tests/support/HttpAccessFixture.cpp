@@ -22,6 +22,7 @@ HttpAccessFixture::HttpAccessFixture(Options options) : engine(std::make_unique<
   settings.appVersion = options.appVersion;
   settings.connectTimeoutSeconds = 5;
   settings.requestTimeoutSeconds = options.requestTimeoutSeconds;
+  settings.maxReplyBytes = options.maxReplyBytes;
   if (options.trustServer) {
     settings.caFile = peer.certificates().caFile.string();
   } else {

@@ -28,6 +28,7 @@ class HttpAccessFixture {
 
   struct Options {
     double requestTimeoutSeconds = 10;
+    std::int64_t maxReplyBytes = AppSettings{}.maxReplyBytes;
     std::string appVersion = "1.0.0";
     // Trust another authority than the server's.
     bool trustServer = true;

@@ -28,6 +28,9 @@ class RecordingHttpPresenter final : public HttpErrorPresenter {
   void ShowAccountLock(const std::string& message) override { shown.push_back({"OKDialog", {}, message, {}}); }
   void ShowMaintenance() override { shown.push_back({"MaintenanceDialog", {}, {}, {}}); }
   void ShowAppVersion() override { shown.push_back({"AppVersionCheckDialog", {}, {}, {}}); }
+  void ShowSaveError(const std::string& title, const std::string& message) override {
+    shown.push_back({"OKDialog", title, message, {}});
+  }
 
   // The names of the dialogs shown so far, in order.
   std::vector<std::string> Dialogs() const {

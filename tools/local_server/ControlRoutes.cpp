@@ -29,6 +29,8 @@ FaultKind KindOf(const std::string& name) {
   if (name == "slow") return FaultKind::Slow;
   if (name == "hang") return FaultKind::Hang;
   if (name == "drop") return FaultKind::Drop;
+  if (name == "endless") return FaultKind::Endless;
+  if (name == "trickle") return FaultKind::Trickle;
   throw BadControl("unknown fault kind");
 }
 

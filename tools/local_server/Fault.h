@@ -1,5 +1,6 @@
 // A misbehaviour a test orders for an endpoint: a chosen result code, a reply that is not
-// JSON or has no body, a slow or a missing answer, or a connection dropped in the middle of the reply.
+// JSON or has no body, a slow or a missing answer, a connection dropped in the middle of the
+// reply, a body that never ends, or the usual answer trickled out byte by byte.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,12 @@ enum class FaultKind {
   Hang,
   // Sends the reply's head and part of its body, then closes the connection.
   Drop,
+  // Status 200 and a body without a length that never ends: the start of a JSON object,
+  // then one string for ever, until the client goes or the server stops.
+  Endless,
+  // The usual answer (of a range too), one byte every `seconds` (a quarter of a second
+  // when 0), until it is sent, the client goes or the server stops.
+  Trickle,
 };
 
 enum class FaultRepeat { Once, Always };
@@ -37,6 +44,8 @@ struct Fault {
   static Fault Slow(double seconds) { return {FaultKind::Slow, 0, 0, {}, seconds}; }
   static Fault Hang() { return {FaultKind::Hang, 0, 0, {}, 0}; }
   static Fault Drop() { return {FaultKind::Drop, 0, 0, {}, 0}; }
+  static Fault Endless() { return {FaultKind::Endless, 0, 0, {}, 0}; }
+  static Fault Trickle(double secondsPerByte = 0) { return {FaultKind::Trickle, 0, 0, {}, secondsPerByte}; }
 };
 
 }  // namespace nk::localserver

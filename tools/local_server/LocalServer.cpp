@@ -36,6 +36,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double kMaxSlowSeconds = 60;
+constexpr double kTrickleSeconds = 0.25;
+// The endless body, in pieces of this size.
+constexpr std::size_t kEndlessPiece = 64 * 1024;
 constexpr double kMaxHangSeconds = 120;
 constexpr std::size_t kMaxRecorded = 1000;
 // Short, so that Stop does not wait long for an idle kept-alive connection.
@@ -162,11 +165,45 @@ struct LocalServer::Impl {
                                  });
         return true;
       }
+      case FaultKind::Endless:
+        SendEndless(res);
+        return true;
+      case FaultKind::Trickle:
+        return false;  // the usual answer, trickled by HandleApi
       case FaultKind::Slow:
       case FaultKind::Hang:
         return Hold(fault, res);
     }
     return false;
+  }
+
+  void SendEndless(httplib::Response& res) {
+    res.status = 200;
+    res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+      static const std::string piece(kEndlessPiece, 'x');
+      if (offset == 0) {
+        const std::string start = "{\"code\":0,\"entries\":\"";
+        sink.write(start.data(), start.size());
+      }
+      return sink.is_writable() && sink.write(piece.data(), piece.size()) && !Stopping();
+    });
+  }
+
+  // Sends bytes one at a time, `seconds` apart; the range asked for is applied by the
+  // library through the offsets.
+  void SendTrickled(httplib::Response& res, std::shared_ptr<const std::string> bytes, const std::string& type,
+                    double seconds) {
+    const double gap = seconds > 0 ? seconds : kTrickleSeconds;
+    res.set_content_provider(bytes->size(), type,
+                             [this, bytes, gap](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               if (offset >= bytes->size() || !sink.write(bytes->data() + offset, 1)) return false;
+                               return WaitSlow(gap);
+                             });
+  }
+
+  bool Stopping() {
+    std::lock_guard lock(holdMutex);
+    return stopping;
   }
 
   // Answers with the fault when it replaces the file; false when the file is served.
@@ -194,6 +231,16 @@ struct LocalServer::Impl {
                                    sink.write(bytes->data() + offset, std::min(half, bytes->size() - offset));
                                    return false;  // closes the connection mid-body
                                  });
+        return true;
+      }
+      case FaultKind::Endless:
+        SendEndless(res);
+        return true;
+      case FaultKind::Trickle: {
+        auto bytes = std::make_shared<std::string>();
+        if (!ReadContent(file, *bytes)) return false;
+        res.status = req.ranges.empty() ? 200 : 206;
+        SendTrickled(res, std::move(bytes), "application/octet-stream", fault.seconds);
         return true;
       }
       case FaultKind::Slow:
@@ -282,8 +329,14 @@ struct LocalServer::Impl {
       res.set_content("not found", "text/plain");
       return;
     }
-    if (auto fault = faults.Take(name); fault && ApplyFault(*fault, res)) return;
+    const std::optional<Fault> fault = faults.Take(name);
+    if (fault && ApplyFault(*fault, res)) return;
     WriteReply(res, Answer(name, *endpoint, req));
+    if (fault && fault->kind == FaultKind::Trickle) {
+      auto body = std::make_shared<const std::string>(std::move(res.body));
+      res.body.clear();
+      SendTrickled(res, std::move(body), "application/json", fault->seconds);
+    }
   }
 
   void HandleWrongMethod(const httplib::Request& req, httplib::Response& res) {

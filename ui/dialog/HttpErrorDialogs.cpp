@@ -16,10 +16,24 @@ void HttpErrorDialogs::ShowNetworkError(const std::string& title, const std::str
 
 void HttpErrorDialogs::ShowAuthenticationError() { UIDialogManager::OpenInScene<AuthenticationErrorDialog>(engine_); }
 
+namespace {
+
+// The button of a message: closes the top dialog.
+std::function<void()> CloseTop(Engine& engine) {
+  return [&engine] {
+    if (UIDialogManager* manager = UIDialogManager::Of(engine)) manager->Close();
+  };
+}
+
+}  // namespace
+
 void HttpErrorDialogs::ShowAccountLock(const std::string& message) {
-  UIDialogManager::OpenInScene<OKDialog>(engine_, {.message = message, .onButtonClick = [&engine = engine_] {
-                                            if (UIDialogManager* manager = UIDialogManager::Of(engine)) manager->Close();
-                                          }});
+  UIDialogManager::OpenInScene<OKDialog>(engine_, {.message = message, .onButtonClick = CloseTop(engine_)});
+}
+
+void HttpErrorDialogs::ShowSaveError(const std::string& title, const std::string& message) {
+  UIDialogManager::OpenInScene<OKDialog>(engine_,
+                                         {.title = title, .message = message, .onButtonClick = CloseTop(engine_)});
 }
 
 void HttpErrorDialogs::ShowMaintenance() { UIDialogManager::OpenInScene<MaintenanceDialog>(engine_); }

@@ -1,7 +1,7 @@
 // The server client's failures as the generic dialogs of the scene's dialog manager:
 // "NetworkErrorDialog" with its retry, "AuthenticationErrorDialog", the account-lock message
 // in "OKDialog" (its button closes the top dialog), "MaintenanceDialog" and
-// "AppVersionCheckDialog". A scene without a dialog manager logs the dialog it could not open.
+// "AppVersionCheckDialog", and a failed save in "OKDialog". A scene without a dialog manager logs the dialog it could not open.
 #pragma once
 
 #include "foundation/server/HttpErrorPresenter.h"
@@ -20,6 +20,7 @@ class HttpErrorDialogs final : public HttpErrorPresenter {
   void ShowAccountLock(const std::string& message) override;
   void ShowMaintenance() override;
   void ShowAppVersion() override;
+  void ShowSaveError(const std::string& title, const std::string& message) override;
 
  private:
   Engine& engine_;

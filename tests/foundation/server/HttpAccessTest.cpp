@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/server/ApiResponseUserStatus.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "tests/support/HttpAccessFixture.h"
 #include "tests/support/Stepping.h"
@@ -420,6 +422,64 @@ TEST(HttpAccess, APeerThatNeverAnswersEndsInTheNetworkFailureRowAfterTheTimeOut)
   f.presenter->PressRetry();
   ASSERT_TRUE(f.WaitForEvents(2));
   EXPECT_EQ(f.events[1], "error 10000002") << "the made-up token is refused, as it should be";
+}
+
+// A reply that never ends and one trickled out a byte at a time: each ends in the network
+// failure row, and the indicator is never up longer than the request's deadline.
+TEST(HttpAccess, HostileRepliesEndInTheNetworkFailureRowWithinTheDeadline) {
+  struct Row {
+    const char* what;
+    Fault fault;
+  };
+  const Row rows[] = {
+      {"a body without end", Fault::Endless()},
+      {"a trickle", Fault::Trickle(0.2)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    HttpAccessFixture::Options options;
+    options.requestTimeoutSeconds = 1;
+    options.maxReplyBytes = 64 * 1024;
+    HttpAccessFixture f(options);
+    f.peer.server().InjectFault("user_status.php", row.fault);
+    const auto start = std::chrono::steady_clock::now();
+    f.Post("user_status.php", {{"token", "t"}});
+    EXPECT_TRUE(f.indicator->isShown());
+    ASSERT_TRUE(f.WaitForEvents(1, 10));
+    const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(shown, 1.0 + 2.0) << "the deadline and a margin for a loaded machine";
+    EXPECT_FALSE(f.indicator->isShown());
+    EXPECT_EQ(f.events, Events{"error 0"});
+    ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+  }
+}
+
+TEST(HttpAccess, AReplyWhoseHandlingCannotSaveTellsTheUserWhy) {
+  HttpAccessFixture f;
+  struct Case {
+    std::errc error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {std::errc::no_space_on_device, "端末の空き容量が足りません。"},
+      {std::errc::read_only_file_system, "保存先に書き込む許可がありません。"},
+      {std::errc::io_error, "保存先に書き込めませんでした（"},
+  };
+  for (const Case& c : cases) {
+    f.presenter->shown.clear();
+    // A success (code 0) whose handling stops at its save.
+    f.peer.server().InjectFault("get_notice.php", Fault::Code(0, 400));
+    f.access->Post(f.Url("get_notice.php"), {{"token", "t"}}, [&](const nlohmann::json&) {
+      throw FileWriteError(std::make_error_code(c.error), "cannot write the user record");
+    });
+    ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !f.presenter->shown.empty(); }));
+    ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"OKDialog"});
+    EXPECT_EQ(f.presenter->shown[0].title, "保存エラー");
+    EXPECT_NE(f.presenter->shown[0].message.find("データを保存できませんでした。"), std::string::npos);
+    EXPECT_NE(f.presenter->shown[0].message.find(c.reason), std::string::npos) << f.presenter->shown[0].message;
+    f.Linger();
+    EXPECT_FALSE(f.indicator->isShown());
+  }
 }
 
 TEST(HttpAccess, AServerWhoseCertificateIsNotTrustedIsRefused) {

@@ -278,6 +278,7 @@ TEST_F(RemoteCatalogTest, AHostThatFailsOrNoHostFailsTheSizeCheck) {
       {"a server error", Fault::Code(0, 500)},
       {"a dropped connection", Fault::Drop()},
       {"an error page", Fault::NonJson("", 200)},
+      {"a catalog that never ends", Fault::Endless()},
   };
   for (const Case& c : cases) {
     peer_.server().InjectContentFault("catalog.json", c.fault);
@@ -296,6 +297,24 @@ TEST_F(RemoteCatalogTest, AHostThatFailsOrNoHostFailsTheSizeCheck) {
   EXPECT_FALSE(none->isDone()) << "answers in a later frame";
   Await(none);
   EXPECT_TRUE(none->failed());
+}
+
+TEST_F(RemoteCatalogTest, ACatalogLongerThanItsBoundIsRefusedAndNotKept) {
+  const std::string published = ReadFileText(content_.folder() / "catalog.json");
+  // The same catalog, padded past the bound with white space.
+  std::ofstream(content_.folder() / "catalog.json", std::ios::trunc) << published << std::string(8192, ' ');
+  RemoteCatalogOptions bounded{peer_.server().Origin() + "/content", cacheFolder_, peer_.ClientOptions()};
+  bounded.maxCatalogBytes = 4096;
+  remote().Configure(bounded);
+  auto refused = remote().GetDownloadSizeAsync("default");
+  Await(refused);
+  ASSERT_TRUE(refused->failed());
+  EXPECT_NE(refused->error().find("longer than the 4096 bytes allowed"), std::string::npos) << refused->error();
+  EXPECT_TRUE(remote().cache().IsEmpty()) << "nothing of it is kept";
+
+  bounded.maxCatalogBytes = 16384;
+  remote().Configure(bounded);
+  EXPECT_EQ(SizeOf("default"), 304000);
 }
 
 TEST_F(RemoteCatalogTest, ClearingTheCacheEmptiesItAndEndsADownloadUnderWay) {

@@ -186,6 +186,45 @@ TEST(HttpClient, APeerThatNeverAnswersEndsInATimeout) {
   peer.server().ReleaseHangs();
 }
 
+TEST(HttpClient, AReplyLongerThanTheBoundIsRefusedWithoutKeepingIt) {
+  TestServer peer;
+  Engine engine;
+  HttpClientOptions options = peer.ClientOptions();
+  options.maxReplyBytes = 64 * 1024;
+  HttpClient client(engine, options);
+
+  // No length given, no end: stopped once past the bound.
+  peer.server().InjectFault("user_status.php", Fault::Endless());
+  const HttpResult endless = PostAndWait(engine, client, Request(peer.Url("user_status.php")));
+  EXPECT_EQ(endless.error, TransportError::TooLarge) << endless.errorText;
+  EXPECT_TRUE(endless.body.empty());
+  EXPECT_NE(endless.errorText.find("65536"), std::string::npos) << endless.errorText;
+
+  // A length announced beyond the bound, and one exactly at it.
+  peer.WriteContent("big.bytes", std::string(64 * 1024 + 1, 'b'));
+  peer.WriteContent("fits.bytes", std::string(64 * 1024, 'f'));
+  HttpRequest big{peer.ContentUrl("big.bytes"), {}, {}, HttpMethod::Get};
+  const HttpResult announced = PostAndWait(engine, client, big);
+  EXPECT_EQ(announced.error, TransportError::TooLarge) << announced.errorText;
+  HttpRequest fits{peer.ContentUrl("fits.bytes"), {}, {}, HttpMethod::Get};
+  const HttpResult whole = PostAndWait(engine, client, fits);
+  EXPECT_EQ(whole.error, TransportError::None) << whole.errorText;
+  EXPECT_EQ(whole.body.size(), 64u * 1024);
+}
+
+TEST(HttpClient, ATrickledReplyEndsAtTheRequestsDeadline) {
+  TestServer peer;
+  peer.server().InjectFault("login.php", Fault::Trickle(0.2));
+  Engine engine;
+  HttpClient client(engine, peer.ClientOptions(/*requestTimeoutSeconds=*/1));
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResult result = PostAndWait(engine, client, Request(peer.Url("login.php")), /*timeout=*/10);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(result.error, TransportError::Timeout) << result.errorText;
+  EXPECT_GE(seconds, 0.9);
+  EXPECT_LT(seconds, 5.0);
+}
+
 TEST(HttpClient, BrokenConnectionsAreConnectionFailures) {
   TestServer peer;
   Engine engine;

@@ -169,6 +169,54 @@ TEST_F(HttpDownloadTest, ErrorStatusesWriteNothing) {
   }
 }
 
+// A host that sends a few bytes a second never stalls, so only the whole download's deadline
+// ends it: here the floor of one second, as 400 bytes take far less at the lowest rate.
+TEST_F(HttpDownloadTest, ATrickleEndsAtTheDownloadsDeadline) {
+  const std::string bytes = Pattern(400);
+  peer_.WriteContent("t.bytes", bytes);
+  peer_.server().InjectContentFault("t.bytes", Fault::Trickle(0.1), FaultRepeat::Always);
+  HttpClient quick(engine_, peer_.ClientOptions(/*requestTimeoutSeconds=*/1));
+  const auto start = std::chrono::steady_clock::now();
+  const HttpDownloadResult trickled = DownloadAndWait(engine_, quick, Request("t.bytes", bytes));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(trickled.outcome, DownloadOutcome::TransportFailed);
+  EXPECT_EQ(trickled.http.error, TransportError::Timeout) << trickled.http.errorText;
+  EXPECT_GE(seconds, 0.9);
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_FALSE(std::filesystem::exists(Request("t.bytes", bytes).file));
+}
+
+TEST(HttpDownload, TheDeadlineGrowsWithTheSizeAboveItsFloor) {
+  HttpClientOptions options;
+  options.requestTimeoutSeconds = 30;
+  options.downloadMinBytesPerSecond = 16 * 1024;
+  const std::pair<std::int64_t, double> cases[] = {
+      {-1, 30}, {0, 30}, {300000, 30}, {16 * 1024 * 30, 30}, {10 * 1024 * 1024, 640}, {std::int64_t{1} << 40, 67108864},
+  };
+  for (const auto& [bound, seconds] : cases)
+    EXPECT_DOUBLE_EQ(HttpClient::DownloadDeadlineSeconds(options, bound), seconds) << bound;
+}
+
+TEST_F(HttpDownloadTest, AnEndlessBodyStopsAtTheSizeBoundAndLeavesNothing) {
+  peer_.WriteContent("catalog.json", "{}");
+  peer_.server().InjectContentFault("catalog.json", Fault::Endless());
+  HttpDownloadRequest request;
+  request.url = peer_.ContentUrl("catalog.json");
+  request.file = peer_.folder() / "cache" / "catalog.json";
+  request.maxSize = 256 * 1024;
+  const HttpDownloadResult endless = DownloadAndWait(engine_, client_, request);
+  EXPECT_EQ(endless.outcome, DownloadOutcome::Corrupt);
+  EXPECT_NE(endless.http.errorText.find("longer than the 262144 bytes allowed"), std::string::npos)
+      << endless.http.errorText;
+  EXPECT_FALSE(std::filesystem::exists(request.file));
+  EXPECT_FALSE(std::filesystem::exists(request.PartFile()));
+
+  // Within the bound the file arrives as usual.
+  const HttpDownloadResult small = DownloadAndWait(engine_, client_, request);
+  ASSERT_TRUE(small.ok()) << small.http.errorText;
+  EXPECT_EQ(ReadFileText(request.file), "{}");
+}
+
 TEST_F(HttpDownloadTest, AStalledTransferTimesOutAndTheAddressPolicyHolds) {
   peer_.WriteContent("c.bytes", "abc");
   peer_.server().InjectContentFault("c.bytes", Fault::Hang(), FaultRepeat::Always);
