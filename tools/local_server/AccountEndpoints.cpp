@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "foundation/server/ApiResponseUserStatus.h"
 #include "foundation/server/constants/ErrorCode.h"
+#include "tools/local_server/AccountReplies.h"
 #include "tools/local_server/JsonText.h"
 
 namespace nk::localserver {
@@ -22,7 +24,7 @@ std::string ShortText(const Json& request, std::string_view key) {
   return text;
 }
 
-Json UserIdValue(const Account& account) { return std::stoll(account.userId); }
+RegistrationReply Registered(const Account& account) { return {std::stoll(account.userId)}; }
 
 ApiReply Registration(ApiCall& call) {
   const auto password = TextField(call.request, "password");
@@ -31,8 +33,7 @@ ApiReply Registration(ApiCall& call) {
   const std::string os = ShortText(call.request, "os");
   const auto migrationToken = TextField(call.request, "migration_token");
   if (!migrationToken || migrationToken->empty()) {
-    const Account account = call.state.Register(*password, device, os, call.nowText);
-    return ApiReply::Ok({{"user_id", UserIdValue(account)}});
+    return ApiReply::Ok(Registered(call.state.Register(*password, device, os, call.nowText)));
   }
   const auto ticket = call.state.TakeMigrationTicket(*migrationToken);
   if (!ticket) return ApiReply::Error(ErrorCode::PARAMETER_INVALID);
@@ -46,11 +47,11 @@ ApiReply Registration(ApiCall& call) {
     account->device = device;
     account->os = os;
     call.state.UpdateAccount(*account);
-    return ApiReply::Ok({{"user_id", UserIdValue(*account)}});
+    return ApiReply::Ok(Registered(*account));
   }
   const Account account = call.state.Register(*password, device, os, call.nowText);
   call.state.LinkMember(ticket->email, account.userId);
-  return ApiReply::Ok({{"user_id", UserIdValue(account)}});
+  return ApiReply::Ok(Registered(account));
 }
 
 ApiReply Login(ApiCall& call) {
@@ -61,14 +62,10 @@ ApiReply Login(ApiCall& call) {
   if (!account || !ServerState::PasswordMatches(*account, *password))
     return ApiReply::Error(ErrorCode::AUTHENTICATION_LOGIN_FAILED);
   if (account->locked) return ApiReply::Error(ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED);
-  Json reply;
-  reply["token"] = call.state.IssueToken(*account, call.now);
-  reply["server_time"] = call.nowText;
+  Json reply = WriteJsonFields(LoginReply{call.state.IssueToken(*account, call.now), call.nowText});
+  // "rules" only while the terms wait for acceptance.
   if (const int rules = call.state.RulesVersion(); account->rulesAccepted < rules) reply["rules"] = rules;
-  Json tutorial;
-  tutorial["progress"] = account->progress;
-  for (std::size_t i = 0; i < kFeatureFlagKeys.size(); ++i) tutorial[kFeatureFlagKeys[i]] = account->featureFlags[i];
-  reply["tutorial"] = tutorial;
+  reply["tutorial"] = WriteJsonFields(TutorialReply::Of(*account));
   return ApiReply::Ok(reply);
 }
 
@@ -88,13 +85,12 @@ ApiReply Migration(ApiCall& call) {
   if (call.account) {
     if (!linked || member->userId == call.account->userId) {
       call.state.LinkMember(*email, call.account->userId);
-      return ApiReply::Ok({{"verified", 0}});
+      return ApiReply::Ok(LinkedReply{0});
     }
-    return ApiReply::Ok({{"verified", 1}, {"migration_token", call.state.IssueMigrationTicket(*email, member->userId)}});
+    return ApiReply::Ok(MigrationReply{1, call.state.IssueMigrationTicket(*email, member->userId)});
   }
-  if (linked)
-    return ApiReply::Ok({{"verified", 1}, {"migration_token", call.state.IssueMigrationTicket(*email, member->userId)}});
-  return ApiReply::Ok({{"verified", 0}, {"migration_token", call.state.IssueMigrationTicket(*email, "")}});
+  if (linked) return ApiReply::Ok(MigrationReply{1, call.state.IssueMigrationTicket(*email, member->userId)});
+  return ApiReply::Ok(MigrationReply{0, call.state.IssueMigrationTicket(*email, "")});
 }
 
 ApiReply AcceptRules(ApiCall& call) {
@@ -127,34 +123,17 @@ ApiReply SetTutorial(ApiCall& call) {
   return ApiReply::Ok();
 }
 
-// The fields other features own are zeros until their features answer them from their
-// own tables.
+// The app's reply record; the fields other features own stay at their initial values until
+// their features answer them from their own tables.
 ApiReply UserStatus(ApiCall& call) {
   Account& account = *call.account;
-  const std::string lastGet = account.lastStatusGet.empty() ? account.registered : account.lastStatusGet;
+  ApiResponseUserStatus status;
+  status.exp = static_cast<int>(account.exp);
+  status.coin = static_cast<int>(account.coin);
+  status.last_status_get = account.lastStatusGet.empty() ? account.registered : account.lastStatusGet;
+  status.user_registrated = account.registered;
   account.lastStatusGet = call.nowText;
-  return ApiReply::Ok({
-      {"exp", account.exp},
-      {"coin", account.coin},
-      {"last_status_get", lastGet},
-      {"user_registrated", account.registered},
-      {"birthday_month", 0},
-      {"birthday_day", 0},
-      {"home_character",
-       {{"id", 0},
-        {"intimacy", 0},
-        {"clothes", 0},
-        {"background", 0},
-        {"accessary_head", 0},
-        {"accessary_face_1", 0},
-        {"accessary_face_2", 0},
-        {"accessary_ear", 0},
-        {"accessary_neck", 0}}},
-      {"character_intimacy", Json::array()},
-      {"badges", {{"memory", 0}, {"shop", 0}, {"info", 0}, {"present", 0}}},
-      {"weather", {{"city_id", 0}, {"weather", 0}, {"lowest_tempature", 0.0}, {"highest_tempature", 0.0}}},
-      {"review", {{"app_review_flg", 0}, {"sns_review_flg", 0}, {"sns_review_date", ""}}},
-  });
+  return ApiReply::Ok(status);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/fields/JsonFieldWriter.h"
+
 namespace nk::localserver {
 
 struct ApiReply {
@@ -14,6 +16,11 @@ struct ApiReply {
 
   // {"code": 0} followed by the fields, in their order.
   static ApiReply Ok(const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+  // {"code": 0} followed by the record's fields, in its list's order.
+  template <FieldRecord T>
+  static ApiReply Ok(const T& record) {
+    return Ok(WriteJsonFields(record));
+  }
   static ApiReply Error(std::int64_t code);
   // The error status that goes with a code: 401 for the authentication codes, 403 for a
   // locked account, 503 for maintenance, 400 for the rest.
