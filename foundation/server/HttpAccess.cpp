@@ -33,6 +33,9 @@ std::string SaveFailureMessage(const std::error_code& error) {
   } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
              error == std::errc::read_only_file_system) {
     reason = "保存先に書き込む許可がありません。";
+  } else if (error == std::errc::file_exists || error == std::errc::is_a_directory ||
+             error == std::errc::not_a_directory) {
+    reason = "保存先に同じ名前のファイルかフォルダがあり、書き込めませんでした。";
   } else {
     reason = fmt::format("保存先に書き込めませんでした（{}）。", error.message());
   }

@@ -133,8 +133,8 @@ TEST_F(AssetDownloadSceneTest, TheHeadlessAppDownloadsTheSampleContentOnceAndASe
     HeadlessDriver driver(*app_, out);
     std::istringstream script(
         "goto AssetDownload\nuntil dialog ConfirmDialog\ntap ConfirmDialogYes\nuntil active NextButton\n"
-        // A quick download ends while the confirmation still fades out over the button.
-        "wait 0.5\ntap NextButton\nuntil menu FirstCharacterSelect\nwhere\ncache\nquit\n");
+        // A quick download ends while the confirmation and its dim still fade out over the button.
+        "wait 1\ntap NextButton\nuntil menu FirstCharacterSelect\nwhere\ncache\nquit\n");
     EXPECT_EQ(driver.Run(script), 0) << out.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("checkComplete " + std::to_string(DefaultLabelBytes())), std::string::npos) << text;

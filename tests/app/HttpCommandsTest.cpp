@@ -34,12 +34,18 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
-  TestServer peer;
-  testing::TempFolder folder;
+// The app's settings in the folder, pointed at the test server and trusting its authority.
+AppSettings SettingsFor(TestServer& peer, const testing::TempFolder& folder) {
   AppSettings settings = testing::SettingsIn(folder);
   settings.apiRoot = peer.server().ApiRoot();
   settings.caFile = peer.certificates().caFile.string();
+  return settings;
+}
+
+TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
+  TestServer peer;
+  testing::TempFolder folder;
+  const AppSettings settings = SettingsFor(peer, folder);
   App app(settings, std::make_shared<ManualClock>());
   int exitCode = -1;
   const std::string text =
@@ -96,9 +102,7 @@ TEST(HttpCommands, ServesTheLocalServerProgramAndShowsATokenRenewal) {
 TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   TestServer peer;
   testing::TempFolder folder;
-  AppSettings settings = testing::SettingsIn(folder);
-  settings.apiRoot = peer.server().ApiRoot();
-  settings.caFile = peer.certificates().caFile.string();
+  const AppSettings settings = SettingsFor(peer, folder);
   App app(settings, std::make_shared<ManualClock>());
   std::ostringstream out;
   HeadlessDriver driver(app, out);
@@ -121,7 +125,8 @@ TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title->text(), "保存エラー");
   EXPECT_NE(dialog->message->text().find("データを保存できませんでした。"), std::string::npos) << dialog->message->text();
-  EXPECT_NE(dialog->message->text().find("File exists"), std::string::npos) << "the reason: " << dialog->message->text();
+  EXPECT_NE(dialog->message->text().find("同じ名前のファイルかフォルダがあり"), std::string::npos)
+      << "the reason: " << dialog->message->text();
   EXPECT_EQ(RepositoryManager::Of(app.engine())->userInformationRepository.UserId, "") << "no account lives in memory only";
   EXPECT_EQ(testing::ReadFileText(record), before) << "the saved record is untouched";
 }
