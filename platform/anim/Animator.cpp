@@ -24,6 +24,7 @@ void Animator::Reset() {
   if (!controller_) return;
   for (const auto& p : controller_->parameters) values_.push_back(p.defaultValue);
   state_ = controller_->StateIndex(controller_->defaultState);
+  ++entries_;
 }
 
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type, bool log) const {
@@ -65,6 +66,13 @@ int Animator::GetInteger(std::string_view name) const {
   return i >= 0 ? static_cast<int>(values_[i]) : 0;
 }
 
+bool AnimatorStateInfo::IsName(std::string_view stateName) const {
+  if (stateName == name) return true;
+  const std::string_view layer = Animator::kBaseLayer;
+  return stateName.size() == layer.size() + 1 + name.size() && stateName.starts_with(layer) &&
+         stateName[layer.size()] == '.' && stateName.ends_with(name);
+}
+
 void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
   const int index = controller_ ? controller_->StateIndex(state) : -1;
   if (index < 0) {
@@ -73,6 +81,7 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
   }
   state_ = index;
   time_ = normalizedTime * controller_->states[index].length;
+  ++entries_;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
@@ -97,30 +106,35 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   return false;
 }
 
-void Animator::FireEvents(float from, float to) {
+bool Animator::FireEvents(float from, float to) {
   const AnimatorState& s = controller_->states[state_];
-  if (s.events.empty() || to <= from) return;
+  if (s.events.empty() || to <= from) return true;
+  const std::uint64_t entries = entries_;
   // Every pass crossed in (from, to], one event at a time, in order.
   const float first = std::max(0.0f, std::floor(from / s.length));
   const float last = s.loop ? std::floor(to / s.length) : 0;
   for (float pass = s.loop ? first : 0; pass <= last; ++pass) {
     for (const auto& e : s.events) {
       const float at = (pass + e.normalizedTime) * s.length;
-      if (at > from && at <= to) clipEvent.Invoke(e.name);
+      if (!(at > from && at <= to)) continue;
+      clipEvent.Invoke(e.name);
+      if (entries_ != entries) return false;
     }
   }
+  return true;
 }
 
 void Animator::Advance(float dt) {
   if (!controller_ || state_ < 0) return;
   const AnimatorState& s = controller_->states[state_];
   const float before = time_;
-  time_ += dt * speed * s.speed;
-  FireEvents(before == 0 ? -1e-6f : before, time_);
+  const float scale = s.speedParameter.empty() ? 1.0f : GetFloat(s.speedParameter);
+  time_ += dt * speed * s.speed * scale;
+  if (time_ > before && !FireEvents(before == 0 ? -1e-6f : before, time_)) return;
   const float passes = time_ / s.length;
   for (const auto& t : controller_->transitions) {
     if (t.from != "*" && t.from != s.name) continue;
-    if (t.from == "*" && t.to == s.name) continue;
+    if (t.from == "*" && t.to == s.name && !t.canTransitionToSelf) continue;
     if (t.exitTime && passes < *t.exitTime) continue;
     bool all = true;
     for (const auto& c : t.conditions) all = all && Holds(c);
@@ -129,6 +143,7 @@ void Animator::Advance(float dt) {
       if (int i = ParameterIndex(c.parameter, AnimatorParameterType::Trigger, false); i >= 0) values_[i] = 0;
     state_ = controller_->StateIndex(t.to);
     time_ = 0;
+    ++entries_;
     return;
   }
 }

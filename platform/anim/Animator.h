@@ -4,6 +4,7 @@
 // state with default parameters, as the engine does. Stepped by the AnimatorSystem.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ struct AnimatorStateInfo {
   float normalizedTime = 0;
   float length = 0;
   bool loop = false;
-  bool IsName(std::string_view stateName) const { return name == stateName; }
+  // The state's name, or its path in the first layer ("Base Layer." + name).
+  bool IsName(std::string_view stateName) const;
 };
 
 class Animator : public Cloneable<Animator> {
@@ -46,14 +48,23 @@ class Animator : public Cloneable<Animator> {
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
 
-  // Jumps to a state at a normalised time (layer 0 is the only layer).
+  // The name of the first (and only) layer, the prefix of its state paths.
+  static constexpr std::string_view kBaseLayer = "Base Layer";
+
+  // Jumps to a state at a normalised time (layer 0 is the only layer). Called from a clip
+  // event's handler, the rest of that step belongs to the new state: the old one fires no
+  // more events and takes no transition.
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  // Grows each time a state is entered (by a transition or by Play), also the same state
+  // again: whoever follows the state sees a fresh start.
+  std::uint64_t stateEntries() const { return entries_; }
 
   // Raised with the event's name when a clip event fires.
   Event<const std::string&> clipEvent;
 
-  // Moves the machine on by dt seconds (scaled by speed and the state's speed).
+  // Moves the machine on by dt seconds (scaled by speed, the state's speed and its speed
+  // parameter).
   void Advance(float dt);
 
   std::string Describe() const override;
@@ -66,12 +77,14 @@ class Animator : public Cloneable<Animator> {
   int ParameterIndex(std::string_view name, AnimatorParameterType type, bool log) const;
   void Reset();
   bool Holds(const AnimatorCondition& condition) const;
-  void FireEvents(float from, float to);
+  // False when a handler jumped to another state meanwhile.
+  bool FireEvents(float from, float to);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<float> values_;
   int state_ = -1;
   float time_ = 0;  // seconds in the current state
+  std::uint64_t entries_ = 0;
 };
 
 }  // namespace nk

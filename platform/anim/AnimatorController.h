@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ struct AnimatorState {
   float length = 1;  // seconds of one pass
   bool loop = false;
   float speed = 1;
+  // A float parameter that also scales the playback (0 holds the state); empty: none.
+  std::string speedParameter;
   std::vector<AnimationEvent> events;
 };
 
@@ -45,6 +48,8 @@ struct AnimatorTransition {
   std::vector<AnimatorCondition> conditions;
   // Normalised time of the source state from which the transition may fire; none: at once.
   std::optional<float> exitTime;
+  // A transition from "*" may also restart the state it leads to.
+  bool canTransitionToSelf = false;
 };
 
 class AnimatorController {
@@ -59,11 +64,15 @@ class AnimatorController {
   int StateIndex(std::string_view name) const;
 
   // {"default": "Idle", "parameters": [{"name", "type": "bool|trigger|float|int", "default"}],
-  //  "states": [{"name", "length", "loop", "speed", "events": [{"time", "name"}]}],
-  //  "transitions": [{"from": "Idle|*", "to", "exitTime", "conditions":
+  //  "states": [{"name", "length", "loop", "speed", "speedParameter", "events": [{"time", "name"}]}],
+  //  "transitions": [{"from": "Idle|*", "to", "exitTime", "toSelf", "conditions":
   //                   [{"parameter", "mode": "if|ifnot|greater|less|equals|notequal", "threshold"}]}]}
   // Throws std::runtime_error naming what is wrong.
   static std::shared_ptr<const AnimatorController> FromJson(std::string_view text);
+  // The same from a parsed object; states may also come from the caller (a model's motions),
+  // added before the ones the object lists.
+  static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& json,
+                                                            std::vector<AnimatorState> states = {});
   // Checks that every name used exists; throws std::runtime_error otherwise.
   void Validate() const;
 };

@@ -2,8 +2,13 @@
 // root canvas whose worldCamera is a live camera with a target texture is laid out on that
 // texture as its screen and drawn there, over the camera's background colour; screen
 // raycasts pass such canvases by. Without a target texture the canvas stays on the screen.
+// A camera with a target texture also draws the world objects of the layers in its culling
+// mask (layered models) that its orthographic view holds: a box centred on the camera's
+// world position, orthographicSize high above and below it and as wide as the texture's
+// aspect makes it. Canvases are drawn over them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,11 +22,20 @@ class Camera : public Cloneable<Camera> {
  public:
   std::shared_ptr<RenderTexture> targetTexture;
   Color backgroundColor = Color::Clear();
+  // World units from the view's centre to its top edge.
+  float orthographicSize = 5;
+  // Bit n selects layer n; every layer by default.
+  std::uint32_t cullingMask = 0xFFFFFFFFu;
+  bool Culls(int layer) const { return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1u) == 0; }
 
   // Live and with a target texture.
   bool drawsToTexture() const { return targetTexture && isActiveAndEnabled() && !destroyed(); }
 
   std::string Describe() const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace nk

@@ -55,6 +55,22 @@ std::vector<Camera*> CanvasRegistry::TextureCameras() const {
   return cameras;
 }
 
+void CanvasRegistry::AddCamera(Camera& camera) {
+  RemoveCamera(camera);
+  cameras_.emplace_back(&camera);
+}
+
+void CanvasRegistry::RemoveCamera(Camera& camera) {
+  std::erase_if(cameras_, [&](const Ref<Camera>& c) { return !c || c.get() == &camera; });
+}
+
+std::vector<Camera*> CanvasRegistry::Cameras() const {
+  std::vector<Camera*> out;
+  for (const auto& ref : cameras_)
+    if (Camera* c = ref.get(); c && c->isActiveAndEnabled() && !c->destroyed()) out.push_back(c);
+  return out;
+}
+
 std::vector<Canvas*> CanvasRegistry::Roots(const Camera* camera) const {
   std::vector<std::pair<Canvas*, std::vector<int>>> roots;
   for (const auto& ref : canvases_) {

@@ -38,6 +38,10 @@ class CanvasRegistry final : public System, public PerEngine<CanvasRegistry> {
   // The cameras that draw live root canvases into textures, in the order their first
   // canvas was enabled.
   std::vector<Camera*> TextureCameras() const;
+  // Every live camera, in the order they were enabled.
+  void AddCamera(Camera& camera);
+  void RemoveCamera(Camera& camera);
+  std::vector<Camera*> Cameras() const;
   // An object's place in drawing order among root objects: compare keys, the greater is
   // drawn later.
   std::vector<int> DrawOrderKey(const GameObject& object) const;
@@ -58,6 +62,7 @@ class CanvasRegistry final : public System, public PerEngine<CanvasRegistry> {
 
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<Camera>> cameras_;
   std::vector<Late> late_;
 };
 

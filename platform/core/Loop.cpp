@@ -22,6 +22,7 @@ void Loop::Step(double dt) {
   engine_.timers().RunDue();
   RunSystems(Phase::Tweens);
   RunSystems(Phase::Animators);
+  RunSystems(Phase::Models);
   RunSystems(Phase::Layout);
   SweepDestroyed();
   engine_.scenes().ActivatePending();

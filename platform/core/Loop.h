@@ -19,9 +19,10 @@ class Component;
 class GameObject;
 
 // Audio runs first: it renders the interval that ended with this frame's start, so what
-// the rest of the frame starts to play is first heard in the next frame.
-enum class Phase { Audio, Input, Tweens, Animators, Layout };
-inline constexpr std::size_t kPhaseCount = 5;
+// the rest of the frame starts to play is first heard in the next frame. Models follow the
+// animators: a model's pose takes its motion of this frame.
+enum class Phase { Audio, Input, Tweens, Animators, Models, Layout };
+inline constexpr std::size_t kPhaseCount = 6;
 
 class System {
  public:

@@ -13,10 +13,14 @@
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexture.h"
 #include "platform/canvas/Text.h"
+#include "platform/core/Affine2.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/font/FontLocator.h"
+#include "platform/model2d/LayeredModel.h"
+#include "platform/model2d/ModelDrawable.h"
+#include "platform/model2d/ModelSystem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SoftwareGeometry.h"
 #include "platform/text/Utf16.h"
@@ -98,7 +102,12 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   textures_.Sweep();
   std::erase_if(cameraTargets_, [](const auto& entry) { return entry.second.owner.expired(); });
   const CanvasRegistry& registry = CanvasRegistry::Of(engine);
-  for (Camera* camera : registry.TextureCameras()) RenderCamera(engine, *camera);
+  // The canvases' cameras, then the others that draw into a texture (the models' cameras).
+  std::vector<Camera*> cameras = registry.TextureCameras();
+  for (Camera* camera : registry.Cameras())
+    if (camera->drawsToTexture() && std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
+      cameras.push_back(camera);
+  for (Camera* camera : cameras) RenderCamera(engine, *camera);
   buildingInto_ = nullptr;
   Build(registry.RootCanvasesTopFirst(), target, kScreenClearColor, building_);
   return Draw(target, building_, kScreenClearColor);
@@ -124,14 +133,16 @@ void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
     entry.target->Invalidate();
   }
   buildingInto_ = texture.get();
-  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, entry.clearColor, building_);
+  Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, entry.clearColor, building_,
+        [&] { EmitModels(engine, camera, *entry.target); });
   if (Draw(*entry.target, building_, entry.clearColor)) ++entry.version;
 }
 
 void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor,
-                           DrawList& out) {
+                           DrawList& out, const std::function<void()>& beneath) {
   out.Clear(target.width(), target.height(), clearColor.a >= 1);
   buildHeight_ = target.height();
+  if (beneath) beneath();
   const SDL_Rect everything{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
   for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
     const GameObject& root = (*it)->gameObject();
@@ -179,12 +190,47 @@ CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>&
     if (target == buildingInto_) return {nullptr, 0, nullptr, true};
     auto it = cameraTargets_.find(target);
     if (it == cameraTargets_.end() || !it->second.target) return {nullptr, 0, nullptr, true};
-    // Sampled as SDL samples targets by default.
     return {target, it->second.version, it->second.target->texture(), false, false, {255, 255, 255, 255},
-            SDL_ScaleModeNearest};
+            target->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
   }
   // A texture without pixels here: drawn as white, as a missing texture is.
   return {};
+}
+
+void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, const RenderTarget& target) {
+  const ModelSystem* system = engine.FindService<ModelSystem>();
+  if (!system || !(camera.orthographicSize > 0)) return;
+  // World units to target pixels (y downward) through the camera's orthographic view.
+  const Affine2 view = Affine2::World(camera.gameObject());
+  const float width = static_cast<float>(target.width()), height = static_cast<float>(target.height());
+  const float scale = height / (2 * camera.orthographicSize);
+  const Affine2 toTarget{scale, 0, 0, -scale, width / 2 - view.tx * scale, height / 2 + view.ty * scale};
+  const SDL_Rect everything{0, 0, target.width(), target.height()};
+  auto& vertices = building_.vertices();
+  for (LayeredModel* model : system->models()) {
+    if (camera.Culls(model->layer)) continue;
+    const Affine2 toPixels = toTarget * Affine2::World(model->gameObject());
+    const ModelPose& pose = model->pose();
+    const ModelDescription& description = model->description();
+    const std::vector<ModelDrawable*>& drawables = model->drawables();
+    for (int index : pose.drawOrder) {
+      const std::size_t i = static_cast<std::size_t>(index);
+      const ModelDrawablePose& drawn = pose.drawables[i];
+      if (!drawn.visible || drawn.opacity <= 0 || !drawables[i] || !drawables[i]->mainTexture()) continue;
+      Resolved resolved = Resolve(drawables[i]->mainTexture());
+      if (resolved.skip) continue;
+      if (!resolved.texture) resolved.opaque = true;
+      const ModelDrawableInfo& info = description.drawables()[i];
+      const SDL_Color color = Tinted(ToSdl(info.color, drawn.opacity), resolved.tint);
+      const Vec2* mesh = pose.vertices.data() + pose.firstVertex[i];
+      const int first = static_cast<int>(vertices.size());
+      for (std::uint16_t k : info.indices) {
+        const Vec2 p = toPixels.Apply(mesh[k]);
+        vertices.push_back({{p.x, p.y}, color, {info.uvs[k].x, info.uvs[k].y}});
+      }
+      Close(resolved, everything, first);
+    }
+  }
 }
 
 void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip) {

@@ -6,7 +6,9 @@
 // colours, and so are particle effects, a quad of their sprite for each particle; texts
 // are drawn quad by quad from their vertex stream, each quad showing the glyph of its
 // character in the text's face, so mesh modifiers (outlines, vertical text) show; canvas
-// groups multiply the alpha and masks clip their subtrees to their screen rectangles.
+// groups multiply the alpha and masks clip their subtrees to their screen rectangles. A
+// camera's texture first gets the layered models its culling mask selects, under its
+// canvases.
 //
 // Only what changed is drawn: each target keeps the list of its last frame, and a new
 // frame redraws only the regions where the lists differ. A frame where nothing moved
@@ -16,6 +18,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -88,7 +91,11 @@ class CanvasRenderer : public LifeTracked {
   // is not installed.
   GlyphAtlas& AtlasFor(const std::string& family);
   void RenderCamera(Engine& engine, Camera& camera);
-  void Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor, DrawList& out);
+  // beneath, when given, lists what lies under the canvases (a camera's models).
+  void Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor, DrawList& out,
+             const std::function<void()>& beneath = {});
+  // The layered models in the camera's culling mask, each drawable as its deformed mesh.
+  void EmitModels(Engine& engine, const Camera& camera, const RenderTarget& target);
   void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
   void Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip);
   void EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha, const SDL_Rect& clip);

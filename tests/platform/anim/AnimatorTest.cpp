@@ -158,3 +158,80 @@ TEST(MenuTransitionAnimation, FiresItsTriggersAtTheStartOfEachPhase) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+constexpr const char* kMotions = R"({
+  "default": "Rest",
+  "parameters": [{"name": "Go", "type": "trigger"}, {"name": "Speed", "type": "float", "default": 1}],
+  "states": [
+    {"name": "Rest", "length": 1, "loop": true},
+    {"name": "Wave", "length": 1, "speedParameter": "Speed",
+     "events": [{"time": 0.5, "name": "hold"}, {"time": 0.6, "name": "late"}]},
+    {"name": "Pose", "length": 1}
+  ],
+  "transitions": [
+    {"from": "*", "to": "Wave", "toSelf": true, "conditions": [{"parameter": "Go"}]},
+    {"from": "Wave", "to": "Rest", "exitTime": 0.55}
+  ]
+})";
+
+struct MotionFixture : ::testing::Test {
+  Engine engine;
+  GameObject& object = engine.scenes().active().CreateObject("model");
+  Animator& animator = object.AddComponent<Animator>();
+  std::vector<std::string> events;
+  Connection connection;
+  MotionFixture() {
+    animator.SetController(AnimatorController::FromJson(kMotions));
+    connection = animator.clipEvent.Connect([this](const std::string& e) {
+      events.push_back(e);
+      if (e == "hold") animator.Play("Pose", 0, 0.25f);
+    });
+  }
+  void Step(int frames, double dt = 0.1) {
+    for (int i = 0; i < frames; ++i) engine.Step(dt);
+  }
+  AnimatorStateInfo Info() { return animator.GetCurrentAnimatorStateInfo(0); }
+};
+
+TEST_F(MotionFixture, ASpeedParameterScalesAndHoldsItsState) {
+  animator.SetTrigger("Go");
+  Step(1);
+  ASSERT_EQ(Info().name, "Wave");
+  animator.SetFloat("Speed", 0.5f);
+  Step(2);
+  EXPECT_NEAR(Info().normalizedTime, 0.1f, 1e-5f);
+  animator.SetFloat("Speed", 0);
+  Step(5);
+  EXPECT_NEAR(Info().normalizedTime, 0.1f, 1e-5f) << "held";
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(MotionFixture, ATriggerFromAnyStateRestartsItsOwnStateWhenAllowed) {
+  animator.SetTrigger("Go");
+  Step(3);
+  const std::uint64_t entries = animator.stateEntries();
+  animator.SetTrigger("Go");
+  Step(1);
+  EXPECT_EQ(Info().name, "Wave");
+  EXPECT_NEAR(Info().normalizedTime, 0, 1e-6f) << "started over";
+  EXPECT_GT(animator.stateEntries(), entries);
+}
+
+TEST_F(MotionFixture, AStateEnteredByAnEventHandlerOwnsTheRestOfTheStep) {
+  animator.SetTrigger("Go");
+  Step(1);
+  Step(1, 0.65);  // crosses "hold" at 0.5 and "late" at 0.6; the exit time 0.55 too
+  EXPECT_EQ(events, (std::vector<std::string>{"hold"})) << "the old state fires no more events";
+  EXPECT_EQ(Info().name, "Pose") << "and takes no transition";
+  EXPECT_NEAR(Info().normalizedTime, 0.25f, 1e-6f);
+  EXPECT_TRUE(Info().IsName("Pose"));
+  EXPECT_TRUE(Info().IsName("Base Layer.Pose"));
+  EXPECT_FALSE(Info().IsName("Other Layer.Pose"));
+  EXPECT_FALSE(Info().IsName("Base Layer.Pos"));
+}
+
+}  // namespace
+}  // namespace nk

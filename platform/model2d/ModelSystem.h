@@ -1,0 +1,33 @@
+// Steps every live layered model of one engine in the loop's model phase, right after the
+// animators, by the frame's scaled time; the renderer draws the models it lists.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Loop.h"
+#include "platform/core/Ref.h"
+
+namespace nk {
+
+class Engine;
+class LayeredModel;
+
+class ModelSystem final : public System {
+ public:
+  explicit ModelSystem(Engine& engine);
+  ~ModelSystem() override;
+  static ModelSystem& Of(Engine& engine);
+
+  void Add(LayeredModel& model);
+  void Remove(LayeredModel& model);
+  // The live models, in the order they were enabled.
+  std::vector<LayeredModel*> models() const;
+
+  void Step(Engine& engine) override;
+
+ private:
+  Engine& engine_;
+  std::vector<Ref<LayeredModel>> models_;
+};
+
+}  // namespace nk
