@@ -473,7 +473,9 @@ void ModelParser::ReadAnimator(Reader& root, std::vector<AnimatorState> states) 
   try {
     out_->animator_ = AnimatorController::FromJson(source, std::move(states));
   } catch (const std::runtime_error& e) {
-    Reader::Fail("animator", e.what());
+    std::string message = e.what();
+    if (message.starts_with("animator: ")) message.erase(0, 10);
+    Reader::Fail("animator", message);
   }
 }
 

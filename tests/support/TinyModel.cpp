@@ -16,8 +16,9 @@ Rgba8 ColourOf(const std::string& name) {
   return {240, 210, 180, 255};
 }
 
-std::vector<std::string> TextureNames(const std::string& c) {
-  return {c + "010201_01", c + "_face", c + "_acc_tex_20301"};
+std::vector<std::string> TextureNames(const std::string& model) {
+  const std::string c = model.substr(0, 2);
+  return {model + "_01", c + "_face", c + "_acc_tex_20301"};
 }
 
 Json Drawable(const std::string& id, const std::string& parent, const std::string& texture, Json rect, int order) {
@@ -32,8 +33,8 @@ Json Visible(const std::string& parameter) {
 
 }  // namespace
 
-std::string TinyModelJson(const std::string& c) {
-  const std::vector<std::string> tex = TextureNames(c);
+std::string TinyModelJson(const std::string& name) {
+  const std::vector<std::string> tex = TextureNames(name);
   Json parameters = Json::array();
   auto parameter = [&](const std::string& id, float min, float max, float def) {
     parameters.push_back({{"id", id}, {"min", min}, {"max", max}, {"default", def}});
@@ -134,20 +135,18 @@ std::shared_ptr<PixelTexture> TinyModelPicture(const std::string& name) {
   return std::make_shared<PixelTexture>(name, 4, 4, std::move(b).TakeBytes());
 }
 
-ModelBundleContents TinyModelBundleContents(const std::string& character) {
+ModelBundleContents TinyModelBundleContents(const std::string& model) {
   ModelBundleContents contents;
-  contents.description = TinyModelJson(character);
-  for (const std::string& name : TextureNames(character))
-    contents.pictures.emplace_back(name, PngCodec::Encode(Bitmap(4, 4, ColourOf(name))));
+  contents.description = TinyModelJson(model);
+  for (const std::string& texture : TextureNames(model))
+    contents.pictures.emplace_back(texture, PngCodec::Encode(Bitmap(4, 4, ColourOf(texture))));
   return contents;
 }
 
-std::vector<std::uint8_t> TinyModelBundle(const std::string& character) {
-  return ModelBundle::Write(TinyModelBundleContents(character));
-}
+std::vector<std::uint8_t> TinyModelBundle(const std::string& model) { return ModelBundle::Write(TinyModelBundleContents(model)); }
 
 std::shared_ptr<const ModelDescription> TinyModel(const std::string& name) {
-  return ModelDescription::Parse(name, TinyModelJson(name.substr(0, 2)), TinyModelPicture);
+  return ModelDescription::Parse(name, TinyModelJson(name), TinyModelPicture);
 }
 
 }  // namespace nk::test

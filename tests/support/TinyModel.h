@@ -17,13 +17,14 @@
 
 namespace nk::test {
 
-// The description with the character id ("01".."05") in its texture names.
-std::string TinyModelJson(const std::string& character = "01");
+// The description of the model of that name (its clothes texture is the name + "_01", the
+// others carry its character id).
+std::string TinyModelJson(const std::string& name = "01010201");
 // Its pictures (one colour each: clothes blue, face beige, accessory red), and their PNG
 // bytes by name.
 std::shared_ptr<PixelTexture> TinyModelPicture(const std::string& name);
-ModelBundleContents TinyModelBundleContents(const std::string& character = "01");
-std::vector<std::uint8_t> TinyModelBundle(const std::string& character = "01");
+ModelBundleContents TinyModelBundleContents(const std::string& name = "01010201");
+std::vector<std::uint8_t> TinyModelBundle(const std::string& name = "01010201");
 std::shared_ptr<const ModelDescription> TinyModel(const std::string& name = "01010201");
 
 // The end-time table: entry n-1 for motion n, entry 10 the hold point.

@@ -10,6 +10,7 @@
 #include "foundation/master/Encryption.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
+#include "tools/packer/ModelPacker.h"
 #include "tools/packer/PackedTable.h"
 
 namespace nk::packer {
@@ -95,6 +96,13 @@ bool ContentPacker::Run() {
   for (const auto& file : fs::directory_iterator(masterFolder, ec))
     if (file.is_regular_file() && !known.count(file.path().filename().string()))
       Fail(file.path(), "not a master table the app knows");
+
+  const fs::path pictures = options_.modelPictures.empty() ? options_.out / "model-pictures" : options_.modelPictures;
+  ModelPacker models(options_.source / "models", pictures,
+                     [this](const fs::path& file, const std::string& reason) { Fail(file, reason); });
+  models.Run([this](const fs::path& relative, std::span<const std::uint8_t> bytes) {
+    WriteFile(options_.out / relative, bytes.data(), bytes.size());
+  }, catalog.entries);
 
   if (failures_ > 0) return false;
   const std::string json = catalog.ToJson();

@@ -1,8 +1,8 @@
 // Packs the plain content sources into what the app reads: every master table is checked
 // with the app's own parser, encrypted with the data-file key and IV, and written under
 // <out>/content with the asset catalog (catalog.json); the text table goes to the built-in
-// resources (<out>/resources). A table the app would fail to load stops the packing with
-// "<file>:<line>: <reason>".
+// resources (<out>/resources). The layered models are bundled as ModelPacker says. A table
+// or model the app would fail to load stops the packing with "<file>[:<line>]: error: <reason>".
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,8 @@ namespace nk::packer {
 struct PackOptions {
   std::filesystem::path source;  // the content/ folder
   std::filesystem::path out;     // the build folder
+  // The model pictures rasterised from content/models (default <out>/model-pictures).
+  std::filesystem::path modelPictures;
   std::string key;               // the data-file key and IV, 16 characters each
   std::string iv;
 };

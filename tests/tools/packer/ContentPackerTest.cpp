@@ -3,13 +3,19 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/master/Encryption.h"
 #include "foundation/settings/AppSettings.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
 #include "tests/support/TempFolder.h"
+#include "platform/model2d/ModelBundle.h"
+#include "platform/model2d/ModelDescription.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TinyModel.h"
 
 namespace nk {
 namespace {
@@ -103,6 +109,78 @@ TEST_F(ContentPacker, UsesTheKeyOfASettingsFile) {
   EXPECT_EQ(Encryption("AnotherKey123456", "AnotherIv1234567").DecryptStringFromBytes(crypto::AsBytes(bytes)),
             ReadFileText(source() / "master" / "CharMaster.csv"));
   EXPECT_EQ(run.output.find("AnotherKey"), std::string::npos);
+}
+
+// A model folder of the tiny model: its description and its pictures as PNG files, plus
+// the pictures given as colour variants.
+void WriteModel(const fs::path& models, const std::string& name, const std::vector<std::string>& variants = {}) {
+  const ModelBundleContents contents = test::TinyModelBundleContents(name);
+  testing::WriteFile(models / name / "model.json", contents.description);
+  for (const auto& [texture, png] : contents.pictures) testing::WriteFile(models / name / (texture + ".png"), png);
+  for (const std::string& variant : variants) testing::WriteFile(models / name / (variant + ".png"), contents.pictures[0].second);
+}
+
+TEST_F(ContentPacker, BundlesTheBuiltInCostumeIntoTheResourcesAndTheOthersIntoTheCatalog) {
+  WriteModel(source() / "models", "01010201", {"01010201_03"});
+  WriteModel(source() / "models", "01010101");
+  const PackRun run = Pack(source(), out());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string builtin = ReadFileText(out() / "resources" / "Models" / "01010201.nkmodel");
+  const auto model = ModelBundle::Load("01010201", crypto::AsBytes(builtin));
+  EXPECT_EQ(model->textures().size(), 3u);
+
+  const AssetCatalogFile catalog = AssetCatalogFile::FromJson(ReadFileText(out() / "content" / "catalog.json"));
+  auto find = [&](const std::string& address) -> const AssetEntry* {
+    for (const AssetEntry& e : catalog.entries)
+      if (e.address == address) return &e;
+    return nullptr;
+  };
+  EXPECT_EQ(find("01010201"), nullptr) << "the built-in costume is not downloaded";
+  const AssetEntry* downloaded = find("01010101");
+  ASSERT_NE(downloaded, nullptr);
+  EXPECT_TRUE(downloaded->HasLabel("model") && downloaded->HasLabel("default"));
+  EXPECT_EQ(ReadFileText(out() / "content" / downloaded->file).size(), static_cast<std::size_t>(downloaded->size));
+  const AssetEntry* variant = find("01010201_03");
+  ASSERT_NE(variant, nullptr) << "a picture no description names is a texture of the catalog";
+  EXPECT_TRUE(variant->HasLabel("texture"));
+  EXPECT_EQ(find("01010201_01"), nullptr) << "the pictures a model names travel inside it";
+}
+
+TEST_F(ContentPacker, AModelTheAppCouldNotUseStopsThePacking) {
+  const fs::path models = source() / "models";
+  const struct {
+    std::string folder;
+    std::function<void(nlohmann::json&)> edit;
+    std::string message;
+  } cases[] = {
+      {"01010201", [](nlohmann::json& j) { j["drawables"][0]["parent"] = "Nobody"; }, "no group or drawable \"Nobody\""},
+      {"01010201",
+       [](nlohmann::json& j) {
+         j["motions"][4]["name"] = "mot_105";
+         j["animator"]["transitions"][4]["to"] = "mot_105";
+       },
+       "motion \"mot_005\" is missing"},
+      {"01010201", [](nlohmann::json& j) { j["parameters"][8]["default"] = 0; }, "\"Param00020301\" must be 1 (hidden)"},
+      {"01010201", [](nlohmann::json& j) { j["drawables"][6].erase("tag"); }, "tagged \"Head\""},
+      {"01010201",
+       [](nlohmann::json& j) { j["motions"][3]["curves"][0] = {{"parameter", "ParamCheek"}, {"keys", {{0, 0}, {1, 1}}}}; },
+       "animates \"ParamCheek\""},
+      {"1010201", [](nlohmann::json&) {}, "not a model name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    fs::remove_all(models);
+    fs::remove_all(out());
+    WriteModel(models, c.folder);
+    nlohmann::json j = nlohmann::json::parse(ReadFileText(models / c.folder / "model.json"));
+    c.edit(j);
+    testing::WriteFile(models / c.folder / "model.json", j.dump());
+    const PackRun run = Pack(source(), out());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.folder), std::string::npos) << "names the file: " << run.output;
+    EXPECT_FALSE(fs::exists(out() / "content" / "catalog.json"));
+  }
 }
 
 }  // namespace
