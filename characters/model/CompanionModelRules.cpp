@@ -32,11 +32,8 @@ void CheckMotions(const ModelDescription& model, std::vector<std::string>& probl
     return;
   }
   const auto data = manager->find("animationData");
-  const bool table = data != manager->end() && data->is_array() &&
-                     data->size() >= static_cast<std::size_t>(CompanionModelRules::kAnimationDataEntries) &&
-                     std::all_of(data->begin(), data->end(), [](const nlohmann::json& t) {
-                       return t.is_number() && t.get<double>() >= 0 && t.get<double>() <= 1;
-                     });
+  const bool table = data != manager->end() && CompanionModelRules::EndTimes(*data).size() >= 
+                     static_cast<std::size_t>(CompanionModelRules::kAnimationDataEntries);
   if (!table) problems.push_back("components.MotionManager.animationData needs 11 normalized times");
 
   const auto& animator = model.animator();
@@ -134,6 +131,28 @@ void CheckDrawables(const ModelDescription& model, std::vector<std::string>& pro
 }
 
 }  // namespace
+
+std::vector<float> CompanionModelRules::EndTimes(const nlohmann::json& data) {
+  std::vector<float> times;
+  if (!data.is_array()) return {};
+  for (const nlohmann::json& entry : data) {
+    const nlohmann::json* time = &entry;
+    if (entry.is_object()) {
+      const auto it = entry.find("time");
+      if (it == entry.end()) return {};
+      time = &*it;
+    }
+    if (!time->is_number() || time->get<double>() < 0 || time->get<double>() > 1) return {};
+    times.push_back(time->get<float>());
+  }
+  return times;
+}
+
+bool CompanionModelRules::IsColourTextureName(const std::string& name) {
+  static const std::regex clothes("0[1-5]01[0-9]{2}01_[0-9]{2}");
+  static const std::regex accessory("0[1-5]_acc_tex_[2-6][0-9]{4}");
+  return std::regex_match(name, clothes) || std::regex_match(name, accessory);
+}
 
 bool CompanionModelRules::IsModelName(const std::string& name) {
   return name.size() == 8 && std::all_of(name.begin(), name.end(), IsDigit) && name[0] == '0' && name[1] >= '1' &&

@@ -295,11 +295,12 @@ void ModelParser::ReadDrawable(Reader& in, ModelDrawableInfo& d) {
       d.uvs.push_back(normalized({uv.x + uv.width * fx, uv.y + uv.height * fy}));
     }
   }
+  // Each cell as corners 0, 1, 2, 2, 3, 0: the renderers know such a pair for a quad.
   const int stride = columns + 1;
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < columns; ++i) {
       const auto v = [&](int x, int y) { return static_cast<std::uint16_t>(y * stride + x); };
-      d.indices.insert(d.indices.end(), {v(i, j), v(i + 1, j), v(i + 1, j + 1), v(i, j), v(i + 1, j + 1), v(i, j + 1)});
+      d.indices.insert(d.indices.end(), {v(i, j), v(i + 1, j), v(i + 1, j + 1), v(i + 1, j + 1), v(i, j + 1), v(i, j)});
     }
   }
 }
@@ -470,8 +471,14 @@ void ModelParser::ReadAnimator(Reader& root, std::vector<AnimatorState> states) 
   in.Find("transitions");
   in.Finish();
   if (states.empty()) Reader::Fail("animator", "needs \"motions\" for its states");
+  // A model's "*" transitions may restart their motion unless they say otherwise: the same
+  // motion asked for twice plays twice.
+  json machine = source;
+  if (machine.contains("transitions") && machine["transitions"].is_array())
+    for (json& t : machine["transitions"])
+      if (t.is_object() && t.value("from", "*") == "*" && !t.contains("toSelf")) t["toSelf"] = true;
   try {
-    out_->animator_ = AnimatorController::FromJson(source, std::move(states));
+    out_->animator_ = AnimatorController::FromJson(machine, std::move(states));
   } catch (const std::runtime_error& e) {
     std::string message = e.what();
     if (message.starts_with("animator: ")) message.erase(0, 10);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include <sstream>
 
 #include "app/App.h"
@@ -41,11 +44,23 @@ AssetCatalogFile PackedCatalog() {
   return AssetCatalogFile::FromJson(testing::ReadFileText(kPackedContent / AssetCatalogFile::kFileName));
 }
 
+// The cache keeps a file by its hash, so files of the same bytes (the accessories that the
+// companions share) are fetched once.
 std::int64_t DefaultLabelBytes() {
   std::int64_t total = 0;
+  std::set<std::string> seen;
   for (const AssetEntry& e : PackedCatalog().entries)
-    if (e.HasLabel("default")) total += e.size;
+    if (e.HasLabel("default") && seen.insert(e.sha256).second) total += e.size;
   return total;
+}
+
+// The last file whose bytes no other entry shares: the download surely fetches it.
+std::string UniqueFile() {
+  const AssetCatalogFile catalog = PackedCatalog();
+  for (auto it = catalog.entries.rbegin(); it != catalog.entries.rend(); ++it)
+    if (std::count_if(catalog.entries.begin(), catalog.entries.end(), [&](const AssetEntry& e) { return e.sha256 == it->sha256; }) == 1)
+      return it->file;
+  return catalog.entries.back().file;
 }
 
 // The app against a local server that publishes the build's packed content, with its data
@@ -201,7 +216,7 @@ TEST_F(AssetDownloadSceneTest, AFailureShowsTheErrorDialogWhoseOkReturnsToTitleA
     std::string file;
     bool confirm;
   };
-  const std::string someFile = PackedCatalog().entries.back().file;
+  const std::string someFile = UniqueFile();
   const Case cases[] = {
       {"a failed size check", "catalog.json", false},
       {"a failed download", someFile, true},

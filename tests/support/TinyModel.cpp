@@ -130,16 +130,22 @@ std::string TinyModelJson(const std::string& name) {
   return model.dump(2);
 }
 
-std::shared_ptr<PixelTexture> TinyModelPicture(const std::string& name) {
+// The clothes picture is not quite of one colour, so that renderers draw it as a picture.
+Bitmap PictureOf(const std::string& name) {
   Bitmap b(4, 4, ColourOf(name));
-  return std::make_shared<PixelTexture>(name, 4, 4, std::move(b).TakeBytes());
+  if (name.size() == 11 && name[8] == '_') b.Set(0, 0, {42, 80, 200, 255});
+  return b;
+}
+
+std::shared_ptr<PixelTexture> TinyModelPicture(const std::string& name) {
+  return std::make_shared<PixelTexture>(name, 4, 4, PictureOf(name).TakeBytes());
 }
 
 ModelBundleContents TinyModelBundleContents(const std::string& model) {
   ModelBundleContents contents;
   contents.description = TinyModelJson(model);
   for (const std::string& texture : TextureNames(model))
-    contents.pictures.emplace_back(texture, PngCodec::Encode(Bitmap(4, 4, ColourOf(texture))));
+    contents.pictures.emplace_back(texture, PngCodec::Encode(PictureOf(texture)));
   return contents;
 }
 

@@ -68,7 +68,8 @@ void ModelPacker::Run(const Write& write, std::vector<AssetEntry>& catalog) {
     PackModel(folder, write, catalog);
   }
   for (const auto& [name, picture] : pictures_by_name_) {
-    if (picture.named) continue;
+    // The colour loaders ask the catalog for every colour, the one a model names too.
+    if (picture.named && !CompanionModelRules::IsColourTextureName(name)) continue;
     const std::string file = fmt::format("textures/{}.png", name);
     write(fs::path("content") / file, picture.bytes);
     catalog.push_back(Entry(name, file, "texture", picture.bytes));

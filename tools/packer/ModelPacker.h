@@ -2,7 +2,8 @@
 // the app's own reader and the companions' rules, bundled with the pictures it names; the
 // built-in costume ("02" at the fifth and sixth characters of the name) into the built-in
 // resources, every other model into the catalog; and every picture that no description
-// names (the colour variants) into the catalog as a texture of its own. Pictures are the
+// names (the colour variants), and every clothes or accessory picture, into the catalog as a
+// texture of its own. Pictures are the
 // PNG files rasterised from the SVG drawings (a folder of the build) or PNG files beside
 // the descriptions; content/models/textures holds those that several models share.
 #pragma once

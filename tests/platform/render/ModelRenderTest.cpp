@@ -57,6 +57,21 @@ TEST_F(ModelRenderTest, ACameraDrawsTheModelsOfItsLayersIntoItsTextureOverATrans
   EXPECT_THAT(moved.At(46, 48), NearColour((Rgba8{40, 80, 200, 255}))) << "x 0.44: on the moved body only";
 }
 
+TEST_F(ModelRenderTest, AMeshMovedByAFractionOfAPixelShowsNoSeams) {
+  SetUpModel();
+  camera->targetTexture = std::make_shared<RenderTexture>(256, 256, 16);
+  for (float x : {0.0f, 1.3f, 2.77f, -4.41f}) {
+    model->FindParameter("ParamBodyX")->SetValue(x);
+    Frame();
+    const Bitmap pixels = camera->targetTexture->ReadPixels();
+    // The torso's inside, well away from its edges: x -0.35..0.35, y -0.95..-0.05.
+    int holes = 0;
+    for (int y = 134; y < 250; ++y)
+      for (int px = 86; px < 170; ++px) holes += pixels.At(px + static_cast<int>(x * 1.28f), y).a == 0;
+    EXPECT_EQ(holes, 0) << "moved by " << x << " canvas pixels";
+  }
+}
+
 TEST_F(ModelRenderTest, ModelsOutsideTheCullingMaskOrHiddenAreNotDrawn) {
   SetUpModel();
   model->layer = 0;

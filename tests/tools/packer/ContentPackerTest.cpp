@@ -143,7 +143,9 @@ TEST_F(ContentPacker, BundlesTheBuiltInCostumeIntoTheResourcesAndTheOthersIntoTh
   const AssetEntry* variant = find("01010201_03");
   ASSERT_NE(variant, nullptr) << "a picture no description names is a texture of the catalog";
   EXPECT_TRUE(variant->HasLabel("texture"));
-  EXPECT_EQ(find("01010201_01"), nullptr) << "the pictures a model names travel inside it";
+  EXPECT_EQ(find("01_face"), nullptr) << "the pictures a model names travel inside it";
+  ASSERT_NE(find("01010201_01"), nullptr) << "and the colour loaders find its clothes and accessories in the catalog too";
+  EXPECT_NE(find("01_acc_tex_20301"), nullptr);
 }
 
 TEST_F(ContentPacker, AModelTheAppCouldNotUseStopsThePacking) {
