@@ -11,8 +11,6 @@ ModelSystem::ModelSystem(Engine& engine) : engine_(engine) { engine.loop().AddSy
 
 ModelSystem::~ModelSystem() { engine_.loop().RemoveSystem(this); }
 
-ModelSystem& ModelSystem::Of(Engine& engine) { return engine.Service<ModelSystem>(); }
-
 void ModelSystem::Add(LayeredModel& model) {
   for (const auto& m : models_)
     if (m.get() == &model) return;

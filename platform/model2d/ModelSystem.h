@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Ref.h"
 
@@ -12,11 +13,10 @@ namespace nk {
 class Engine;
 class LayeredModel;
 
-class ModelSystem final : public System {
+class ModelSystem final : public System, public PerEngine<ModelSystem> {
  public:
   explicit ModelSystem(Engine& engine);
   ~ModelSystem() override;
-  static ModelSystem& Of(Engine& engine);
 
   void Add(LayeredModel& model);
   void Remove(LayeredModel& model);

@@ -198,8 +198,8 @@ CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>&
 }
 
 void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, const RenderTarget& target) {
-  const ModelSystem* system = engine.FindService<ModelSystem>();
-  if (!system || !(camera.orthographicSize > 0)) return;
+  if (!(camera.orthographicSize > 0)) return;
+  const ModelSystem* system = &ModelSystem::Of(engine);
   // World units to target pixels (y downward) through the camera's orthographic view.
   const Affine2 view = Affine2::World(camera.gameObject());
   const float width = static_cast<float>(target.width()), height = static_cast<float>(target.height());
