@@ -2,6 +2,7 @@
 
 #include "app/AppServerPorts.h"
 #include "app/scenes/SceneBuilders.h"
+#include "foundation/assets/DownloadLabels.h"
 #include "foundation/assets/ObjectTemplateLibrary.h"
 #include "foundation/master/MasterTableStartup.h"
 #include "foundation/settings/SettingsService.h"
@@ -37,6 +38,9 @@ App::~App() = default;
 void App::Start() {
   Log::Info("App {} starting", settings_.appVersion);
   StartMasterTables(*engine_, settings_);
+  // What the last download brought replaces the shipped files it updates.
+  std::vector<std::string> labels(Constants::DownloadLabels::Labels.begin(), Constants::DownloadLabels::Labels.end());
+  RemoteCatalog::Of(*engine_).AdoptKeptCatalog(std::move(labels));
   engine_->scenes().Load("Title");
 }
 

@@ -96,6 +96,21 @@ class DataTable : public DataTableBase {
     }));
   }
 
+  // Loads tableReference again, a download having replaced its file: the new table takes
+  // the present one's place once the file parsed whole; a failure keeps the present one
+  // (logged). Until then every request is answered from the present table.
+  void Reload() override {
+    isLoading = true;
+    auto load = AssetCatalog::Of(engine()).LoadAsync(tableReference);
+    asyncOperation = load;
+    Ref<DataTableBase> self(this);
+    load->Completed([self, this](const AssetLoad& done) {
+      if (!self) return;
+      Install(done, Replacing::Yes);
+      if (asyncOperation && asyncOperation->serial() == done.serial()) isLoading = false;
+    });
+  }
+
   // The table from the asset's bytes (decrypted when encrypted). Throws on failure.
   std::unique_ptr<T> ParseData(std::span<const std::uint8_t> asset) { return Parse(DecodeText(asset)); }
 
@@ -135,10 +150,13 @@ class DataTable : public DataTableBase {
     return fallback;
   }
 
-  // Parses the finished load into a new table and installs it only when it parsed whole.
-  // One load is tried once, however many callbacks wait on it.
-  void Install(const AssetLoad& done) {
+  enum class Replacing { No, Yes };
+  // Parses the finished load into a new table and installs it only when it parsed whole,
+  // in place of the present one when replacing. One load is tried once, however many
+  // callbacks wait on it.
+  void Install(const AssetLoad& done, Replacing replacing = Replacing::No) {
     if (triedSerial_ == done.serial()) return;
+    if (table && replacing == Replacing::No) return;
     triedSerial_ = done.serial();
     if (done.status() == AssetLoadStatus::Failed) {
       ReportFailure(done.error());
@@ -148,6 +166,7 @@ class DataTable : public DataTableBase {
       std::unique_ptr<T> parsed = ParseData(done.bytes());
       table = std::move(parsed);
       ClearFailure();
+      installed.Invoke();
     } catch (const std::exception& e) {
       ReportFailure(e.what());
     }

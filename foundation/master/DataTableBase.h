@@ -10,6 +10,7 @@
 
 #include "platform/assets/AssetLoad.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace nk {
 
@@ -25,8 +26,13 @@ class DataTableBase : public Component {
   virtual bool IsLoaded() const = 0;
   // Starts loading the table's file (see DataTable::Load).
   virtual void Load() = 0;
+  // Loads the file at tableReference again, to put it in place of the table present (see
+  // DataTable::Reload).
+  virtual void Reload() = 0;
   // Why the last load or parse failed; empty once a table is installed.
   const std::string& lastError() const { return lastError_; }
+  // Fires each time a parsed table is installed, the first one or one that replaces it.
+  Event<> installed;
 
  protected:
   // The table's text from the asset's bytes: decrypted with the engine's data-file cipher

@@ -1,5 +1,7 @@
 #include "foundation/master/DataTableManager.h"
 
+#include <algorithm>
+
 #include "foundation/master/BannerTableComponent.h"
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/CharaIntimacyTableComponent.h"
@@ -16,6 +18,9 @@
 #include "foundation/master/TableTextComponent.h"
 #include "foundation/master/UserExpTableComponent.h"
 #include "foundation/master/VoiceMasterComponent.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace nk {
@@ -34,7 +39,7 @@ DataTableManager& DataTableManager::Create(Scene& scene, std::function<std::vect
   namespace A = MasterTableAddresses;
   GameObject& object = scene.CreateObject("DataTableManager");
   // The components come first, so they are in place when the manager wakes.
-  auto text = AddTable<nk::TableTextComponent>(object, A::kTextTableResource);
+  auto text = AddTable<nk::TableTextComponent>(object, A::kTextTable);
   text->tableDataAsset = std::move(textTableFile);
   auto voice = AddTable<nk::HomeVoiceTextComponent>(object, A::kHomeVoiceText);
   auto weather = AddTable<nk::TableMasterWeatherComponent>(object, A::kMasterWeather);
@@ -67,7 +72,17 @@ DataTableManager& DataTableManager::Create(Scene& scene, std::function<std::vect
   manager.dailyMission = daily;
   manager.standardMission = standard;
   manager.bannerTable = banner;
+  manager.replacedFiles_ = AssetCatalog::Of(scene.engine()).replaced.Connect(
+      [&manager](const std::vector<std::string>& addresses) { manager.ReloadReplaced(addresses); });
   return manager;
+}
+
+void DataTableManager::ReloadReplaced(const std::vector<std::string>& addresses) {
+  for (DataTableBase* table : AllTables()) {
+    if (std::find(addresses.begin(), addresses.end(), table->tableReference) == addresses.end()) continue;
+    Log::Info("Master table \"{}\": loading the downloaded file", table->tableReference);
+    table->Reload();
+  }
 }
 
 std::vector<DataTableBase*> DataTableManager::AllTables() const {

@@ -1,14 +1,17 @@
 // The scene-wide holder of the fifteen master-table components. Callers reach a table as
 // DataTableManager::Of(engine)->ShopMaster() and so on, then Get, GetCoroutine or the
 // component's own getters. Create builds the manager's object with every component and
-// its catalog address; MasterTableAddresses.h lists the addresses.
+// its catalog address; MasterTableAddresses.h lists the addresses. When a download replaces
+// the file at a table's address (the catalog's `replaced`), that table loads again.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/scene/Singleton.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace nk {
@@ -56,6 +59,8 @@ class DataTableManager : public Singleton<DataTableManager> {
 
   // The fifteen, in the order above.
   std::vector<DataTableBase*> AllTables() const;
+  // Reloads the tables whose address is listed.
+  void ReloadReplaced(const std::vector<std::string>& addresses);
 
   Ref<nk::TableTextComponent> tableText;
   Ref<nk::HomeVoiceTextComponent> homeVoiceText;
@@ -74,6 +79,8 @@ class DataTableManager : public Singleton<DataTableManager> {
   Ref<nk::BannerTableComponent> bannerTable;
 
  private:
+  Connection replacedFiles_;
+
   template <class T>
   static T* Need(const Ref<T>& ref) {
     NK_ASSERT(ref, "a master-table component of the DataTableManager is missing");

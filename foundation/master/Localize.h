@@ -1,12 +1,14 @@
-// Binds a UI text to a text-table key: when enabled, and whenever the key changes, the text
-// shows the key's value from the text table (format holes as they stand), or the empty
-// text with the warning "TableText key not found : <key>".
+// Binds a UI text to a text-table key: when enabled, whenever the key changes and whenever
+// a new text table is installed (a download brought one), the text shows the key's value
+// from the text table (format holes as they stand), or the empty text with the warning
+// "TableText key not found : <key>".
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace nk {
 
@@ -22,12 +24,14 @@ class Localize : public Component {
   const std::string& shownText() const { return shownText_; }
 
  protected:
-  void OnEnable() override { UpdateText(); }
+  void OnEnable() override;
+  void OnDisable() override { textTable_.Disconnect(); }
 
  private:
   void Show(std::string text);
 
   std::string shownText_;
+  Connection textTable_;
 };
 
 }  // namespace nk

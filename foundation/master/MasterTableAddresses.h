@@ -19,7 +19,9 @@ inline constexpr const char* kDailyMission = "Master/DailyMission";
 inline constexpr const char* kStandardMission = "Master/StandardMission";
 inline constexpr const char* kBannerTable = "Master/BannerTable";
 
-// The text table ships with the app, under the built-in resources folder.
+// The text table ships with the app, under the built-in resources folder; a download may
+// bring a newer one at its catalog address.
 inline constexpr const char* kTextTableResource = "master/TableText.bytes";
+inline constexpr const char* kTextTable = "Master/TableText";
 
 }  // namespace nk::MasterTableAddresses

@@ -15,6 +15,7 @@ void TableTextComponent::Load() {
     std::unique_ptr<TableText> parsed = ParseData(tableDataAsset());
     table = std::move(parsed);
     ClearFailure();
+    installed.Invoke();
   } catch (const std::exception& e) {
     ReportFailure(e.what());
   }

@@ -1,7 +1,8 @@
-// The text table's component. Its file is built into the app (tableDataAsset), not a
-// downloaded asset, and it loads synchronously: Get has called back when it returns, so
-// text lookups work from the first frame. A file that fails to decrypt or parse installs
-// nothing; Get then raises MasterDataError (after logging it) and the next Get tries again.
+// The text table's component. Its file is built into the app (tableDataAsset) and it loads
+// synchronously: Get has called back when it returns, so text lookups work from the first
+// frame. A download may bring a newer file at its catalog address (tableReference), which
+// then replaces it (Reload). A file that fails to decrypt or parse installs nothing; Get
+// then raises MasterDataError (after logging it) and the next Get tries again.
 #pragma once
 
 #include <cstdint>

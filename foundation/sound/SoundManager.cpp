@@ -42,6 +42,11 @@ void SoundManager::Awake() {
   for (auto& source : _bgmAudioSource) source = &gameObject().AddComponent<AudioSource>();
   for (auto& source : _seAudioSource) source = &gameObject().AddComponent<AudioSource>();
   for (auto& source : _voiceAudioSource) source = &gameObject().AddComponent<AudioSource>();
+  replacedFiles_ = AssetCatalog::Of(engine()).replaced.Connect([this](const std::vector<std::string>& addresses) {
+    std::erase_if(_soundDatas, [&](const SoundData& entry) {
+      return entry.isCatalogAsset && std::find(addresses.begin(), addresses.end(), entry.Name) != addresses.end();
+    });
+  });
 }
 
 void SoundManager::Update() { StepFade(engine().time().deltaTime); }

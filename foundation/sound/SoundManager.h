@@ -1,7 +1,8 @@
 // The app's only player of sound: music (two tracks), effects (six sources) and the
 // characters' voices (six sources), on fixed pools of audio sources on its own object.
 // A clip is found by its name as an address of the asset catalog, else in the built-in
-// resources under the channel's folder, and cached by that name until a release. Music
+// resources under the channel's folder, and cached by that name until a release or until a
+// download replaces the catalog's file of that name (a source playing it goes on). Music
 // fades and cross-fades once per frame; the three channel volumes apply to every source
 // of their channel. A scene-wide singleton, main thread only.
 #pragma once
@@ -20,6 +21,7 @@
 #include "foundation/sound/SoundType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioVoice.h"
+#include "platform/core/Event.h"
 #include "platform/core/Task.h"
 
 namespace nk {
@@ -144,6 +146,7 @@ class SoundManager final : public Singleton<SoundManager> {
   std::array<Ref<AudioSource>, SE_AUDIO_NUM> _seAudioSource;
   std::array<Ref<AudioSource>, VOICE_AUDIO_NUM> _voiceAudioSource;
   std::vector<SoundData> _soundDatas;
+  Connection replacedFiles_;
   int playBgmTrack_ = -1;
   bool _isFadeOn = false;
   bool _isClossFade = false;

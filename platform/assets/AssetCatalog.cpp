@@ -1,5 +1,6 @@
 #include "platform/assets/AssetCatalog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -60,11 +61,50 @@ void AssetCatalog::Open(const std::filesystem::path& folder) {
 }
 
 void AssetCatalog::Set(AssetCatalogFile file, std::filesystem::path folder) {
-  std::unordered_map<std::string, std::size_t> index;
-  for (std::size_t i = 0; i < file.entries.size(); ++i) index.emplace(file.entries[i].address, i);
+  opened_ = file;
   file_ = std::move(file);
   folder_ = std::move(folder);
-  index_ = std::move(index);
+  Reindex();
+}
+
+void AssetCatalog::Reindex() {
+  index_.clear();
+  for (std::size_t i = 0; i < file_.entries.size(); ++i) index_.emplace(file_.entries[i].address, i);
+}
+
+std::vector<std::string> AssetCatalog::Adopt(const AssetCatalogFile& newer) {
+  std::vector<std::string> changed;
+  if (cacheFolder_.empty()) return changed;
+  const AssetCache cache(cacheFolder_);
+  for (const AssetEntry& entry : newer.entries) {
+    if (!cache.Holds(entry)) continue;
+    auto it = index_.find(entry.address);
+    if (it == index_.end()) {
+      index_.emplace(entry.address, file_.entries.size());
+      file_.entries.push_back(entry);
+    } else {
+      AssetEntry& current = file_.entries[it->second];
+      const bool same = current.sha256 == entry.sha256 && current.size == entry.size;
+      current = entry;
+      if (same) continue;
+    }
+    changed.push_back(entry.address);
+  }
+  if (!changed.empty()) replaced.Invoke(changed);
+  return changed;
+}
+
+void AssetCatalog::ForgetDownloads() {
+  std::vector<std::string> changed;
+  for (const AssetEntry& entry : file_.entries) {
+    auto it = std::find_if(opened_.entries.begin(), opened_.entries.end(),
+                           [&](const AssetEntry& e) { return e.address == entry.address; });
+    if (it == opened_.entries.end() || it->sha256 != entry.sha256 || it->size != entry.size)
+      changed.push_back(entry.address);
+  }
+  file_ = opened_;
+  Reindex();
+  if (!changed.empty()) replaced.Invoke(changed);
 }
 
 const AssetEntry* AssetCatalog::Locate(std::string_view address) const {

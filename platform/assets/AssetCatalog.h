@@ -6,6 +6,10 @@
 // whose file was downloaded (RemoteCatalog) is read from the cache, else from the folder;
 // a cached file is also checked against the entry's SHA-256, and one damaged since its
 // download is dropped (the next size check fetches it again) and the folder's read instead.
+//
+// A download brings newer entries (RemoteCatalog adopts them once their files are in the
+// cache): their addresses then name the new files, and `replaced` tells whoever keeps what
+// it loaded from the old ones (master tables, sound clips) to load again.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include "platform/assets/AssetEntry.h"
 #include "platform/assets/AssetLoad.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 
 namespace nk {
 
@@ -36,6 +41,15 @@ class AssetCatalog : public PerEngine<AssetCatalog> {
   // the catalog is then left as it was.
   void Open(const std::filesystem::path& folder);
   void Set(AssetCatalogFile file, std::filesystem::path folder);
+
+  // Takes the entries of a newer catalog whose files the cache holds whole, each in place of
+  // the entry at its address (or as a new address); the others stay. Returns the addresses
+  // whose file changed, after telling them to `replaced`.
+  std::vector<std::string> Adopt(const AssetCatalogFile& newer);
+  // Back to the entries as opened (the cache was emptied); tells the addresses that change.
+  void ForgetDownloads();
+  // Fires with the addresses whose file changed, when any did.
+  Event<const std::vector<std::string>&> replaced;
 
   bool Exists(std::string_view address) const { return Locate(address) != nullptr; }
   // Null for an address the catalog does not hold.
@@ -55,8 +69,13 @@ class AssetCatalog : public PerEngine<AssetCatalog> {
   std::shared_ptr<AssetLoad> LoadAsync(std::string_view address);
 
  private:
+  // The entries now, from the opened catalog and adopted ones; index_ by address.
+  void Reindex();
+
   Engine& engine_;
   AssetCatalogFile file_;
+  // As opened, before any adoption.
+  AssetCatalogFile opened_;
   std::filesystem::path folder_;
   std::filesystem::path cacheFolder_;
   std::unordered_map<std::string, std::size_t> index_;

@@ -106,6 +106,7 @@ std::string EscapePath(const std::string& file) {
 
 struct RemoteCatalog::Download {
   std::shared_ptr<AssetOperation> op;
+  std::string label;
   std::uint64_t generation = 0;
   std::vector<AssetEntry> files;
   std::size_t index = 0;
@@ -185,7 +186,10 @@ std::shared_ptr<AssetOperation> RemoteCatalog::GetDownloadSizeAsync(std::string 
   }
   FetchCatalog(generation_, [this, op, label](std::string error) {
     if (!error.empty()) return op->Fail(std::move(error));
-    op->Succeed(TotalSize(Missing(*published_, cache(), label)));
+    const std::int64_t missing = TotalSize(Missing(*published_, cache(), label));
+    // Nothing to download: the cache already holds what the host publishes now.
+    if (missing == 0) AdoptWhenComplete(*published_, label);
+    op->Succeed(missing);
   });
   return op;
 }
@@ -193,6 +197,7 @@ std::shared_ptr<AssetOperation> RemoteCatalog::GetDownloadSizeAsync(std::string 
 std::shared_ptr<AssetOperation> RemoteCatalog::DownloadDependenciesAsync(std::string label) {
   auto job = std::make_shared<Download>();
   job->op = Track(std::make_shared<AssetOperation>("download of " + label));
+  job->label = label;
   job->generation = generation_;
   if (!configured()) {
     engine_.Post([op = job->op] {
@@ -229,7 +234,10 @@ void RemoteCatalog::Next(const std::shared_ptr<Download>& job) {
     job->doneBytes += job->files[job->index].size;
     job->index += 1;
   }
-  if (job->index == job->files.size()) return job->op->Succeed(job->totalBytes);
+  if (job->index == job->files.size()) {
+    AdoptWhenComplete(*published_, job->label);
+    return job->op->Succeed(job->totalBytes);
+  }
   const AssetEntry& entry = job->files[job->index];
   HttpDownloadRequest request;
   request.url = UrlOf(entry.file);
@@ -264,7 +272,38 @@ void RemoteCatalog::Next(const std::shared_ptr<Download>& job) {
 bool RemoteCatalog::ClearCache(std::string* why) {
   generation_ += 1;
   published_.reset();
-  return cache().Clear(why);
+  const bool cleared = cache().Clear(why);
+  AssetCatalog::Of(engine_).ForgetDownloads();
+  return cleared;
+}
+
+void RemoteCatalog::AdoptWhenComplete(const AssetCatalogFile& catalog, const std::string& label) {
+  if (!Missing(catalog, cache(), label).empty()) return;
+  AssetCatalogFile entries;
+  for (const AssetEntry& e : catalog.entries)
+    if (e.HasLabel(label)) entries.entries.push_back(e);
+  const auto changed = AssetCatalog::Of(engine_).Adopt(entries);
+  if (!changed.empty()) Log::Info("Asset catalog: {} downloaded files of \"{}\" in use", changed.size(), label);
+}
+
+void RemoteCatalog::AdoptKeptCatalog(std::vector<std::string> labels) {
+  if (!configured()) return;
+  const std::filesystem::path file = options_.cacheFolder / AssetCatalogFile::kFileName;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return;
+  const std::uint64_t generation = generation_;
+  auto adopt = [this, generation, file, labels = std::move(labels)](std::optional<AssetCatalogFile> catalog,
+                                                                     std::string refused) {
+    if (generation != generation_) return;
+    if (!catalog) {
+      Log::Warning("Asset catalog: the kept catalog was refused and is deleted: {}", refused);
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+      return;
+    }
+    for (const std::string& label : labels) AdoptWhenComplete(*catalog, label);
+  };
+  engine_.tasks().Start(ReadOnWorker(file, std::move(adopt)), "read the kept catalog");
 }
 
 }  // namespace nk

@@ -5,7 +5,10 @@
 // whole, of the catalog's size and SHA-256, so a broken transfer never counts as present;
 // a broken one is resumed, a damaged one restarted, a few times per file. One per engine
 // (RemoteCatalog::Of(engine)); configuring it points the engine's AssetCatalog at
-// the cache, so that loads read downloaded files from there.
+// the cache, so that loads read downloaded files from there. Once the cache holds every file
+// of a label that the published catalog lists (a download ended, or nothing was missing),
+// the engine's catalog adopts those entries, and what was loaded from the files they
+// replace loads again; the next start adopts them from the kept catalog.
 //
 // The published catalog is outside input: it is refused whole when an address is not a
 // plain name (BuiltinResources::IsPlainPath), a file name could leave the host's folder,
@@ -65,10 +68,14 @@ class RemoteCatalog : public PerEngine<RemoteCatalog> {
   // bytes in the cache, counting the bytes of the file under way. Fails at the first file
   // that fails all its tries; the files finished before stay in the cache.
   std::shared_ptr<AssetOperation> DownloadDependenciesAsync(std::string label);
-  // Empties the cache folder. Operations still running fail; a file one of them finishes
-  // afterwards is whole and checked all the same. False, with the reason, when something
-  // could not be removed.
+  // Empties the cache folder, and the engine's catalog forgets the adopted entries.
+  // Operations still running fail; a file one of them finishes afterwards is whole and
+  // checked all the same. False, with the reason, when something could not be removed.
   bool ClearCache(std::string* why = nullptr);
+  // At start: reads the catalog kept from the last fetch (off the main thread) and adopts
+  // the entries of each label whose files the cache holds whole. A catalog that is not
+  // there, or refused (it is then deleted), adopts nothing.
+  void AdoptKeptCatalog(std::vector<std::string> labels);
 
   // The catalog of the last successful fetch.
   const std::optional<AssetCatalogFile>& published() const { return published_; }
@@ -78,6 +85,8 @@ class RemoteCatalog : public PerEngine<RemoteCatalog> {
   using Fetched = std::function<void(std::string error)>;
 
   void FetchCatalog(std::uint64_t generation, Fetched done);
+  // The engine's catalog takes catalog's entries of label when the cache holds them all.
+  void AdoptWhenComplete(const AssetCatalogFile& catalog, const std::string& label);
   void Next(const std::shared_ptr<Download>& job);
   std::string UrlOf(const std::string& file) const;
   // Made on first use: an app that never downloads starts no transport.

@@ -81,10 +81,7 @@ bool ContentPacker::Run() {
       continue;
     }
     const std::vector<std::uint8_t> bytes = cipher.EncryptStringToBytes(text);
-    if (table.destination == Destination::BuiltinResource) {
-      WriteFile(options_.out / "resources" / table.address, bytes.data(), bytes.size());
-      continue;
-    }
+    if (!table.builtin.empty()) WriteFile(options_.out / "resources" / table.builtin, bytes.data(), bytes.size());
     AssetEntry entry{table.address, FileName(table.address),
                      {std::string(Constants::DownloadLabels::Default), "master"},
                      static_cast<std::int64_t>(bytes.size()), crypto::Sha256Hex(bytes)};

@@ -33,23 +33,22 @@ std::function<void(std::string_view)> Check() {
 
 const std::vector<PackedTable>& PackedTable::All() {
   namespace A = MasterTableAddresses;
-  using D = Destination;
   static const std::vector<PackedTable> tables = {
-      {"TableText.csv", D::BuiltinResource, A::kTextTableResource, Check<TableTextComponent>()},
-      {"HomeVoiceText.csv", D::Catalog, A::kHomeVoiceText, Check<HomeVoiceTextComponent>()},
-      {"MasterWeather.json", D::Catalog, A::kMasterWeather, Check<TableMasterWeatherComponent>()},
-      {"ScenarioMaster.csv", D::Catalog, A::kScenarioMaster, Check<ScenarioMasterComponent>()},
-      {"UserExpTable.csv", D::Catalog, A::kUserExpTable, Check<UserExpTableComponent>()},
-      {"CharaIntimacyTable.csv", D::Catalog, A::kIntimacyTable, Check<CharaIntimacyTableComponent>()},
-      {"DivinationMaster.csv", D::Catalog, A::kDivinationMaster, Check<DivinationMasterComponents>()},
-      {"CharMaster.csv", D::Catalog, A::kCharMaster, Check<CharMasterComponents>()},
-      {"ShopMaster.csv", D::Catalog, A::kShopMaster, Check<ShopMasterComponent>()},
-      {"ShopReleaseTable.csv", D::Catalog, A::kShopRelease, Check<ShopReleaseTableComponent>()},
-      {"HolidayMaster.csv", D::Catalog, A::kHolidayMaster, Check<HolidayMasterComponents>()},
-      {"VoiceMaster.csv", D::Catalog, A::kVoiceMaster, Check<VoiceMasterComponent>()},
-      {"DailyMission.csv", D::Catalog, A::kDailyMission, Check<TableMasterDailyMissionComponent>()},
-      {"StandardMission.csv", D::Catalog, A::kStandardMission, Check<TableMasterStandardMissionComponent>()},
-      {"BannerTable.csv", D::Catalog, A::kBannerTable, Check<BannerTableComponent>()},
+      {"TableText.csv", A::kTextTable, A::kTextTableResource, Check<TableTextComponent>()},
+      {"HomeVoiceText.csv", A::kHomeVoiceText, {}, Check<HomeVoiceTextComponent>()},
+      {"MasterWeather.json", A::kMasterWeather, {}, Check<TableMasterWeatherComponent>()},
+      {"ScenarioMaster.csv", A::kScenarioMaster, {}, Check<ScenarioMasterComponent>()},
+      {"UserExpTable.csv", A::kUserExpTable, {}, Check<UserExpTableComponent>()},
+      {"CharaIntimacyTable.csv", A::kIntimacyTable, {}, Check<CharaIntimacyTableComponent>()},
+      {"DivinationMaster.csv", A::kDivinationMaster, {}, Check<DivinationMasterComponents>()},
+      {"CharMaster.csv", A::kCharMaster, {}, Check<CharMasterComponents>()},
+      {"ShopMaster.csv", A::kShopMaster, {}, Check<ShopMasterComponent>()},
+      {"ShopReleaseTable.csv", A::kShopRelease, {}, Check<ShopReleaseTableComponent>()},
+      {"HolidayMaster.csv", A::kHolidayMaster, {}, Check<HolidayMasterComponents>()},
+      {"VoiceMaster.csv", A::kVoiceMaster, {}, Check<VoiceMasterComponent>()},
+      {"DailyMission.csv", A::kDailyMission, {}, Check<TableMasterDailyMissionComponent>()},
+      {"StandardMission.csv", A::kStandardMission, {}, Check<TableMasterStandardMissionComponent>()},
+      {"BannerTable.csv", A::kBannerTable, {}, Check<BannerTableComponent>()},
   };
   return tables;
 }

@@ -1,6 +1,6 @@
-// The master tables the packer knows: each source file under content/master, the place
-// its encrypted form goes (a catalog address, or the built-in resources for the text
-// table), and the app's own parser that checks it.
+// The master tables the packer knows: each source file under content/master, the places
+// its encrypted form goes (a catalog address, and for the text table also the built-in
+// resources, which the app reads first), and the app's own parser that checks it.
 #pragma once
 
 #include <functional>
@@ -10,12 +10,10 @@
 
 namespace nk::packer {
 
-enum class Destination { Catalog, BuiltinResource };
-
 struct PackedTable {
   std::string source;   // file name under content/master
-  Destination destination;
-  std::string address;  // catalog address, or the path under the resources folder
+  std::string address;  // catalog address
+  std::string builtin;  // the path under the resources folder, or empty
   // Throws as the app's Parse would (MasterDataError with "line N: ..." for CSV rows).
   std::function<void(std::string_view)> check;
 

@@ -68,7 +68,7 @@ TEST_F(TextTables, ATextFileThatFailsRaisesToTheCallerAndIsTriedAgain) {
   LogCapture log;
   EXPECT_THROW(texts().Get([](TableText&) {}), MasterDataError);
   EXPECT_EQ(texts().Get(), nullptr) << "the rows before the bad one are not installed";
-  EXPECT_TRUE(log.Contains("master/TableText.bytes")) << log.Text();
+  EXPECT_TRUE(log.Contains("Master/TableText")) << log.Text();
   EXPECT_TRUE(log.Contains("line 3")) << log.Text();
   file = Encrypted(kTexts);
   EXPECT_NO_THROW(texts().Get([](TableText&) {}));

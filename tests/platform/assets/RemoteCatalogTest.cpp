@@ -340,5 +340,62 @@ TEST_F(RemoteCatalogTest, ClearingTheCacheEmptiesItAndEndsADownloadUnderWay) {
   EXPECT_NE(running->error().find("cleared"), std::string::npos) << running->error();
 }
 
+TEST_F(RemoteCatalogTest, AWholeDownloadReplacesTheShippedFilesItUpdatesNowAndAtTheNextStart) {
+  // The app ships an older voice and the same first model; the host adds a second model.
+  test::TempContent shipped;
+  shipped.AddBytes("Voice/vo_01_0001", Bytes(300000, 9), {"default"});
+  shipped.AddBytes("Model/01010101", Bytes(4000, 2), {"default"});
+  auto startApp = [&](Engine& engine) {
+    shipped.Install(engine);
+    RemoteCatalog::Of(engine).Configure({peer_.server().Origin() + "/content/", cacheFolder_, peer_.ClientOptions()});
+  };
+  auto read = [](Engine& engine, const std::string& address) {
+    auto load = AssetCatalog::Of(engine).LoadAsync(address);
+    EXPECT_TRUE(testing::StepUntil(engine, [&] { return load->isDone(); }, 10));
+    return load->status() == AssetLoadStatus::Succeeded ? load->bytes() : std::vector<std::uint8_t>{};
+  };
+  startApp(engine_);
+  std::vector<std::vector<std::string>> told;
+  Connection watch = AssetCatalog::Of(engine_).replaced.Connect(
+      [&](const std::vector<std::string>& addresses) { told.push_back(addresses); });
+
+  // A download that breaks off changes nothing: the files it did finish wait in the cache.
+  const std::string voice = content_.PathOf("Voice/vo_01_0001").lexically_relative(content_.folder()).generic_string();
+  peer_.server().InjectContentFault(voice, Fault::Drop(), FaultRepeat::Always);
+  EXPECT_TRUE(Download("default")->failed());
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(read(engine_, "Voice/vo_01_0001"), Bytes(300000, 9));
+
+  peer_.server().ClearFaults();
+  ASSERT_EQ(Download("default")->status(), AssetOperationStatus::Succeeded);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], (std::vector<std::string>{"Voice/vo_01_0001", "Model/01010102"}))
+      << "the model that did not change is not named";
+  EXPECT_EQ(read(engine_, "Voice/vo_01_0001"), Bytes(300000, 1));
+  EXPECT_EQ(read(engine_, "Model/01010102"), Bytes(4000, 2));
+  EXPECT_EQ(SizeOf("default"), 0);
+  EXPECT_EQ(told.size(), 1u) << "nothing changes again";
+
+  // The next start ships the old files again and takes the kept catalog's.
+  {
+    Engine next;
+    startApp(next);
+    std::vector<std::string> named;
+    Connection nextWatch = AssetCatalog::Of(next).replaced.Connect(
+        [&](const std::vector<std::string>& addresses) { named = addresses; });
+    RemoteCatalog::Of(next).AdoptKeptCatalog({"default"});
+    ASSERT_TRUE(testing::StepUntilReal(next, [&] { return !named.empty(); }, 10));
+    EXPECT_EQ(named, (std::vector<std::string>{"Voice/vo_01_0001", "Model/01010102"}));
+    EXPECT_EQ(read(next, "Voice/vo_01_0001"), Bytes(300000, 1));
+  }
+
+  // Without the downloads the shipped files are back.
+  ASSERT_TRUE(remote().ClearCache());
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1], (std::vector<std::string>{"Voice/vo_01_0001", "Model/01010102"}));
+  EXPECT_EQ(read(engine_, "Voice/vo_01_0001"), Bytes(300000, 9));
+  EXPECT_FALSE(AssetCatalog::Of(engine_).Exists("Model/01010102"));
+}
+
 }  // namespace
 }  // namespace nk

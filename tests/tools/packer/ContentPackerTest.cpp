@@ -56,7 +56,7 @@ TEST_F(ContentPacker, PacksEveryTableEncryptedWithItsCatalog) {
   const PackRun run = Pack(source(), out());
   ASSERT_EQ(run.status, 0) << run.output;
   const AssetCatalogFile catalog = AssetCatalogFile::FromJson(ReadFileText(out() / "content" / "catalog.json"));
-  EXPECT_EQ(catalog.entries.size(), 14u);
+  EXPECT_EQ(catalog.entries.size(), 15u) << "the text table too, so that a download can bring new texts";
   const AppSettings defaults;
   const Encryption cipher(defaults.dataKey, defaults.dataIv);
   for (const AssetEntry& entry : catalog.entries) {
