@@ -1,5 +1,5 @@
 // The local server under load: eight clients on kept-alive connections each log in to a
-// random account, fetch its status and set its tutorial progress, with 100 and with 10,000
+// random account of their own, fetch its status and set its tutorial progress, with 100 and with 10,000
 // accounts (each with a token) stored beforehand. items_per_second counts requests; the two
 // sizes in one run are each other's reference, and should stay within 1.5x.
 #include <benchmark/benchmark.h>
@@ -79,8 +79,11 @@ Seeded& ServerWith(int accounts) {
 }
 
 bool Post(httplib::Client& client, const char* endpoint, const Json& body, Json* reply = nullptr) {
-  const auto answer = client.Post(fmt::format("/api/{}", endpoint), {{"app-version", "1.0.0"}}, body.dump(),
-                                  "application/json");
+  const std::string path = fmt::format("/api/{}", endpoint);
+  auto answer = client.Post(path, {{"app-version", "1.0.0"}}, body.dump(), "application/json");
+  // A kept-alive connection the server has just closed (idle, or its request count) is
+  // opened anew once, as libcurl does.
+  if (!answer) answer = client.Post(path, {{"app-version", "1.0.0"}}, body.dump(), "application/json");
   if (!answer || answer->status != 200) return false;
   if (reply) *reply = Json::parse(answer->body, nullptr, false);
   return true;
@@ -93,10 +96,14 @@ void BM_LocalServerRequests(benchmark::State& state) {
   // As the app's transport (libcurl) does.
   client.set_tcp_nodelay(true);
   std::mt19937 random(static_cast<unsigned>(state.thread_index() + 1));
-  std::uniform_int_distribution<std::size_t> pick(0, seeded.ids.size() - 1);
+  // Each client has accounts of its own (every threads()-th one), so that no other client's
+  // log-ins retire its token between its log-in and its use.
+  const auto clients = static_cast<std::size_t>(state.threads());
+  const auto own = static_cast<std::size_t>(state.thread_index());
+  std::uniform_int_distribution<std::size_t> pick(0, (seeded.ids.size() - 1 - own) / clients);
   std::int64_t requests = 0;
   for (auto _ : state) {
-    const std::size_t i = pick(random);
+    const std::size_t i = own + pick(random) * clients;
     Json login;
     const bool ok = Post(client, "login.php", {{"id", seeded.ids[i]}, {"password", PasswordOf(i)}}, &login) &&
                     Post(client, "user_status.php", {{"token", login.value("token", "")}}) &&
