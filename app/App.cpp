@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <algorithm>
+
 #include "app/AppServerPorts.h"
 #include "app/scenes/SceneBuilders.h"
 #include "foundation/assets/DownloadLabels.h"
@@ -11,6 +13,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/net/UrlPolicy.h"
+#include "platform/webview/WebViewService.h"
 #include "ui/touch/ButtonController.h"
 
 namespace nk {
@@ -29,6 +33,15 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
   // The server client's failures open the scene's dialogs; its account, texts and
   // indicator are the scene's.
   InstallServerPorts(*engine_);
+  // Pages of the operator's hosts open inside the app; every other link in the browser.
+  WebViewSettings web;
+  for (const std::string* address : {&settings_.apiRoot, &settings_.webHost, &settings_.contentHost}) {
+    const std::string host = UrlHost(*address);
+    if (!host.empty() && std::find(web.allowedHosts.begin(), web.allowedHosts.end(), host) == web.allowedHosts.end())
+      web.allowedHosts.push_back(host);
+  }
+  web.http = settings_.HttpOptions();
+  WebViewService::Of(*engine_).Configure(std::move(web));
   ButtonController::RegisterMaskTemplate(ObjectTemplateLibrary::Of(*engine_));
   RegisterSceneBuilders(*this);
 }

@@ -67,6 +67,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterRenderCommands(*this);
   RegisterWaitCommands(*this);
   RegisterAssetCommands(*this);
+  RegisterWebCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -76,6 +76,8 @@ void RegisterRenderCommands(HeadlessDriver& driver);
 void RegisterWaitCommands(HeadlessDriver& driver);
 // cache: what the download cache holds.
 void RegisterAssetCommands(HeadlessDriver& driver);
+// web: a web view over the scene, its pages, scrolling and links.
+void RegisterWebCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other

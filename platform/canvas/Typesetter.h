@@ -56,11 +56,11 @@ class Typesetter : public PerEngine<Typesetter> {
   TextLayout Layout(std::u16string_view units, const TextStyle& style, const Rect& rect);
   // Each unit's advance in font sizes, as Layout places them.
   std::vector<float> AdvancesEm(std::u16string_view units, std::string_view font);
-
- private:
-  // The metrics of a family; null when no font can be opened.
+  // The metrics of a family, shared by everything that lays text out in this engine; null
+  // when no font can be opened.
   FontMetrics* Metrics(std::string_view font);
 
+ private:
   LineBreaker breaker_;
   std::unordered_map<std::string, std::unique_ptr<FontMetrics>> fonts_;
   bool warned_ = false;

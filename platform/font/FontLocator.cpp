@@ -15,10 +15,14 @@ constexpr std::array<const char*, 2> kKnownFiles = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
 };
+constexpr std::array<const char*, 2> kKnownBoldFiles = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc",
+};
 constexpr int kKnownProportionalIndex = 0;
 constexpr int kKnownMonospaceIndex = 5;
 
-std::optional<FontFace> AskFontconfig(const std::string& family) {
+std::optional<FontFace> AskFontconfig(const std::string& family, bool bold) {
   // A configuration of our own, freed after the question: the library's global one is
   // never freed.
   std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
@@ -26,6 +30,7 @@ std::optional<FontFace> AskFontconfig(const std::string& family) {
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+  if (bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
   // Only faces that draw kana will do: fontconfig would otherwise answer any font.
   std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> kana(FcCharSetCreate(), FcCharSetDestroy);
   FcCharSetAddChar(kana.get(), 0x3042);
@@ -53,12 +58,16 @@ std::optional<FontFace> AskFontconfig(const std::string& family) {
 }  // namespace
 
 std::optional<FontFace> FontLocator::Find(std::string_view family, std::string* error) {
+  const bool bold = family.ends_with(kBoldSuffix);
+  if (bold) family.remove_suffix(kBoldSuffix.size());
   const std::string name(family.empty() ? kDefaultFamily : family);
-  if (auto face = AskFontconfig(name)) return face;
-  for (const char* file : kKnownFiles) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec))
-      return FontFace{file, name == kMonospaceFamily ? kKnownMonospaceIndex : kKnownProportionalIndex};
+  if (auto face = AskFontconfig(name, bold)) return face;
+  for (const auto* files : {bold ? &kKnownBoldFiles : &kKnownFiles, &kKnownFiles}) {
+    for (const char* file : *files) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(file, ec))
+        return FontFace{file, name == kMonospaceFamily ? kKnownMonospaceIndex : kKnownProportionalIndex};
+    }
   }
   if (error) {
     *error = "no Japanese font found: fontconfig has no face for \"" + name +

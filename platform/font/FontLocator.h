@@ -1,7 +1,8 @@
 // Finds the font files the canvas's texts are laid out and drawn with: a Japanese face
 // from the system's fonts (fontconfig), else one of the known places where Debian's
 // fonts-noto-cjk puts it. Texts use the proportional face; a text that asks for the
-// monospaced one by its family name gets it.
+// monospaced one by its family name gets it. A family name ending in kBoldSuffix asks for
+// the family's bold face.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,8 @@ class FontLocator {
  public:
   static constexpr std::string_view kDefaultFamily = "Noto Sans CJK JP";
   static constexpr std::string_view kMonospaceFamily = "Noto Sans Mono CJK JP";
+  static constexpr std::string_view kSerifFamily = "Noto Serif CJK JP";
+  static constexpr std::string_view kBoldSuffix = ":bold";
 
   // The face for a family name ("" means the default one); it must draw Japanese kana.
   // None, with what was tried in error, when no such font is installed.

@@ -3,6 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
 
 namespace nk {
 
@@ -32,7 +35,17 @@ std::unique_ptr<FontMetrics> FontMetrics::Open(const FontFace& face, std::string
   return std::unique_ptr<FontMetrics>(new FontMetrics(std::move(library)));
 }
 
-FontMetrics::FontMetrics(std::unique_ptr<Library> library) : library_(std::move(library)) {}
+FontMetrics::FontMetrics(std::unique_ptr<Library> library) : library_(std::move(library)) {
+  const FT_Face face = library_->face;
+  const float em = static_cast<float>(face->units_per_EM);
+  if (face->ascender > 0) {
+    vertical_.ascent = static_cast<float>(face->ascender) / em;
+    vertical_.descent = -static_cast<float>(face->descender) / em;
+    vertical_.lineGap = std::max(0.0f, static_cast<float>(face->height - face->ascender + face->descender) / em);
+  }
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->version >= 2 && os2->sxHeight > 0) vertical_.xHeight = static_cast<float>(os2->sxHeight) / em;
+}
 
 FontMetrics::~FontMetrics() = default;
 

@@ -9,6 +9,7 @@
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Painting.h"
 #include "platform/canvas/PixelTexture.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexture.h"
@@ -141,6 +142,7 @@ void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
 void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor,
                            DrawList& out, const std::function<void()>& beneath) {
   out.Clear(target.width(), target.height(), clearColor.a >= 1);
+  buildWidth_ = target.width();
   buildHeight_ = target.height();
   if (beneath) beneath();
   const SDL_Rect everything{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
@@ -234,6 +236,7 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, const Rend
 }
 
 void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip) {
+  if (auto* painting = dynamic_cast<Painting*>(&graphic)) return EmitPainting(*painting, frame, alpha, clip);
   const std::vector<UIVertex>& mesh = graphic.mesh();
   if (mesh.empty()) return;
   if (auto* text = dynamic_cast<Text*>(&graphic)) return EmitText(*text, mesh, frame, alpha, clip);
@@ -277,8 +280,6 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
   if (pixelSize <= 0) return;
   auto& vertices = building_.vertices();
-  const float height = static_cast<float>(buildHeight_);
-  const float page = static_cast<float>(GlyphAtlas::kPageSize);
   GlyphAtlas& atlas = AtlasFor(text.font());
   SDL_Texture* current = nullptr;
   int first = static_cast<int>(vertices.size());
@@ -309,25 +310,144 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
     // A cell without width or height shows nothing (a line cut off).
     if (eu.Length() == 0 || ev.Length() == 0) continue;
     const Vec2 origin = a.position.xy() - eu * a.uv0.x - ev * a.uv0.y;
-    auto corner = [&](float u, float v, float tu, float tv) {
-      const Vec2 p = frame.ToScreen(origin + eu * u + ev * v);
-      return SDL_Vertex{{p.x, height - p.y}, ToSdl(a.color, alpha), {tu, tv}};
-    };
     if (glyph.page != current) {
       if (current) close();
       current = glyph.page;
     }
-    // The picture centred across the cell at its own width in ems (the cell is |eu| / |ev|
-    // ems wide).
-    const float cellEm = eu.Length() / ev.Length();
-    const float left = 0.5f - glyph.widthEm / cellEm / 2, right = 0.5f + glyph.widthEm / cellEm / 2;
-    const float u0 = static_cast<float>(glyph.rect.x) / page, u1 = static_cast<float>(glyph.rect.x + glyph.rect.w) / page;
-    const float t0 = static_cast<float>(glyph.rect.y) / page, t1 = static_cast<float>(glyph.rect.y + glyph.rect.h) / page;
-    const SDL_Vertex lowLeft = corner(left, glyph.vBottom, u0, t1), lowRight = corner(right, glyph.vBottom, u1, t1);
-    const SDL_Vertex upRight = corner(right, glyph.vTop, u1, t0), upLeft = corner(left, glyph.vTop, u0, t0);
-    vertices.insert(vertices.end(), {lowLeft, upLeft, upRight, upRight, lowRight, lowLeft});
+    PushGlyph(glyph, frame, origin, eu, ev, ToSdl(a.color, alpha));
   }
   if (current) close();
+}
+
+void CanvasRenderer::PushGlyph(const GlyphAtlas::Glyph& glyph, const UiFrame& frame, Vec2 origin, Vec2 eu, Vec2 ev,
+                               SDL_Color colour) {
+  const float height = static_cast<float>(buildHeight_);
+  const float page = static_cast<float>(GlyphAtlas::kPageSize);
+  auto corner = [&](float u, float v, float tu, float tv) {
+    const Vec2 p = frame.ToScreen(origin + eu * u + ev * v);
+    return SDL_Vertex{{p.x, height - p.y}, colour, {tu, tv}};
+  };
+  // The picture centred across the cell at its own width in ems (the cell is |eu| / |ev|
+  // ems wide).
+  const float cellEm = eu.Length() / ev.Length();
+  const float left = 0.5f - glyph.widthEm / cellEm / 2, right = 0.5f + glyph.widthEm / cellEm / 2;
+  const float u0 = static_cast<float>(glyph.rect.x) / page, u1 = static_cast<float>(glyph.rect.x + glyph.rect.w) / page;
+  const float t0 = static_cast<float>(glyph.rect.y) / page, t1 = static_cast<float>(glyph.rect.y + glyph.rect.h) / page;
+  const SDL_Vertex lowLeft = corner(left, glyph.vBottom, u0, t1), lowRight = corner(right, glyph.vBottom, u1, t1);
+  const SDL_Vertex upRight = corner(right, glyph.vTop, u1, t0), upLeft = corner(left, glyph.vTop, u0, t0);
+  building_.vertices().insert(building_.vertices().end(), {lowLeft, upLeft, upRight, upRight, lowRight, lowLeft});
+}
+
+namespace {
+
+// Colours of a painting: the primitive's times the graphic's tint and alpha.
+Color Tint(Color c, Color tint, float alpha) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
+
+}  // namespace
+
+void CanvasRenderer::EmitPainting(const Painting& painting, const UiFrame& frame, float alpha, const SDL_Rect& clip) {
+  auto& vertices = building_.vertices();
+  const float height = static_cast<float>(buildHeight_);
+  const Color tint = painting.color();
+  auto point = [&](Vec2 local) {
+    const Vec2 p = frame.ToScreen(local);
+    return SDL_FPoint{p.x, height - p.y};
+  };
+  // The whole-pixel box a local rectangle covers in the target.
+  auto box = [&](const Rect& r) {
+    UiFrame f = frame;
+    f.rect = r;
+    return TargetBox(f, buildHeight_);
+  };
+  // Four corners from the lower left going clockwise, as two triangles.
+  auto quad = [&](Vec2 lowLeft, Vec2 upRight, SDL_Color colour, SDL_FRect uv) {
+    const SDL_Vertex ll{point(lowLeft), colour, {uv.x, uv.y + uv.h}};
+    const SDL_Vertex ul{point({lowLeft.x, upRight.y}), colour, {uv.x, uv.y}};
+    const SDL_Vertex ur{point(upRight), colour, {uv.x + uv.w, uv.y}};
+    const SDL_Vertex lr{point({upRight.x, lowLeft.y}), colour, {uv.x + uv.w, uv.y + uv.h}};
+    vertices.insert(vertices.end(), {ll, ul, ur, ur, lr, ll});
+  };
+  // The part of a local rectangle that can show inside a clip (within a pixel): pages may
+  // paint rectangles far larger than any screen, which must not become geometry that size.
+  const SDL_Rect targetRect{0, 0, buildWidth_, buildHeight_};
+  auto inside = [&](const Rect& r, const SDL_Rect& clipRect) -> std::optional<Rect> {
+    SDL_Rect within;
+    if (r.width <= 0 || r.height <= 0 || !SDL_IntersectRect(&clipRect, &targetRect, &within)) return std::nullopt;
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    const float x0 = static_cast<float>(within.x - 1), x1 = static_cast<float>(within.x + within.w + 1);
+    const float y0 = height - static_cast<float>(within.y + within.h + 1), y1 = height - static_cast<float>(within.y - 1);
+    for (Vec2 corner : {Vec2(x0, y0), Vec2(x0, y1), Vec2(x1, y0), Vec2(x1, y1)}) {
+      Vec2 local;
+      if (!frame.ToLocal(corner, local)) return std::nullopt;
+      lo = Vec2(std::min(lo.x, local.x), std::min(lo.y, local.y));
+      hi = Vec2(std::max(hi.x, local.x), std::max(hi.y, local.y));
+    }
+    const Vec2 from(std::max(r.x, lo.x), std::max(r.y, lo.y));
+    const Vec2 to(std::min(r.max().x, hi.x), std::min(r.max().y, hi.y));
+    if (from.x >= to.x || from.y >= to.y) return std::nullopt;
+    return Rect::MinMax(from, to);
+  };
+  const float scale = std::sqrt(frame.axisY.x * frame.axisY.x + frame.axisY.y * frame.axisY.y);
+  std::vector<SDL_Rect> clips{clip};
+  for (const PaintCommand& command : painting.commands()) {
+    const SDL_Rect current = clips.back();
+    if (const auto* c = std::get_if<PaintClip>(&command)) {
+      SDL_Rect inner = box(c->rect);
+      if (!SDL_IntersectRect(&current, &inner, &inner)) inner = SDL_Rect{current.x, current.y, 0, 0};
+      clips.push_back(inner);
+      continue;
+    }
+    if (std::holds_alternative<PaintUnclip>(command)) {
+      if (clips.size() > 1) clips.pop_back();
+      continue;
+    }
+    if (current.w <= 0 || current.h <= 0) continue;
+    if (const auto* fill = std::get_if<PaintFill>(&command)) {
+      const std::optional<Rect> shown = inside(fill->rect, current);
+      if (!shown) continue;
+      const int first = static_cast<int>(vertices.size());
+      quad(shown->min(), shown->max(), ToSdl(Tint(fill->color, tint, alpha), 1), {});
+      Close(Resolved{}, current, first);
+    } else if (const auto* picture = std::get_if<PaintPicture>(&command)) {
+      const std::optional<Rect> shown = inside(picture->rect, current);
+      if (!shown) continue;
+      const Resolved resolved = Resolve(picture->texture);
+      if (resolved.skip) continue;
+      // The part of the picture shown, as texture coordinates (rows from the top).
+      const Rect& p = picture->rect;
+      const SDL_FRect uv{(shown->x - p.x) / p.width, (p.max().y - shown->max().y) / p.height, shown->width / p.width,
+                         shown->height / p.height};
+      const int first = static_cast<int>(vertices.size());
+      quad(shown->min(), shown->max(), Tinted(ToSdl(Tint(picture->tint, tint, alpha), 1), resolved.tint), uv);
+      Resolved drawn = resolved;
+      if (!drawn.texture) drawn.opaque = true;
+      Close(drawn, current, first);
+    } else if (const auto* text = std::get_if<PaintText>(&command)) {
+      if (text->glyphs.empty()) continue;
+      // A line's box: the em box on the baseline, as the atlas draws a label's cells.
+      const float cellBottom = text->origin.y - (1 - GlyphAtlas::kBaselineFromTop) * text->size;
+      const SDL_Rect b = box(Rect(text->origin.x, cellBottom, text->width, text->size));
+      if (!SDL_HasIntersection(&b, &current)) continue;
+      const int pixelSize = static_cast<int>(std::lround(text->size * scale));
+      if (pixelSize <= 0) continue;
+      GlyphAtlas& atlas = AtlasFor(text->font);
+      const SDL_Color colour = ToSdl(Tint(text->color, tint, alpha), 1);
+      SDL_Texture* currentPage = nullptr;
+      int first = static_cast<int>(vertices.size());
+      for (const PaintGlyph& g : text->glyphs) {
+        if (g.advance <= 0) continue;
+        const GlyphAtlas::Glyph& glyph = atlas.Get(g.codePoint, pixelSize);
+        if (!glyph.page) continue;
+        if (glyph.page != currentPage) {
+          if (currentPage) Close(Resolved{&atlas, atlas.generation(), currentPage}, current, first);
+          currentPage = glyph.page;
+          first = static_cast<int>(vertices.size());
+        }
+        PushGlyph(glyph, frame, Vec2(text->origin.x + g.x, cellBottom), Vec2(g.advance, 0), Vec2(0, text->size), colour);
+      }
+      if (currentPage) Close(Resolved{&atlas, atlas.generation(), currentPage}, current, first);
+    }
+  }
 }
 
 bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor) {

@@ -5,7 +5,8 @@
 // and raw images are drawn as their meshes with their textures, tinted by the vertex
 // colours, and so are particle effects, a quad of their sprite for each particle; texts
 // are drawn quad by quad from their vertex stream, each quad showing the glyph of its
-// character in the text's face, so mesh modifiers (outlines, vertical text) show; canvas
+// character in the text's face, so mesh modifiers (outlines, vertical text) show;
+// paintings are drawn primitive by primitive, their glyphs as labels draw theirs; canvas
 // groups multiply the alpha and masks clip their subtrees to their screen rectangles. A
 // camera's texture first gets the layered models its culling mask selects, under its
 // canvases.
@@ -98,7 +99,12 @@ class CanvasRenderer : public LifeTracked {
   void EmitModels(Engine& engine, const Camera& camera, const RenderTarget& target);
   void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
   void Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip);
+  // Only the primitives that reach into the clip are listed.
+  void EmitPainting(const class Painting& painting, const UiFrame& frame, float alpha, const SDL_Rect& clip);
   void EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha, const SDL_Rect& clip);
+  // One glyph's picture over a character cell: origin its lower-left corner, eu its width
+  // and ev one em upward, in the frame's local units.
+  void PushGlyph(const GlyphAtlas::Glyph& glyph, const UiFrame& frame, Vec2 origin, Vec2 eu, Vec2 ev, SDL_Color colour);
   Resolved Resolve(const std::shared_ptr<class Texture>& texture);
   // Draws list into target over what it held, only where it differs from the last frame.
   bool Draw(RenderTarget& target, DrawList& list, Color clearColor);
@@ -114,6 +120,7 @@ class CanvasRenderer : public LifeTracked {
   std::unordered_map<const RenderTexture*, CameraTarget> cameraTargets_;
   // The list being built, and the target it is built for.
   DrawList building_;
+  int buildWidth_ = 0;
   int buildHeight_ = 0;
   const RenderTexture* buildingInto_ = nullptr;
   FrameStats stats_;

@@ -14,5 +14,12 @@ TEST(FontLocator, FindsAJapaneseFaceOfTheSystem) {
   EXPECT_TRUE(FontLocator::Find("No Such Family"));
 }
 
+TEST(FontLocator, ABoldSuffixAsksForTheBoldFace) {
+  auto regular = FontLocator::Find(FontLocator::kDefaultFamily);
+  auto bold = FontLocator::Find(std::string(FontLocator::kDefaultFamily) + std::string(FontLocator::kBoldSuffix));
+  ASSERT_TRUE(regular && bold);
+  EXPECT_NE(*regular, *bold);
+}
+
 }  // namespace
 }  // namespace nk

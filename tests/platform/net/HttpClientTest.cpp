@@ -108,6 +108,32 @@ TEST(HttpClient, AllowsHttpsAnywhereAndPlainHttpOnlyOnLoopback) {
   for (const auto& c : cases) EXPECT_EQ(CheckUrl(c.url), c.verdict) << c.url;
 }
 
+TEST(UrlPolicy, ResolvesWhatPagesLinkToAgainstThePage) {
+  const std::string page = "https://help.example.com/help/bath/index.html?k=1#top";
+  const struct {
+    const char* reference;
+    std::optional<std::string> resolved;
+  } cases[] = {
+      {"next.html", "https://help.example.com/help/bath/next.html"},
+      {"../alarm.html#a", "https://help.example.com/help/alarm.html#a"},
+      {"/rule.html", "https://help.example.com/rule.html"},
+      {"#part2", "https://help.example.com/help/bath/index.html?k=1#part2"},
+      {"?page=2", "https://help.example.com/help/bath/index.html?page=2"},
+      {"//cdn.example.net/a.png", "https://cdn.example.net/a.png"},
+      {"HTTPS://Other.Example.org/x", "https://other.example.org/x"},
+      {"  spaced.html ", "https://help.example.com/help/bath/spaced.html"},
+      {"お知らせ.html", "https://help.example.com/help/bath/%e3%81%8a%e7%9f%a5%e3%82%89%e3%81%9b.html"},
+      {"mailto:support@example.com", std::nullopt},
+      {"javascript:alert(1)", std::nullopt},
+      {"file:///etc/passwd", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveUrl(page, c.reference), c.resolved) << c.reference;
+  EXPECT_EQ(ResolveUrl("not an address", "next.html"), std::nullopt);
+  EXPECT_EQ(UrlHost("https://User@Help.Example.com:8443/x"), "help.example.com");
+  EXPECT_EQ(UrlHost("mailto:a@b"), "");
+  EXPECT_EQ(UrlForLog("https://u:p@example.com/notice.php?id=7&token=secret#x"), "https://example.com/notice.php");
+}
+
 TEST(HttpClient, RefusedRequestsNeverReachTheNetwork) {
   TestServer peer(TestServer::Transport::Http);
   Engine engine;

@@ -5,6 +5,7 @@
 
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/RectMask2D.h"
+#include "platform/canvas/Painting.h"
 #include "platform/canvas/PixelTexture.h"
 #include "platform/input/InputSystem.h"
 #include "tests/platform/render/RenderFixture.h"
@@ -273,6 +274,36 @@ TEST_F(CanvasRendererTest, RedrawsOnlyWhatChangedAndMatchesAWholeRedraw) {
   engine.Step(1.0 / 60);
   renderer->Render(engine);
   EXPECT_THAT(At(renderer->ReadPixels(), 24, 104), NearColour((Rgba8{51, 51, 51, 255})));
+}
+
+TEST_F(CanvasRendererTest, APaintingDrawsItsPrimitivesInOrderInsideTheirClips) {
+  RectTransform& canvas = AddCanvas("Canvas");
+  RectTransform& rt = test::MakeRect(canvas.gameObject(), "Painting", {0, 0}, {80, 100});
+  Painting& painting = rt.gameObject().AddComponent<Painting>();
+  // Local coordinates: the rectangle spans (-40, -50) to (40, 50).
+  painting.SetCommands({
+      PaintFill{Rect(-40, -50, 80, 100), Color(0, 0, 1)},
+      // Far larger than any screen: drawn where it is seen, and under what follows.
+      PaintFill{Rect(-1e7f, -1e7f, 2e7f, 1e7f + 10), Color(0, 1, 0)},
+      PaintClip{Rect(0, 0, 40, 50)},
+      PaintFill{Rect(-40, 20, 80, 10), Color(1, 0, 0)},
+      PaintPicture{Quarters(), Rect(-30, 30, 20, 20), Color::White()},
+      PaintUnclip{},
+      PaintPicture{Quarters(), Rect(-30, 30, 20, 20), Color::White()},
+      PaintShape(PaintShapeKind::Disc, Vec2(20, -30), 20, Color(1, 1, 1)),
+  });
+  const Bitmap frame = Frame();
+  // The screen's middle is (48, 64).
+  EXPECT_THAT(At(frame, 48 - 36, 64 + 40), NearColour(kBlue)) << "above the green block";
+  EXPECT_THAT(At(frame, 48 - 30, 64 - 40), NearColour(kGreen));
+  EXPECT_THAT(At(frame, 48 + 10, 64 + 25), NearColour(kRed)) << "the clipped fill, inside its clip";
+  EXPECT_THAT(At(frame, 48 - 10, 64 + 25), NearColour(kBlue)) << "and not outside it";
+  // The picture is drawn whole only outside the clip: its top left quarter is red.
+  EXPECT_THAT(At(frame, 48 - 26, 64 + 46), NearColour(kRed));
+  EXPECT_THAT(At(frame, 48 + 20, 64 - 30), NearColour(kWhite)) << "the disc's middle";
+  EXPECT_THAT(At(frame, 48 + 11, 64 - 39), NearColour(kGreen)) << "outside the disc, inside its square";
+  EXPECT_THAT(At(frame, 48, 64 + 60), NearColour(kBlack)) << "nothing outside the painting's own primitives";
+  EXPECT_EQ(painting.commands().size(), 8u);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// One page as litehtml holds it: parsed from HTML text (no script runs), laid out at a width
+// in CSS pixels, painted into commands for the page's painting, and asked where its links
+// and anchors are.
+#pragma once
+
+#include <litehtml/litehtml.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas/Painting.h"
+#include "platform/webview/HtmlContainer.h"
+
+namespace nk {
+
+class WebViewService;
+class WebResources;
+class Typesetter;
+
+class WebDocument {
+ public:
+  // Elements nested deeper than this are refused: litehtml walks the tree recursively.
+  static constexpr int kMaxDepth = 512;
+
+  // Null, with the reason in error, when the text nests too deep or litehtml makes nothing
+  // of it. baseUrl is the page's address (empty for inline HTML without one).
+  static std::unique_ptr<WebDocument> Parse(std::string_view html, std::string baseUrl, WebViewService& service,
+                                            Typesetter& typesetter, WebResources& resources, std::string* error = nullptr);
+  ~WebDocument();
+
+  // Lays the page out for a viewport of that size (CSS pixels); the page's height.
+  int Layout(int width, int viewportHeight);
+  int width() const { return width_; }
+  int height() const;
+  std::vector<PaintCommand> Paint(float pixelRatio);
+
+  // The address of the link at a point of the page (CSS pixels from its top left), as
+  // written in the page; none when the point is on no link.
+  std::optional<std::string> LinkAt(int x, int y);
+
+  struct Link {
+    std::string href;
+    // Its text, white space collapsed.
+    std::string text;
+    // Its first box in CSS pixels of the page.
+    litehtml::position box;
+  };
+  std::vector<Link> Links() const;
+  // The top of the element with this id (or the anchor of this name), in CSS pixels.
+  std::optional<int> AnchorTop(std::string_view name) const;
+
+  const std::string& title() const { return container_->title(); }
+  const std::string& baseUrl() const { return container_->baseUrl(); }
+  const HtmlContainer& container() const { return *container_; }
+
+ private:
+  WebDocument() = default;
+
+  // Declared first: the document holds a pointer to it.
+  std::unique_ptr<HtmlContainer> container_;
+  litehtml::document::ptr document_;
+  int width_ = 0;
+};
+
+// How deep the elements of an HTML text nest, estimated without parsing it: start tags
+// less end tags, void and self-closed elements not counted, the text of comments, scripts
+// and styles skipped. Elements whose end tag may be left out (p, li, td, ...) count once
+// however many follow each other.
+int NestingDepth(std::string_view html);
+
+}  // namespace nk

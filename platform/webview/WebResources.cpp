@@ -1,0 +1,77 @@
+#include "platform/webview/WebResources.h"
+
+#include "platform/canvas/PixelTexture.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UrlPolicy.h"
+#include "platform/webview/WebViewService.h"
+
+namespace nk {
+
+WebResources::WebResources(WebViewService& service, std::function<void()> arrived)
+    : service_(service), arrived_(std::move(arrived)) {}
+
+WebResources::~WebResources() = default;
+
+void WebResources::Request(const std::string& url, Kind kind) {
+  if (entries_.contains(url)) return;
+  const WebViewSettings& settings = service_.settings();
+  if (static_cast<int>(entries_.size()) >= settings.maxResources) {
+    if (!warnedFull_) Log::Warning("WebView: more than {} pictures and style sheets; the rest are left out", settings.maxResources);
+    warnedFull_ = true;
+    return;
+  }
+  Entry& entry = entries_[url];
+  entry.kind = kind;
+  if (CheckUrl(url) != UrlVerdict::Allowed) {
+    Log::Warning("WebView: not fetched (only https, or http on the loopback host): {}", UrlForLog(url));
+    entry.state = State::Failed;
+    return;
+  }
+  ++pending_;
+  std::weak_ptr<char> life = life_;
+  const std::int64_t cap = kind == Kind::Picture ? settings.maxPictureBytes : settings.maxStyleBytes;
+  service_.Fetch(url, cap, [this, life, url](HttpResult result) {
+    if (life.expired()) return;
+    Arrive(url, std::move(result));
+  });
+}
+
+void WebResources::Arrive(const std::string& url, HttpResult result) {
+  --pending_;
+  auto it = entries_.find(url);
+  if (it == entries_.end()) return;
+  Entry& entry = it->second;
+  entry.state = State::Failed;
+  if (!result.ok() || result.status < 200 || result.status > 299) {
+    const std::string why = result.ok() ? "HTTP " + std::to_string(result.status) : std::string(TransportErrorName(result.error));
+    Log::Warning("WebView: {} not fetched ({}): {}", entry.kind == Kind::Picture ? "picture" : "style sheet", why,
+                 UrlForLog(url));
+  } else if (entry.kind == Kind::Style) {
+    entry.style = std::move(result.body);
+    entry.state = State::Ready;
+  } else {
+    std::string error;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(result.body.data());
+    entry.picture = PixelTexture::DecodePng(url, std::span(bytes, result.body.size()), &error);
+    if (entry.picture) {
+      entry.state = State::Ready;
+    } else {
+      Log::Warning("WebView: picture left out ({}): {}", error, UrlForLog(url));
+    }
+  }
+  if (arrived_) arrived_();
+}
+
+TexturePtr WebResources::Picture(const std::string& url) const {
+  auto it = entries_.find(url);
+  return it != entries_.end() && it->second.state == State::Ready ? it->second.picture : nullptr;
+}
+
+const std::string* WebResources::Style(const std::string& url) const {
+  auto it = entries_.find(url);
+  return it != entries_.end() && it->second.state == State::Ready && it->second.kind == Kind::Style ? &it->second.style
+                                                                                                     : nullptr;
+}
+
+}  // namespace nk

@@ -1,0 +1,55 @@
+// The pictures and style sheets of the pages one web view shows, each fetched once (GET,
+// with the view's deadline and size caps) and kept while the view lives. Pictures are
+// decoded to textures (PNG); whatever cannot be fetched or decoded is logged once and left
+// out of the page. The arrival callback runs on the main thread whenever something
+// arrived or failed, so the page can be laid out again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/canvas/Texture.h"
+
+namespace nk {
+
+class WebViewService;
+struct HttpResult;
+
+class WebResources {
+ public:
+  enum class Kind { Picture, Style };
+
+  WebResources(WebViewService& service, std::function<void()> arrived);
+  ~WebResources();
+  WebResources(const WebResources&) = delete;
+  WebResources& operator=(const WebResources&) = delete;
+
+  // Starts fetching an absolute address once; later requests of it do nothing.
+  void Request(const std::string& url, Kind kind);
+  // What has arrived; null while it has not (or never will).
+  TexturePtr Picture(const std::string& url) const;
+  const std::string* Style(const std::string& url) const;
+  // Fetches not yet ended.
+  int pending() const { return pending_; }
+
+ private:
+  enum class State { Fetching, Ready, Failed };
+  struct Entry {
+    Kind kind = Kind::Picture;
+    State state = State::Fetching;
+    TexturePtr picture;
+    std::string style;
+  };
+  void Arrive(const std::string& url, HttpResult result);
+
+  WebViewService& service_;
+  std::function<void()> arrived_;
+  std::unordered_map<std::string, Entry> entries_;
+  int pending_ = 0;
+  bool warnedFull_ = false;
+  std::shared_ptr<char> life_ = std::make_shared<char>();
+};
+
+}  // namespace nk

@@ -1,0 +1,33 @@
+// What the web views of one engine may load and how they fetch it. The app fills it from
+// its settings; tests set their own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/net/HttpClient.h"
+
+namespace nk {
+
+struct WebViewSettings {
+  // Hosts (lower case) whose pages open inside the view; links anywhere else go to the
+  // browser. Pages load only over https, or plain http on the loopback host.
+  std::vector<std::string> allowedHosts;
+  // Canvas units a CSS pixel: pages are laid out in CSS pixels as a phone's browser would
+  // at this ratio (1080 units across are 360 CSS pixels).
+  float pixelRatio = 3;
+  // The whole fetch of a page, a picture or a style sheet must end within this.
+  double fetchTimeoutSeconds = 20;
+  std::int64_t maxPageBytes = 2 << 20;
+  std::int64_t maxPictureBytes = 8 << 20;
+  std::int64_t maxStyleBytes = 1 << 20;
+  // Pictures and style sheets fetched for one view; further ones are not fetched.
+  int maxResources = 64;
+  // Pages kept for the back button.
+  int maxHistory = 32;
+  // Trusted authorities and the connect time-out (its request time-out is not used).
+  HttpClientOptions http;
+};
+
+}  // namespace nk
