@@ -138,6 +138,9 @@ void RegisterWebCommands(HeadlessDriver& driver) {
           d.StepFrames(1);
           input.Press(pointer, *at);
           d.StepFrames(1);
+          const RaycastResult hit = input.module().LastPressHit(pointer);
+          d.out() << fmt::format("web tap \"{}\" at ({:.0f}, {:.0f}): {}\n", args[1], at->x, at->y,
+                                 hit.isValid() ? hit.gameObject->name() : "nothing");
           input.Release(pointer);
           return Loaded(d, *view);
         }

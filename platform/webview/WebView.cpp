@@ -209,7 +209,7 @@ void WebView::BuildParts() {
   backButtonObject_ = back;
   if (auto* button = back->GetComponent<Button>()) {
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { GoBack(); }, this);
+    button->onClick.AddListener(WhileAlive(this, [this] { GoBack(); }));
   }
   RefreshBackButton();
 }

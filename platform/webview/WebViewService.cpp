@@ -15,8 +15,6 @@ WebViewService::WebViewService(Engine& engine) : engine_(engine) {}
 
 WebViewService::~WebViewService() = default;
 
-WebViewService& WebViewService::Of(Engine& engine) { return engine.Service<WebViewService>(); }
-
 void WebViewService::Configure(WebViewSettings settings) {
   for (std::string& host : settings.allowedHosts)
     std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

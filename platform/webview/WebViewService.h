@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Engine.h"
 #include "platform/text/LineBreaker.h"
 #include "platform/webview/WebViewSettings.h"
 
@@ -18,15 +19,13 @@ class context;
 
 namespace nk {
 
-class Engine;
 class HttpClient;
 struct HttpResult;
 
-class WebViewService {
+class WebViewService : public PerEngine<WebViewService> {
  public:
   explicit WebViewService(Engine& engine);
   ~WebViewService();
-  static WebViewService& Of(Engine& engine);
 
   const WebViewSettings& settings() const { return settings_; }
   // Fetches under way are dropped (their views show nothing more): configure before the
