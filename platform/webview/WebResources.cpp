@@ -13,14 +13,25 @@ WebResources::WebResources(WebViewService& service, std::function<void()> arrive
 
 WebResources::~WebResources() = default;
 
+void WebResources::BeginPage() {
+  std::erase_if(entries_, [&](const auto& e) { return e.second.state != State::Fetching && !thisPage_.contains(e.first); });
+  thisPage_.clear();
+  warnedFull_ = false;
+}
+
 void WebResources::Request(const std::string& url, Kind kind) {
-  if (entries_.contains(url)) return;
   const WebViewSettings& settings = service_.settings();
-  if (static_cast<int>(entries_.size()) >= settings.maxResources) {
-    if (!warnedFull_) Log::Warning("WebView: more than {} pictures and style sheets; the rest are left out", settings.maxResources);
-    warnedFull_ = true;
-    return;
+  if (!thisPage_.contains(url)) {
+    if (static_cast<int>(thisPage_.size()) >= settings.maxResources) {
+      if (!warnedFull_)
+        Log::Warning("WebView: the page asks for more than {} pictures and style sheets; the rest are left out",
+                     settings.maxResources);
+      warnedFull_ = true;
+      return;
+    }
+    thisPage_.insert(url);
   }
+  if (entries_.contains(url)) return;
   Entry& entry = entries_[url];
   entry.kind = kind;
   if (CheckUrl(url) != UrlVerdict::Allowed) {

@@ -1,5 +1,6 @@
 // The pictures and style sheets of the pages one web view shows, each fetched once (GET,
-// with the view's deadline and size caps) and kept while the view lives. Pictures are
+// with the view's deadline and size caps) and kept while the page that asked for it, or
+// the one after it, is shown; a page may ask for so many of them. Pictures are
 // decoded to textures (PNG); whatever cannot be fetched or decoded is logged once and left
 // out of the page. The arrival callback runs on the main thread whenever something
 // arrived or failed, so the page can be laid out again.
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/canvas/Texture.h"
 
@@ -26,6 +28,9 @@ class WebResources {
   WebResources(const WebResources&) = delete;
   WebResources& operator=(const WebResources&) = delete;
 
+  // A page (or the same one parsed again) is about to ask for what it needs: the count
+  // starts anew, and what the page before did not ask for is let go.
+  void BeginPage();
   // Starts fetching an absolute address once; later requests of it do nothing.
   void Request(const std::string& url, Kind kind);
   // What has arrived; null while it has not (or never will).
@@ -47,6 +52,8 @@ class WebResources {
   WebViewService& service_;
   std::function<void()> arrived_;
   std::unordered_map<std::string, Entry> entries_;
+  // What the page being shown asked for.
+  std::unordered_set<std::string> thisPage_;
   int pending_ = 0;
   bool warnedFull_ = false;
   std::shared_ptr<char> life_ = std::make_shared<char>();

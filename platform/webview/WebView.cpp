@@ -338,6 +338,7 @@ void WebView::Arrived(std::uint64_t generation, HttpResult result) {
 
 void WebView::Show(const std::string& html, const std::string& baseUrl) {
   ++generation_;
+  resources_->BeginPage();
   std::string error;
   auto document = WebDocument::Parse(html, WithoutFragment(baseUrl), WebViewService::Of(engine()),
                                      Typesetter::Of(engine()), *resources_, &error);
@@ -355,6 +356,7 @@ void WebView::Show(const std::string& html, const std::string& baseUrl) {
 }
 
 void WebView::ShowFailure(const std::string& reason) {
+  resources_->BeginPage();
   auto document = WebDocument::Parse(FailurePage(reason), {}, WebViewService::Of(engine()), Typesetter::Of(engine()),
                                      *resources_);
   document_ = std::move(document);

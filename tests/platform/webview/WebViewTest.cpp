@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/canvas/PngCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -286,6 +288,32 @@ TEST_F(WebViewTest, ALinkedStyleSheetTakesEffectWhenItArrives) {
   for (const PaintCommand& c : commands)
     if (const auto* text = std::get_if<PaintText>(&c)) green += text->color == Color(0, 1, 0, 1);
   EXPECT_EQ(green, 1);
+}
+
+TEST_F(WebViewTest, EachPageMayAskForSoManyPictures) {
+  WebViewSettings settings;
+  settings.allowedHosts = {"127.0.0.1"};
+  settings.pixelRatio = 1;
+  settings.maxResources = 2;
+  Configure(settings);
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Serve(name, PicturePng());
+  auto fetched = [&] {
+    std::vector<std::string> paths;
+    for (const auto& request : server.server().Requests())
+      if (request.path.ends_with(".png")) paths.push_back(request.path.substr(request.path.rfind('/') + 1));
+    // Fetched side by side: in any order.
+    std::sort(paths.begin(), paths.end());
+    return paths;
+  };
+  LogCapture log;
+  view->Load(Serve("three.html", R"(<img src="a.png"><img src="b.png"><img src="c.png">)"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(fetched(), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_TRUE(log.Contains("more than 2 pictures"));
+  // The next page counts anew and finds what it shares with the last one kept.
+  view->Load(Serve("next.html", R"(<img src="b.png"><img src="d.png">)"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(fetched(), (std::vector<std::string>{"a.png", "b.png", "d.png"}));
 }
 
 TEST_F(WebViewTest, AHostilePageIsRefusedWithoutHarm) {
