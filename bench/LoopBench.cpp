@@ -1,8 +1,11 @@
 // One frame of the loop with 1,000 active components, 1,000 waiting tasks, 500 running
 // tweens and four looping particle effects of about a hundred particles each: the
-// per-frame cost of the engine itself.
+// per-frame cost of the engine itself. Beside it, 1,000 tasks that resume every frame, and
+// the same work as a hand-written loop over 1,000 steppers, its reference.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -70,5 +73,53 @@ void BM_LoopFrame(benchmark::State& state) {
   state.counters["tweens"] = nk::TweenManager::Of(engine).PlayingCount();
 }
 BENCHMARK(BM_LoopFrame)->Unit(benchmark::kMicrosecond);
+
+constexpr int kResumers = 1000;
+
+// A whole frame of an engine whose only work is 1,000 tasks going on after NextFrame.
+void BM_TasksResumeEveryFrame(benchmark::State& state) {
+  nk::Engine engine;
+  auto& owner = engine.scenes().active().CreateObject("owner").AddComponent<Waiter>();
+  std::vector<std::int64_t> counts(kResumers);
+  for (std::int64_t& count : counts) {
+    owner.StartTask([](std::int64_t* n) -> nk::Task<void> {
+      for (;;) {
+        co_await nk::NextFrame();
+        ++*n;
+      }
+    }(&count));
+  }
+  engine.Step(1.0 / 60);
+  for (auto _ : state) engine.Step(1.0 / 60);
+  benchmark::DoNotOptimize(counts.data());
+  state.counters["tasks"] = static_cast<double>(engine.tasks().size());
+}
+BENCHMARK(BM_TasksResumeEveryFrame)->Unit(benchmark::kMicrosecond);
+
+// The reference: the same per-frame work written by hand, one virtual step per object.
+class Stepper {
+ public:
+  virtual ~Stepper() = default;
+  virtual void Step() = 0;
+};
+
+class Counter final : public Stepper {
+ public:
+  explicit Counter(std::int64_t* n) : n_(n) {}
+  void Step() override { ++*n_; }
+
+ private:
+  std::int64_t* n_;
+};
+
+void BM_HandWrittenResumeEveryFrame(benchmark::State& state) {
+  std::vector<std::int64_t> counts(kResumers);
+  std::vector<std::unique_ptr<Stepper>> steppers;
+  for (std::int64_t& count : counts) steppers.push_back(std::make_unique<Counter>(&count));
+  for (auto _ : state)
+    for (const auto& stepper : steppers) stepper->Step();
+  benchmark::DoNotOptimize(counts.data());
+}
+BENCHMARK(BM_HandWrittenResumeEveryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

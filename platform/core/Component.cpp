@@ -82,8 +82,6 @@ void Component::Deactivate(bool hierarchyChange) {
   OnDisable();
 }
 
-bool Component::HooksRun() const { return live_ && !destroyed_ && !gameObject_->destroyed(); }
-
 void Component::RunStart() {
   if (started_) return;
   started_ = true;

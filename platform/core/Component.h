@@ -74,8 +74,6 @@ class Component : public LifeTracked {
   void Deactivate(bool hierarchyChange);
   void RunStart();
   void RunUpdate() { Update(); }
-  // Whether Start and Update may run: live, and neither it nor its object destroyed.
-  bool HooksRun() const;
   void RunOnDestroy();
 
   GameObject* gameObject_ = nullptr;

@@ -30,11 +30,11 @@ class FrameList {
   }
 
   // Runs visit on each item that had joined when the visit began and is not removed; items
-  // added meanwhile are queued for the next pass.
+  // added meanwhile are queued for the next pass. Neither Sweep nor TakeAll may run inside.
   template <class Visit>
   void Visit(Visit&& visit) {
     const std::size_t count = items_.size();
-    for (std::size_t i = 0; i < count && i < items_.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
       if (items_[i]) visit(items_[i]);
   }
 

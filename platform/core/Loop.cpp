@@ -85,16 +85,18 @@ void Loop::UnregisterUpdate(Component& component) {
   component.updateSlot_ = -1;
 }
 
+bool Loop::HooksRun(const Component& c) { return c.live_ && !c.destroyed_ && !c.gameObject_->destroyed(); }
+
 void Loop::RunUpdates() {
   // Components enabled since the last update phase join now, and start first.
   const std::size_t first = updates_.joinedCount();
   std::span<Component*> joined = updates_.Join();
   for (std::size_t i = 0; i < joined.size(); ++i) joined[i]->updateSlot_ = static_cast<std::int32_t>(first + i);
   for (Component*& c : joined)
-    if (c && c->HooksRun()) c->RunStart();
+    if (c && HooksRun(*c)) c->RunStart();
   // Components enabled during this phase wait for the next frame.
   updates_.Visit([](Component* c) {
-    if (c->HooksRun()) c->RunUpdate();
+    if (HooksRun(*c)) c->RunUpdate();
   });
   if (!updates_.Sweep()) return;
   for (std::size_t i = 0; i < updates_.joinedCount(); ++i) updates_[i]->updateSlot_ = static_cast<std::int32_t>(i);

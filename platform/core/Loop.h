@@ -60,6 +60,8 @@ class Loop {
   void RunSystems(Phase phase);
   void RunPosted();
   void RunUpdates();
+  // Whether Start and Update may run: live, and neither it nor its object destroyed.
+  static bool HooksRun(const Component& component);
 
   Engine& engine_;
   std::array<FrameList<System*>, kPhaseCount> systems_;

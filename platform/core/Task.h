@@ -66,7 +66,7 @@ namespace detail {
 struct PromiseBase;
 
 // Registers a wait of the frame on its chain's record; defined in TaskScheduler.cpp.
-void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, Wait wait);
+void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wait);
 // The worker counter of the record's engine; defined in TaskScheduler.cpp.
 std::shared_ptr<std::atomic<int>> WorkerCounterOf(const TaskRecord& record);
 

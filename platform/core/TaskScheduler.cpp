@@ -8,13 +8,15 @@
 namespace nk {
 namespace {
 
-// Turns a wait as awaited (from now) into the frame or deadline it ends at.
+// Turns a wait as awaited (from now) into the frame or deadline it ends at. Written field by
+// field into the record: a copy of the whole variant just built would stall the store.
 struct Resolve {
   const Time& time;
-  void operator()(FramesWait& w) const { w.frames += time.frameCount; }
-  void operator()(SecondsWait& w) const { w.seconds += time.Now(w.kind); }
-  void operator()(PredicateWait&) const {}
-  void operator()(FlagWait&) const {}
+  Wait& into;
+  void operator()(const FramesWait& w) const { into = FramesWait{w.frames + time.frameCount}; }
+  void operator()(const SecondsWait& w) const { into = SecondsWait{w.seconds + time.Now(w.kind), w.kind}; }
+  void operator()(const PredicateWait& w) const { into = PredicateWait{w.holds, w.predicate}; }
+  void operator()(const FlagWait& w) const { into = FlagWait{w.flag}; }
 };
 
 // Whether a resolved wait is over.
@@ -28,6 +30,12 @@ struct Over {
   bool operator()(const FlagWait& w) const { return w.flag->load(std::memory_order_acquire); }
 };
 
+bool AnyTied(const detail::PromiseBase* frame) {
+  for (; frame; frame = frame->parent)
+    if (frame->hasOwner) return true;
+  return false;
+}
+
 // The outermost frame of the chain whose object died, or null.
 detail::PromiseBase* OutermostAbandoned(detail::PromiseBase* frame) {
   detail::PromiseBase* dead = nullptr;
@@ -40,14 +48,14 @@ detail::PromiseBase* OutermostAbandoned(detail::PromiseBase* frame) {
 
 namespace detail {
 
-void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, Wait wait) {
+void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wait) {
   TaskRecord& record = *frame.record;
   const Time& time = record.engine->time();
-  std::visit(Resolve{time}, wait);
+  std::visit(Resolve{time, record.wait}, wait);
   record.resume = resume;
   record.frame = &frame;
+  record.tied = AnyTied(&frame);  // read while the chain is at hand, not every frame
   record.waitFrom = time.frameCount;
-  record.wait = wait;
 }
 
 std::shared_ptr<std::atomic<int>> WorkerCounterOf(const TaskRecord& record) { return record.engine->workersRunning(); }
@@ -108,7 +116,7 @@ void TaskScheduler::Step(TaskRecord& record) {
     return;
   }
   // A frame whose object died is left where it waits; its awaiter goes on without it.
-  if (detail::PromiseBase* dead = OutermostAbandoned(record.frame)) {
+  if (detail::PromiseBase* dead = record.tied ? OutermostAbandoned(record.frame) : nullptr) {
     if (!dead->parent) {
       record.state = TaskState::Stopped;
       return;

@@ -18,17 +18,19 @@ class Engine;
 
 enum class TaskState { Waiting, Finished, Stopped };
 
-struct TaskRecord {
-  Task<void> task;
+// What the task phase reads of a task every frame comes first, in one cache line.
+struct alignas(64) TaskRecord {
+  TaskState state = TaskState::Waiting;
+  bool hasOwner = false;
+  bool tied = false;  // some coroutine of the suspended chain is tied to an object
+  std::int64_t waitFrom = 0;  // frame in which the wait began
+  Wait wait = FramesWait{1};
   std::coroutine_handle<> resume;        // innermost suspended coroutine of the chain
   detail::PromiseBase* frame = nullptr;  // its promise
-  Wait wait = FramesWait{1};
-  std::int64_t waitFrom = 0;  // frame in which the wait began
-  std::weak_ptr<void> ownerLife;
-  bool hasOwner = false;
-  TaskState state = TaskState::Waiting;
-  std::string origin;
   Engine* engine = nullptr;
+  std::weak_ptr<void> ownerLife;
+  Task<void> task;
+  std::string origin;
 
   bool ended() const { return state != TaskState::Waiting; }
 };
