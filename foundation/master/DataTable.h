@@ -77,7 +77,8 @@ class DataTable : public DataTableBase {
           break;
         }
         if (!self->isLoading && self->failureCount() != failuresBefore)
-          throw MasterDataError("the master table \"" + self->tableReference + "\" was not loaded: " + self->lastError());
+          throw MasterDataError("the master table \"" + self->tableReference +
+                                "\" was not loaded: " + self->lastError());
         co_await NextFrame();
       }
       load(**received);

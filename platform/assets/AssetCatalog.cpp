@@ -126,7 +126,7 @@ std::int64_t AssetCatalog::LabelSize(const std::string& label) const {
 }
 
 std::shared_ptr<AssetLoad> AssetCatalog::LoadAsync(std::string_view address) {
-  auto load = std::make_shared<AssetLoad>(std::string(address));
+  auto load = std::make_shared<AssetLoad>(std::string(address), ++loads_);
   const AssetEntry* entry = Locate(address);
   if (!entry) {
     engine_.Post([load] { load->Fail(fmt::format("no asset at the address \"{}\" in the catalog", load->address())); });

@@ -79,6 +79,7 @@ class AssetCatalog : public PerEngine<AssetCatalog> {
   std::filesystem::path folder_;
   std::filesystem::path cacheFolder_;
   std::unordered_map<std::string, std::size_t> index_;
+  std::uint64_t loads_ = 0;
 };
 
 }  // namespace nk

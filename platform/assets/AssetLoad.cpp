@@ -1,7 +1,5 @@
 #include "platform/assets/AssetLoad.h"
 
-#include <atomic>
-
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 
@@ -16,11 +14,9 @@ void RunHandler(const AssetLoad::Handler& handler, const AssetLoad& load) {
   }
 }
 
-std::atomic<std::uint64_t> nextSerial{1};
-
 }  // namespace
 
-AssetLoad::AssetLoad(std::string address) : address_(std::move(address)), serial_(nextSerial++) {}
+AssetLoad::AssetLoad(std::string address, std::uint64_t serial) : address_(std::move(address)), serial_(serial) {}
 
 void AssetLoad::Completed(Handler handler) {
   if (!handler) return;

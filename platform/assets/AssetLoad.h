@@ -17,10 +17,10 @@ class AssetLoad {
  public:
   using Handler = std::function<void(const AssetLoad&)>;
 
-  explicit AssetLoad(std::string address);
+  AssetLoad(std::string address, std::uint64_t serial);
 
   const std::string& address() const { return address_; }
-  // Unique among the loads of a run.
+  // Unique among the loads of one engine's catalog.
   std::uint64_t serial() const { return serial_; }
   AssetLoadStatus status() const { return status_; }
   bool isDone() const { return status_ != AssetLoadStatus::Loading; }

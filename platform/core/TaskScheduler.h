@@ -67,7 +67,9 @@ class TaskScheduler {
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
   // Runs the task at once up to its first wait. The origin names the task in logs.
-  TaskHandle Start(Task<void> task, std::string origin) { return TaskHandle(StartRecord(std::move(task), std::move(origin), nullptr)); }
+  TaskHandle Start(Task<void> task, std::string origin) {
+    return TaskHandle(StartRecord(std::move(task), std::move(origin), nullptr));
+  }
   // The same, ending the task when the owner dies (Component::StartTask).
   std::shared_ptr<TaskRecord> StartRecord(Task<void> task, std::string origin, const LifeTracked* owner);
 

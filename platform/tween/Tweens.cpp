@@ -67,6 +67,8 @@ Tween& RotateZ(GameObject& object, float endDegrees, double duration) {
       [](Transform& t, const float& v) { t.localRotationZ = v; }, endDegrees, duration);
 }
 
-int Kill(Engine& engine, const LifeTracked* target, bool complete) { return TweenManager::Of(engine).Kill(target, complete); }
+int Kill(Engine& engine, const LifeTracked* target, bool complete) {
+  return TweenManager::Of(engine).Kill(target, complete);
+}
 
 }  // namespace nk::Tweens

@@ -14,7 +14,8 @@ namespace nk::Tweens {
 template <class T>
 ValueTween<T>& To(Engine& engine, std::function<T()> getter, std::function<void(const T&)> setter, T end,
                   double duration) {
-  return TweenManager::Of(engine).Add(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
+  auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+  return TweenManager::Of(engine).Add(std::move(tween));
 }
 
 // A value from from to to, reported at each step (the value tween with a per-step callback).

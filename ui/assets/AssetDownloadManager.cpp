@@ -48,7 +48,8 @@ void AssetDownloadManager::OnSizeChecked(DownloadAsset assets) {
   }
   const std::string message = FormatComposite(Localize::TextOf(engine(), kConfirmKey), total.SizeString());
   UIDialogManager::OpenInScene<ConfirmDialog>(
-      engine(), {.message = message, .onButtonClick = [this, assets = std::move(assets)](bool yes) { OnAnswer(yes, assets); }});
+      engine(),
+      {.message = message, .onButtonClick = [this, assets = std::move(assets)](bool yes) { OnAnswer(yes, assets); }});
 }
 
 void AssetDownloadManager::OnAnswer(bool yes, const DownloadAsset& assets) {
@@ -82,9 +83,10 @@ void AssetDownloadManager::OnDownloadComplete() {
 
 void AssetDownloadManager::OnDownloadError() {
   Log::Error("download error");
-  UIDialogManager::OpenInScene<NetworkErrorDialog>(engine(), {.title = Localize::TextOf(engine(), kErrorTitleKey),
-                                                              .message = Localize::TextOf(engine(), kErrorKey),
-                                                              .onOk = [&engine = engine()] { ToScene(engine, "Title"); }});
+  Engine& engine = this->engine();
+  UIDialogManager::OpenInScene<NetworkErrorDialog>(engine, {.title = Localize::TextOf(engine, kErrorTitleKey),
+                                                            .message = Localize::TextOf(engine, kErrorKey),
+                                                            .onOk = [&engine] { ToScene(engine, "Title"); }});
 }
 
 void AssetDownloadManager::OnButtonNext() {
