@@ -104,12 +104,10 @@ class DataTable : public DataTableBase {
     isLoading = true;
     auto load = AssetCatalog::Of(engine()).LoadAsync(tableReference);
     asyncOperation = load;
-    Ref<DataTableBase> self(this);
-    load->Completed([self, this](const AssetLoad& done) {
-      if (!self) return;
+    load->Completed(WhileAlive(this, [this](const AssetLoad& done) {
       Install(done, Replacing::Yes);
       if (asyncOperation && asyncOperation->serial() == done.serial()) isLoading = false;
-    });
+    }));
   }
 
   // The table from the asset's bytes (decrypted when encrypted). Throws on failure.
