@@ -316,10 +316,8 @@ void WebView::Fetch(std::size_t index) {
   const WebViewSettings& settings = service.settings();
   state_ = WebViewState::Loading;
   const std::uint64_t generation = ++generation_;
-  Ref<WebView> self(this);
-  service.Fetch(WithoutFragment(history_[index].url), settings.maxPageBytes, [self, generation](HttpResult result) {
-    if (self) self->Arrived(generation, std::move(result));
-  });
+  service.Fetch(WithoutFragment(history_[index].url), settings.maxPageBytes,
+                WhileAlive(this, [this, generation](HttpResult result) { Arrived(generation, std::move(result)); }));
 }
 
 void WebView::Arrived(std::uint64_t generation, HttpResult result) {
