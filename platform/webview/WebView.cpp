@@ -125,12 +125,15 @@ WebView::WebView(const WebView& other)
 
 WebView::~WebView() = default;
 
-void WebView::Awake() {
-  BuildParts();
+void WebView::Awake() { Prepare(); }
+
+void WebView::Prepare() {
+  if (resources_) return;
   resources_ = std::make_unique<WebResources>(WebViewService::Of(engine()), [this] {
     relayout_ = true;
     if (document_ && document_->container().missingStyles()) reparse_ = true;
   });
+  BuildParts();
 }
 
 void WebView::OnDestroy() {
@@ -268,6 +271,7 @@ std::string WebView::url() const { return history_.empty() ? std::string() : his
 std::string WebView::title() const { return document_ ? document_->title() : std::string(); }
 
 void WebView::Load(std::string url) {
+  Prepare();
   if (!WebViewService::Of(engine()).MayShow(url)) {
     Log::Warning("WebView: not shown (pages load only over https, or http on the loopback host, from the allowed hosts): {}",
                  UrlForLog(url));
@@ -279,6 +283,7 @@ void WebView::Load(std::string url) {
 }
 
 void WebView::LoadHtml(std::string html, std::string baseUrl) {
+  Prepare();
   Push(Entry{std::move(baseUrl), std::move(html), true, 0});
   Open(index_);
 }

@@ -125,6 +125,9 @@ class WebView : public Cloneable<WebView> {
     float scrollTop = 0;
   };
 
+  // Builds the parts and the resources on first use: at Awake, or at a load that comes
+  // before it (a view not yet switched on).
+  void Prepare();
   void BuildParts();
   void Push(Entry entry);
   void Open(std::size_t index);

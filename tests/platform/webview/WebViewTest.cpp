@@ -278,6 +278,20 @@ TEST_F(WebViewTest, ACopyOfATemplateKeepsItsLooksAndShowsItsOwnPages) {
   EXPECT_FLOAT_EQ(view->scrollTop(), 300);
 }
 
+TEST_F(WebViewTest, AViewLoadedBeforeItIsSwitchedOnShowsThePageOnceItIs) {
+  RectTransform& rt = RectTransform::CreateChild(*view->gameObject().parent(), "Later");
+  rt.gameObject().SetActive(false);
+  WebView& later = rt.gameObject().AddComponent<WebView>();
+  later.SetFrame(Rect(-100, -100, 200, 200));
+  later.LoadHtml("<p>あとで</p>");
+  EXPECT_EQ(later.state(), WebViewState::Shown);
+  rt.gameObject().SetActive(true);
+  engine.Step(testing::kFrame);
+  EXPECT_EQ(later.state(), WebViewState::Shown);
+  EXPECT_GT(later.pageHeight(), 0);
+  EXPECT_FALSE(rt.gameObject().Find("Viewport/Page")->GetComponent<WebPageGraphic>()->commands().empty());
+}
+
 TEST_F(WebViewTest, ALinkedStyleSheetTakesEffectWhenItArrives) {
   Serve("green.css", "p { color: #00ff00; }");
   view->Load(Serve("styled.html", R"(<head><link rel="stylesheet" href="green.css"></head><body><p>みどり</p></body>)"));
