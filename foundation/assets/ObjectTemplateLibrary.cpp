@@ -41,6 +41,12 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplateLibrary::Load(std::string_vi
   return std::make_shared<const ObjectTemplate>(root);
 }
 
+std::shared_ptr<const ObjectTemplate> ObjectTemplateLibrary::Make(std::string name, const Builder& builder) {
+  GameObject& root = Holder().AddChild(std::move(name));
+  builder(root);
+  return std::make_shared<const ObjectTemplate>(root);
+}
+
 Task<std::shared_ptr<const ObjectTemplate>> ObjectTemplateLibrary::LoadAsync(std::string path) {
   co_await NextFrame();
   co_return Load(path);

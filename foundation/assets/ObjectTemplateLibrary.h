@@ -32,6 +32,9 @@ class ObjectTemplateLibrary : public PerEngine<ObjectTemplateLibrary> {
   bool Exists(std::string_view path) const;
   // Builds the template at once; null for a path without a builder (or not plain).
   std::shared_ptr<const ObjectTemplate> Load(std::string_view path);
+  // A template made once by builder, for content that is not a built-in template (a model
+  // read from its file); root is named name.
+  std::shared_ptr<const ObjectTemplate> Make(std::string name, const Builder& builder);
   // The same, ending in a later frame, as a file read would.
   Task<std::shared_ptr<const ObjectTemplate>> LoadAsync(std::string path);
 

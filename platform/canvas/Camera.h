@@ -28,6 +28,12 @@ class Camera : public Cloneable<Camera> {
   std::uint32_t cullingMask = 0xFFFFFFFFu;
   bool Culls(int layer) const { return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1u) == 0; }
 
+  // The world point (z = the camera's) that its orthographic view shows at a point of a
+  // screen of that size (pixels from the bottom left), for a camera drawing to the screen.
+  Vec3 ScreenToWorldPoint(Vec2 screenPoint, Vec2 screenSize) const;
+  // The scene's main camera: the first live camera that draws to the screen; null if none.
+  static Camera* Main(Engine& engine);
+
   // Live and with a target texture.
   bool drawsToTexture() const { return targetTexture && isActiveAndEnabled() && !destroyed(); }
 

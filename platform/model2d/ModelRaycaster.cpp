@@ -14,9 +14,11 @@ int ModelRaycaster::Raycast(Vec3 origin, Vec3 direction, std::span<ModelRaycastH
   if (!model || results.empty() || direction.z == 0) return 0;
   float plane = 0;
   for (const GameObject* o = &gameObject(); o; o = o->parent()) plane += o->transform().localPosition.z;
-  const float distance = (plane - origin.z) / direction.z;
-  if (distance < 0 || (maxDistance >= 0 && distance > maxDistance)) return 0;
-  const Vec3 world = origin + direction * distance;
+  // A flat model is hit from either side: the ray counts as the line it lies on.
+  const float along = (plane - origin.z) / direction.z;
+  const Vec3 world = origin + direction * along;
+  const float distance = std::abs(along);
+  if (maxDistance >= 0 && distance > maxDistance) return 0;
   const Affine2 toWorld = Affine2::World(gameObject());
   if (toWorld.Determinant() == 0) return 0;
   const Vec2 point = toWorld.Inverse().Apply(world.xy());

@@ -1,6 +1,8 @@
 // The hit test of a layered model: a ray against its raycastable drawables as last
-// deformed, in world space. Only rays that cross the model's plane count (the models are
-// flat, facing along z); the hits come front-most first, in reverse draw order.
+// deformed, in world space. The models are flat, facing along z: a ray meets the model's
+// plane where the line it lies on does (so a ray that points away from the plane hits it
+// too), and one along the plane meets nothing. The hits come front-most first, in reverse
+// draw order.
 #pragma once
 
 #include <span>

@@ -191,7 +191,8 @@ TEST_F(ModelFixture, TheRaycastAnswersFrontMostFirstWithTagsAgainstTheDeformedMe
   EXPECT_EQ(tags({0, 59}), "Head,Body") << "the shared edge: the head is drawn above";
   EXPECT_EQ(tags({1.0f, 59.5f}), "") << "model x 0.5, beside the head";
   EXPECT_EQ(raycaster.Raycast({0, 59.5f, -10}, {0, 1, 0}, hits), 0) << "a ray along the plane";
-  EXPECT_EQ(raycaster.Raycast({0, 59.5f, -10}, {0, 0, -1}, hits), 0) << "a ray pointing away";
+  EXPECT_EQ(raycaster.Raycast({0, 59.5f, -10}, {0, 0, -1}, hits), 1) << "a ray pointing away meets the plane behind it";
+  EXPECT_NEAR(hits[0].distance, 10, 1e-5f);
 
   Param("ParamBodyX").SetValue(10);  // the body moves 0.1 units, 0.2 world units at scale 2
   Frames(1);
