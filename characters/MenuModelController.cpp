@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "characters/LowerEdgeFade.h"
 #include "characters/model/CharacterModel.h"
 #include "characters/model/ModelHit.h"
 #include "characters/model/MotionManager.h"
@@ -38,6 +39,7 @@ void BuildImageTemplate(GameObject& root) {
   rt.pivot = {0.5f, 0};
   rt.sizeDelta = {MenuModelController::kImageSide, MenuModelController::kImageSide};
   root.AddComponent<RawImage>().raycastTarget = false;
+  root.AddComponent<LowerEdgeFade>();
 }
 
 RawImage* RawImageOf(GameObject* image) { return image ? image->GetComponent<RawImage>() : nullptr; }

@@ -68,6 +68,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterWaitCommands(*this);
   RegisterAssetCommands(*this);
   RegisterWebCommands(*this);
+  RegisterModelCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -78,6 +78,8 @@ void RegisterWaitCommands(HeadlessDriver& driver);
 void RegisterAssetCommands(HeadlessDriver& driver);
 // web: a web view over the scene, its pages, scrolling and links.
 void RegisterWebCommands(HeadlessDriver& driver);
+// model: the home model (create, place, motions, expressions, accessories, lip sync, tap).
+void RegisterModelCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other

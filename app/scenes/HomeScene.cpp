@@ -1,12 +1,31 @@
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
+#include "characters/MenuModelController.h"
+#include "platform/canvas/Camera.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace nk {
 
-// The screens of this scene come with their features; until then it shows its name.
+// The screens of this scene come with their features; until then it shows its name, and
+// the shared home model: its controller on "ModelController", between the backgrounds and
+// the menus, and the main camera placed for the model's tap check.
 void BuildHomeScene(App& /*app*/, Scene& scene) {
-  BuildPlaceholderScene(scene, "HomeMenu", "ホーム", scenekit::kHomeBackdropPicture);
+  const PlaceholderScene home =
+      BuildPlaceholderScene(scene, "HomeMenu", "ホーム", scenekit::kHomeBackdropPicture, {0, 860});
+  if (GameObject* camera = scene.Find("MainCamera", Inactive::Include)) {
+    camera->transform().localPosition = {0, MenuModelController::kMainCameraY, -10};
+    camera->GetComponent<Camera>()->orthographicSize = MenuModelController::kMainCameraSize;
+  }
+  GameObject* canvas = scene.Find("Canvas", Inactive::Include);
+  if (!canvas) return;
+  RectTransform& holder = RectTransform::CreateChild(*canvas, "ModelController");
+  holder.StretchToParent();
+  holder.gameObject().SetSiblingIndex(1);
+  holder.gameObject().AddComponent<MenuModelController>();
+  (void)home;
 }
 
 }  // namespace nk

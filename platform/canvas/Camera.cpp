@@ -24,6 +24,13 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screenPoint, Vec2 screenSize) const {
           world.ty + (screenPoint.y - screenSize.y / 2) * unitsPerPixel, z};
 }
 
+Vec2 Camera::WorldToScreenPoint(Vec3 worldPoint, Vec2 screenSize) const {
+  const Affine2 world = Affine2::World(gameObject());
+  if (!(orthographicSize > 0)) return screenSize / 2;
+  const float pixelsPerUnit = screenSize.y / (2 * orthographicSize);
+  return {screenSize.x / 2 + (worldPoint.x - world.tx) * pixelsPerUnit, screenSize.y / 2 + (worldPoint.y - world.ty) * pixelsPerUnit};
+}
+
 Camera* Camera::Main(Engine& engine) {
   for (Camera* camera : CanvasRegistry::Of(engine).Cameras())
     if (!camera->targetTexture) return camera;

@@ -31,6 +31,8 @@ class Camera : public Cloneable<Camera> {
   // The world point (z = the camera's) that its orthographic view shows at a point of a
   // screen of that size (pixels from the bottom left), for a camera drawing to the screen.
   Vec3 ScreenToWorldPoint(Vec2 screenPoint, Vec2 screenSize) const;
+  // The screen point at which the view shows a world point.
+  Vec2 WorldToScreenPoint(Vec3 worldPoint, Vec2 screenSize) const;
   // The scene's main camera: the first live camera that draws to the screen; null if none.
   static Camera* Main(Engine& engine);
 
