@@ -121,5 +121,25 @@ TEST_F(DriverFixture, UntilWaitsForWhatItNamesAndFailsAfterItsTimeOut) {
   EXPECT_EQ(driver.errors(), 4) << text;
 }
 
+// The home model on the build's own companions: from the built-in resources and the catalog.
+TEST_F(DriverFixture, CreatesPlacesDressesAndTapsTheHomeModel) {
+  app.Start();
+  const std::string text = Run(
+      "wait 0.5\ngoto Home\nuntil scene Home\n"
+      "model create 2 2\nmodel point MenuCenter\nmodel motion 4\nmodel expression 1\nmodel accessory 2 210\n"
+      "wait 0.5\nmodel\nmodel tap Head\nmodel tap Body\nmodel tap 20 20\n"
+      "model colour 202\nmodel\nmodel create 9\nquit\n");
+  EXPECT_NE(text.find("model: 02010201 created"), std::string::npos) << text;
+  EXPECT_NE(text.find("model: 02010201 point MenuCenter image at 0, 420"), std::string::npos) << text;
+  EXPECT_NE(text.find("motion 4 (chara02_004)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Param00020101"), std::string::npos) << "the worn hairband: " << text;
+  EXPECT_NE(text.find(": Head\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(": Body\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("model tap at 20, 20: no part"), std::string::npos) << text;
+  EXPECT_NE(text.find("model: 02010101 created"), std::string::npos) << "the yukata, from the catalog: " << text;
+  EXPECT_NE(text.find("error: model create: no model for character 9"), std::string::npos) << text;
+  EXPECT_EQ(exitCode, 1) << "the one error";
+}
+
 }  // namespace
 }  // namespace nk
