@@ -18,6 +18,7 @@
 #include "platform/model2d/LayeredModel.h"
 #include "platform/model2d/ModelAudioMouthInput.h"
 #include "platform/model2d/ModelExpressionController.h"
+#include "ui/dialog/UIDialogManager.h"
 #include "tests/support/CharacterScene.h"
 
 namespace nk {
@@ -232,6 +233,14 @@ TEST_F(MenuModelControllerTest, ATapReportsItsTagOnceAndIgnoresWhereTheImageStan
   c().SetModelPoint(MovePoint::MenuOutLeft);
   tap(test::CharacterScene::ScreenPointOf({0, 0.4f}));
   EXPECT_EQ(tags.back(), "Head");
+  EXPECT_EQ(tags.size(), 3u);
+
+  // A dialog in front takes the tap.
+  GameObject& dialogs = scene.engine.scenes().active().CreateObject("UIDialogManager");
+  UIDialogManager& manager = dialogs.AddComponent<UIDialogManager>();
+  manager.frontParent = &dialogs.AddChild("Front");
+  manager.frontParent->AddChild("SomeDialog");
+  tap(test::CharacterScene::ScreenPointOf({0, 0.4f}));
   EXPECT_EQ(tags.size(), 3u);
 }
 
