@@ -2,9 +2,10 @@
 // it, for whoever draws and rigs the models.
 //   nk_model_preview MODEL.nkmodel OUT.png [--size PIXELS] [--background #RRGGBB]
 //                    [--set PARAMETER=VALUE]... [--motion STATE --at NORMALIZED_TIME]
-//                    [--expression INDEX] [--mouth OPENING] [--seconds SECONDS]
+//                    [--expression INDEX] [--mouth OPENING] [--seconds SECONDS] [--gpu 1]
 // The model stands at the origin with its camera's view on [-1, 1] of model space; the
-// frames step at 60 a second for SECONDS (default 0.5) before the picture is taken.
+// frames step at 60 a second for SECONDS (default 0.5) before the picture is taken, drawn
+// with SDL's software renderer (as screenshots are) or, with --gpu 1, its GPU renderer.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -31,7 +32,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: nk_model_preview MODEL.nkmodel OUT.png [--size PIXELS] [--background #RRGGBB]\n"
                "       [--set PARAMETER=VALUE]... [--motion STATE --at TIME] [--expression INDEX]\n"
-               "       [--mouth OPENING] [--seconds SECONDS]\n";
+               "       [--mouth OPENING] [--seconds SECONDS] [--gpu 1]\n";
   return 2;
 }
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   std::string motion;
   float at = 0, mouth = -1, seconds = 0.5f;
   int expression = -1;
+  bool gpu = false;
   try {
     for (int i = 3; i + 1 < argc; i += 2) {
       const std::string arg = argv[i], value = argv[i + 1];
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
         expression = std::stoi(value);
       } else if (arg == "--mouth") {
         mouth = std::stof(value);
+      } else if (arg == "--gpu") {
+        gpu = value == "1";
       } else if (arg == "--seconds") {
         seconds = std::stof(value);
       } else {
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
   nk::Log::SetMinimumLevel(nk::LogLevel::Warning);
   nk::Engine engine;
   std::string error;
-  auto renderer = nk::OffscreenRenderer::Create(nk::RenderBackend::Software, &error);
+  auto renderer = nk::OffscreenRenderer::Create(gpu ? nk::RenderBackend::Accelerated : nk::RenderBackend::Software, &error);
   if (!renderer) {
     std::cerr << error << '\n';
     return 1;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/model/AccessoryTextureChange.h"
+#include "characters/model/CharacterModel.h"
+#include "foundation/assets/ObjectTemplate.h"
 #include "characters/model/MotionManager.h"
 #include "characters/model/SetAccessories.h"
 #include "characters/model/SetModelParameter.h"
@@ -265,6 +267,26 @@ TEST_F(ModelComponents, AColourThatCannotBeLoadedKeepsTheTextureAndShowsTheImage
   EXPECT_EQ(torso->mainTextureName(), "01010201_01");
   EXPECT_EQ(scene.controller->rawImage()->color().a, 1) << "not left hidden";
   EXPECT_TRUE(log.Contains("\"01010201_01\"")) << log.Text();
+}
+
+TEST_F(ModelComponents, TheCameraModelsLoadTriesTheBuiltInResourcesFirstForEveryName) {
+  // Costume 01 is a downloaded one, but a built-in copy under its name wins.
+  scene.resources.AddBytes("Models/02010101.nkmodel", test::TinyModelBundle("02010101"));
+  const struct {
+    std::string name;
+    bool found;
+  } cases[] = {{"02010101", true}, {"01010101", true}, {"01010201", true}, {"04010101", false}};
+  for (const auto& k : cases) {
+    std::shared_ptr<const ObjectTemplate> loaded;
+    bool done = false;
+    scene.controller->StartTask([](Engine& e, std::string name, std::shared_ptr<const ObjectTemplate>& out, bool& end) -> Task<void> {
+      out = co_await CharacterModel::LoadTemplate(e, name, ModelSource::BuiltinFirst);
+      end = true;
+    }(scene.engine, k.name, loaded, done), "load");
+    ASSERT_TRUE(scene.Until([&] { return done; })) << k.name;
+    EXPECT_EQ(loaded != nullptr, k.found) << k.name;
+    if (loaded) EXPECT_EQ(loaded->name(), k.name);
+  }
 }
 
 }  // namespace
