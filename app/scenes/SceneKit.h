@@ -39,7 +39,10 @@ inline constexpr Picture kAdvBackdropPicture{"Sprite/Adv/adv_back", {}};
 inline constexpr Picture kDownloadBackdropPicture{"Sprite/Download/download_back", {}};
 inline constexpr Picture kCacheClearBackdropPicture{"Sprite/CacheClear/cache_clear_back", {}};
 // Puts the picture on the image (sliced when it has slices); without it, as when the
-// resources lack it, the image keeps its plain colour.
+// resources lack it, the image keeps its plain colour. In a scene being built for a scene
+// change the picture comes a few frames later, decoded on a worker thread, and before the
+// scene goes live; until then the image holds a sprite of its name without pixels (a sprite
+// set on the image meanwhile stays).
 void SetPicture(Image& image, const Picture& picture);
 
 // A root canvas at the reference resolution, with the given sorting order.

@@ -1,6 +1,7 @@
 #include "foundation/assets/ResourceLoader.h"
 
 #include "foundation/assets/ObjectTemplateLibrary.h"
+#include "foundation/assets/PictureCache.h"
 #include "foundation/assets/TextAsset.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/audio/AudioClip.h"
@@ -30,8 +31,11 @@ std::shared_ptr<const AudioClip> ToClip(const std::shared_ptr<const TextAsset>& 
   return clip;
 }
 
-std::shared_ptr<const Sprite> ToSprite(const std::shared_ptr<const TextAsset>& file) {
-  return file ? SpriteFromPng(file->name, *file) : nullptr;
+std::shared_ptr<const Sprite> ToSprite(std::shared_ptr<PixelTexture> texture) {
+  if (!texture) return nullptr;
+  const Vec2 size{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  std::string name = texture->name();
+  return Sprite::Make(std::move(name), size, std::move(texture));
 }
 
 }  // namespace
@@ -39,12 +43,8 @@ std::shared_ptr<const Sprite> ToSprite(const std::shared_ptr<const TextAsset>& f
 std::shared_ptr<const Sprite> SpriteFromPng(std::string name, const TextAsset& file) {
   std::string error;
   auto texture = PixelTexture::DecodePng(name, file.data(), &error);
-  if (!texture) {
-    Log::Warning("Resource {} is no picture: {}", name, error);
-    return nullptr;
-  }
-  const Vec2 size{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-  return Sprite::Make(std::move(name), size, std::move(texture));
+  if (!texture) Log::Warning("Resource {} is no picture: {}", name, error);
+  return ToSprite(std::move(texture));
 }
 
 template <>
@@ -69,12 +69,12 @@ Task<std::shared_ptr<const AudioClip>> LoadResourceAsync<AudioClip>(Engine& engi
 
 template <>
 std::shared_ptr<const Sprite> LoadResource<Sprite>(Engine& engine, std::string_view path) {
-  return ToSprite(LoadResource<TextAsset>(engine, path));
+  return ToSprite(PictureCache::Of(engine).Get(path));
 }
 
 template <>
 Task<std::shared_ptr<const Sprite>> LoadResourceAsync<Sprite>(Engine& engine, std::string path) {
-  co_return ToSprite(co_await LoadResourceAsync<TextAsset>(engine, std::move(path)));
+  co_return ToSprite(co_await PictureCache::Of(engine).GetAsync(std::move(path)));
 }
 
 template <>

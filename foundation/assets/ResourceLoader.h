@@ -1,6 +1,7 @@
 // Loading one asset of a given type from the built-in resources by path, at once or over
 // frames: text assets (the bytes as they are), audio clips, sprites (PNG pictures) and
 // object templates. None when the path is not found or the file is not of that type.
+// Sprites of one path share their picture while any is held (see PictureCache).
 #pragma once
 
 #include <memory>

@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/assets/InstalledFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 
 namespace nk {
 namespace {
@@ -17,13 +16,6 @@ namespace {
 bool IsFile(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
-}
-
-// On the calling thread: a refused path is logged there, never from a worker.
-bool Admit(std::string_view path) {
-  if (BuiltinResources::IsPlainPath(path)) return true;
-  Log::Warning("Built-in resource path refused: {:?}", path);
-  return false;
 }
 
 // Find and read of an admitted path, without the service, so a worker thread can run them.
@@ -42,21 +34,10 @@ std::optional<std::filesystem::path> FindIn(const std::filesystem::path& folder,
   return best;
 }
 
-std::optional<BuiltinResource> ReadIn(const std::filesystem::path& folder, std::string path) {
-  auto file = FindIn(folder, path);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  BuiltinResource resource{std::move(path), *file, {}};
-  resource.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return resource;
-}
-
 Task<std::optional<BuiltinResource>> ReadOnWorker(Engine& engine, std::filesystem::path folder, std::string path) {
   const std::int64_t frame = engine.time().frameCount;
   auto resource = co_await RunOnWorker([folder = std::move(folder), path = std::move(path)]() mutable {
-    return ReadIn(folder, std::move(path));
+    return BuiltinResources::ReadFrom(folder, std::move(path));
   });
   // A worker quicker than the awaiting task would answer inside the caller's frame.
   if (engine.time().frameCount == frame) co_await NextFrame();
@@ -80,6 +61,12 @@ std::filesystem::path BuiltinResources::DefaultFolder() {
 #endif
 }
 
+bool BuiltinResources::Admit(std::string_view path) {
+  if (IsPlainPath(path)) return true;
+  Log::Warning("Built-in resource path refused: {:?}", path);
+  return false;
+}
+
 bool BuiltinResources::IsPlainName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -95,6 +82,15 @@ bool BuiltinResources::IsPlainPath(std::string_view path) {
   }
 }
 
+std::optional<BuiltinResource> BuiltinResources::ReadFrom(const std::filesystem::path& folder, std::string path) {
+  if (!IsPlainPath(path)) return std::nullopt;
+  auto file = FindIn(folder, path);
+  if (!file) return std::nullopt;
+  auto bytes = ReadWholeFile(*file);
+  if (!bytes) return std::nullopt;
+  return BuiltinResource{std::move(path), std::move(*file), std::move(*bytes)};
+}
+
 std::optional<std::filesystem::path> BuiltinResources::Find(std::string_view path) const {
   if (!Admit(path)) return std::nullopt;
   return FindIn(folder_, path);
@@ -102,7 +98,7 @@ std::optional<std::filesystem::path> BuiltinResources::Find(std::string_view pat
 
 std::optional<BuiltinResource> BuiltinResources::Load(std::string_view path) const {
   if (!Admit(path)) return std::nullopt;
-  return ReadIn(folder_, std::string(path));
+  return ReadFrom(folder_, std::string(path));
 }
 
 Task<std::optional<BuiltinResource>> BuiltinResources::LoadAsync(std::string path) const {

@@ -35,6 +35,8 @@ class BuiltinResources : public PerEngine<BuiltinResources> {
   static bool IsPlainPath(std::string_view path);
   // One plain part: a file name without folders.
   static bool IsPlainName(std::string_view name);
+  // IsPlainPath, with a warning for a path refused; on the main thread, never a worker's.
+  static bool Admit(std::string_view path);
 
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
   const std::filesystem::path& folder() const { return folder_; }
@@ -45,6 +47,9 @@ class BuiltinResources : public PerEngine<BuiltinResources> {
   bool Exists(std::string_view path) const { return Find(path).has_value(); }
   // Reads at once; none when not found or unreadable.
   std::optional<BuiltinResource> Load(std::string_view path) const;
+  // Finds and reads a path under folder without the service, so that a worker thread can
+  // run it; none also for a path that is not plain (unlogged: Load logs it).
+  static std::optional<BuiltinResource> ReadFrom(const std::filesystem::path& folder, std::string path);
   // Reads on a worker thread; the task resumes on the main thread in a later frame with
   // the resource, or none when it is not found.
   Task<std::optional<BuiltinResource>> LoadAsync(std::string path) const;

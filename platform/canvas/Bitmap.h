@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Assert.h"
@@ -16,6 +18,29 @@ struct Rgba8 {
   constexpr bool operator==(const Rgba8&) const = default;
 };
 
+// An allocator whose elements are left as they are when made without a value, so that a
+// buffer that a decoder or a read-back is about to fill costs no pass of zeros.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT: as std::allocator converts
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+  }
+};
+
+using PixelBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
 class Bitmap {
  public:
   Bitmap() = default;
@@ -23,6 +48,9 @@ class Bitmap {
   Bitmap(int width, int height, Rgba8 fill = {});
   // Takes pixels laid out as above: four bytes for each pixel.
   Bitmap(int width, int height, std::vector<std::uint8_t> rgba);
+  Bitmap(int width, int height, PixelBytes rgba);
+  // Pixels of no particular value, for a writer that sets every one of them.
+  static Bitmap Uninitialized(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -46,14 +74,14 @@ class Bitmap {
 
   bool operator==(const Bitmap&) const = default;
   // Hands the bytes over; the bitmap is empty afterwards.
-  std::vector<std::uint8_t> TakeBytes() &&;
+  PixelBytes TakeBytes() &&;
 
  private:
   std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * stride() + static_cast<std::size_t>(x) * 4; }
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> bytes_;
+  PixelBytes bytes_;
 };
 
 }  // namespace nk

@@ -4,8 +4,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/core/WholeFile.h"
 
 namespace nk {
 
@@ -32,7 +33,8 @@ std::optional<Bitmap> PngCodec::Decode(std::span<const std::uint8_t> bytes, std:
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGBA;
-  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  // libpng writes every byte.
+  Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, bitmap.data(), static_cast<png_int_32>(bitmap.stride()), nullptr)) {
     SetError(error, std::string("the picture cannot be decoded: ") + image.message);
     png_image_free(&image);
@@ -89,13 +91,12 @@ bool PngCodec::Write(const std::filesystem::path& file, const Bitmap& bitmap, st
 }
 
 std::optional<Bitmap> PngCodec::Read(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) {
     SetError(error, "cannot read " + file.string());
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Decode(bytes, error);
+  return Decode(*bytes, error);
 }
 
 }  // namespace nk

@@ -15,6 +15,13 @@ std::vector<GameObject*> Scene::Roots() const { return root_->Children(); }
 
 GameObject* Scene::Find(std::string_view name, Inactive inactive) const { return root_->FindDescendant(name, inactive); }
 
+std::shared_ptr<void> Scene::HoldActivation() {
+  if (auto held = activationHold_.lock()) return held;
+  auto hold = std::make_shared<char>();
+  activationHold_ = hold;
+  return hold;
+}
+
 void Scene::SetLive(bool live) {
   live_ = live;
   root_->RefreshActive();

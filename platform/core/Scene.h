@@ -47,6 +47,12 @@ class Scene {
   // The hidden parent of the roots.
   GameObject& root() const { return *root_; }
 
+  // Keeps a loaded scene from becoming live while the returned token (or a copy) lives,
+  // whatever its allowSceneActivation says: work that the scene's first frame needs (its
+  // pictures, decoded on worker threads) ends first. Release the token on every path.
+  std::shared_ptr<void> HoldActivation();
+  bool activationHeld() const { return !activationHold_.expired(); }
+
  private:
   friend class SceneManager;
   void SetLive(bool live);
@@ -55,6 +61,7 @@ class Scene {
   std::string name_;
   bool live_ = false;
   std::unique_ptr<GameObject> root_;
+  std::weak_ptr<void> activationHold_;
 };
 
 }  // namespace nk

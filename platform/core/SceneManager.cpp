@@ -39,7 +39,7 @@ GameObject* SceneManager::Find(std::string_view name, Inactive inactive) const {
 }
 
 void SceneManager::ActivatePending() {
-  while (!loads_.empty() && loads_.front()->allowSceneActivation) {
+  while (!loads_.empty() && loads_.front()->allowSceneActivation && !loads_.front()->scene_->activationHeld()) {
     auto load = loads_.front();
     loads_.erase(loads_.begin());
     // The old scene's objects get OnDisable and OnDestroy before the new scene wakes.

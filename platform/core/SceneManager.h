@@ -1,6 +1,6 @@
 // Scenes by name. A builder creates a scene's objects; a load builds the scene at once
 // without activating it, and activates it at the end of the first frame in which its
-// allowSceneActivation is set. Activation replaces the active scene: its objects are
+// allowSceneActivation is set and nothing holds it (Scene::HoldActivation). Activation replaces the active scene: its objects are
 // destroyed, except those moved to the persistent scene by DontDestroyOnLoad.
 #pragma once
 

@@ -20,11 +20,13 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Texture* texture, int wid
 RenderTarget::~RenderTarget() { SDL_DestroyTexture(texture_); }
 
 Bitmap RenderTarget::ReadPixels() const {
-  Bitmap out(width_, height_);
+  Bitmap out = Bitmap::Uninitialized(width_, height_);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, texture_);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), static_cast<int>(out.stride())) != 0)
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), static_cast<int>(out.stride())) != 0) {
     Log::Error("Render target: cannot read the pixels back: {}", SDL_GetError());
+    out = Bitmap(width_, height_);
+  }
   SDL_SetRenderTarget(renderer_, previous);
   return out;
 }

@@ -1,8 +1,6 @@
 #include "platform/render/TextureCache.h"
 
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -32,12 +30,9 @@ TextureCache::Uploaded TextureCache::Get(const std::shared_ptr<PixelTexture>& te
 }
 
 bool TextureCache::Upload(const PixelTexture& source, Entry& entry) {
-  const auto rgba = source.pixels();
-  bool oneColour = true;
-  for (std::size_t i = 4; i < rgba.size() && oneColour; i += 4) oneColour = std::memcmp(&rgba[i], rgba.data(), 4) == 0;
-  if (oneColour) {
-    entry.uniform = Rgba8{rgba[0], rgba[1], rgba[2], rgba[3]};
-    entry.opaque = rgba[3] == 255;
+  entry.opaque = source.opaque();
+  if (source.uniform()) {
+    entry.uniform = source.uniform();
     return true;
   }
   entry.texture =
@@ -48,13 +43,13 @@ bool TextureCache::Upload(const PixelTexture& source, Entry& entry) {
     return false;
   }
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  std::vector<std::uint8_t> argb(rgba.size());
+  const auto rgba = source.pixels();
+  PixelBytes argb;
+  argb.resize(rgba.size());  // every byte written by the conversion
   const int pitch = source.width() * 4;
   SDL_ConvertPixels(source.width(), source.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch,
                     SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
   SDL_UpdateTexture(entry.texture, nullptr, argb.data(), pitch);
-  entry.opaque = true;
-  for (std::size_t i = 3; i < rgba.size() && entry.opaque; i += 4) entry.opaque = rgba[i] == 255;
   return true;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/scenes/SceneKit.h"
+#include "foundation/assets/PictureCache.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "ui/demo/ScrollSample.h"
 #include "ui/demo/ScrollSampleView.h"
@@ -50,6 +53,45 @@ TEST_F(SpineFixture, TheAppStartsOnTitleAndSwitchesDemoMenusByTappingMenuButtons
   // The scene-wide services came along from the first scene.
   EXPECT_NE(engine.scenes().persistent().Find("SceneTransition", Inactive::Include), nullptr);
   EXPECT_NE(engine.scenes().persistent().Find("MainthreadDispatcher"), nullptr);
+}
+
+TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBeforeItGoesLive) {
+  app.Start();
+  ASSERT_TRUE(Shown("Title"));
+  const std::size_t before = PictureCache::Of(engine).decodeCount();
+  SceneTransition::Of(engine)->To("Example2");
+  SceneLoad& load = *SceneTransition::Of(engine)->sceneLoadOperation;
+  // Built: pictures the title shows (button, panel, dim) are on their images at once; the
+  // others (the backdrop behind the blue and the red menus) wait for a decode on a worker
+  // thread, and so does the scene.
+  std::vector<Image*> images = load.scene().FindObjectsOfType<Image>(Inactive::Include);
+  auto waiting = [&] {
+    return std::count_if(images.begin(), images.end(), [](Image* i) { return i->sprite() && !i->sprite()->texture; });
+  };
+  const auto firstWaiting =
+      std::find_if(images.begin(), images.end(), [](Image* i) { return i->sprite() && !i->sprite()->texture; });
+  ASSERT_NE(firstWaiting, images.end());
+  EXPECT_EQ(waiting(), 2);
+  EXPECT_TRUE(load.scene().activationHeld());
+  // A sprite set by the builder's code after the picture was asked for stays.
+  Image* chosen = *firstWaiting;
+  SpritePtr own = Sprite::Make("own", {4, 4}, std::make_shared<PixelTexture>("own", 1, 1, std::vector<std::uint8_t>(4, 9)));
+  chosen->SetSprite(own);
+  for (int i = 0; i < 2; ++i) {
+    images.push_back(&load.scene().CreateObject("late").AddComponent<Image>());
+    scenekit::SetPicture(*images.back(), scenekit::kDemoBackdropPicture);
+  }
+  EXPECT_EQ(waiting(), 3);
+  bool checked = false;
+  Connection watch = engine.scenes().sceneActivated.Connect([&](const std::string&) {
+    checked = true;
+    EXPECT_EQ(waiting(), 0) << "every picture is there when the scene goes live";
+  });
+  ASSERT_TRUE(Shown("Example2"));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(chosen->sprite(), own);
+  EXPECT_EQ(images.back()->sprite()->texture, images[images.size() - 2]->sprite()->texture);
+  EXPECT_EQ(PictureCache::Of(engine).decodeCount() - before, 1u) << "the backdrop, once";
 }
 
 TEST_F(SpineFixture, ReloadingTheSameSceneStartsItAfresh) {

@@ -34,6 +34,8 @@ class ScreenRenderTest : public ::testing::Test {
     renderer = OffscreenRenderer::Create(RenderBackend::Software, &error);
     ASSERT_TRUE(renderer) << error;
     Screen::Of(engine).SetSize(kWidth, kHeight);
+    // Pictures are decoded on worker threads: each frame sees what the last one started.
+    engine.SetFramesWaitForWorkers(true);
     app.Start();
     ASSERT_TRUE(Shown("Title"));
   }

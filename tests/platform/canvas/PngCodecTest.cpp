@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
+#include "platform/canvas/PixelTexture.h"
 #include "tests/support/TempFolder.h"
 
 namespace nk {
@@ -51,6 +55,35 @@ TEST(PngCodec, WritesThroughATemporaryFileAndReportsFailures) {
   EXPECT_NE(error.find("cannot write"), std::string::npos);
   EXPECT_FALSE(PngCodec::Write(file, Bitmap(), &error));
   EXPECT_EQ(*PngCodec::Read(file), Sample(3, 3));  // the failed write left the file alone
+}
+
+TEST(PixelTexture, KnowsOnceWhetherItIsOpaqueAndWhetherItIsOfOneColour) {
+  struct Case {
+    const char* what;
+    std::vector<Rgba8> pixels;
+    bool opaque;
+    std::optional<Rgba8> uniform;
+  };
+  const Rgba8 red{200, 10, 10, 255};
+  const Case cases[] = {
+      {"one pixel", {red}, true, red},
+      {"all alike", {red, red, red, red}, true, red},
+      {"alike and translucent", {{1, 2, 3, 128}, {1, 2, 3, 128}}, false, Rgba8{1, 2, 3, 128}},
+      {"the last differs in alpha only", {red, red, red, {200, 10, 10, 254}}, false, std::nullopt},
+      {"the last differs in colour", {red, red, red, {200, 10, 11, 255}}, true, std::nullopt},
+      {"clear", {{}, {}}, false, Rgba8{}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes;
+    for (Rgba8 p : c.pixels) bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
+    const PixelTexture texture("t", static_cast<int>(c.pixels.size()), 1, bytes);
+    EXPECT_EQ(texture.opaque(), c.opaque) << c.what;
+    EXPECT_EQ(texture.uniform(), c.uniform) << c.what;
+  }
+  const Bitmap decoded = Sample(5, 3);
+  const PixelTexture fromBitmap("sample", decoded);
+  EXPECT_TRUE(std::equal(fromBitmap.pixels().begin(), fromBitmap.pixels().end(), decoded.data()));
+  EXPECT_EQ(fromBitmap.width(), 5);
 }
 
 }  // namespace

@@ -268,6 +268,23 @@ TEST_F(SceneTest, LoadWithHeldActivation) {
   EXPECT_EQ(trace, (Trace{"one.Awake", "one.OnEnable"}));
 }
 
+TEST_F(SceneTest, AHeldSceneGoesLiveAtTheEndOfTheFrameInWhichItsLastHoldIsLetGo) {
+  auto load = engine.scenes().LoadAsync("One");
+  std::shared_ptr<void> first = load->scene().HoldActivation();
+  std::shared_ptr<void> second = load->scene().HoldActivation();
+  EXPECT_TRUE(load->scene().activationHeld());
+  engine.Step(0.1);
+  first.reset();
+  engine.Step(0.1);
+  EXPECT_FALSE(load->isDone()) << "allowed, but still held by the second";
+  EXPECT_TRUE(trace.empty());
+  second.reset();
+  EXPECT_FALSE(load->scene().activationHeld());
+  engine.Step(0.1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_EQ(trace, (Trace{"one.Awake", "one.OnEnable"}));
+}
+
 TEST_F(SceneTest, ChangeDestroysTheOldSceneButNotSurvivors) {
   engine.scenes().Load("One");
   engine.Step(0.1);
