@@ -23,6 +23,20 @@ class LevelLadder {
   std::vector<LevelLadderData> table;
 
   bool ContainsKey(int level) const { return FindRow(table, &LevelLadderData::level, level) != nullptr; }
+  // The first level from 1 to last whose row's next exceeds total, or last + 1 when none
+  // does; a level without a row counts as next 0, which no total falls below. One pass.
+  int FirstLevelAbove(long long total, int last) const {
+    std::vector<int> next(static_cast<std::size_t>(last < 0 ? 1 : last + 1), 0);
+    std::vector<bool> seen(next.size(), false);
+    for (const LevelLadderData& row : table) {
+      if (row.level < 1 || row.level > last || seen[static_cast<std::size_t>(row.level)]) continue;
+      seen[static_cast<std::size_t>(row.level)] = true;
+      next[static_cast<std::size_t>(row.level)] = row.next;
+    }
+    for (int level = 1; level <= last; ++level)
+      if (next[static_cast<std::size_t>(level)] > total) return level;
+    return last + 1;
+  }
   void Add(CSVParser::Cells cells) { AddRow(table, cells); }
   void Clear() { table.clear(); }
 

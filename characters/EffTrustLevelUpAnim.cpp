@@ -1,0 +1,14 @@
+#include "characters/EffTrustLevelUpAnim.h"
+
+#include "foundation/persist/RepositoryManager.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+
+void EffTrustLevelUpAnim::StartAnim(int trustLevel, int character_id) {
+  Log::Info("EffTrustLevelUpAnim: intimacy level {} of character {}", trustLevel, character_id);
+  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
+    repositories->userInformationRepository.isIntimacyUpAnim = false;
+}
+
+}  // namespace nk

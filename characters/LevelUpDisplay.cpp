@@ -1,0 +1,14 @@
+#include "characters/LevelUpDisplay.h"
+
+#include "foundation/persist/RepositoryManager.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+
+void LevelUpDisplay::ShopReleaseUserLevel(int userLevel) {
+  Log::Info("LevelUpDisplay: user level {}", userLevel);
+  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
+    repositories->userInformationRepository.isItemDialog = false;
+}
+
+}  // namespace nk
