@@ -22,6 +22,7 @@
 #include "foundation/master/VoiceMasterComponent.h"
 #include "platform/assets/BuiltinResources.h"
 #include "tests/support/Stepping.h"
+#include "ui/navigation/NavigationBarManager.h"
 
 namespace nk {
 namespace {
@@ -174,12 +175,8 @@ TEST_F(SampleContent, EveryTextKeyTheAppUsesIsThere) {
   std::vector<std::string> keys = {
       "account_lock_message", "networl_error_dialog_message", "addressable_download_confirm",
       "addressable_download_error", "addressable_download_complete", "error", "push_notification_alarm",
-      "push_notification_wakeup",
-      // navigation titles
-      "alarm", "barh_boil", "bath_check", "bath_mode", "bath_private", "bath_report", "bath_support", "bath_trivia",
-      "buy_history", "calmora_program", "divination", "dress_up_and_shop", "environmental_setting", "extension", "help",
-      "notice", "option", "pedometer", "profile", "record", "related_links", "sleep_support", "story_still", "support",
-      "todo", "weather"};
+      "push_notification_wakeup"};
+  for (std::string_view title : NavigationBarManager::kTitleKeys) keys.emplace_back(title);
   for (int c = 1; c <= 5; ++c) {
     keys.push_back("push_notification_bathing_" + std::to_string(c));
     keys.push_back("push_notification_boil_" + std::to_string(c));
