@@ -22,6 +22,12 @@ void RepositoryManager::Start() {
   LoadAllRepository();
 }
 
+DateTime RepositoryManager::ServerNow(Engine& engine) {
+  if (const RepositoryManager* repositories = Of(engine))
+    return repositories->userInformationRepository.serverNowTime(engine.clock());
+  return LocalNow(engine.clock());
+}
+
 SaveDataUtil& RepositoryManager::util() const { return SaveDataUtil::Of(engine()); }
 
 UserInformationRepository RepositoryManager::NewUserInformation() const {

@@ -54,6 +54,9 @@ class RepositoryManager : public Singleton<RepositoryManager> {
   // A user record at its defaults (its policy address from the settings).
   UserInformationRepository NewUserInformation() const;
 
+  // The app's time (the user record's serverNowTime); without the owner, the device's.
+  static DateTime ServerNow(Engine& engine);
+
  protected:
   void Awake() override;
   void Start() override;

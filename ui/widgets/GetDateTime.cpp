@@ -24,10 +24,7 @@ void GetDateTime::Start() {
 }
 
 void GetDateTime::Refresh() {
-  // Without the user's record (before any log-in) the app's time is the device's.
-  const RepositoryManager* repositories = RepositoryManager::Of(engine());
-  const DateTime now = repositories ? repositories->userInformationRepository.serverNowTime(engine().clock())
-                                    : UserInformationRepository{}.serverNowTime(engine().clock());
+  const DateTime now = RepositoryManager::ServerNow(engine());
   if (dayText) dayText->SetText(DayText(now));
   if (dayofweekText) dayofweekText->SetText(DayOfWeekText(now));
   if (timeText) timeText->SetText(TimeText(now));
