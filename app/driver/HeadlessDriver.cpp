@@ -69,6 +69,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterAssetCommands(*this);
   RegisterWebCommands(*this);
   RegisterModelCommands(*this);
+  RegisterHeaderCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -80,6 +80,8 @@ void RegisterAssetCommands(HeadlessDriver& driver);
 void RegisterWebCommands(HeadlessDriver& driver);
 // model: the home model (create, place, motions, expressions, accessories, lip sync, tap).
 void RegisterModelCommands(HeadlessDriver& driver);
+// status, reward, purchase, header, drawers, banners, battery: the home scene's parts.
+void RegisterHeaderCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other

@@ -41,6 +41,26 @@ TEST_F(DriverFixture, ErrorsAreReportedAndFailTheRun) {
   EXPECT_NE(text.find("unknown command 'bogus'"), std::string::npos) << text;
 }
 
+TEST_F(DriverFixture, TheHomePartsCommandsSetTheStatusAndCountARewardUp) {
+  app.Start();
+  std::string text = Run(
+      "wait 0.5\nstatus exp=90 coin=1280 character=1 intimacy=40,10,0,0,0\n"
+      "goto HomeParts\nuntil menu HomePartsMenu\nwait 0.5\n"
+      "reward 5 30 0\nwait 1\nheader\npurchase 80\nwait 0.5\nheader\ndrawers\nbanners\n"
+      "status exp=12,3\nstatus level=3\nreward 1 2\nquit\n");
+  EXPECT_NE(text.find("status: lv 0 exp 90 coin 1280 character 1 intimacy [40, 10, 0, 0, 0] (companion 40)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("header: Lv 3 exp 120 (25%) intimacy Lv.2 of character 1 coin 1280"), std::string::npos) << text;
+  EXPECT_NE(text.find("coin 1200\n"), std::string::npos) << "the purchase";
+  EXPECT_NE(text.find("drawer RightDrawer: right close"), std::string::npos);
+  EXPECT_NE(text.find("* 0 Banner/banner_01 (WebView news/welcome.html)"), std::string::npos);
+  EXPECT_NE(text.find("error: status: exp takes one number"), std::string::npos);
+  EXPECT_NE(text.find("error: status: unknown key level"), std::string::npos);
+  EXPECT_NE(text.find("error: reward: three numbers"), std::string::npos);
+  EXPECT_EQ(driver.errors(), 3);
+}
+
 TEST(CommandLine, SplitsWordsAndKeepsQuotedSpaces) {
   EXPECT_EQ(SplitCommandLine("type Name \"ぬくりん さん\"  x"),
             (std::vector<std::string>{"type", "Name", "ぬくりん さん", "x"}));

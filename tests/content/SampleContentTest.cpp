@@ -22,6 +22,11 @@
 #include "foundation/master/VoiceMasterComponent.h"
 #include "platform/assets/BuiltinResources.h"
 #include "tests/support/Stepping.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/core/Log.h"
+#include "platform/device/UrlOpener.h"
+#include "ui/banner/BannerScroll.h"
+#include "ui/banner/OpenWebPage.h"
 #include "ui/navigation/NavigationBarManager.h"
 
 namespace nk {
@@ -196,6 +201,19 @@ TEST_F(SampleContent, VoicesNameFilesThatShip) {
     for (std::sregex_iterator it(line.value.begin(), line.value.end(), storage), end; it != end; ++it)
       EXPECT_TRUE(resources.Exists("Sound/Voice/" + (*it)[1].str())) << line.key;
   for (int c = 1; c <= 5; ++c) EXPECT_TRUE(manager->HomeVoiceText().Get()->ContainsKey("bath_top4_" + std::to_string(c)));
+}
+
+TEST_F(SampleContent, BannersReadAndHaveTheirPicturesInTheCatalog) {
+  const auto& rows = manager->BannerTableComponent().Get()->list;
+  ASSERT_GE(rows.size(), 2u) << "the home's strip turns";
+  LogCapture log;
+  const auto shown = BannerScroll::ShownRows(rows, "2027-06-01 12:00:00", "Home");
+  EXPECT_EQ(shown.size(), rows.size()) << log.Text();
+  for (const auto& row : rows) {
+    EXPECT_TRUE(AssetCatalog::Of(app.engine()).Exists(row.image_id)) << row.image_id;
+    EXPECT_TRUE(row.display == OpenWebPage::kWebView || row.display == OpenWebPage::kBrowser) << row.image_id;
+    if (row.display == OpenWebPage::kBrowser) EXPECT_TRUE(IsWebAddress(row.url)) << row.url;
+  }
 }
 
 TEST_F(SampleContent, WeatherAreasHaveNames) {

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "foundation/assets/DownloadLabels.h"
+#include "foundation/master/BannerTable.h"
+#include "foundation/master/CsvTableReader.h"
 #include "foundation/master/Encryption.h"
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
@@ -62,6 +64,39 @@ bool ContentPacker::Fail(const fs::path& file, const std::string& reason) {
   return false;
 }
 
+void ContentPacker::PackPictures(AssetCatalogFile& catalog, std::set<std::string>& published) {
+  std::error_code ec;
+  for (const auto& file : fs::recursive_directory_iterator(options_.pictures, ec)) {
+    if (!file.is_regular_file() || file.path().extension() != ".png") continue;
+    const fs::path rel = fs::relative(file.path(), options_.pictures);
+    std::string address = rel.generic_string();
+    address.resize(address.size() - 4);
+    try {
+      const std::string bytes = ReadFile(file.path());
+      AssetEntry entry{address, "pictures/" + rel.generic_string(),
+                       {std::string(Constants::DownloadLabels::Default), "picture"},
+                       static_cast<std::int64_t>(bytes.size()), crypto::Sha256Hex(crypto::AsBytes(bytes))};
+      WriteFile(options_.out / "content" / entry.file, bytes.data(), bytes.size());
+      catalog.entries.push_back(std::move(entry));
+      published.insert(address);
+    } catch (const std::exception& e) {
+      Fail(file.path(), e.what());
+    }
+  }
+  if (ec) Fail(options_.pictures, "cannot be read: " + ec.message());
+}
+
+void ContentPacker::CheckBannerPictures(const std::set<std::string>& published) {
+  const fs::path source = options_.source / "master" / "BannerTable.csv";
+  try {
+    const auto banners = CsvTableReader::Read<BannerTable>(ReadFile(source));
+    for (const BannerTableData& row : banners->list)
+      if (!published.count(row.image_id)) Fail(source, "the banner picture \"" + row.image_id + "\" is not drawn");
+  } catch (const std::exception&) {
+    // The table's own check has reported it.
+  }
+}
+
 bool ContentPacker::Run() {
   const Encryption cipher(options_.key, options_.iv);
   const fs::path masterFolder = options_.source / "master";
@@ -100,6 +135,12 @@ bool ContentPacker::Run() {
   models.Run([this](const fs::path& relative, std::span<const std::uint8_t> bytes) {
     WriteFile(options_.out / relative, bytes.data(), bytes.size());
   }, catalog.entries);
+
+  if (!options_.pictures.empty()) {
+    std::set<std::string> published;
+    PackPictures(catalog, published);
+    CheckBannerPictures(published);
+  }
 
   if (failures_ > 0) return false;
   const std::string json = catalog.ToJson();

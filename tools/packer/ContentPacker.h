@@ -1,13 +1,19 @@
 // Packs the plain content sources into what the app reads: every master table is checked
 // with the app's own parser, encrypted with the data-file key and IV, and written under
 // <out>/content with the asset catalog (catalog.json); the text table goes to the built-in
-// resources (<out>/resources). The layered models are bundled as ModelPacker says. A table
-// or model the app would fail to load stops the packing with "<file>[:<line>]: error: <reason>".
+// resources (<out>/resources). The layered models are bundled as ModelPacker says. Pictures
+// of a folder given (the drawn banners, PNG) go into the catalog as they are, under their
+// path without ".png" as address ("Banner/banner_01"), and every banner row must name one
+// of them. A table or model the app would fail to load stops the packing with
+// "<file>[:<line>]: error: <reason>".
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
+#include <set>
 #include <string>
+
+#include "platform/assets/AssetCatalogFile.h"
 
 namespace nk::packer {
 
@@ -18,6 +24,7 @@ struct PackOptions {
   std::filesystem::path modelPictures;
   std::string key;               // the data-file key and IV, 16 characters each
   std::string iv;
+  std::filesystem::path pictures;  // optional: the PNG pictures to publish
 };
 
 class ContentPacker {
@@ -29,6 +36,9 @@ class ContentPacker {
 
  private:
   bool Fail(const std::filesystem::path& file, const std::string& reason);
+  // Publishes the pictures into the catalog; their addresses go to published.
+  void PackPictures(AssetCatalogFile& catalog, std::set<std::string>& published);
+  void CheckBannerPictures(const std::set<std::string>& published);
 
   PackOptions options_;
   std::ostream& errors_;

@@ -1,5 +1,5 @@
 // nk_packer: packs content/ into the build tree (see ContentPacker.h).
-//   nk_packer --source DIR --out DIR [--model-pictures DIR] [--settings FILE]
+//   nk_packer --source DIR --out DIR [--model-pictures DIR] [--pictures DIR] [--settings FILE]
 // The key and IV are the settings' (the defaults, or those of the settings file given).
 #include <iostream>
 #include <string>
@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
       options.out = argv[i + 1];
     } else if (arg == "--model-pictures") {
       options.modelPictures = argv[i + 1];
+    } else if (arg == "--pictures") {
+      options.pictures = argv[i + 1];
     } else if (arg == "--settings") {
       settingsFile = argv[i + 1];
     } else {
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     }
   }
   if (options.source.empty() || options.out.empty() || argc % 2 == 0) {
-    std::cerr << "usage: nk_packer --source DIR --out DIR [--model-pictures DIR] [--settings FILE]\n";
+    std::cerr << "usage: nk_packer --source DIR --out DIR [--model-pictures DIR] [--pictures DIR] [--settings FILE]\n";
     return 2;
   }
   try {

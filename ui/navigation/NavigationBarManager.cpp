@@ -23,8 +23,9 @@ void NavigationBarManager::Open() {
 }
 
 void NavigationBarManager::Open(std::string key) {
-  Open();
+  // The title first, so the label never shows the previous key as it turns on.
   ChangeTitle(std::move(key));
+  Open();
 }
 
 void NavigationBarManager::Hide() {

@@ -100,6 +100,33 @@ TEST_F(ContentPacker, ATableTheAppWouldRejectFailsWithFileAndLine) {
   }
 }
 
+TEST_F(ContentPacker, PublishesThePicturesTheBannersName) {
+  const fs::path pictures = work.path() / "pictures";
+  const std::string png = "\x89PNG fake but whole";
+  for (int i = 1; i <= 4; ++i) testing::WriteFile(pictures / "Banner" / ("banner_0" + std::to_string(i) + ".png"), png);
+  testing::WriteFile(pictures / "Banner" / "notes.txt", "not a picture");
+  PackRun run = Pack(source(), out(), "--pictures '" + pictures.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const AssetCatalogFile catalog = AssetCatalogFile::FromJson(ReadFileText(out() / "content" / "catalog.json"));
+  EXPECT_EQ(catalog.entries.size(), 14u + 4u);
+  const AssetEntry* banner = nullptr;
+  for (const AssetEntry& entry : catalog.entries)
+    if (entry.address == "Banner/banner_02") banner = &entry;
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->file, "pictures/Banner/banner_02.png");
+  EXPECT_TRUE(banner->HasLabel("default"));
+  EXPECT_EQ(ReadFileText(out() / "content" / banner->file), png) << "as it was drawn";
+  EXPECT_EQ(banner->sha256, crypto::Sha256Hex(crypto::AsBytes(png)));
+
+  fs::remove(pictures / "Banner" / "banner_03.png");
+  fs::remove_all(out());
+  run = Pack(source(), out(), "--pictures '" + pictures.string() + "'");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("BannerTable.csv: error: the banner picture \"Banner/banner_03\" is not drawn"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST_F(ContentPacker, UsesTheKeyOfASettingsFile) {
   const fs::path settings = work.path() / "settings.json";
   std::ofstream(settings) << R"({"data_key": "AnotherKey123456", "data_iv": "AnotherIv1234567"})";

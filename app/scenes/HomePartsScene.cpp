@@ -1,0 +1,184 @@
+#include <fmt/format.h>
+
+#include "app/App.h"
+#include "app/scenes/HomeKit.h"
+#include "app/scenes/SceneBuilders.h"
+#include "characters/EffTrustLevelUpAnim.h"
+#include "characters/LevelUpDisplay.h"
+#include "foundation/master/CharaIntimacyTableComponent.h"
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/UserExpTableComponent.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/canvas/Slider.h"
+#include "shop/CharaChange.h"
+#include "ui/widgets/BatteryCheck.h"
+#include "ui/widgets/GetDateTime.h"
+
+namespace nk {
+namespace {
+
+constexpr Color kInk{0.45f, 0.25f, 0.12f, 1};
+
+void SetHomeActive(Engine& engine, bool active) {
+  if (RepositoryManager* repositories = RepositoryManager::Of(engine))
+    repositories->userInformationRepository.isHomeActive = active;
+}
+
+// The demo's home: once the two ladders are there it shows the companion's status in the
+// header; it hides the title bar and closes the drawers.
+class PartsHomeMenu final : public Menu {
+ public:
+  Ref<SetHeaderState> header;
+  Ref<NavigationBarManager> bar;
+  Ref<MenuDrag> left, right;
+  Ref<CharaChange> selector;
+
+  Task<void> InitializeAsync() override {
+    if (DataTableManager* tables = DataTableManager::Of(engine())) {
+      co_await tables->UserExpTable().GetCoroutine([](UserExpTable&) {});
+      co_await tables->IntimacyTable().GetCoroutine([](CharaIntimacyTable&) {});
+    }
+    if (selector) selector->selectCharaID = selector->oldCharaID = UserStatusManager::Of(engine()).character_id;
+    if (header) header->InitializeHeader();
+  }
+  void Initialize() override {
+    if (bar) bar->Hide();
+    if (left) left->MenuReset();
+    if (right) right->MenuReset();
+    SetHomeActive(engine(), true);
+  }
+};
+
+// A feature screen under the title bar, with back to the home and help.
+class PartsFeatureMenu final : public Menu {
+ public:
+  Ref<NavigationBarManager> bar;
+
+  void Initialize() override {
+    SetHomeActive(engine(), false);
+    if (!bar) return;
+    bar->Open("pedometer");
+    bar->BackButton("HomePartsMenu", "SlideOut");
+    bar->HelpButton("pedometer", 1);
+  }
+};
+
+// What the help button hands over: the topic's title and the number of its pages.
+class PartsHelpDialog final : public UIDialog {
+ public:
+  Ref<Localize> topic;
+  Ref<Text> pages;
+
+ protected:
+  void OnInitialize(const Params& param) override {
+    if (topic) topic->UpdateKey(GetParamValue<std::string>(param, "key"));
+    if (pages) pages->SetText(fmt::format("この画面の使いかたを {} ページでご案内します。", GetParamValue<int>(param, "num")));
+  }
+};
+
+// A clock with the date and the battery, below the header on the right.
+void AddClock(RectTransform& parent) {
+  RectTransform& plate = RectTransform::CreateChild(parent.gameObject(), "Clock");
+  plate.anchoredPosition = {300, 650};
+  plate.sizeDelta = {420, 110};
+  Image& back = plate.gameObject().AddComponent<Image>();
+  back.SetColor(Color(1, 0.98f, 0.94f, 0.92f));
+  scenekit::SetPicture(back, scenekit::kPanelPicture);
+  auto& clock = plate.gameObject().AddComponent<GetDateTime>();
+  auto label = [&](const char* name, Vec2 at, int size, float width) -> Text& {
+    Text& text = scenekit::AddLabel(plate, name, "", at, size, width);
+    text.SetColor(kInk);
+    text.raycastTarget = false;
+    return text;
+  };
+  clock.dayText = &label("ClockDay", {-70, 22}, 30, 220);
+  clock.dayofweekText = &label("ClockWeekday", {62, 22}, 30, 80);
+  clock.timeText = &label("ClockTime", {-44, -24}, 40, 160);
+  RectTransform& battery = RectTransform::CreateChild(plate.gameObject(), "Battery");
+  battery.anchoredPosition = {110, -24};
+  battery.sizeDelta = {110, 30};
+  Image& track = battery.gameObject().AddComponent<Image>();
+  scenekit::SetPicture(track, scenekit::kGaugeBackPicture);
+  RectTransform& fill = RectTransform::CreateChild(battery.gameObject(), "Fill");
+  fill.StretchToParent();
+  Image& level = fill.gameObject().AddComponent<Image>();
+  scenekit::SetPicture(level, scenekit::kGaugeFillPicture);
+  level.SetColor(Color(0.45f, 0.78f, 0.5f, 1));
+  Slider& gauge = battery.gameObject().AddComponent<Slider>();
+  gauge.fillRect = &fill;
+  gauge.SetInteractable(false);
+  plate.gameObject().AddComponent<BatteryCheck>().slider = &gauge;
+}
+
+void AddHelpDialog(UIDialogManager& dialogs) {
+  auto& help = scenekit::AddDialog<PartsHelpDialog>(dialogs, std::string(NavigationBarManager::kHelpDialog),
+                                                    {scenekit::kDialogWidth, 600});
+  Text& title = scenekit::AddDialogText(help, "Title", "", {0, 170}, {scenekit::kDialogTextWidth, 90}, 52);
+  help.topic = &title.gameObject().AddComponent<Localize>();
+  help.pages = &scenekit::AddDialogText(help, "Message", "", {0, 20}, {scenekit::kDialogTextWidth, 160});
+  scenekit::AddDialogButton(help, "MenuHelpDialogOK", "OK", {0, -190}, [&dialogs] { dialogs.Close(); });
+}
+
+}  // namespace
+
+// The parts of the home scene in one place: the status header counting rewards up, the
+// side drawers, the banner strip and the clock on a home menu; a feature menu under the
+// title bar with back and help.
+void BuildHomePartsScene(App& /*app*/, Scene& scene) {
+  scenekit::CreateInitializer(scene);
+  RectTransform& canvas = scenekit::CreateScreen(scene, scenekit::kHomeBackdropPicture);
+  MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, "HomePartsMenu");
+
+  auto& home = scenekit::AddMenu<PartsHomeMenu>(manager, canvas, "HomePartsMenu");
+  RectTransform& panel = scenekit::AddSlidingPanel(home, "Panel", {0, 0}, {1080, 1920});
+  AddClock(panel);
+  scenekit::AddCaption(panel, "ぬくりんのおうち", {0, 420});
+  Button& reward = scenekit::AddButton(panel, "RewardButton", "ごほうびを受け取る", {0, 120}, {620, 150});
+  Button& feature = scenekit::AddButton(panel, "FeatureButton", "歩数計をひらく", {0, -80}, {620, 150});
+  scenekit::AddBannerStrip(panel, "Home", {0, -640});
+  scenekit::Drawers drawers =
+      scenekit::AddDrawers(*RectTransform::Find(home.gameObject()), nullptr,
+                           {"天気", "歩数計", "今日の占い", "やること", "カレンダー"}, {"お知らせ", "プロフィール", "設定", "ヘルプ", "サポート"});
+
+  auto& other = scenekit::AddMenu<PartsFeatureMenu>(manager, canvas, "HomePartsFeature");
+  RectTransform& body = scenekit::AddSlidingPanel(other, "Panel", {0, -120}, {900, 560});
+  Image& frame = body.gameObject().AddComponent<Image>();
+  frame.SetColor(scenekit::kDialogColour);
+  scenekit::SetPicture(frame, scenekit::kPanelPicture);
+  Text& note = scenekit::AddLabel(body, "Note", "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。",
+                                  {0, 0}, 44, 900 - 2 * scenekit::kTextMargin);
+  note.rectTransform().sizeDelta.y = 360;
+  note.SetColor(scenekit::kTextColour);
+
+  // Above the menus: the header and the title bar, and the selector and level-up parts
+  // the header reads.
+  SetHeaderState& header = scenekit::AddStatusHeader(canvas);
+  NavigationBarManager& bar = scenekit::AddNavigationBar(canvas);
+  GameObject& parts = scene.CreateObject("CharacterParts");
+  header.charaChange = &parts.AddComponent<CharaChange>();
+  header.levelUpDisplay = &parts.AddComponent<LevelUpDisplay>();
+  header.EFFTrustAnim = &parts.AddComponent<EffTrustLevelUpAnim>();
+
+  home.header = &header;
+  home.bar = &bar;
+  home.left = &drawers.left;
+  home.right = &drawers.right;
+  home.selector = parts.GetComponent<CharaChange>();
+  other.bar = &bar;
+
+  SetHeaderState* counted = &header;
+  reward.onClick.AddListener(WhileAlive(counted, [counted] {
+    counted->IntimacyExpUpdate(5);
+    counted->UserExpUpdate(40);
+    counted->GetCoin(120);
+  }));
+  MenuManager* menus = &manager;
+  feature.onClick.AddListener(WhileAlive(menus, [menus] { menus->Transition("HomePartsFeature", "SlideOut"); }));
+
+  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
+  scenekit::AddGenericDialogs(dialogs);
+  AddHelpDialog(dialogs);
+}
+
+}  // namespace nk
