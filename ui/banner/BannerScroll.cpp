@@ -11,7 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/text/DateTimeFormat.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/Tween.h"
+#include "ui/widgets/AnchorTween.h"
 #include "ui/banner/LongPressScroll.h"
 #include "ui/banner/OpenWebPage.h"
 
@@ -228,20 +229,14 @@ void BannerScroll::MoveStrip(float x, Move kind, std::function<void()> onEnd) {
   moving_ = kind;
   const Vec2 target(x, def_pos.y);
   Ref<RectTransform> moved(&Strip());
-  Tween& tween = Tweens::To<Vec2>(
-                     engine(), [moved] { return moved ? moved->anchoredPosition : Vec2(); },
-                     [moved](const Vec2& p) {
-                       if (moved) moved->anchoredPosition = p;
-                     },
-                     target, kMoveSeconds)
+  Tween& tween = MoveAnchored(Strip(), target, kMoveSeconds)
                      .SetEase(Ease::InSine)
-                     .SetTarget(this)
-                     .OnComplete([this, moved, target, onEnd = std::move(onEnd)] {
+                     .OnComplete(WhileAlive(this, [this, moved, target, onEnd = std::move(onEnd)] {
                        moving_ = Move::None;
                        if (longPressScroll) longPressScroll->StopMovement();
                        if (moved) moved->anchoredPosition = target;
                        if (onEnd) onEnd();
-                     });
+                     }));
   move_ = tween.weak_from_this();
 }
 

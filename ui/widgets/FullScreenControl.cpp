@@ -6,7 +6,7 @@
 
 #include "platform/canvas/RectTransform.h"
 #include "platform/input/InputSystem.h"
-#include "platform/tween/Tweens.h"
+#include "ui/widgets/AnchorTween.h"
 
 namespace nk {
 
@@ -42,15 +42,8 @@ void FullScreenControl::Slide(FullScreen& part, Vec2 position, bool in) {
   RectTransform* rect = RectTransform::Find(part.gameObject());
   if (!rect) return;
   if (auto running = part.tween_.lock()) running->Kill();
-  Ref<RectTransform> target(rect);
-  Tween& tween = Tweens::To<Vec2>(
-                     engine(), [target] { return target ? target->anchoredPosition : Vec2(); },
-                     [target](const Vec2& p) {
-                       if (target) target->anchoredPosition = p;
-                     },
-                     position, kSlideSeconds)
+  Tween& tween = MoveAnchored(*rect, position, kSlideSeconds)
                      .SetEase(Ease::OutCubic)
-                     .SetTarget(rect)
                      .OnComplete(WhileAlive(this, [this, in] {
                        if (in) {
                          slideIn = false;
