@@ -12,10 +12,11 @@ namespace nk {
 std::shared_ptr<const AnimatorController> StateGlow::OpenController(float seconds) {
   auto controller = std::make_shared<AnimatorController>();
   controller->defaultState = "Idle";
-  controller->parameters = {{"Open", AnimatorParameterType::Trigger, 0}};
-  controller->states = {{"Idle", 1, true, 1, {}}, {"Open", seconds, false, 1, {}}};
-  controller->transitions = {{"*", "Open", {{"Open", AnimatorConditionMode::If, 0}}, std::nullopt},
-                             {"Open", "Idle", {}, 1.0f}};
+  controller->parameters = {{.name = "Open", .type = AnimatorParameterType::Trigger}};
+  controller->states = {{.name = "Idle", .length = 1, .loop = true}, {.name = "Open", .length = seconds}};
+  controller->transitions = {
+      {.from = "*", .to = "Open", .conditions = {{.parameter = "Open", .mode = AnimatorConditionMode::If}}},
+      {.from = "Open", .to = "Idle", .exitTime = 1.0f}};
   controller->Validate();
   return controller;
 }

@@ -108,7 +108,7 @@ TEST_F(ContentPacker, PublishesThePicturesTheBannersName) {
   PackRun run = Pack(source(), out(), "--pictures '" + pictures.string() + "'");
   ASSERT_EQ(run.status, 0) << run.output;
   const AssetCatalogFile catalog = AssetCatalogFile::FromJson(ReadFileText(out() / "content" / "catalog.json"));
-  EXPECT_EQ(catalog.entries.size(), 14u + 4u);
+  EXPECT_EQ(catalog.entries.size(), 15u + 4u) << "the tables and the four pictures";
   const AssetEntry* banner = nullptr;
   for (const AssetEntry& entry : catalog.entries)
     if (entry.address == "Banner/banner_02") banner = &entry;
