@@ -1,0 +1,263 @@
+#include "alarm_sleep/AlarmManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/Encryption.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/settings/SettingsService.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Now.h"
+#include "platform/device/NotificationBridge.h"
+#include "platform/text/DateTimeFormat.h"
+#include "tests/support/TempFolder.h"
+
+namespace nk {
+namespace {
+
+using Ints = std::vector<std::int32_t>;
+
+JavaValue S(std::string text) { return text; }
+
+JavaCall Plugin(const char* method, std::vector<JavaValue> args) {
+  return JavaCall{"jp.co.brannik.plugin.LocalNotificationController", method, std::move(args)};
+}
+
+// The text table of companion 2: every event but Halloween.
+constexpr const char* kTexts =
+    "key,value\r\n"
+    "push_notification_alarm,アラームの時間です \r\n"
+    "push_notification_wakeup,おはよう！起きる時間だよ \r\n"
+    "push_notification_new_year_2,あけましておめでとう\r\n"
+    "push_notification_valentine_2,チョコ、用意したよ\r\n"
+    "push_notification_white_day_2,お返し、ありがとう\r\n"
+    "push_notification_april_fool_2,今日はうそをついてもいい日\r\n"
+    "push_notification_christmas_2,メリークリスマス\r\n"
+    "push_notification_year_end_2,今年もありがとう\r\n"
+    "push_notification_neglect_2,最近会えなくてさみしいな\r\n"
+    "push_notification_birthday_2,お誕生日おめでとう！\r\n";
+
+class AlarmManagerTest : public ::testing::Test {
+ protected:
+  AlarmManagerTest() {
+    SettingsService::Of(engine).settings.dataFolder = folder.path().string();
+    Scene& scene = engine.scenes().active();
+    repositories = &scene.CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
+    const std::vector<std::uint8_t> file = Encryption::Of(engine).EncryptStringToBytes(kTexts);
+    DataTableManager::Create(scene, [file] { return file; });
+    manager = &scene.CreateObject("AlarmManager").AddComponent<AlarmManager>();
+    engine.Step(1.0 / 60);
+    UserStatusManager::Of(engine).character_id = 2;
+    SetServerNow(DateTime(2026, 2, 14, 11, 0, 0));
+    recorder().Clear();
+  }
+
+  // The server's now, as a log-in at that moment would set it.
+  void SetServerNow(DateTime now) {
+    UserInformationRepository& user = repositories->userInformationRepository;
+    user.serverLoginTime = now;
+    user.localLoginTime = LocalNow(engine.clock());
+  }
+  RecordingNotificationBridge& recorder() { return *NotificationBridge::Of(engine).recorder(); }
+  const std::vector<JavaCall>& calls() { return recorder().calls(); }
+  UserInformationRepository& user() { return repositories->userInformationRepository; }
+  AlarmManager::AlarmCallTime& slot(int i) { return AlarmManager::alarmCallTimes(engine)[static_cast<std::size_t>(i)]; }
+
+  testing::TempFolder folder;
+  Engine engine;
+  RepositoryManager* repositories = nullptr;
+  AlarmManager* manager = nullptr;
+};
+
+TEST_F(AlarmManagerTest, SlotIdsRunFrom310000To350000) {
+  const std::vector<std::string> ids = {AlarmManager::SlotId(0), AlarmManager::SlotId(1), AlarmManager::SlotId(2),
+                                        AlarmManager::SlotId(3), AlarmManager::SlotId(4)};
+  EXPECT_EQ(ids, (std::vector<std::string>{"310000", "320000", "330000", "340000", "350000"}));
+}
+
+TEST_F(AlarmManagerTest, SetNotificationArmsTheActiveSlotsWhoseMomentIsAhead) {
+  // Slot 0: a one-shot alarm at 7:5 tomorrow, with a snooze; slot 1 off; slot 2 a wake-up
+  // alarm on Monday and Friday at 12:30 today; slot 3 on, but its moment has passed.
+  slot(0) = {.isActive = 1, .time = "7:5", .isSnooze = 1, .snoozeInterval = 10};
+  user().alarmTimes[0] = DateTime(2026, 2, 15, 7, 5, 0);
+  slot(1) = {.isActive = 0, .time = "8:00"};
+  user().alarmTimes[1] = DateTime(2026, 2, 15, 8, 0, 0);
+  slot(2) = {.isActive = 1, .time = "12:30", .isday = 1, .isWakeup = 1, .monday = 1, .friday = 1};
+  user().alarmTimes[2] = DateTime(2026, 2, 14, 12, 30, 0);
+  slot(3) = {.isActive = 1, .time = "9:00"};
+  user().alarmTimes[3] = DateTime(2026, 2, 14, 9, 0, 0);
+
+  manager->SetNotification();
+
+  // The span always points at today's time of day: 7:05 today is 3 h 55 min ago.
+  const std::vector<JavaCall> expected = {
+      Plugin("SetAlarm_Server", {S("310000"), S("アラームの時間です 7:05"), false, -3, -55, 0, S("alarm"), 10}),
+      Plugin("SetAlarmRepeat_Server", {S("330000"), Ints{0, 1, 0, 0, 0, 1, 0}, S("おはよう！起きる時間だよ 12:30"), true,
+                                       7, 1, 30, 0, S("alarm"), 0}),
+  };
+  EXPECT_EQ(calls(), expected);
+  ASSERT_TRUE(repositories->cacheRepository.alarmBody);
+  EXPECT_EQ(*repositories->cacheRepository.alarmBody,
+            (std::vector<std::string>{"アラームの時間です 7:05", "", "おはよう！起きる時間だよ 12:30", "", ""}));
+
+  // The texts are saved, so that a later launch can cancel under them.
+  repositories->cacheRepository.alarmBody.reset();
+  repositories->LoadCache();
+  ASSERT_TRUE(repositories->cacheRepository.alarmBody);
+  EXPECT_EQ((*repositories->cacheRepository.alarmBody)[2], "おはよう！起きる時間だよ 12:30");
+}
+
+TEST_F(AlarmManagerTest, ASlotWithoutATimeOfDayIsNotArmed) {
+  for (const char* time : {"", "7", "25:00", "7:60", "a:b", "7:05:00"}) {
+    slot(0) = {.isActive = 1, .time = time};
+    user().alarmTimes[0] = DateTime(2026, 2, 15, 7, 5, 0);
+    manager->SetNotification();
+    EXPECT_TRUE(calls().empty()) << time;
+  }
+}
+
+TEST_F(AlarmManagerTest, CancelSlotNamesTheTextTheSlotWasArmedWith) {
+  // No texts kept at all (a new phone after a take-over), fewer than five, and all five.
+  manager->CancelSlot(4);
+  repositories->cacheRepository.alarmBody = std::vector<std::string>{"a"};
+  manager->CancelSlot(3);
+  manager->CancelSlot(0);
+  repositories->cacheRepository.alarmBody = std::vector<std::string>{"", "", "", "", "起きて 6:30"};
+  manager->CancelSlot(4);
+  const std::vector<JavaCall> expected = {
+      Plugin("CancelAlarmAll", {S("350000"), S(""), S("alarm"), 5}),
+      Plugin("CancelAlarmAll", {S("340000"), S(""), S("alarm"), 5}),
+      Plugin("CancelAlarmAll", {S("310000"), S("a"), S("alarm"), 5}),
+      Plugin("CancelAlarmAll", {S("350000"), S("起きて 6:30"), S("alarm"), 5}),
+  };
+  EXPECT_EQ(calls(), expected);
+}
+
+TEST_F(AlarmManagerTest, CancelActiveSlotsCancelsOnlySwitchedOnSlots) {
+  slot(1).isActive = 1;
+  slot(4).isActive = 2;
+  manager->CancelActiveSlots();
+  ASSERT_EQ(calls().size(), 2u);
+  EXPECT_EQ(std::get<std::string>(calls()[0].args[0]), "320000");
+  EXPECT_EQ(std::get<std::string>(calls()[1].args[0]), "350000");
+  EXPECT_TRUE(manager->IsSlotActive(1));
+  EXPECT_FALSE(manager->IsSlotActive(0));
+  EXPECT_FALSE(manager->IsSlotActive(5));
+}
+
+TEST_F(AlarmManagerTest, EventDatesFallInThisYearOrTheNext) {
+  struct Case {
+    DateTime now;
+    const char* eventday;
+    std::vector<int> dayHourMinuteSecond;
+  };
+  const std::vector<Case> cases = {
+      {DateTime(2026, 2, 14, 11, 0, 0), "2:14:12:00:00", {0, 1, 0, 0}},
+      // Past this year: 14 February 2027 at 12:00.
+      {DateTime(2026, 2, 14, 13, 0, 0), "2:14:12:00:00", {364, 23, 0, 0}},
+      {DateTime(2026, 1, 1, 9, 0, 0), "1:1:10:00:00", {0, 1, 0, 0}},
+      {DateTime(2026, 1, 1, 10, 0, 0), "1:1:10:00:00", {0, 0, 0, 0}},
+      {DateTime(2026, 1, 1, 10, 0, 1), "1:1:10:00:00", {364, 23, 59, 59}},
+      // 29 February falls on the 28th in 2026, and on the 29th in the leap year 2028.
+      {DateTime(2026, 2, 1, 0, 0, 0), "2:29:00:00:00", {27, 0, 0, 0}},
+      {DateTime(2028, 2, 1, 0, 0, 0), "2:29:00:00:00", {28, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    recorder().Clear();
+    SetServerNow(c.now);
+    manager->CreateEventNotification(c.eventday, "214120000", "body");
+    ASSERT_EQ(calls().size(), 1u) << c.eventday;
+    const auto& d = c.dayHourMinuteSecond;
+    EXPECT_EQ(calls()[0], Plugin("AddTime", {S("214120000"), S("body"), 0, d[0], d[1], d[2], d[3], S("alarm")}))
+        << ToString(c.now);
+  }
+}
+
+TEST_F(AlarmManagerTest, AnEventDateThatDoesNotReadSchedulesNothing) {
+  for (const char* day : {"", "2:14", "2:14:12:00", "13:1:00:00:00", "4:31:00:00:00", "2:14:24:00:00", "a:b:c:d:e"}) {
+    manager->CreateEventNotification(day, "1", "body");
+    EXPECT_TRUE(calls().empty()) << day;
+  }
+}
+
+TEST_F(AlarmManagerTest, EventnotificationSchedulesEveryEventTheTextTableHasForTheCompanion) {
+  UserStatusManager::Of(engine).birthday_month = 6;
+  UserStatusManager::Of(engine).birthday_day = 3;
+  manager->Eventnotification();
+  std::vector<std::string> ids;
+  for (const JavaCall& call : calls()) {
+    EXPECT_EQ(call.method, "AddTime");
+    ids.push_back(std::get<std::string>(call.args[0]));
+  }
+  // No Halloween row for companion 2.
+  EXPECT_EQ(ids, (std::vector<std::string>{"11100000", "214120000", "314150000", "4190000", "1224200000",
+                                           "1231210000", "7000000", "11000000"}));
+  EXPECT_EQ(calls()[6], Plugin("AddTime", {S("7000000"), S("最近会えなくてさみしいな"), 0, 7, 0, 0, 0, S("alarm")}));
+  // 3 June at 00:00 from 14 February 11:00.
+  EXPECT_EQ(calls()[7], Plugin("AddTime", {S("11000000"), S("お誕生日おめでとう！"), 0, 108, 13, 0, 0, S("alarm")}));
+
+  recorder().Clear();
+  UserStatusManager::Of(engine).birthday_day = 0;
+  manager->Eventnotification();
+  EXPECT_EQ(calls().size(), 7u) << "no birthday without a whole birthday";
+}
+
+TEST_F(AlarmManagerTest, DeleatEventNotificationCancelsUnderTheTexts) {
+  manager->DeleatEventNotification();
+  EXPECT_EQ(calls().size(), 7u) << "six seasonal events and the reminder; no birthday is set";
+  EXPECT_EQ(calls()[0], Plugin("CancelNotification", {S("11100000"), S("あけましておめでとう"), S("alarm")}));
+  EXPECT_EQ(calls()[6], Plugin("CancelNotification", {S("7000000"), S("最近会えなくてさみしいな"), S("alarm")}));
+
+  recorder().Clear();
+  UserStatusManager::Of(engine).birthday_month = 6;
+  UserStatusManager::Of(engine).birthday_day = 3;
+  manager->DeleatEventNotification();
+  ASSERT_EQ(calls().size(), 8u);
+  EXPECT_EQ(calls()[7], Plugin("CancelNotification", {S("11000000"), S("お誕生日おめでとう！"), S("alarm")}));
+}
+
+// The birthday greeting follows the settings' switches like every event notification: a
+// birthday set with the event switch off (or all notifications off) schedules nothing,
+// also when the app then leaves the screen.
+TEST_F(AlarmManagerTest, TheBirthdayFollowsTheAllAndTheEventSwitch) {
+  UserStatusManager::Of(engine).birthday_month = 6;
+  UserStatusManager::Of(engine).birthday_day = 3;
+  user().progress = TutorialProgress::FirstStart;
+  struct Case {
+    int all, event;
+    bool scheduled;
+  };
+  for (const Case c : {Case{1, 1, true}, Case{1, 0, false}, Case{0, 1, false}, Case{0, 0, false}}) {
+    recorder().Clear();
+    user().allNotification = c.all;
+    user().messageNotificaiton = c.event;
+    manager->BirthdayNotification();
+    const bool birthday = calls().size() == 1 && std::get<std::string>(calls()[0].args[0]) == "11000000";
+    EXPECT_EQ(birthday, c.scheduled) << "all " << c.all << " event " << c.event;
+
+    recorder().Clear();
+    engine.SetFocused(false);
+    EXPECT_EQ(!calls().empty(), c.scheduled) << "focus lost, all " << c.all << " event " << c.event;
+  }
+}
+
+TEST_F(AlarmManagerTest, TheFocusHookActsOnlyAtTheLastTutorialStep) {
+  user().progress = TutorialProgress::HomeTutorial;
+  engine.SetFocused(false);
+  engine.SetFocused(true);
+  EXPECT_TRUE(calls().empty());
+
+  user().progress = TutorialProgress::FirstStart;
+  engine.SetFocused(true);
+  EXPECT_EQ(calls(), (std::vector<JavaCall>{Plugin("NotificationViewCancelAll", {})}));
+  recorder().Clear();
+  engine.SetFocused(false);
+  EXPECT_EQ(calls().size(), 7u);
+}
+
+}  // namespace
+}  // namespace nk
