@@ -339,13 +339,18 @@ void SetHeaderState::CheckUserLevel() {
 void SetHeaderState::RaiseUserLevel() {
   levelUpPending_ = false;
   UserStatusManager& status = Status();
+  UserInformationRepository* info = Info();
+  if (nextExp <= 0 || status.exp < nextExp) {
+    // The level was computed afresh meanwhile (GetUserLevel): nothing is left to raise.
+    if (info) info->isUserLevelUpAnim = false;
+    return;
+  }
   userLevel = std::min(userLevel + 1, PLAYER_LEVEL_MAX);
   status.lv = userLevel;
   nextExp = NextExpOf(userLevel);
   oldNextExp = NextExpOf(userLevel - 1);
   ShowExp(status.exp);
   expSliderVolume = 0;
-  UserInformationRepository* info = Info();
   if (EFFTrustAnim && EFFTrustAnim->IsAnim()) {
     Log::Info("SetHeaderState: user level {} while the intimacy panel shows: no shop release", userLevel);
     if (info) info->isUserLevelUpAnim = false;

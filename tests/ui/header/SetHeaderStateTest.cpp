@@ -14,6 +14,7 @@
 #include "tests/foundation/persist/SaveFolder.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/MasterTables.h"
+#include "tests/support/Stepping.h"
 
 namespace nk {
 namespace {
@@ -200,6 +201,19 @@ TEST_F(HeaderFixture, AGainOverSeveralThresholdsRaisesEachLevelOnceInOrder) {
   EXPECT_EQ(status.lv, 4);
   EXPECT_EQ(release.levels, (std::vector<int>{2, 3, 4})) << "one release check per level, none repeated";
   EXPECT_EQ(Shown(header.nextEXPText), "45%");  // (490 - 400) / (600 - 400)
+  EXPECT_FALSE(info.isUserLevelUpAnim);
+}
+
+TEST_F(HeaderFixture, ALevelComputedAfreshDuringTheDelayIsNotRaisedAgain) {
+  status.exp = 90;
+  header.InitializeHeader();
+  header.UserExpUpdate(20);
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return info.isUserLevelUpAnim; }, 20));
+  header.GetUserLevel();  // a change of companion within the ten frames
+  EXPECT_EQ(header.userLevel, 2);
+  Frames(20);
+  EXPECT_EQ(header.userLevel, 2);
+  EXPECT_EQ(status.lv, 2);
   EXPECT_FALSE(info.isUserLevelUpAnim);
 }
 
