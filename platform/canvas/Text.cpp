@@ -27,7 +27,9 @@ TextStyle Text::Style() const {
           verticalOverflow_};
 }
 
-Vec2 Text::PreferredSize() { return Typesetter::Of(engine()).Layout(CodeUnits(), Style(), rectTransform().rect()).size; }
+Vec2 Text::PreferredSize() { return PreferredLayout().size; }
+
+TextLayout Text::PreferredLayout() { return Typesetter::Of(engine()).Layout(CodeUnits(), Style(), rectTransform().rect()); }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
   const std::u16string units = CodeUnits();

@@ -43,6 +43,8 @@ class Text : public Cloneable<Text, Graphic> {
   std::u16string CodeUnits() const;
   // The laid-out size of the text in its rectangle at its font size, before any modifier.
   Vec2 PreferredSize();
+  // The whole layout behind PreferredSize: the size and the line count.
+  TextLayout PreferredLayout();
 
   std::string Describe() const override;
 
