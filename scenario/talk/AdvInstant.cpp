@@ -1,0 +1,533 @@
+#include "scenario/talk/AdvInstant.h"
+
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "scenario/script/AdvDefine.h"
+#include "scenario/script/AdvScpCmdTable.h"
+
+namespace nk {
+
+using Result = AdvInstant::AdvScpPhaseList;
+
+// The talk box's phases. Each is stepped by AdvInstant::Update; a new phase set during a
+// step runs from the next frame.
+class AdvInstant::AdvInit final : public Phase {
+ public:
+  using Phase::Phase;
+  void InitData() override {}
+  void MainUpdate() override;
+};
+
+class AdvInstant::AdvEnd final : public Phase {
+ public:
+  explicit AdvEnd(AdvInstant& owner) : Phase(owner) { owner.isAdvPlay = false; }
+  void InitData() override {}
+  void MainUpdate() override {}
+};
+
+class AdvInstant::AdvWait final : public Phase {
+ public:
+  using Phase::Phase;
+  void InitData() override { _cls.ClearPage(); }
+  void MainUpdate() override;
+};
+
+class AdvInstant::AdvProc final : public Phase {
+ public:
+  using Phase::Phase;
+  void InitData() override;
+  void MainUpdate() override;
+
+ private:
+  bool AutoTurn();
+  void Dispatch(Result result);
+};
+
+// The file change of the story player; a talk never asks for a next file, so it is never
+// entered.
+class AdvInstant::AdvClear final : public Phase {
+ public:
+  using Phase::Phase;
+  void InitData() override;
+  void MainUpdate() override;
+};
+
+void AdvInstant::AdvInit::MainUpdate() {
+  if (_cls._bAdvInit) _cls.SetPhase(std::make_unique<AdvProc>(_cls));
+}
+
+void AdvInstant::AdvWait::MainUpdate() {
+  switch (_cls._scpPhase) {
+    case Result::PHASE_WAIT:
+      if (_cls.engine().time().time - _cls._waitStartTime > _cls._waitSec) _cls._scpPhase = Result::PHASE_READ_TEXT;
+      return;
+    case Result::PHASE_MESSAGE_WAIT:
+    case Result::PHASE_BGM_WAIT:
+      _cls._scpPhase = Result::PHASE_READ_TEXT;
+      return;
+    case Result::PHASE_READ_TEXT:
+      _cls.SetPhase(std::make_unique<AdvProc>(_cls));
+      return;
+    case Result::PHASE_NONE:
+    case Result::PHASE_BG_WAIT:
+    case Result::PHASE_FADE_WAIT:
+    case Result::PHASE_JUMP_WAIT:
+      return;
+  }
+}
+
+void AdvInstant::AdvProc::InitData() {
+  _cls.ClearPage();
+  Dispatch(_cls.ReadCommand());
+}
+
+void AdvInstant::AdvProc::MainUpdate() {
+  AdvInstant& c = _cls;
+  const bool fade = c.Define().IS_ANIMATION_FADE;
+  c.SetIntervals();
+  if (c._msgText) c._msgText->TextUpdate();
+  if (c.Typing() || fade) {
+    c.HideWaitIcon();
+  } else {
+    c.ShowWaitIcon();
+  }
+  if (c._opeForward) {
+    if (c.Typing() && !fade) {
+      c._msgText->ForceDisp();
+      return;
+    }
+    c.TurnPage();
+  } else if (!AutoTurn()) {
+    return;
+  }
+  const Result result = c.ReadCommand();
+  if (result == Result::PHASE_NONE) c.HideWaitIcon(true);
+  Dispatch(result);
+}
+
+// The page turns by itself once talkAuto is set and everything has finished: one frame to
+// let go of the finished voice, then ADV_WAIT_TIME.
+bool AdvInstant::AdvProc::AutoTurn() {
+  AdvInstant& c = _cls;
+  UserInformationRepository* user = c.UserInfo();
+  SoundManager* sound = c.Sound();
+  if (!user || !user->talkAuto) return false;
+  if ((sound && sound->IsVoice(c._voiceName)) || c.Typing() || c.Define().IS_ANIMATION_FADE ||
+      !c.splitVoiceList.empty())
+    return false;
+  if (!c._voiceName.empty()) {
+    c._voiceName.clear();
+    return false;
+  }
+  c._autoWait += c.engine().time().deltaTime;
+  if (c._autoWait < c.Define().ADV_WAIT_TIME) return false;
+  c._autoWait = 0;
+  user->talkAuto = false;
+  return true;
+}
+
+void AdvInstant::AdvProc::Dispatch(Result result) {
+  AdvInstant& c = _cls;
+  c._scpPhase = result;
+  if (result == Result::PHASE_NONE || c.isAdvTermination) {
+    c.SetPhase(std::make_unique<AdvEnd>(c));
+  } else if (result == Result::PHASE_WAIT) {
+    c.SetPhase(std::make_unique<AdvWait>(c));
+  }
+}
+
+void AdvInstant::AdvClear::InitData() {
+  _cls.ClearPage();
+  if (_cls._scpManager) _cls._scpManager->Clear();
+}
+
+void AdvInstant::AdvClear::MainUpdate() {
+  if (_cls._bAdvInit) _cls.SetPhase(std::make_unique<AdvProc>(_cls));
+}
+
+// The commands the talk box acts on; every other command is read and passed over.
+struct AdvInstant::ActionTable {
+  std::array<Action, AdvScpCmdTable::CMD_NUM> actions{};
+  constexpr ActionTable() {
+    using enum AdvScpCmdList;
+    Set(CMD_MESSAGE, &AdvInstant::CmdMessage);
+    Set(CMD_MSGNAME, &AdvInstant::CmdName);
+    Set(CMD_WAIT, &AdvInstant::CmdWait);
+    Set(CMD_PLAY_BGM, &AdvInstant::CmdPlayBgm);
+    Set(CMD_STOP_BGM, &AdvInstant::CmdStopBgm);
+    Set(CMD_PLAY_SE, &AdvInstant::CmdPlaySe);
+    Set(CMD_STOP_SE, &AdvInstant::CmdStopSe);
+    Set(CMD_PLAY_VOICE, &AdvInstant::CmdPlayVoice);
+    Set(CMD_STOP_VOICE, &AdvInstant::CmdStopVoice);
+    Set(CMD_TXT_WINDOW_CHANGE, &AdvInstant::CmdChangeWindow);
+    Set(CMD_TXT_SIZE_CHANGE, &AdvInstant::CmdTextSize);
+    Set(CMD_TXT_POS_CHANGE, &AdvInstant::CmdTextPos);
+    Set(CMD_MODEL_MOTIONCHANGE, &AdvInstant::CmdMotion);
+    Set(CMD_MODEL_EXPRESSION, &AdvInstant::CmdExpression);
+    Set(CMD_WINDOWCHANGE, &AdvInstant::CmdWindowChange);
+    Set(CMD_ANIMLOOP, &AdvInstant::CmdAnimLoop);
+    Set(CMD_SPLITVOICE, &AdvInstant::CmdSplitVoice);
+    Set(CMD_MODEL_CHEEK, &AdvInstant::CmdCheek);
+  }
+  constexpr void Set(AdvScpCmdList id, Action action) { actions[static_cast<std::size_t>(id)] = action; }
+};
+
+const AdvInstant::ActionTable& AdvInstant::Actions() {
+  static constexpr ActionTable table;
+  return table;
+}
+
+SoundManager* AdvInstant::Sound() const { return SoundManager::Instance(); }
+
+UserInformationRepository* AdvInstant::UserInfo() const {
+  RepositoryManager* repositories = RepositoryManager::Instance();
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
+AdvDefine& AdvInstant::Define() const { return AdvDefine::Of(engine()); }
+
+const char* AdvInstant::PhaseName() const {
+  if (dynamic_cast<const AdvInit*>(_advPhase.get())) return "AdvInit";
+  if (dynamic_cast<const AdvProc*>(_advPhase.get())) return "AdvProc";
+  if (dynamic_cast<const AdvWait*>(_advPhase.get())) return "AdvWait";
+  if (dynamic_cast<const AdvEnd*>(_advPhase.get())) return "AdvEnd";
+  if (dynamic_cast<const AdvClear*>(_advPhase.get())) return "AdvClear";
+  return "none";
+}
+
+void AdvInstant::EnsureLinked() {
+  if (linked_) return;
+  linked_ = true;
+  UseWindowSet(0);
+}
+
+void AdvInstant::UseWindowSet(int set) {
+  linked_ = true;
+  windowSetInUse_ = set;
+  const std::size_t i = static_cast<std::size_t>(set);
+  _msgText = displayMsgText[i];
+  _nameText = displayNameText[i];
+  _waitIcon = displayWaitIcon[i];
+  for (std::size_t s = 0; s < windowSet.size(); ++s)
+    if (windowSet[s]) windowSet[s]->SetActive(s == i);
+}
+
+void AdvInstant::SetIntervals() {
+  for (const Ref<AdvMsgText>& text : displayMsgText)
+    if (text) text->intervalForCharacterDisplay = kCharacterInterval;
+  if (_msgText) _msgText->intervalForCharacterDisplay = kCharacterInterval;
+}
+
+Task<void> AdvInstant::OnStart(std::string text) {
+  EnsureLinked();
+  _bAdvInit = false;
+  if (_waitIcon) waitIconBasePos = _waitIcon->anchoredPosition;
+  Define().IS_ANIMATION_FADE = false;
+  isAdvTermination = false;
+  isAdvPlay = true;
+  talkText = std::move(text);
+  SetIntervals();
+  Ref<AdvInstant> self(this);
+  co_await Play();
+  while (self && self->isAdvPlay) co_await NextFrame();
+}
+
+Task<void> AdvInstant::Play() {
+  Ref<AdvInstant> self(this);
+  _bAdvInit = false;
+  if (_msgText) _msgText->SetTextPosInit();
+  if (_nameWindow) _nameWindow->SetActive(false);
+  _scpManager = std::make_unique<AdvScriptManager>(&engine());
+  _opeForward = false;
+  _autoWait = 0;
+  co_await NextFrame();
+  if (!self) co_return;
+  if (SoundManager* sound = Sound()) sound->ReleaseSound();
+  _scpManager->Initialize();
+  _scpManager->SetTalkText(talkText);
+  _bAdvInit = true;
+  _advPhase = std::make_unique<AdvInit>(*this);
+  nextPhase_.reset();
+}
+
+void AdvInstant::Update() {
+  EnsureLinked();
+  if (_advPhase) {
+    _advPhase->Update();
+    if (nextPhase_) _advPhase = std::move(nextPhase_);
+  }
+  _opeForward = false;
+  ServeSplitVoices();
+  ApplyCheek();
+}
+
+void AdvInstant::OnDestroy() {
+  if (_scpManager) _scpManager->Release();
+}
+
+void AdvInstant::TolkSkipOnClick() {
+  if (!_msgText || !_msgText->gameObject().activeInHierarchy()) return;
+  _msgText->ForceDisp();
+  isAdvTermination = true;
+  _opeForward = true;
+}
+
+void AdvInstant::ClearPage() {
+  if (_nameText) _nameText->SetName({});
+  if (_msgText) _msgText->SetText({});
+  HideWaitIcon();
+  _anmCnt = 0;
+}
+
+void AdvInstant::ShowWaitIcon() {
+  if (!_waitIcon) return;
+  _waitIcon->gameObject().SetActive(true);
+  if (++_anmCnt > 60) _anmCnt = 0;
+  _waitIcon->anchoredPosition = waitIconBasePos - Vec2(0, static_cast<float>(_anmCnt) * 10 / 60);
+}
+
+void AdvInstant::HideWaitIcon(bool resetPosition) {
+  if (!_waitIcon) return;
+  _waitIcon->gameObject().SetActive(false);
+  if (resetPosition) _waitIcon->anchoredPosition = waitIconBasePos;
+}
+
+void AdvInstant::TurnPage() {
+  if (_msgText) _msgText->SetTextPosInit();
+  if (modelController) modelController->ModelExpressionChange(0);
+  UseWindowSet(0);
+  splitVoiceList.clear();
+  motionNumberList.clear();
+  expressionNumberList.clear();
+  animLoopList.clear();
+  setCheekList.clear();
+  playSplitVoice = false;
+  voicePlayStart = false;
+  if (modelController) {
+    modelController->SetEndMotion(0);
+    modelController->SetSplitVoicePlay(0);
+    modelController->MotionChange(1);
+    modelController->SetAnimationLoop(0);
+  }
+  talkEnd = true;
+  if (UserInformationRepository* user = UserInfo()) user->talkAuto = false;
+  if (SoundManager* sound = Sound()) sound->StopVoiceAll();
+}
+
+Result AdvInstant::ReadCommand() {
+  if (!_scpManager) return Result::PHASE_NONE;
+  for (int count = 0;; ++count) {
+    if (count == kMaxCommandsPerRead) {
+      Log::Error("Talk: {} commands without a page or a wait; the talk ends", kMaxCommandsPerRead);
+      isAdvTermination = true;
+      return Result::PHASE_NONE;
+    }
+    const AdvScpCmd cmd = _scpManager->ReadScriptCmd();
+    if (cmd.CmdID == AdvScpCmdList::CMD_NONE || isAdvTermination) return Result::PHASE_NONE;
+    const Action action = Actions().actions[static_cast<std::size_t>(cmd.CmdID)];
+    if (!action) continue;
+    const Result result = (this->*action)(cmd);
+    if (result != Result::PHASE_READ_TEXT) return result;
+  }
+}
+
+Result AdvInstant::CmdMessage(const AdvScpCmd& cmd) {
+  if (_nameWindow) _nameWindow->SetActive(_nameSetCheck);
+  if (!_nameSetCheck && _nameText) _nameText->SetName({});
+  _nameSetCheck = false;
+  if (_msgText) _msgText->SetText(cmd.TextUtf8(0));
+  return cmd.Number(0) == 1 ? Result::PHASE_MESSAGE_WAIT : Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdName(const AdvScpCmd& cmd) {
+  std::string name = cmd.TextUtf8(0);
+  if (const std::size_t paren = name.find('('); paren != std::string::npos) name.erase(paren);
+  if (_nameText && _nameText->nameText) _nameText->nameText->SetText(std::move(name));
+  _nameSetCheck = true;
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdWait(const AdvScpCmd& cmd) {
+  _waitSec = static_cast<float>(cmd.Number(0)) / 1000;
+  _waitStartTime = engine().time().time;
+  return Result::PHASE_WAIT;
+}
+
+Result AdvInstant::CmdPlayBgm(const AdvScpCmd& cmd) {
+  _bgmName = cmd.TextUtf8(0);
+  if (SoundManager* sound = Sound(); sound && !_bgmName.empty()) sound->PlayBgm(_bgmName, BgmOption::StopOthers, 0);
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdStopBgm(const AdvScpCmd&) {
+  if (SoundManager* sound = Sound()) sound->StopBgm(BgmStop::Now, 0);
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdPlaySe(const AdvScpCmd& cmd) {
+  // The talk box plays only effects marked loop=1, and plays them once.
+  SoundManager* sound = Sound();
+  if (cmd.Number(1) != 1 || !sound) return Result::PHASE_READ_TEXT;
+  if (!_seName.empty()) sound->StopSeAll();
+  _seName = cmd.TextUtf8(0);
+  if (!_seName.empty()) sound->PlaySe(_seName, 0, Looping::Off);
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdStopSe(const AdvScpCmd& cmd) {
+  if (SoundManager* sound = Sound(); sound && cmd.HasText(0)) sound->StopSeAll();
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdPlayVoice(const AdvScpCmd& cmd) {
+  _voiceName = cmd.TextUtf8(0);
+  if (SoundManager* sound = Sound()) {
+    sound->StopVoiceAll();
+    if (!_voiceName.empty()) sound->PlayVoice(_voiceName, 0);
+  }
+  if (modelController) modelController->SetLipSync();
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdStopVoice(const AdvScpCmd& cmd) {
+  if (SoundManager* sound = Sound(); sound && cmd.HasText(0)) sound->StopVoiceAll();
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdChangeWindow(const AdvScpCmd& cmd) {
+  if (!_textWindow) return Result::PHASE_READ_TEXT;
+  const bool alternative = cmd.Number(0) != 0;
+  AdvTextWindow::Enable(_textWindow->changeWidnow, alternative);
+  AdvTextWindow::Enable(_textWindow->normalWindow, !alternative);
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdTextSize(const AdvScpCmd& cmd) {
+  if (_msgText) _msgText->ChangeTxtSize(cmd.Number(0));
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdTextPos(const AdvScpCmd& cmd) {
+  if (_msgText) _msgText->ChangeTxtPos(cmd.Number(0));
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdMotion(const AdvScpCmd& cmd) {
+  if (modelController) modelController->MotionChange(cmd.Number(1));
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdExpression(const AdvScpCmd& cmd) {
+  if (modelController) modelController->ModelExpressionChange(cmd.Number(1) - 1);
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdWindowChange(const AdvScpCmd& cmd) {
+  const int window = cmd.Number(0);
+  if (window != 0 && window != 1) return Result::PHASE_READ_TEXT;
+  const std::size_t other = window == 1 ? 0 : 1;
+  UseWindowSet(window);
+  if (displayWaitIcon[other]) displayWaitIcon[other]->gameObject().SetActive(false);
+  if (window != 1) return Result::PHASE_READ_TEXT;
+  // A face outside the five companions leaves the picture as it is.
+  const int face = cmd.Number(1);
+  if (face < 1 || face > kFaceCount) {
+    Log::Warning("Talk: windowchange face {} is not one of 1 to {}; the face stays", face, kFaceCount);
+    return Result::PHASE_READ_TEXT;
+  }
+  if (faceIcon && faceIconSprite[static_cast<std::size_t>(face - 1)])
+    faceIcon->SetSprite(faceIconSprite[static_cast<std::size_t>(face - 1)]);
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdAnimLoop(const AdvScpCmd& cmd) {
+  if (modelController) modelController->SetAnimationLoop(cmd.Number(0));
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdCheek(const AdvScpCmd& cmd) {
+  if (modelController) modelController->SetCheekParameter(cmd.Number(1));
+  return Result::PHASE_READ_TEXT;
+}
+
+Result AdvInstant::CmdSplitVoice(const AdvScpCmd& cmd) {
+  const int layer = cmd.Number(0);
+  if (layer != oldCharaNumber) {
+    splitVoiceList.clear();
+    motionNumberList.clear();
+    expressionNumberList.clear();
+    animLoopList.clear();
+    setCheekList.clear();
+    if (SoundManager* sound = Sound()) sound->StopVoiceAll();
+  }
+  oldCharaNumber = layer;
+  splitVoiceList.push_back(cmd.TextUtf8(1));
+  motionNumberList.push_back(cmd.Number(2));
+  expressionNumberList.push_back(cmd.Number(3));
+  animLoopList.push_back(cmd.Number(4));
+  setCheekList.push_back(cmd.Number(5));
+  if (splitVoiceList.size() > 1) return Result::PHASE_READ_TEXT;
+  if (SoundManager* sound = Sound()) sound->StopVoiceAll();
+  playSplitVoice = false;
+  voicePlayStart = false;
+  PlaySplitHead(true);
+  playSplitVoice = true;
+  return Result::PHASE_READ_TEXT;
+}
+
+void AdvInstant::PlaySplitHead(bool first) {
+  Ref<AdvInstant> self(this);
+  if (SoundManager* sound = Sound()) sound->PlaySplitVoice(splitVoiceList.front(), [self] {
+      if (self) self->voicePlayStart = true;
+    });
+  if (!modelController) return;
+  const int motion = motionNumberList.front();
+  const int loop = animLoopList.front();
+  modelController->SetLipSync();
+  if (motion != 0) modelController->MotionChange(motion);
+  modelController->ModelExpressionChange(expressionNumberList.front() - 1);
+  modelController->SetAnimationLoop(loop);
+  if (!first) {
+    if (loop != 1) modelController->SetEndMotion(1);
+    return;
+  }
+  modelController->SetEndMotion(loop);
+  modelController->SetSplitVoicePlay(1);
+  modelController->SetCheekParameter(setCheekList.front());
+  if (loop == 0) modelController->SetEndMotion(1);
+}
+
+void AdvInstant::ServeSplitVoices() {
+  SoundManager* sound = Sound();
+  if (playSplitVoice && voicePlayStart && !splitVoiceList.empty() && !(sound && sound->IsVoice(splitVoiceList.front()))) {
+    voicePlayStart = false;
+    splitVoiceList.erase(splitVoiceList.begin());
+    motionNumberList.erase(motionNumberList.begin());
+    expressionNumberList.erase(expressionNumberList.begin());
+    animLoopList.erase(animLoopList.begin());
+    setCheekList.erase(setCheekList.begin());
+    if (!splitVoiceList.empty()) PlaySplitHead(false);
+  }
+  if (modelController) {
+    if (splitVoiceList.size() == 1 && motionNumberList.front() != 0) {
+      modelController->SetAnimationLoop(1);
+      modelController->SetSplitEndMotion();
+    } else if (splitVoiceList.size() > 1 && animLoopList.front() == 0) {
+      modelController->StartEndMotion();
+    }
+  }
+  if (splitVoiceList.empty()) playSplitVoice = false;
+}
+
+void AdvInstant::ApplyCheek() {
+  if (!modelController) return;
+  if (!setCheekList.empty()) modelController->SetCheekParameter(setCheekList.front());
+  if (talkEnd) {
+    modelController->SetCheekParameter(0);
+    talkEnd = false;
+  }
+}
+
+}  // namespace nk

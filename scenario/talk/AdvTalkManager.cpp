@@ -1,0 +1,24 @@
+#include "scenario/talk/AdvTalkManager.h"
+
+namespace nk {
+
+void AdvTalkManager::Start() {
+  if (talkWindow) talkWindow->SetActive(false);
+}
+
+Task<void> AdvTalkManager::TalkPlay(std::string text, std::function<void()> callback) {
+  Ref<AdvTalkManager> self(this);
+  if (talkWindow) talkWindow->SetActive(true);
+  if (Ref<AdvInstant> instant = advInstant) co_await instant->OnStart(std::move(text));
+  if (!self) co_return;
+  if (talkWindow) talkWindow->SetActive(false);
+  for (const Ref<Text>& text : talkText)
+    if (text) text->SetText({});
+  if (callback) callback();
+}
+
+void AdvTalkManager::Func_Colutin(std::string text, std::function<void()> callback) {
+  StartTask(TalkPlay(std::move(text), std::move(callback)), "AdvTalkManager.TalkPlay");
+}
+
+}  // namespace nk
