@@ -1,11 +1,8 @@
 #include "scenario/script/AdvDefine.h"
 
-#include "platform/core/Engine.h"
 #include "platform/text/CompositeFormat.h"
 
 namespace nk {
-
-AdvDefine& AdvDefine::Of(Engine& engine) { return engine.Service<AdvDefine>(); }
 
 void AdvDefine::SetAdvTypeId(std::string advId, int advIdType) {
   _advId = std::move(advId);

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Engine.h"
+
 namespace nk {
 
-class Engine;
-
-class AdvDefine {
+class AdvDefine : public PerEngine<AdvDefine> {
  public:
   enum class AdvType { Main = 0, Character = 1, Event = 2, Daily = 3 };
 
@@ -54,7 +54,6 @@ class AdvDefine {
 
   AdvDefine() = default;
   explicit AdvDefine(Engine& /*engine*/) {}
-  static AdvDefine& Of(Engine& engine);
 
   // Pause after the text and the voice have finished before an automatic page turn.
   float ADV_WAIT_TIME = 1;

@@ -17,13 +17,13 @@ bool AdvScriptData::LoadFile(Engine& engine, std::string fileName, std::vector<s
   _isUse = true;
   bgNameList_ = bgNameList;
   const int load = ++load_;
-  Ref<AdvScriptData> self(this);
   Engine* owner = &engine;
   CommonWork::Story(
-      [self, load, owner, fileName](std::shared_ptr<const TextAsset> asset, const std::vector<std::any>&) {
-        if (!self || self->load_ != load) return;
-        self->cbLoadAdvScp(asset.get(), owner->Service<Encryption>(), fileName);
-      },
+      engine,
+      WhileAlive(this,
+                 [this, load, owner, fileName](std::shared_ptr<const TextAsset> asset, const std::vector<std::any>&) {
+                   if (load_ == load) cbLoadAdvScp(asset.get(), Encryption::Of(*owner), fileName);
+                 }),
       fileName);
   return true;
 }

@@ -179,10 +179,10 @@ const AdvInstant::ActionTable& AdvInstant::Actions() {
   return table;
 }
 
-SoundManager* AdvInstant::Sound() const { return SoundManager::Instance(); }
+SoundManager* AdvInstant::Sound() const { return SoundManager::Of(engine()); }
 
 UserInformationRepository* AdvInstant::UserInfo() const {
-  RepositoryManager* repositories = RepositoryManager::Instance();
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
   return repositories ? &repositories->userInformationRepository : nullptr;
 }
 
@@ -229,13 +229,11 @@ Task<void> AdvInstant::OnStart(std::string text) {
   isAdvPlay = true;
   talkText = std::move(text);
   SetIntervals();
-  Ref<AdvInstant> self(this);
   co_await Play();
-  while (self && self->isAdvPlay) co_await NextFrame();
+  while (isAdvPlay) co_await NextFrame();
 }
 
 Task<void> AdvInstant::Play() {
-  Ref<AdvInstant> self(this);
   _bAdvInit = false;
   if (_msgText) _msgText->SetTextPosInit();
   if (_nameWindow) _nameWindow->SetActive(false);
@@ -243,7 +241,6 @@ Task<void> AdvInstant::Play() {
   _opeForward = false;
   _autoWait = 0;
   co_await NextFrame();
-  if (!self) co_return;
   if (SoundManager* sound = Sound()) sound->ReleaseSound();
   _scpManager->Initialize();
   _scpManager->SetTalkText(talkText);
@@ -478,10 +475,8 @@ Result AdvInstant::CmdSplitVoice(const AdvScpCmd& cmd) {
 }
 
 void AdvInstant::PlaySplitHead(bool first) {
-  Ref<AdvInstant> self(this);
-  if (SoundManager* sound = Sound()) sound->PlaySplitVoice(splitVoiceList.front(), [self] {
-      if (self) self->voicePlayStart = true;
-    });
+  if (SoundManager* sound = Sound())
+    sound->PlaySplitVoice(splitVoiceList.front(), WhileAlive(this, [this] { voicePlayStart = true; }));
   if (!modelController) return;
   const int motion = motionNumberList.front();
   const int loop = animLoopList.front();

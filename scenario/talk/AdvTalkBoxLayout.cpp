@@ -130,7 +130,7 @@ AdvTalkManager& AdvTalkBoxLayout::Create(RectTransform& parent, std::unique_ptr<
   frames.normalWindow = {&frame.gameObject()};
   frames.changeWidnow = {&frameAlt.gameObject()};
   instant._textWindow = &frames;
-  tap.onClick.AddListener([&instant] { instant.BtnForwardOnClick(); }, &instant);
+  tap.onClick.AddListener(WhileAlive(&instant, [&instant] { instant.BtnForwardOnClick(); }));
 
   AdvTalkManager& manager = box.gameObject().AddComponent<AdvTalkManager>();
   manager.advInstant = &instant;

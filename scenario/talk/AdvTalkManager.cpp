@@ -7,10 +7,8 @@ void AdvTalkManager::Start() {
 }
 
 Task<void> AdvTalkManager::TalkPlay(std::string text, std::function<void()> callback) {
-  Ref<AdvTalkManager> self(this);
   if (talkWindow) talkWindow->SetActive(true);
-  if (Ref<AdvInstant> instant = advInstant) co_await instant->OnStart(std::move(text));
-  if (!self) co_return;
+  if (AdvInstant* instant = advInstant.get()) co_await instant->OnStart(std::move(text));
   if (talkWindow) talkWindow->SetActive(false);
   for (const Ref<Text>& text : talkText)
     if (text) text->SetText({});

@@ -45,7 +45,7 @@ class AdvScriptManagerTest : public ::testing::Test {
 
 TEST_F(AdvScriptManagerTest, AStoryFileLoadsPreprocessedWithItsPreloadLists) {
   AddBuiltin("merlo_sc_1", "[image storage=\"bg_room\"]\n;[playvoice storage=\"vo_01_0001\"]\n*top\nこんにちは[p]\n",
-             engine.Service<Encryption>());
+             Encryption::Of(engine));
   std::vector<std::string> bgNames{"old"};
   ASSERT_TRUE(Load("merlo_sc_1", &bgNames));
   EXPECT_FALSE(scripts.IsError());
@@ -79,7 +79,7 @@ TEST_F(AdvScriptManagerTest, AFileThatCannotBeReadEndsInTheErrorState) {
 }
 
 TEST_F(AdvScriptManagerTest, TheSlotIsTakenUntilCleared) {
-  AddBuiltin("merlo_sc_1", "a[p]", engine.Service<Encryption>());
+  AddBuiltin("merlo_sc_1", "a[p]", Encryption::Of(engine));
   ASSERT_TRUE(Load("merlo_sc_1"));
   EXPECT_EQ(scripts.GetBlankId(), -1);
   EXPECT_EQ(scripts.LoadFile("merlo_sc_2"), -1);

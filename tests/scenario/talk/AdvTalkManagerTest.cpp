@@ -71,8 +71,8 @@ std::vector<std::uint8_t> ToneWav(double seconds, int rate = 8000) {
 class AdvTalkManagerTest : public ::testing::Test {
  protected:
   AdvTalkManagerTest()
-      : device(engine.Service<AudioSystem>().SetDevice(std::make_unique<NullAudioDevice>(8000))) {
-    engine.Service<SettingsService>().settings.dataFolder = data.path().string();
+      : device(AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>(8000))) {
+    SettingsService::Of(engine).settings.dataFolder = data.path().string();
     for (const char* voice : {"v_one", "v_two", "v_three"})
       files.AddBytes(std::string("Sound/Voice/") + voice + ".wav", ToneWav(1.0));
     files.AddBytes("Sound/Se/se_bell.wav", ToneWav(0.2));
