@@ -70,6 +70,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterWebCommands(*this);
   RegisterModelCommands(*this);
   RegisterHeaderCommands(*this);
+  RegisterTalkCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

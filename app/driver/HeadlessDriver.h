@@ -82,6 +82,8 @@ void RegisterWebCommands(HeadlessDriver& driver);
 void RegisterModelCommands(HeadlessDriver& driver);
 // status, reward, purchase, header, drawers, banners, battery: the home scene's parts.
 void RegisterHeaderCommands(HeadlessDriver& driver);
+// talk, talk-text, talk-wait and talk-auto: the talk box played and printed.
+void RegisterTalkCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other

@@ -6,12 +6,13 @@
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scenario/talk/AdvTalkBoxLayout.h"
 
 namespace nk {
 
-// The screens of this scene come with their features; until then it shows its name, and
-// the shared home model: its controller on "ModelController", between the backgrounds and
-// the menus, and the main camera placed for the model's tap check.
+// The screens of this scene come with their features; until then it shows its name, the
+// shared home model: its controller on "ModelController", between the backgrounds and the
+// menus, and the main camera placed for the model's tap check; and the talk box.
 void BuildHomeScene(App& /*app*/, Scene& scene) {
   const PlaceholderScene home =
       BuildPlaceholderScene(scene, "HomeMenu", "ホーム", scenekit::kHomeBackdropPicture, {0, 860});
@@ -19,6 +20,8 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
     camera->transform().localPosition = {0, MenuModelController::kMainCameraY, -10};
     camera->GetComponent<Camera>()->orthographicSize = MenuModelController::kMainCameraSize;
   }
+  // The talk box speaks over the screens and under the dialogs.
+  AdvTalkBoxLayout::Create(scenekit::CreateCanvas(scene, "TalkCanvas", 50));
   GameObject* canvas = scene.Find("Canvas", Inactive::Include);
   if (!canvas) return;
   RectTransform& holder = RectTransform::CreateChild(*canvas, "ModelController");

@@ -13,14 +13,14 @@
 namespace nk {
 namespace {
 
-constexpr Vec2 kWindowSize{1020, 390};
+constexpr Vec2 kWindowSize{1020, 340};
 constexpr Color kInk{0.29f, 0.2f, 0.15f, 1};
 // The message texts are laid out at the engine's message sizes (20 characters of 60 a line)
-// in a rectangle scaled down to the window: the plain set at 0.75, the face set at 0.6.
+// in a rectangle scaled down to the window: the plain set at 0.75, the face set at 0.58.
 constexpr float kPlainScale = 0.75f;
-constexpr float kFaceScale = 0.6f;
+constexpr float kFaceScale = 0.58f;
 constexpr Vec2 kTextArea{1200, 222};
-constexpr Vec2 kWaitIconAt{448, -138};
+constexpr Vec2 kWaitIconAt{446, -112};
 
 SpritePtr Picture(Engine& engine, const char* path, SpriteBorder slices = {}) {
   SpritePtr sprite = LoadResource<Sprite>(engine, path);
@@ -72,7 +72,7 @@ WindowSet AddWindowSet(RectTransform& window, std::string name, float left, floa
   text.raycastTarget = false;
   AdvMsgText& typewriter = textRect.gameObject().AddComponent<AdvMsgText>();
   typewriter.messageText = &text;
-  RectTransform& icon = Child(root, "WaitIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, kWaitIconAt, {52, 52});
+  RectTransform& icon = Child(root, "WaitIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, kWaitIconAt, {60, 60});
   AddImage(icon, Picture(engine, "Sprite/Talk/wait_icon"));
   icon.gameObject().SetActive(false);
   return {&typewriter, &icon, &root.gameObject()};
@@ -94,9 +94,9 @@ AdvTalkManager& AdvTalkBoxLayout::Create(RectTransform& parent, std::unique_ptr<
   frameAlt.gameObject().SetActive(false);
 
   const WindowSet plain = AddWindowSet(window, "WindowSet0", 66, kPlainScale);
-  const WindowSet face = AddWindowSet(window, "WindowSet1", 262, kFaceScale);
+  const WindowSet face = AddWindowSet(window, "WindowSet1", 256, kFaceScale);
   RectTransform& faceRect = Child(*face.root->GetComponent<RectTransform>(), "FaceIcon", {0, 0.5f}, {0, 0.5f},
-                                  {40, -6}, {196, 196});
+                                  {40, 0}, {190, 190});
   Image& faceIcon = AddImage(faceRect, Picture(engine, "Sprite/Talk/face_01"));
 
   RectTransform& plate = Child(window, "NamePlate", {0, 1}, {0, 0.5f}, {44, 4}, {340, 100});
