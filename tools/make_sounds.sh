@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Makes the app's sample sounds in content/resources/Sound: music loops and effects from
-# generated tones (sox), voices spoken by espeak-ng. All of it is our own. The results are
-# committed, so the build never needs these tools; run this again after changing it.
+# Makes the app's sample sounds in content/resources/Sound: music loops, effects and the
+# companions' sleeping breath from generated tones and noise (sox). All of it is our own. The
+# results are committed, so the build never needs these tools; run this again after changing
+# it. The spoken lines come from tools/make_voices.sh.
 #   tools/make_sounds.sh [output folder]   (default: content/resources/Sound)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/content/resources/Sound}"
-for tool in sox espeak-ng; do
+for tool in sox; do
   command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 work="$(mktemp -d)"
@@ -99,33 +100,9 @@ effect SE_007.wav synth 0.06 sine 1800 fade 0 0.06 0.05 gain -6             # na
 effect SE_008.ogg synth 0.15 sine 500-900 fade 0.01 0.15 0.08 gain -6       # a dialog opens: a pop
 effect SE_010.wav synth 0.1 triangle 1320 fade 0.005 0.1 0.07 gain -8       # tab selection: a blip
 
-# Voices: "vo_" + character id + "_" + number. Each character has its own voice settings.
-voices=(
-  "01 ja+f2 65 150"
-  "02 ja+f4 80 165"
-  "03 ja+m3 45 140"
-  "04 ja+f5 55 135"
-  "05 ja+m1 35 150"
-)
-lines=(
-  "1007 ぬくりん"
-  "1011 ぬくりん、はじまるよ"
-  "1013 よろしくね"
-  "2010 プレゼントは、まだないみたい"
-  "2011 プレゼントが、とどいてるよ"
-  "2013 いらっしゃい。ゆっくりみていってね"
-  "2014 どれがにあうかな"
-)
-for v in "${voices[@]}"; do
-  read -r id voice pitch speed <<<"$v"
-  for l in "${lines[@]}"; do
-    number="${l%% *}"
-    text="${l#* }"
-    espeak-ng -v "$voice" -p "$pitch" -s "$speed" -w "$work/say.wav" "$text"
-    sx "$work/say.wav" -r $rate "$work/voice.wav" gain -n -3
-    sx "$work/voice.wav" -C 1 "$out/Voice/vo_${id}_${number}.ogg"
-  done
-  # The sleeping breath (looped): a slow breath of filtered noise, 3 s, quiet at both ends.
+# The sleeping breath of each companion ("vo_" + character id + "_2071"), looped.
+for id in 01 02 03 04 05; do
+  # A slow breath of filtered noise, 3 s, quiet at both ends.
   cutoff=$((500 + 10#$id * 60))
   sx -n -r $rate -c 1 "$work/in.wav" synth 1.2 pinknoise lowpass $cutoff fade q 0.6 1.2 0.5 gain -14
   sx -n -r $rate -c 1 "$work/out.wav" synth 1.8 brownnoise lowpass $cutoff fade q 0.3 1.8 1.3 gain -10
