@@ -162,7 +162,8 @@ int AdvScriptReader::CmdReadGetPrm(std::u16string_view text, AdvScpCmd& cmd, std
     for (std::size_t slot = 0; slot < args.size(); ++slot) {
       if (pieces[i] != args[slot].name) continue;
       if (i + 1 >= pieces.size()) {
-        Log::Warning("Script: argument {} has no value; it keeps its default", Utf16ToUtf8(args[slot].name));
+        // A quoted value leaves its name behind without one: "storage=]".
+        if (!cmd.ArgText[slot]) Log::Warning("Script: argument {} has no value; it keeps its default", Utf16ToUtf8(args[slot].name));
         break;
       }
       StoreValue(cmd, slot, args[slot], pieces[i + 1]);

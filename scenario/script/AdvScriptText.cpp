@@ -33,12 +33,13 @@ bool IsInteger(std::u16string_view text) {
 }
 
 // The name between the quote after `at` and the character before the line's first "]";
-// empty when the line is not of that form.
+// empty when the line is not of that form (a name holding a quote: more arguments follow).
 std::u16string_view QuotedName(std::u16string_view line, std::size_t at) {
   const std::size_t quote = line.find(u'"', at);
   const std::size_t close = line.find(u']');
   if (quote == std::u16string_view::npos || close == std::u16string_view::npos || close < quote + 2) return {};
-  return line.substr(quote + 1, close - 1 - (quote + 1));
+  const std::u16string_view name = line.substr(quote + 1, close - 1 - (quote + 1));
+  return name.find(u'"') == std::u16string_view::npos ? name : std::u16string_view();
 }
 
 // The fixed-width name after the quote that follows `at`; empty when the line is too short.

@@ -21,6 +21,10 @@
 #include "foundation/master/UserExpTableComponent.h"
 #include "foundation/master/VoiceMasterComponent.h"
 #include "platform/assets/BuiltinResources.h"
+#include "platform/text/Utf16.h"
+#include "scenario/script/AdvScriptManager.h"
+#include "scenario/script/AdvScpCmdTable.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Stepping.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/Log.h"
@@ -213,6 +217,64 @@ TEST_F(SampleContent, BannersReadAndHaveTheirPicturesInTheCatalog) {
     EXPECT_TRUE(AssetCatalog::Of(app.engine()).Exists(row.image_id)) << row.image_id;
     EXPECT_TRUE(row.display == OpenWebPage::kWebView || row.display == OpenWebPage::kBrowser) << row.image_id;
     if (row.display == OpenWebPage::kBrowser) EXPECT_TRUE(IsWebAddress(row.url)) << row.url;
+  }
+}
+
+// The sample stories are the interpreter's test bed: together they use every command of the
+// tag language and every alias that names one.
+TEST(SampleStories, UseEveryCommandOfTheTable) {
+  std::set<int> used;
+  std::string all;
+  const std::filesystem::path folder = std::filesystem::path(NK_SOURCE_DIR) / "content" / "scenarios";
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    const std::string text = testing::ReadFileText(file.path());
+    all += text;
+    AdvScriptManager scripts;
+    scripts.Initialize();
+    scripts.SetTalkText(text);
+    for (AdvScpCmd cmd = scripts.ReadScriptCmd(); cmd.CmdID != AdvScpCmdList::CMD_NONE; cmd = scripts.ReadScriptCmd()) {
+      used.insert(static_cast<int>(cmd.CmdID));
+      if (cmd.CmdID != AdvScpCmdList::CMD_MESSAGE) continue;
+      if (cmd.Text(0)->find(u'\n') != std::u16string::npos) used.insert(static_cast<int>(AdvScpCmdList::CMD_LF));
+      if (cmd.Number(0) == 1) used.insert(static_cast<int>(AdvScpCmdList::CMD_PAGE));
+    }
+  }
+  if (all.find("[lastname]") != std::string::npos) used.insert(static_cast<int>(AdvScpCmdList::CMD_LASTNAME));
+  if (all.find("[firstname]") != std::string::npos) used.insert(static_cast<int>(AdvScpCmdList::CMD_FIRSTNAME));
+  for (int id = 1; id < AdvScpCmdTable::CMD_NUM; ++id)
+    EXPECT_TRUE(used.count(id)) << Utf16ToUtf8(AdvScpCmdTable::Get(id).keyword) << " (" << id << ")";
+  for (const auto& alias : AdvScpCmdTable::Aliases())
+    if (alias.id != AdvScpCmdList::CMD_NONE)
+      EXPECT_NE(all.find("[" + Utf16ToUtf8(alias.word) + " "), std::string::npos) << Utf16ToUtf8(alias.word);
+}
+
+TEST_F(SampleContent, StoryFilesLoadFromTheCatalogWithTheirNextFile) {
+  AdvScriptManager scripts(&app.engine());
+  scripts.Initialize();
+  std::vector<std::string> backgrounds;
+  ASSERT_EQ(scripts.LoadFile("merlo_sc_100101", &backgrounds), 0);
+  ASSERT_TRUE(testing::StepUntil(app.engine(), [&] { return scripts.IsCompleate(); }, 30));
+  ASSERT_FALSE(scripts.IsError());
+  EXPECT_TRUE(scripts.GetIsNextScenario());
+  EXPECT_EQ(scripts.GetFileJumpName(), "merlo_sc_100102");
+  EXPECT_EQ(backgrounds, std::vector<std::string>{"bg_0001"});
+  EXPECT_EQ(scripts.GetVoiceNameList(), std::vector<std::string>{"vo_01_1007"}) << "the scan reads one form only";
+  EXPECT_EQ(scripts.ReadScriptCmd().CmdID, AdvScpCmdList::CMD_TITLE);
+}
+
+TEST_F(SampleContent, EveryCompanionGreetsAndAnswers) {
+  const auto& talks = *manager->HomeVoiceText().Get();
+  for (int c = 1; c <= 5; ++c) {
+    const std::string id = std::to_string(c);
+    for (const std::string& key : {"home_program_start_" + id, "home_leaving_" + id + "_7day",
+                                   "home_head_tap_" + id + "_1_1", "home_body_tap_" + id + "_1_1",
+                                   "tutorial_first_greeting_" + id, "home_bathtrivia_" + id + "_1_1"})
+      EXPECT_TRUE(talks.ContainsKey(key)) << key;
+    const std::pair<const char*, int> zones[] = {{"morning", 2}, {"noon", 1}, {"teatime", 1},
+                                                 {"evening", 2}, {"night", 3}, {"midnight", 3}};
+    for (auto [zone, count] : zones)
+      for (int n = 1; n <= count; ++n)
+        EXPECT_TRUE(talks.ContainsKey("home_time_" + std::string(zone) + "_" + id + "_1_" + std::to_string(n)));
   }
 }
 

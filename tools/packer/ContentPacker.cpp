@@ -13,6 +13,7 @@
 #include "platform/assets/AssetCatalogFile.h"
 #include "platform/crypto/Crypto.h"
 #include "tools/packer/ModelPacker.h"
+#include "tools/packer/ScriptPacker.h"
 #include "tools/packer/PackedTable.h"
 
 namespace nk::packer {
@@ -141,6 +142,12 @@ bool ContentPacker::Run() {
     PackPictures(catalog, published);
     CheckBannerPictures(published);
   }
+
+  ScriptPacker scripts(options_.source / ScriptPacker::kFolder,
+                       [this](const fs::path& file, const std::string& reason) { Fail(file, reason); });
+  scripts.Run(cipher, [this](const fs::path& relative, std::span<const std::uint8_t> bytes) {
+    WriteFile(options_.out / relative, bytes.data(), bytes.size());
+  }, catalog.entries);
 
   if (failures_ > 0) return false;
   const std::string json = catalog.ToJson();

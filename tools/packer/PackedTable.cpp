@@ -16,6 +16,7 @@
 #include "foundation/master/TableTextComponent.h"
 #include "foundation/master/UserExpTableComponent.h"
 #include "foundation/master/VoiceMasterComponent.h"
+#include "tools/packer/ScriptPacker.h"
 
 namespace nk::packer {
 namespace {
@@ -35,7 +36,8 @@ const std::vector<PackedTable>& PackedTable::All() {
   namespace A = MasterTableAddresses;
   static const std::vector<PackedTable> tables = {
       {"TableText.csv", A::kTextTable, A::kTextTableResource, Check<TableTextComponent>()},
-      {"HomeVoiceText.csv", A::kHomeVoiceText, {}, Check<HomeVoiceTextComponent>()},
+      // Each talk is also read as the talk box reads it.
+      {"HomeVoiceText.csv", A::kHomeVoiceText, {}, &ScriptPacker::CheckTalks},
       {"MasterWeather.json", A::kMasterWeather, {}, Check<TableMasterWeatherComponent>()},
       {"ScenarioMaster.csv", A::kScenarioMaster, {}, Check<ScenarioMasterComponent>()},
       {"UserExpTable.csv", A::kUserExpTable, {}, Check<UserExpTableComponent>()},

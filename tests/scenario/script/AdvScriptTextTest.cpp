@@ -106,6 +106,7 @@ TEST(AdvScriptText, PreloadScanSkipsLinesOfAnotherForm) {
       "[effectdisplay id=abcd]",             // no digit
       "[filejump layer=next]",               // no quoted name
       "[playvoice storage=\"v\"",            // no "]"
+      "[playvoice storage=\"v\" layer=1]",   // further arguments after the name
   };
   for (const char* line : lines) {
     const AdvPreloadLists lists = AdvScriptText::ScanPreload(Utf8ToUtf16(line));

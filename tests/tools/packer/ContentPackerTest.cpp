@@ -212,5 +212,51 @@ TEST_F(ContentPacker, AModelTheAppCouldNotUseStopsThePacking) {
   }
 }
 
+TEST_F(ContentPacker, EncryptsTheStoryFilesIntoTheCatalogUnderTheirNames) {
+  fs::copy(fs::path(NK_SOURCE_DIR) / "content" / "scenarios", source() / "scenarios", fs::copy_options::recursive);
+  const PackRun run = Pack(source(), out());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const AssetCatalogFile catalog = AssetCatalogFile::FromJson(ReadFileText(out() / "content" / "catalog.json"));
+  const AppSettings defaults;
+  const Encryption cipher(defaults.dataKey, defaults.dataIv);
+  int stories = 0;
+  for (const AssetEntry& entry : catalog.entries) {
+    if (!entry.HasLabel("scenario")) continue;
+    ++stories;
+    EXPECT_TRUE(entry.HasLabel("default"));
+    EXPECT_EQ(entry.address.rfind("merlo_sc_", 0), 0u) << entry.address;
+    const std::string bytes = ReadFileText(out() / "content" / entry.file);
+    EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(bytes)),
+              ReadFileText(source() / "scenarios" / (entry.address + ".txt")));
+  }
+  EXPECT_EQ(stories, 3);
+}
+
+TEST_F(ContentPacker, AScriptTheReaderWouldStumbleOverStopsThePacking) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"scenarios/merlo_sc_1.txt", "[fadin time=1]text[p]", "merlo_sc_1.txt: error: 一致するコマンド名が存在しない: [fadin"},
+      {"scenarios/merlo_sc_2.txt", "[wait time=soon]text[p]", "merlo_sc_2.txt: error: Script: time=soon is not a whole number"},
+      {"scenarios/story.txt", "text[p]", "story.txt: error: a story file is named merlo_sc_"},
+      {"master/HomeVoiceText.csv", "key,value\nhome_a_1,ok[p]\nhome_b_1,[playvoce storage=vo_01_0001]oops[p]\n",
+       "HomeVoiceText.csv:3: error: home_b_1: 一致するコマンド名が存在しない: [playvoce"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(source());
+    fs::remove_all(out());
+    SetUp();
+    fs::create_directories(source() / "scenarios");
+    testing::WriteFile(source() / c.file, std::string(c.text));
+    const PackRun run = Pack(source(), out());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out() / "content" / "catalog.json"));
+  }
+}
+
 }  // namespace
 }  // namespace nk
