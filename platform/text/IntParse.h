@@ -8,5 +8,6 @@
 namespace nk {
 
 std::optional<int> ParseInt32(std::string_view text);
+std::optional<int> ParseInt32(std::u16string_view text);
 
 }  // namespace nk

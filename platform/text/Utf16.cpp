@@ -23,16 +23,18 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     }
     const std::string_view slice = utf8.substr(0, take);
     utf8.remove_prefix(take);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t needed = 0;
-    u_strFromUTF8WithSub(nullptr, 0, &needed, slice.data(), static_cast<int32_t>(slice.size()), kReplacement, nullptr,
-                         &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return out;
+    // A byte never makes more than one unit: one pass into room for all of them.
     const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(needed));
-    status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data() + at), needed, nullptr, slice.data(),
-                         static_cast<int32_t>(slice.size()), kReplacement, nullptr, &status);
+    out.resize(at + slice.size());
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t written = 0;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data() + at), static_cast<int32_t>(slice.size()), &written,
+                         slice.data(), static_cast<int32_t>(slice.size()), kReplacement, nullptr, &status);
+    if (U_FAILURE(status)) {
+      out.resize(at);
+      return out;
+    }
+    out.resize(at + static_cast<std::size_t>(written));
   }
   return out;
 }

@@ -1,7 +1,8 @@
 #include "scenario/script/AdvScpCmdTable.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <vector>
 
 namespace nk {
 namespace {
@@ -156,16 +157,21 @@ constexpr bool IdsInOrder() {
 }
 static_assert(IdsInOrder(), "the command table is indexed by id");
 
-// Every keyword and alias with the lookup it gives; a keyword comes before an alias of the
-// same spelling, as the search order asks.
-const std::unordered_map<std::u16string_view, AdvScpCmdTable::Lookup>& Names() {
-  static const auto names = [] {
-    std::unordered_map<std::u16string_view, AdvScpCmdTable::Lookup> map;
-    for (std::size_t i = 2; i < kCommands.size(); ++i)
-      map.emplace(kCommands[i].keyword, AdvScpCmdTable::Lookup{kCommands[i].id});
-    for (const auto& alias : kAliases)
-      map.emplace(alias.word, AdvScpCmdTable::Lookup{alias.id, alias.id == AdvScpCmdList::CMD_NONE});
-    return map;
+struct Name {
+  std::u16string_view word;
+  AdvScpCmdTable::Lookup lookup;
+  bool operator<(const Name& other) const { return word < other.word; }
+};
+
+// Every keyword and alias with the lookup it gives, sorted for a binary search; a keyword
+// comes before an alias of the same spelling, as the search order asks.
+const std::vector<Name>& Names() {
+  static const std::vector<Name> names = [] {
+    std::vector<Name> all;
+    for (std::size_t i = 2; i < kCommands.size(); ++i) all.push_back({kCommands[i].keyword, {kCommands[i].id}});
+    for (const auto& alias : kAliases) all.push_back({alias.word, {alias.id, alias.id == AdvScpCmdList::CMD_NONE}});
+    std::stable_sort(all.begin(), all.end());
+    return all;
   }();
   return names;
 }
@@ -182,8 +188,8 @@ const AdvScpCmdInfo& AdvScpCmdTable::Get(AdvScpCmdList id) { return Get(static_c
 AdvScpCmdTable::Lookup AdvScpCmdTable::Find(std::u16string_view name) {
   if (name.empty()) return {};
   const auto& names = Names();
-  auto it = names.find(name);
-  return it == names.end() ? Lookup{} : it->second;
+  const auto it = std::lower_bound(names.begin(), names.end(), Name{name, {}});
+  return it == names.end() || it->word != name ? Lookup{} : it->lookup;
 }
 
 std::span<const AdvScpCmdTable::Alias> AdvScpCmdTable::Aliases() { return kAliases; }

@@ -45,7 +45,7 @@ TagName ScanName(std::u16string_view text) {
 void StoreValue(AdvScpCmd& cmd, std::size_t slot, const AdvScpArg& arg, std::u16string_view value) {
   switch (arg.kind) {
     case AdvScpCmdPrmType::PRM_NUMBER: {
-      const std::optional<int> number = ParseInt32(Utf16ToUtf8(value));
+      const std::optional<int> number = ParseInt32(value);
       if (!number) {
         Log::Warning("Script: {}={} is not a whole number; the argument keeps {}", Utf16ToUtf8(arg.name),
                      Excerpt(value), cmd.Arg[slot]);
@@ -149,27 +149,29 @@ int AdvScriptReader::CutDoubleQuotationText(std::u16string& text, std::vector<st
 int AdvScriptReader::CmdReadGetPrm(std::u16string_view text, AdvScpCmd& cmd, std::span<const AdvScpArg> args) {
   const std::size_t close = text.find(u']');
   if (close == std::u16string_view::npos) return 0;
-  std::vector<std::u16string_view> pieces;
   const std::u16string_view inside = text.substr(0, close);
+  // Each piece is compared with the names in its own turn, also when it serves as the value
+  // of the name before it.
+  constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  std::size_t pending = kNoSlot;
   std::size_t start = 0;
   while (start < inside.size()) {
     const std::size_t end = inside.find_first_of(u" =", start);
     const std::size_t stop = end == std::u16string_view::npos ? inside.size() : end;
-    if (stop > start) pieces.push_back(inside.substr(start, stop - start));
+    const std::u16string_view piece = inside.substr(start, stop - start);
     start = stop + 1;
-  }
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (piece.empty()) continue;
+    if (pending != kNoSlot) StoreValue(cmd, pending, args[pending], piece);
+    pending = kNoSlot;
     for (std::size_t slot = 0; slot < args.size(); ++slot) {
-      if (pieces[i] != args[slot].name) continue;
-      if (i + 1 >= pieces.size()) {
-        // A quoted value leaves its name behind without one: "storage=]".
-        if (!cmd.ArgText[slot]) Log::Warning("Script: argument {} has no value; it keeps its default", Utf16ToUtf8(args[slot].name));
-        break;
-      }
-      StoreValue(cmd, slot, args[slot], pieces[i + 1]);
+      if (piece != args[slot].name) continue;
+      pending = slot;
       break;
     }
   }
+  // A quoted value leaves its name behind without one: "storage=]".
+  if (pending != kNoSlot && !cmd.ArgText[pending])
+    Log::Warning("Script: argument {} has no value; it keeps its default", Utf16ToUtf8(args[pending].name));
   return static_cast<int>(close + 1);
 }
 
