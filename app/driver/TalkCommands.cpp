@@ -1,7 +1,8 @@
 // Driver commands of the talk box: play a talk of the home voice table (talk KEY) or a
 // script given on the line (talk-text), and print what the box shows and does until it
-// waits for a tap or ends; "frames" prints every frame. `tap TalkTapArea` turns the page
-// and talk-wait runs on; talk-auto sets the one-page automatic turn.
+// waits for a tap or ends (or for a number of seconds); "frames" prints every frame.
+// `tap TalkTapArea` turns the page and talk-wait runs on; talk-auto sets the one-page
+// automatic turn.
 #include <fmt/format.h>
 
 #include <memory>
@@ -165,9 +166,34 @@ void PrintChanges(HeadlessDriver& d, AdvInstant& instant, TalkRun& run, bool eve
   run.last = now;
 }
 
+// How a talk command runs: every frame printed or only the changes, and for how long at
+// most (60 s of the talk's time unless a number of seconds is given).
+struct RunOptions {
+  bool everyFrame = false;
+  double seconds = 60;
+  bool limited = false;
+};
+
+// The words after the command's own: "frames" and a number of seconds, in any order.
+bool ParseRunOptions(HeadlessDriver& d, const HeadlessDriver::Args& args, std::size_t from, RunOptions& options) {
+  for (std::size_t i = from; i < args.size(); ++i) {
+    double seconds = 0;
+    if (args[i] == "frames") {
+      options.everyFrame = true;
+    } else if (ParseNumber(args[i], seconds) && seconds > 0) {
+      options.seconds = seconds;
+      options.limited = true;
+    } else {
+      d.Fail("talk: give \"frames\" or a number of seconds, not '" + args[i] + "'");
+      return false;
+    }
+  }
+  return true;
+}
+
 // Runs frames until the talk waits for a tap (typing done, wait icon up, no automatic turn
-// due) or has ended, at most 60 s of its time.
-void RunTalk(HeadlessDriver& d, bool everyFrame) {
+// due) or has ended, or the time is up.
+void RunTalk(HeadlessDriver& d, const RunOptions& options) {
   AdvTalkManager* box = TalkBox(d);
   if (!box) return;
   AdvInstant& instant = *box->advInstant;
@@ -178,20 +204,20 @@ void RunTalk(HeadlessDriver& d, bool everyFrame) {
     return repositories && repositories->userInformationRepository.talkAuto;
   };
   PrintChanges(d, instant, run, false);  // what a tap since the last command did
-  const int maxFrames = static_cast<int>(60 / HeadlessDriver::kFrameSeconds);
+  const int maxFrames = static_cast<int>(options.seconds / HeadlessDriver::kFrameSeconds + 0.5);
   for (int frame = 0; frame < maxFrames && !run.ended; ++frame) {
     d.StepFrames(1);
-    PrintChanges(d, instant, run, everyFrame);
+    PrintChanges(d, instant, run, options.everyFrame);
     if (run.last.waitIcon && !autoTurn()) return;
   }
   if (run.ended) {
     d.out() << fmt::format("  {:8.3f}s the talk ended: window hidden, callback ran\n", engine.time().time);
     return;
   }
-  d.out() << "  (still playing after 60 s)\n";
+  if (!options.limited) d.out() << "  (still playing after 60 s)\n";
 }
 
-void StartTalk(HeadlessDriver& d, const std::string& label, std::string script, bool everyFrame) {
+void StartTalk(HeadlessDriver& d, const std::string& label, std::string script, const RunOptions& options) {
   AdvTalkManager* box = TalkBox(d);
   if (!box) return;
   AdvInstant& instant = *box->advInstant;
@@ -202,30 +228,37 @@ void StartTalk(HeadlessDriver& d, const std::string& label, std::string script, 
     instant.modelController = std::make_unique<ReportingTalkModel>(std::move(instant.modelController), run.modelCalls);
   d.out() << fmt::format("talk {}: {}\n", label, Quoted(Utf8ToUtf16(script)));
   box->Func_Colutin(std::move(script), [&run] { run.ended = true; });
-  RunTalk(d, everyFrame);
+  RunTalk(d, options);
 }
-
-bool EveryFrame(const HeadlessDriver::Args& args, std::size_t at) { return args.size() > at && args[at] == "frames"; }
 
 }  // namespace
 
 void RegisterTalkCommands(HeadlessDriver& driver) {
-  driver.AddCommand("talk", "talk KEY [frames]: plays the home voice table's talk KEY in the talk box",
+  driver.AddCommand("talk",
+                    "talk KEY [frames] [SECONDS]: plays the home voice table's talk KEY in the talk box until it "
+                    "waits for a tap (or for SECONDS)",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       if (args.empty()) return d.Fail("talk: give a key of the home voice table");
+                      RunOptions options;
+                      if (!ParseRunOptions(d, args, 1, options) || !TalkBox(d)) return;
                       DataTableManager* tables = DataTableManager::Of(d.app().engine());
                       if (!tables) return d.Fail("talk: no master tables in this scene");
                       std::string script = tables->HomeVoiceText().VoiceText(args[0]);
                       if (script.empty()) return d.Fail("talk: the home voice table has no talk '" + args[0] + "'");
-                      StartTalk(d, args[0], std::move(script), EveryFrame(args, 1));
+                      StartTalk(d, args[0], std::move(script), options);
                     });
-  driver.AddCommand("talk-text", "talk-text \"SCRIPT\" [frames]: plays a talk script given in the tag language",
+  driver.AddCommand("talk-text",
+                    "talk-text \"SCRIPT\" [frames] [SECONDS]: plays a talk script given in the tag language",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       if (args.empty()) return d.Fail("talk-text: give a script");
-                      StartTalk(d, "(text)", args[0], EveryFrame(args, 1));
+                      RunOptions options;
+                      if (ParseRunOptions(d, args, 1, options)) StartTalk(d, "(text)", args[0], options);
                     });
-  driver.AddCommand("talk-wait", "talk-wait [frames]: runs the talk on until it waits for a tap or ends",
-                    [](HeadlessDriver& d, const HeadlessDriver::Args& args) { RunTalk(d, EveryFrame(args, 0)); });
+  driver.AddCommand("talk-wait", "talk-wait [frames] [SECONDS]: runs the talk on until it waits for a tap or ends",
+                    [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+                      RunOptions options;
+                      if (ParseRunOptions(d, args, 0, options)) RunTalk(d, options);
+                    });
   driver.AddCommand("talk-auto", "talk-auto: the talk box turns its next page by itself (once)",
                     [](HeadlessDriver& d, const HeadlessDriver::Args&) {
                       RepositoryManager* repositories = RepositoryManager::Of(d.app().engine());

@@ -293,21 +293,15 @@ void AdvInstant::HideWaitIcon(bool resetPosition) {
 
 void AdvInstant::TurnPage() {
   if (_msgText) _msgText->SetTextPosInit();
-  if (modelController) modelController->ModelExpressionChange(0);
+  Model().ModelExpressionChange(0);
   UseWindowSet(0);
-  splitVoiceList.clear();
-  motionNumberList.clear();
-  expressionNumberList.clear();
-  animLoopList.clear();
-  setCheekList.clear();
+  ClearSplitVoices();
   playSplitVoice = false;
   voicePlayStart = false;
-  if (modelController) {
-    modelController->SetEndMotion(0);
-    modelController->SetSplitVoicePlay(0);
-    modelController->MotionChange(1);
-    modelController->SetAnimationLoop(0);
-  }
+  Model().SetEndMotion(0);
+  Model().SetSplitVoicePlay(0);
+  Model().MotionChange(1);
+  Model().SetAnimationLoop(0);
   talkEnd = true;
   if (UserInformationRepository* user = UserInfo()) user->talkAuto = false;
   if (SoundManager* sound = Sound()) sound->StopVoiceAll();
@@ -384,7 +378,7 @@ Result AdvInstant::CmdPlayVoice(const AdvScpCmd& cmd) {
     sound->StopVoiceAll();
     if (!_voiceName.empty()) sound->PlayVoice(_voiceName, 0);
   }
-  if (modelController) modelController->SetLipSync();
+  Model().SetLipSync();
   return Result::PHASE_READ_TEXT;
 }
 
@@ -412,12 +406,12 @@ Result AdvInstant::CmdTextPos(const AdvScpCmd& cmd) {
 }
 
 Result AdvInstant::CmdMotion(const AdvScpCmd& cmd) {
-  if (modelController) modelController->MotionChange(cmd.Number(1));
+  Model().MotionChange(cmd.Number(1));
   return Result::PHASE_READ_TEXT;
 }
 
 Result AdvInstant::CmdExpression(const AdvScpCmd& cmd) {
-  if (modelController) modelController->ModelExpressionChange(cmd.Number(1) - 1);
+  Model().ModelExpressionChange(cmd.Number(1) - 1);
   return Result::PHASE_READ_TEXT;
 }
 
@@ -440,23 +434,19 @@ Result AdvInstant::CmdWindowChange(const AdvScpCmd& cmd) {
 }
 
 Result AdvInstant::CmdAnimLoop(const AdvScpCmd& cmd) {
-  if (modelController) modelController->SetAnimationLoop(cmd.Number(0));
+  Model().SetAnimationLoop(cmd.Number(0));
   return Result::PHASE_READ_TEXT;
 }
 
 Result AdvInstant::CmdCheek(const AdvScpCmd& cmd) {
-  if (modelController) modelController->SetCheekParameter(cmd.Number(1));
+  Model().SetCheekParameter(cmd.Number(1));
   return Result::PHASE_READ_TEXT;
 }
 
 Result AdvInstant::CmdSplitVoice(const AdvScpCmd& cmd) {
   const int layer = cmd.Number(0);
   if (layer != oldCharaNumber) {
-    splitVoiceList.clear();
-    motionNumberList.clear();
-    expressionNumberList.clear();
-    animLoopList.clear();
-    setCheekList.clear();
+    ClearSplitVoices();
     if (SoundManager* sound = Sound()) sound->StopVoiceAll();
   }
   oldCharaNumber = layer;
@@ -474,24 +464,32 @@ Result AdvInstant::CmdSplitVoice(const AdvScpCmd& cmd) {
   return Result::PHASE_READ_TEXT;
 }
 
+void AdvInstant::ClearSplitVoices() {
+  splitVoiceList.clear();
+  motionNumberList.clear();
+  expressionNumberList.clear();
+  animLoopList.clear();
+  setCheekList.clear();
+}
+
 void AdvInstant::PlaySplitHead(bool first) {
   if (SoundManager* sound = Sound())
     sound->PlaySplitVoice(splitVoiceList.front(), WhileAlive(this, [this] { voicePlayStart = true; }));
-  if (!modelController) return;
+  TalkModel& model = Model();
   const int motion = motionNumberList.front();
   const int loop = animLoopList.front();
-  modelController->SetLipSync();
-  if (motion != 0) modelController->MotionChange(motion);
-  modelController->ModelExpressionChange(expressionNumberList.front() - 1);
-  modelController->SetAnimationLoop(loop);
+  model.SetLipSync();
+  if (motion != 0) model.MotionChange(motion);
+  model.ModelExpressionChange(expressionNumberList.front() - 1);
+  model.SetAnimationLoop(loop);
   if (!first) {
-    if (loop != 1) modelController->SetEndMotion(1);
+    if (loop != 1) model.SetEndMotion(1);
     return;
   }
-  modelController->SetEndMotion(loop);
-  modelController->SetSplitVoicePlay(1);
-  modelController->SetCheekParameter(setCheekList.front());
-  if (loop == 0) modelController->SetEndMotion(1);
+  model.SetEndMotion(loop);
+  model.SetSplitVoicePlay(1);
+  model.SetCheekParameter(setCheekList.front());
+  if (loop == 0) model.SetEndMotion(1);
 }
 
 void AdvInstant::ServeSplitVoices() {
@@ -505,22 +503,19 @@ void AdvInstant::ServeSplitVoices() {
     setCheekList.erase(setCheekList.begin());
     if (!splitVoiceList.empty()) PlaySplitHead(false);
   }
-  if (modelController) {
-    if (splitVoiceList.size() == 1 && motionNumberList.front() != 0) {
-      modelController->SetAnimationLoop(1);
-      modelController->SetSplitEndMotion();
-    } else if (splitVoiceList.size() > 1 && animLoopList.front() == 0) {
-      modelController->StartEndMotion();
-    }
+  if (splitVoiceList.size() == 1 && motionNumberList.front() != 0) {
+    Model().SetAnimationLoop(1);
+    Model().SetSplitEndMotion();
+  } else if (splitVoiceList.size() > 1 && animLoopList.front() == 0) {
+    Model().StartEndMotion();
   }
   if (splitVoiceList.empty()) playSplitVoice = false;
 }
 
 void AdvInstant::ApplyCheek() {
-  if (!modelController) return;
-  if (!setCheekList.empty()) modelController->SetCheekParameter(setCheekList.front());
+  if (!setCheekList.empty()) Model().SetCheekParameter(setCheekList.front());
   if (talkEnd) {
-    modelController->SetCheekParameter(0);
+    Model().SetCheekParameter(0);
     talkEnd = false;
   }
 }

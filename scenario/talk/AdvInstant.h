@@ -68,6 +68,7 @@ class AdvInstant final : public Component {
   Ref<AdvTextWindow> _textWindow;
   Ref<Image> faceIcon;
   std::array<SpritePtr, kFaceCount> faceIconSprite;
+  // The home model; none moves nothing.
   std::unique_ptr<TalkModel> modelController;
 
   // Plays a talk script to its end.
@@ -118,6 +119,8 @@ class AdvInstant final : public Component {
   void TurnPage();
   void ShowWaitIcon();
   void HideWaitIcon(bool resetPosition = false);
+  TalkModel& Model() { return modelController ? *modelController : noModel_; }
+  void ClearSplitVoices();
   void PlaySplitHead(bool first);
   void ServeSplitVoices();
   void ApplyCheek();
@@ -175,6 +178,7 @@ class AdvInstant final : public Component {
   bool voicePlayStart = false;
   int oldCharaNumber = 0;
   bool talkEnd = false;
+  TalkModel noModel_;
 };
 
 }  // namespace nk

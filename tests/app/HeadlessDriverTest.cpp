@@ -163,3 +163,34 @@ TEST_F(DriverFixture, CreatesPlacesDressesAndTapsTheHomeModel) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(DriverFixture, PlaysAGreetingInTheTalkBoxUntilItWaitsAndATapEndsIt) {
+  app.Start();
+  const std::string text =
+      Run("wait 1\ngoto Home\nwait 1\ntalk home_program_start_2\ntap TalkTapArea\ntalk-wait\nquit\n");
+  EXPECT_EQ(exitCode, 0) << text;
+  EXPECT_TRUE(Has(text, "voice vo_02_3001 starts")) << text;
+  EXPECT_TRUE(Has(text, "model SetLipSync"));
+  EXPECT_TRUE(Has(text, "page 澪: \"おはよう。今日はどんな一日になるかな。\""));
+  EXPECT_TRUE(Has(text, "waits for a tap (wait icon)"));
+  EXPECT_TRUE(Has(text, "model MotionChange(1)")) << "the tap's page turn rests the model";
+  EXPECT_TRUE(Has(text, "the talk ended"));
+}
+
+TEST_F(DriverFixture, TalkCommandsRefuseWhatCannotBePlayed) {
+  app.Start();
+  const std::string text = Run("talk home_program_start_1\nwait 1\ngoto Home\nwait 1\ntalk no_such_key\n"
+                               "talk-text \"[wait time=1]\" soon\n");
+  EXPECT_EQ(driver.errors(), 3) << text;
+  EXPECT_TRUE(Has(text, "this scene has no talk box"));
+  EXPECT_TRUE(Has(text, "the home voice table has no talk 'no_such_key'"));
+  EXPECT_TRUE(Has(text, "not 'soon'"));
+}
+
+}  // namespace
+}  // namespace nk
