@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkBoxLayout.h"
+#include "scenario/talk/HomeTalkModel.h"
 
 namespace nk {
 
@@ -20,8 +21,9 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
     camera->transform().localPosition = {0, MenuModelController::kMainCameraY, -10};
     camera->GetComponent<Camera>()->orthographicSize = MenuModelController::kMainCameraSize;
   }
-  // The talk box speaks over the screens and under the dialogs.
-  AdvTalkBoxLayout::Create(scenekit::CreateCanvas(scene, "TalkCanvas", 50));
+  // The talk box speaks on the home model, over the screens and under the dialogs.
+  AdvTalkBoxLayout::Create(scenekit::CreateCanvas(scene, "TalkCanvas", 50),
+                           std::make_unique<HomeTalkModel>(scene.engine()));
   GameObject* canvas = scene.Find("Canvas", Inactive::Include);
   if (!canvas) return;
   RectTransform& holder = RectTransform::CreateChild(*canvas, "ModelController");

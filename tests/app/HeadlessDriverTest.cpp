@@ -171,9 +171,14 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST_F(DriverFixture, PlaysAGreetingInTheTalkBoxUntilItWaitsAndATapEndsIt) {
   app.Start();
-  const std::string text =
-      Run("wait 1\ngoto Home\nwait 1\ntalk home_program_start_2\ntap TalkTapArea\ntalk-wait\nquit\n");
+  const std::string text = Run(
+      "wait 1\ngoto Home\nwait 1\nmodel create 2\nwait 1\ntalk home_program_start_2 0.4\nmodel\ntalk-wait\n"
+      "tap TalkTapArea\ntalk-wait\nquit\n");
   EXPECT_EQ(exitCode, 0) << text;
+  const std::string speaking = text.substr(text.find("> model\n"));
+  EXPECT_TRUE(Has(speaking, "motion 8")) << "the greeting's bow moves the home model: " << speaking;
+  EXPECT_TRUE(Has(speaking, "expression 7"));
+  EXPECT_FALSE(Has(speaking, "mouth 0.00")) << "the mouth follows the voice";
   EXPECT_TRUE(Has(text, "voice vo_02_3001 starts")) << text;
   EXPECT_TRUE(Has(text, "model SetLipSync"));
   EXPECT_TRUE(Has(text, "page 澪: \"おはよう。今日はどんな一日になるかな。\""));
