@@ -3,10 +3,12 @@
 namespace nk {
 
 void AdvTalkManager::Start() {
-  if (talkWindow) talkWindow->SetActive(false);
+  // A talk started before this first frame keeps its window.
+  if (talkWindow && !started_) talkWindow->SetActive(false);
 }
 
 Task<void> AdvTalkManager::TalkPlay(std::string text, std::function<void()> callback) {
+  started_ = true;
   if (talkWindow) talkWindow->SetActive(true);
   if (AdvInstant* instant = advInstant.get()) co_await instant->OnStart(std::move(text));
   if (talkWindow) talkWindow->SetActive(false);

@@ -33,6 +33,9 @@ class AdvTalkManager final : public Component {
  protected:
   // The window stays hidden until a talk plays.
   void Start() override;
+
+ private:
+  bool started_ = false;
 };
 
 }  // namespace nk

@@ -282,5 +282,14 @@ TEST_F(AdvTalkManagerTest, MusicAndTextCommandsReachTheirServices) {
   EXPECT_FALSE(instant()._textWindow->normalWindow[0]->activeSelf());
 }
 
+TEST_F(AdvTalkManagerTest, ATalkStartedInTheBoxsFirstFrameKeepsItsWindow) {
+  RectTransform& canvas = test::MakeCanvas(engine, "Another");
+  AdvTalkManager& fresh = AdvTalkBoxLayout::Create(canvas);
+  engine.tasks().Start(fresh.TalkPlay("すぐに話すね。[p]"), "talk");
+  engine.StepSeconds(0.5);
+  EXPECT_TRUE(fresh.talkWindow->activeSelf());
+  EXPECT_EQ(fresh.advInstant->msgText()->GetText(), u"すぐに話すね。");
+}
+
 }  // namespace
 }  // namespace nk
