@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
@@ -46,6 +47,8 @@ SDL_Rect TargetBox(const UiFrame& frame, int targetHeight) {
   const int x0 = static_cast<int>(std::lround(minX)), y0 = static_cast<int>(std::lround(minY));
   return {x0, y0, std::max(0, static_cast<int>(std::lround(maxX)) - x0), std::max(0, static_cast<int>(std::lround(maxY)) - y0)};
 }
+
+bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
 
 // A colour times a texel, as the renderers modulate them.
 SDL_Color Tinted(SDL_Color c, Rgba8 t) {
@@ -111,6 +114,7 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   for (Camera* camera : cameras) RenderCamera(engine, *camera);
   buildingInto_ = nullptr;
   Build(registry.RootCanvasesTopFirst(), target, kScreenClearColor, building_);
+  UseTintedCopies(building_);
   return Draw(target, building_, kScreenClearColor);
 }
 
@@ -136,6 +140,7 @@ void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
   buildingInto_ = texture.get();
   Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, entry.clearColor, building_,
         [&] { EmitModels(engine, camera, *entry.target); });
+  UseTintedCopies(building_);
   if (Draw(*entry.target, building_, entry.clearColor)) ++entry.version;
 }
 
@@ -185,7 +190,8 @@ CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>&
     const TextureCache::Uploaded uploaded = textures_.Get(pixels);
     if (uploaded.uniform) return {nullptr, 0, nullptr, false, uploaded.opaque, *uploaded.uniform};
     if (!uploaded.texture) return {};
-    return {pixels.get(), 0, uploaded.texture, false, uploaded.opaque, {255, 255, 255, 255}, uploaded.scaleMode};
+    return {pixels.get(), 0, uploaded.texture, false, uploaded.opaque, {255, 255, 255, 255}, uploaded.scaleMode,
+            pixels.get()};
   }
   if (auto* target = dynamic_cast<const RenderTexture*>(texture.get())) {
     // A camera's texture cannot show inside itself.
@@ -261,7 +267,65 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
   }
   // Untextured: a plain colour, opaque where its alpha is full.
   if (!resolved.texture) resolved.opaque = true;
+  if (resolved.picture && !resolved.opaque) return CloseByOpacity(resolved, clip, first);
   Close(resolved, clip, first);
+}
+
+void CanvasRenderer::CloseByOpacity(Resolved texture, const SDL_Rect& clip, int firstVertex) {
+  auto& vertices = building_.vertices();
+  const std::size_t first = static_cast<std::size_t>(firstVertex);
+  const std::size_t count = vertices.size() - first;
+  if (count < 6 || count % 6 != 0) return Close(texture, clip, firstVertex);
+  const PixelTexture& picture = *texture.picture;
+  const float width = static_cast<float>(picture.width()), height = static_cast<float>(picture.height());
+  // Whether the quad at v (corners 0, 1, 2, 2, 3, 0) samples opaque texels only: those its
+  // texture coordinates span, and one more on each side, which linear sampling reaches.
+  auto opaque = [&](const SDL_Vertex* v) {
+    if (!SamePoint(v[2].position, v[3].position) || !SamePoint(v[0].position, v[5].position)) return false;
+    float u0 = INFINITY, t0 = INFINITY, u1 = -INFINITY, t1 = -INFINITY;
+    for (int k = 0; k < 6; ++k) {
+      u0 = std::min(u0, v[k].tex_coord.x), u1 = std::max(u1, v[k].tex_coord.x);
+      t0 = std::min(t0, v[k].tex_coord.y), t1 = std::max(t1, v[k].tex_coord.y);
+    }
+    const int x0 = static_cast<int>(std::floor(u0 * width)) - 1, y0 = static_cast<int>(std::floor(t0 * height)) - 1;
+    const int x1 = static_cast<int>(std::ceil(u1 * width)) + 1, y1 = static_cast<int>(std::ceil(t1 * height)) + 1;
+    return textures_.OpaqueIn(picture, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+  };
+  const bool firstOpaque = opaque(&vertices[first]);
+  bool mixed = false;
+  for (std::size_t q = first + 6; q < vertices.size() && !mixed; q += 6) mixed = opaque(&vertices[q]) != firstOpaque;
+  if (!mixed) {
+    texture.opaque = firstOpaque;
+    return Close(texture, clip, firstVertex);
+  }
+  // Runs of quads alike, each its own item, in their order.
+  quads_.assign(vertices.begin() + firstVertex, vertices.end());
+  vertices.resize(first);
+  for (std::size_t q = 0; q < quads_.size();) {
+    texture.opaque = opaque(&quads_[q]);
+    const int runFirst = static_cast<int>(vertices.size());
+    for (; q < quads_.size() && opaque(&quads_[q]) == texture.opaque; q += 6)
+      vertices.insert(vertices.end(), quads_.begin() + static_cast<std::ptrdiff_t>(q),
+                      quads_.begin() + static_cast<std::ptrdiff_t>(q + 6));
+    Close(texture, clip, runFirst);
+  }
+}
+
+void CanvasRenderer::UseTintedCopies(DrawList& list) {
+  if (!software_) return;
+  for (std::size_t i = 0; i < list.items().size(); ++i) {
+    const DrawItem& item = list.items()[i];
+    if (!item.texture) continue;
+    const std::optional<SDL_Color> colour = list.OneColour(i);
+    if (!colour || (colour->r & colour->g & colour->b & colour->a) == 255) continue;
+    const Rgba8 tint{colour->r, colour->g, colour->b, colour->a};
+    const std::int64_t drawn = static_cast<std::int64_t>(item.bounds.w) * item.bounds.h;
+    SDL_Texture* copy = textures_.Tinted(item.textureKey, tint, drawn);
+    for (auto it = atlases_.begin(); !copy && it != atlases_.end(); ++it)
+      if (it->second && it->second.get() == item.textureKey) copy = it->second->Tinted(item.texture, tint, drawn);
+    list.SetTinted(i, copy);
+    if (copy) ++stats_.tinted;
+  }
 }
 
 void CanvasRenderer::Close(const Resolved& texture, const SDL_Rect& clip, int firstVertex) {
@@ -270,6 +334,7 @@ void CanvasRenderer::Close(const Resolved& texture, const SDL_Rect& clip, int fi
                          firstVertex)) return;
   ++stats_.items;
   stats_.vertices += building_.items().back().vertexCount;
+  if (building_.items().back().blend == SDL_BLENDMODE_NONE) ++stats_.unblended;
 }
 
 void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, const UiFrame& frame, float alpha,
@@ -282,6 +347,7 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
   auto& vertices = building_.vertices();
   GlyphAtlas& atlas = AtlasFor(text.font());
   SDL_Texture* current = nullptr;
+  SDL_Color currentColour{};
   int first = static_cast<int>(vertices.size());
   auto close = [&] {
     Close(Resolved{&atlas, atlas.generation(), current}, clip, first);
@@ -310,11 +376,15 @@ void CanvasRenderer::EmitText(Text& text, const std::vector<UIVertex>& mesh, con
     // A cell without width or height shows nothing (a line cut off).
     if (eu.Length() == 0 || ev.Length() == 0) continue;
     const Vec2 origin = a.position.xy() - eu * a.uv0.x - ev * a.uv0.y;
-    if (glyph.page != current) {
+    // One item a page and a colour (an outline's ring, then the letters), so each item is
+    // of one colour, which a tinted copy of the page can draw.
+    const SDL_Color colour = ToSdl(a.color, alpha);
+    if (glyph.page != current || std::memcmp(&colour, &currentColour, sizeof colour) != 0) {
       if (current) close();
       current = glyph.page;
+      currentColour = colour;
     }
-    PushGlyph(glyph, frame, origin, eu, ev, ToSdl(a.color, alpha));
+    PushGlyph(glyph, frame, origin, eu, ev, colour);
   }
   if (current) close();
 }
@@ -488,20 +558,27 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
       }
       std::size_t end = i + 1;
       int count = item.vertexCount;
-      while (end < items.size() && items[end].texture == item.texture && items[end].blend == item.blend &&
-             items[end].scaleMode == item.scaleMode &&
+      while (end < items.size() && items[end].texture == item.texture && items[end].tinted == item.tinted &&
+             items[end].blend == item.blend && items[end].scaleMode == item.scaleMode &&
              SDL_RectEquals(&items[end].clip, &item.clip) && items[end].firstVertex == item.firstVertex + count) {
         count += items[end].vertexCount;
         ++end;
       }
       SDL_RenderSetClipRect(renderer_, &clip);
-      if (item.texture) {
-        SDL_SetTextureBlendMode(item.texture, item.blend);
-        SDL_SetTextureScaleMode(item.texture, item.scaleMode);
+      SDL_Texture* texture = item.tinted ? item.tinted : item.texture;
+      const SDL_Vertex* drawn = vertices.data() + item.firstVertex;
+      if (item.tinted) {
+        white_.assign(drawn, drawn + count);
+        for (SDL_Vertex& v : white_) v.color = {255, 255, 255, 255};
+        drawn = white_.data();
+      }
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, item.blend);
+        SDL_SetTextureScaleMode(texture, item.scaleMode);
       } else {
         SDL_SetRenderDrawBlendMode(renderer_, item.blend);
       }
-      SDL_RenderGeometry(renderer_, item.texture, vertices.data() + item.firstVertex, count, nullptr, 0);
+      SDL_RenderGeometry(renderer_, texture, drawn, count, nullptr, 0);
       i = end;
     }
   }

@@ -51,6 +51,9 @@ class CanvasRenderer : public LifeTracked {
   struct FrameStats {
     int items = 0;
     int vertices = 0;
+    // Items drawn from a tinted copy of their texture, and items drawn without blending.
+    int tinted = 0;
+    int unblended = 0;
     // Regions drawn again, and their pixels, over every target of the frame.
     int regions = 0;
     std::int64_t pixels = 0;
@@ -85,6 +88,8 @@ class CanvasRenderer : public LifeTracked {
     // What the vertex colours are multiplied by (a picture of one colour draws as it).
     Rgba8 tint{255, 255, 255, 255};
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    // The picture, when the texture is one of its pixels.
+    const PixelTexture* picture = nullptr;
   };
 
   CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);
@@ -108,6 +113,12 @@ class CanvasRenderer : public LifeTracked {
   Resolved Resolve(const std::shared_ptr<class Texture>& texture);
   // Draws list into target over what it held, only where it differs from the last frame.
   bool Draw(RenderTarget& target, DrawList& list, Color clearColor);
+  // For SDL's software renderer, whose colour-modulated copies are slow: items of one
+  // colour other than white draw a copy of their texture with that colour in it instead.
+  void UseTintedCopies(DrawList& list);
+  // Lists the quads from firstVertex on, a picture's with see-through texels, as items of
+  // the quads that show only opaque texels (drawn without blending) and of the others.
+  void CloseByOpacity(Resolved texture, const SDL_Rect& clip, int firstVertex);
   // Lists the vertices from firstVertex on as one item.
   void Close(const Resolved& texture, const SDL_Rect& clip, int firstVertex);
 
@@ -120,6 +131,9 @@ class CanvasRenderer : public LifeTracked {
   std::unordered_map<const RenderTexture*, CameraTarget> cameraTargets_;
   // The list being built, and the target it is built for.
   DrawList building_;
+  // The vertices of a tinted item's run, in white; a graphic's quads while they are sorted.
+  std::vector<SDL_Vertex> white_;
+  std::vector<SDL_Vertex> quads_;
   int buildWidth_ = 0;
   int buildHeight_ = 0;
   const RenderTexture* buildingInto_ = nullptr;

@@ -158,6 +158,15 @@ bool DrawList::IsVeil(const SDL_Vertex* v, const SDL_Rect& rectangle, const SDL_
   return true;
 }
 
+std::optional<SDL_Color> DrawList::OneColour(std::size_t i) const {
+  const DrawItem& item = items_[i];
+  const SDL_Vertex* v = vertices_.data() + item.firstVertex;
+  const SDL_Color c = v[0].color;
+  for (int k = 1; k < item.vertexCount; ++k)
+    if (std::memcmp(&v[k].color, &c, sizeof c) != 0) return std::nullopt;
+  return c;
+}
+
 std::size_t DrawList::FirstVisible(const SDL_Rect& region, bool* covered) const {
   for (std::size_t i = items_.size(); i-- > 0;) {
     if (items_[i].cover.w > 0 && Contains(items_[i].cover, region)) {

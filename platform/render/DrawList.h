@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace nk {
@@ -33,6 +34,9 @@ struct DrawItem {
   // The pixels it paints over completely, hiding what lies beneath (an upright opaque
   // rectangle's, inside the clip); empty for others.
   SDL_Rect cover{};
+  // When set, drawn in its place with white vertices: a copy of the texture with the
+  // vertices' one colour multiplied in (see TintedCopies).
+  SDL_Texture* tinted = nullptr;
 };
 
 class DrawList {
@@ -66,6 +70,10 @@ class DrawList {
 
   // What veils left of the target's clear colour, out of 255.
   Uint8 shade() const { return shade_; }
+
+  // The one colour of every vertex of item i, when they share one.
+  std::optional<SDL_Color> OneColour(std::size_t i) const;
+  void SetTinted(std::size_t i, SDL_Texture* copy) { items_[i].tinted = copy; }
 
  private:
   // Translucent black of one alpha on a grid rectangle over the whole target, inside a clip

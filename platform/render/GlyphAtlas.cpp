@@ -47,6 +47,7 @@ void GlyphAtlas::Reset() {
 }
 
 void GlyphAtlas::BeginFrame() {
+  for (Page& page : pages_) page.tinted.NextFrame();
   if (static_cast<int>(pages_.size()) <= kMaxPages) return;
   Log::Debug("Glyph atlas: {} pages in use, starting again", pages_.size());
   Reset();
@@ -82,13 +83,26 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, SDL_Point& at) {
     // A new page starts transparent, padding included.
     std::vector<std::uint32_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
     SDL_UpdateTexture(texture, nullptr, clear.data(), kPageSize * 4);
-    pages_.push_back({texture});
+    Page& added = pages_.emplace_back();
+    added.texture = texture;
+    added.coverage.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
   }
   page = &pages_.back();
   at = {page->shelfX, page->shelfY};
   page->shelfX += width + kPadding;
   page->shelfHeight = std::max(page->shelfHeight, height + kPadding);
   return true;
+}
+
+SDL_Texture* GlyphAtlas::Tinted(SDL_Texture* page, Rgba8 tint, std::int64_t drawnPixels) {
+  for (Page& p : pages_) {
+    if (p.texture != page) continue;
+    return p.tinted.Get(renderer_, kPageSize, kPageSize, p.revision, tint, drawnPixels,
+                        [&p](std::uint32_t* out, int pitch, Rgba8 t) {
+                          TintCoverage(p.coverage.data(), kPageSize, kPageSize, out, pitch, t);
+                        });
+  }
+  return nullptr;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Render(char32_t codePoint, int pixelSize) {
@@ -110,6 +124,12 @@ GlyphAtlas::Glyph GlyphAtlas::Render(char32_t codePoint, int pixelSize) {
     glyph.page = page->texture;
     glyph.rect = {at.x, at.y, surface->w, surface->h};
     SDL_UpdateTexture(page->texture, &glyph.rect, surface->pixels, surface->pitch);
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      std::uint8_t* into = page->coverage.data() + static_cast<std::size_t>(at.y + y) * kPageSize + at.x;
+      for (int x = 0; x < surface->w; ++x) into[x] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+    ++page->revision;
     // Picture rows count down from the font's ascent line; the cell's top lies at the
     // baseline less 88% of the em.
     const float em = static_cast<float>(pixelSize);

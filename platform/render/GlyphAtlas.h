@@ -15,7 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/canvas/Bitmap.h"
 #include "platform/font/FontLocator.h"
+#include "platform/render/TintedCopies.h"
 
 namespace nk {
 
@@ -52,11 +54,19 @@ class GlyphAtlas {
   int pageCount() const { return static_cast<int>(pages_.size()); }
   // Moves on whenever the pages start again, so frames drawn before compare unequal.
   std::uint64_t generation() const { return generation_; }
+  // The page times tint (see TintedCopies), kept in step with the glyphs added to it; null
+  // when page is none of this atlas's or no copy is due.
+  SDL_Texture* Tinted(SDL_Texture* page, Rgba8 tint, std::int64_t drawnPixels);
 
  private:
   struct Page {
-    SDL_Texture* texture;
+    SDL_Texture* texture = nullptr;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    // What the tinted copies are made from: the glyphs are white, so their alpha is all.
+    std::vector<std::uint8_t> coverage;
+    // Moves on with every glyph added.
+    std::uint64_t revision = 0;
+    TintedCopies tinted;
   };
   GlyphAtlas(SDL_Renderer* renderer, TTF_Font* font);
   Glyph Render(char32_t codePoint, int pixelSize);

@@ -53,9 +53,42 @@ bool TextureCache::Upload(const PixelTexture& source, Entry& entry) {
   return true;
 }
 
+bool TextureCache::OpaqueIn(const PixelTexture& picture, SDL_Rect texels) {
+  if (picture.opaque()) return true;
+  const SDL_Rect whole{0, 0, picture.width(), picture.height()};
+  if (!SDL_IntersectRect(&texels, &whole, &texels)) return false;
+  if (SDL_RectEquals(&texels, &whole)) return false;
+  auto entry = entries_.find(&picture);
+  if (entry != entries_.end())
+    for (const auto& [part, opaque] : entry->second.parts)
+      if (SDL_RectEquals(&part, &texels)) return opaque;
+  const auto rgba = picture.pixels();
+  std::uint8_t alphas = 255;
+  for (int y = texels.y; y < texels.y + texels.h && alphas == 255; ++y) {
+    const std::uint8_t* row = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(whole.w) + static_cast<std::size_t>(texels.x)) * 4;
+    for (int x = 0; x < texels.w; ++x) alphas &= row[static_cast<std::size_t>(x) * 4 + 3];
+  }
+  const bool opaque = alphas == 255;
+  if (entry != entries_.end() && entry->second.parts.size() < kMaxParts) entry->second.parts.emplace_back(texels, opaque);
+  return opaque;
+}
+
+SDL_Texture* TextureCache::Tinted(const void* key, Rgba8 tint, std::int64_t drawnPixels) {
+  auto it = entries_.find(static_cast<const PixelTexture*>(key));
+  if (it == entries_.end() || !it->second.texture) return nullptr;
+  const std::shared_ptr<PixelTexture> source = it->second.owner.lock();
+  if (!source) return nullptr;
+  const int width = source->width(), height = source->height();
+  return it->second.tinted.Get(renderer_, width, height, 0, tint, drawnPixels,
+                               [&](std::uint32_t* out, int pitch, Rgba8 t) {
+                                 TintRgba(source->pixels().data(), width, height, out, pitch, t);
+                               });
+}
+
 void TextureCache::Sweep() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.owner.expired()) {
+      it->second.tinted.NextFrame();
       ++it;
       continue;
     }

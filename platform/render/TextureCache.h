@@ -13,6 +13,7 @@
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/PixelTexture.h"
+#include "platform/render/TintedCopies.h"
 
 namespace nk {
 
@@ -34,7 +35,14 @@ class TextureCache {
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   };
   Uploaded Get(const std::shared_ptr<PixelTexture>& texture);
-  // Frees the SDL textures of canvas textures that died.
+  // Whether every texel of the picture inside texels (clipped to it) is opaque; a part
+  // asked for again is answered from memory.
+  bool OpaqueIn(const PixelTexture& picture, SDL_Rect texels);
+  // The picture uploaded for key (a PixelTexture) times tint (see TintedCopies); null when
+  // key is no picture of this cache or no copy is due.
+  SDL_Texture* Tinted(const void* key, Rgba8 tint, std::int64_t drawnPixels);
+  // Frees the SDL textures of canvas textures that died, and the tinted copies that the last
+  // frames did not ask for. Called once a frame, before it is built.
   void Sweep();
   std::size_t size() const { return entries_.size(); }
 
@@ -45,7 +53,11 @@ class TextureCache {
     bool opaque = false;
     std::optional<Rgba8> uniform;
     bool failed = false;
+    TintedCopies tinted;
+    // Parts of the picture found opaque or not, at most kMaxParts.
+    std::vector<std::pair<SDL_Rect, bool>> parts;
   };
+  static constexpr std::size_t kMaxParts = 64;
   bool Upload(const PixelTexture& source, Entry& entry);
 
   SDL_Renderer* renderer_;
