@@ -32,8 +32,11 @@ class ReportingTalkModel final : public TalkModel {
   void ModelExpressionChange(int n) override {
     Call(fmt::format("ModelExpressionChange({})", n), [n](TalkModel& m) { m.ModelExpressionChange(n); });
   }
+  // Set every frame while the last split voice plays: reported when it changes.
   void SetAnimationLoop(int n) override {
-    Call(fmt::format("SetAnimationLoop({})", n), [n](TalkModel& m) { m.SetAnimationLoop(n); });
+    if (n != loop_) lines_.push_back(fmt::format("SetAnimationLoop({})", n));
+    loop_ = n;
+    if (inner_) inner_->SetAnimationLoop(n);
   }
   void SetEndMotion(int n) override { Call(fmt::format("SetEndMotion({})", n), [n](TalkModel& m) { m.SetEndMotion(n); }); }
   void SetSplitVoicePlay(int n) override {
@@ -63,6 +66,7 @@ class ReportingTalkModel final : public TalkModel {
   std::unique_ptr<TalkModel> inner_;
   std::vector<std::string>& lines_;
   int cheek_ = 0;
+  int loop_ = 0;
 };
 
 // What the talk box shows, to print what changed from one frame to the next.
@@ -224,6 +228,7 @@ void StartTalk(HeadlessDriver& d, const std::string& label, std::string script, 
   TalkRun& run = TalkWatcher::Of(d.app().engine()).run;
   run = TalkRun{};
   run.ended = false;
+  run.last = Look(d.app().engine(), instant);  // only what this talk changes is printed
   if (!dynamic_cast<ReportingTalkModel*>(instant.modelController.get()))
     instant.modelController = std::make_unique<ReportingTalkModel>(std::move(instant.modelController), run.modelCalls);
   d.out() << fmt::format("talk {}: {}\n", label, Quoted(Utf8ToUtf16(script)));
