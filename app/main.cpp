@@ -9,8 +9,10 @@
 #include "app/driver/HeadlessDriver.h"
 #include "app/driver/WindowDriver.h"
 #include "platform/device/DesktopNotificationBridge.h"
+#include "platform/device/DesktopShareBridge.h"
 #include "platform/device/NotificationBridge.h"
 #include "platform/device/NotifySend.h"
+#include "platform/device/ShareBridge.h"
 
 namespace {
 
@@ -36,6 +38,17 @@ void InstallNotifications(nk::App& app, const nk::AppSettings& settings) {
   nk::NotificationBridge::Of(app.engine())
       .SetPort(std::make_unique<nk::DesktopNotificationBridge>(app.engine(), settings.DataFolder() / "notifications.json",
                                                               std::move(desktop)));
+}
+
+// In the window a share saves the picture into the user's pictures folder; headless runs
+// keep the engine's recording share port, which the driver's "shares" prints.
+void InstallSharing(nk::App& app) {
+  nk::DesktopShareBridge::Services services;
+  if (auto service = nk::NotifySend::Find())
+    services.notify = [service = *service](const std::string& title, const std::string& text) { service.Show(title, text); };
+  nk::ShareBridge::Of(app.engine())
+      .SetPort(std::make_unique<nk::DesktopShareBridge>(app.engine(), nk::DesktopShareBridge::PicturesFolder(),
+                                                        std::move(services)));
 }
 
 int RunHeadless(nk::AppSettings settings, const std::string& script) {
@@ -113,6 +126,7 @@ int main(int argc, char** argv) {
     nk::App app(windowSettings, std::make_shared<nk::SystemClock>());
     if (auto window = nk::WindowDriver::Open(app, &error)) {
       InstallNotifications(app, windowSettings);
+      InstallSharing(app);
       app.Start();
       return window->Run();
     }

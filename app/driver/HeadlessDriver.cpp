@@ -8,8 +8,10 @@
 
 #include "app/App.h"
 #include "app/driver/SecretWords.h"
+#include "platform/canvas/ScreenCapture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace nk {
 
@@ -110,7 +112,28 @@ int HeadlessDriver::Run(std::istream& in) {
 }
 
 void HeadlessDriver::StepFrames(int frames) {
-  for (int i = 0; i < frames && !app_.engine().quitRequested(); ++i) app_.engine().Step(kFrameSeconds);
+  for (int i = 0; i < frames && !app_.engine().quitRequested(); ++i) {
+    app_.engine().Step(kFrameSeconds);
+    AnswerScreenCaptures();
+  }
+}
+
+OffscreenRenderer* HeadlessDriver::Renderer(std::string* error) {
+  if (!renderer_) renderer_ = OffscreenRenderer::Create(RenderBackend::Software, error);
+  return renderer_.get();
+}
+
+void HeadlessDriver::AnswerScreenCaptures() {
+  ScreenCapture& capture = ScreenCapture::Of(app_.engine());
+  if (!capture.HasPending()) return;
+  std::string error;
+  OffscreenRenderer* renderer = Renderer(&error);
+  if (!renderer) {
+    Log::Error("The screen cannot be captured: {}", error);
+    capture.Refuse();
+    return;
+  }
+  capture.AnswerPending([&] { return renderer->Capture(app_.engine()); });
 }
 
 void HeadlessDriver::StepSeconds(double seconds) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace nk {
 
 class App;
 class GameObject;
+class OffscreenRenderer;
 
 class HeadlessDriver {
  public:
@@ -35,8 +37,13 @@ class HeadlessDriver {
   // Runs every line until quit or the end of the input; returns the exit status.
   int Run(std::istream& in);
 
+  // Each frame stepped that asked for the screen (ScreenCapture) is drawn offscreen after
+  // its step and answered with its pixels.
   void StepFrames(int frames);
   void StepSeconds(double seconds);
+  // The run's offscreen renderer (screenshots, the app's own screen captures), made on first
+  // use; null, with the reason in error, when none can be had.
+  OffscreenRenderer* Renderer(std::string* error = nullptr);
   // Prints the object tree under root (or of every scene when null).
   void PrintTree(const GameObject* root);
 
@@ -53,10 +60,12 @@ class HeadlessDriver {
     Command command;
   };
   void RegisterBuiltins();
+  void AnswerScreenCaptures();
 
   App& app_;
   std::ostream& out_;
   std::map<std::string, Entry, std::less<>> commands_;
+  std::unique_ptr<OffscreenRenderer> renderer_;
   LogLevel logLevel_ = LogLevel::Info;
   Log::Sink previousSink_;
   int errors_ = 0;

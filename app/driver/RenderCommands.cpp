@@ -2,7 +2,6 @@
 // renderer (no display needed) at the canvas's reference resolution.
 #include <fmt/format.h>
 
-#include <memory>
 #include <ostream>
 
 #include "app/App.h"
@@ -15,21 +14,21 @@
 namespace nk {
 
 void RegisterRenderCommands(HeadlessDriver& driver) {
-  // One renderer for every screenshot of the run: the font and the uploaded textures stay.
-  auto renderer = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
+  // The driver's one renderer draws every screenshot of the run: the font and the uploaded
+  // textures stay.
   driver.AddCommand(
       "screenshot", "screenshot FILE: draws the screen at the reference resolution and writes it as a PNG file",
-      [renderer](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+      [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         if (args.size() != 1) return d.Fail("screenshot: give one file name");
         std::string error;
-        if (!*renderer) *renderer = OffscreenRenderer::Create(RenderBackend::Software, &error);
-        if (!*renderer) return d.Fail("screenshot: cannot draw: " + error);
+        OffscreenRenderer* renderer = d.Renderer(&error);
+        if (!renderer) return d.Fail("screenshot: cannot draw: " + error);
         Engine& engine = d.app().engine();
         Screen& screen = Screen::Of(engine);
         const int width = screen.width(), height = screen.height();
         const Vec2 reference = CanvasScaler::kDefaultReferenceResolution;
         screen.SetSize(static_cast<int>(reference.x), static_cast<int>(reference.y));
-        const Bitmap shot = (*renderer)->Capture(engine);
+        const Bitmap shot = renderer->Capture(engine);
         screen.SetSize(width, height);
         if (!PngCodec::Write(args[0], shot, &error)) return d.Fail("screenshot: " + error);
         d.out() << fmt::format("screenshot {}: {}x{}\n", args[0], shot.width(), shot.height());

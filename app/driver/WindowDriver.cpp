@@ -9,6 +9,7 @@
 #include "platform/canvas/ExecuteEvents.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/Screen.h"
+#include "platform/canvas/ScreenCapture.h"
 #include "platform/canvas/Selection.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -213,6 +214,18 @@ void WindowDriver::FollowTextInput() {
   }
 }
 
+void WindowDriver::AnswerScreenCaptures() {
+  ScreenCapture& capture = ScreenCapture::Of(app_.engine());
+  if (!capture.HasPending()) return;
+  if (!target_) return capture.Refuse();
+  capture.AnswerPending([this] {
+    Bitmap frame = target_->ReadPixels();
+    // The screen is opaque; SDL's blending can leave its alpha a step short of full.
+    for (std::size_t i = 3; i < frame.byteSize(); i += 4) frame.data()[i] = 255;
+    return frame;
+  });
+}
+
 void WindowDriver::Present() {
   SDL_Renderer* renderer = device_->renderer();
   SDL_SetRenderTarget(renderer, nullptr);
@@ -245,6 +258,7 @@ int WindowDriver::Run() {
       exposed_ = false;
       Present();
     }
+    AnswerScreenCaptures();
     // Asleep until the next frame is due, or an event comes first.
     const double remaining = last + frameSeconds_ - now();
     if (remaining > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining * 1000));

@@ -51,6 +51,8 @@ class WindowDriver {
   void FollowTextInput();
   Vec2 ToScreen(int x, int y) const;
   void Present();
+  // Answers the screen captures asked for in the frame just drawn with its pixels.
+  void AnswerScreenCaptures();
   void Finish();
 
   App& app_;

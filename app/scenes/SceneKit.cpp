@@ -4,6 +4,7 @@
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
 #include "foundation/common/LoadIndicator.h"
+#include "foundation/device/SocialPost.h"
 #include "foundation/device/StepManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/scene/MainthreadDispatcher.h"
@@ -85,6 +86,7 @@ void CreateSceneServices(Scene& scene) {
   // The step plug-in sends its count to this object by name.
   GameObject& steps = scene.CreateObject(StepSource::kReceiverObject);
   steps.AddComponent<StepManager>().dontDestroy = true;
+  scene.CreateObject("SocialPost").AddComponent<SocialPost>().dontDestroy = true;
 
   // Above everything; opaque when the first scene starts, faded out by its start.
   RectTransform& canvas = CreateCanvas(scene, "SceneTransition", 1000);
