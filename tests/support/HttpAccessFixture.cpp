@@ -39,7 +39,7 @@ HttpAccessFixture::HttpAccessFixture(Options options) : engine(std::make_unique<
   Scene& scene = engine->scenes().active();
   scene.CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
   const std::string texts = std::string("key,value\r\naccount_lock_message,") + kLockText +
-                            "\r\nnetworl_error_dialog_message,\"" + kRetryText + "\"\r\n";
+                            "\r\nnetworl_error_dialog_message,\"" + kRetryText + "\"\r\n" + options.texts;
   const std::vector<std::uint8_t> textFile = Encryption::Of(*engine).EncryptStringToBytes(texts);
   DataTableManager::Create(scene, [textFile] { return textFile; });
   GameObject& busy = scene.CreateObject("LoadIndicator");

@@ -32,6 +32,8 @@ class HttpAccessFixture {
     std::string appVersion = "1.0.0";
     // Trust another authority than the server's.
     bool trustServer = true;
+    // More rows of the text table ("key,value" lines, CSV-quoted where needed).
+    std::string texts;
   };
   HttpAccessFixture();
   explicit HttpAccessFixture(Options options);

@@ -132,6 +132,7 @@ ApiReply UserStatus(ApiCall& call) {
   status.coin = static_cast<int>(account.coin);
   status.last_status_get = account.lastStatusGet.empty() ? account.registered : account.lastStatusGet;
   status.user_registrated = account.registered;
+  ReadReviewFlags(call, status.review);
   account.lastStatusGet = call.nowText;
   return ApiReply::Ok(status);
 }

@@ -5,6 +5,7 @@ namespace nk::localserver {
 void RegisterAllEndpoints(EndpointTable& table) {
   RegisterGenericEndpoints(table);
   RegisterAccountEndpoints(table);
+  RegisterSharingEndpoints(table);
 }
 
 }  // namespace nk::localserver

@@ -3,6 +3,9 @@
 // call it from RegisterAllEndpoints after the generic set.
 #pragma once
 
+#include <cstdint>
+
+#include "foundation/server/ApiResponseUserStatus.h"
 #include "tools/local_server/EndpointTable.h"
 
 namespace nk::localserver {
@@ -12,6 +15,14 @@ namespace nk::localserver {
 void RegisterGenericEndpoints(EndpointTable& table);
 // Registration, log-in, take-over, terms, tutorial progress and the user status.
 void RegisterAccountEndpoints(EndpointTable& table);
+// The review reward (kReviewRewardCoins, once per account) and the share report
+// (kShareRewardCoins for the first share of each server day).
+inline constexpr std::int64_t kReviewRewardCoins = 100;
+inline constexpr std::int64_t kShareRewardCoins = 30;
+void RegisterSharingEndpoints(EndpointTable& table);
+// The status reply's review flags: whether the review reward was given and whether the user
+// ever shared.
+void ReadReviewFlags(ApiCall& call, ApiResponseUserStatus::ReviewFlag& flags);
 
 void RegisterAllEndpoints(EndpointTable& table);
 

@@ -54,6 +54,18 @@ CREATE TABLE migration_tickets (
 );
 )sql",
                          });
+  // The review reward (the server time it was given; once per account) and the shares (how
+  // many, and the day of the last one that earned the share reward).
+  schema.Add("rewards", {
+                            R"sql(
+CREATE TABLE rewards (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  review_received TEXT NOT NULL DEFAULT '',
+  shares INTEGER NOT NULL DEFAULT 0,
+  sns_rewarded_on TEXT NOT NULL DEFAULT ''
+);
+)sql",
+                        });
 }
 
 }  // namespace nk::localserver

@@ -106,6 +106,17 @@ void UIDialogManager::Close() {
   });
 }
 
+bool UIDialogManager::Close(UIDialog& dialog) {
+  if (!RemoveFromStack(dialog)) {
+    Log::Info("UIDialogManager.Close: {} is not open", dialog.gameObject().name());
+    return false;
+  }
+  dialog.Hide([self = Ref<UIDialogManager>(this), closed = Ref<UIDialog>(&dialog)] {
+    if (self) self->OnClosed(closed);
+  });
+  return true;
+}
+
 void UIDialogManager::OnClosed(Ref<UIDialog> dialog) {
   if (dialog) MoveUnder(*dialog, dialogParent);
   // The slot is emptied before the request runs, so a request parked by that run waits

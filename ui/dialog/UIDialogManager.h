@@ -69,6 +69,9 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   }
   // Closes the top dialog; on an empty stack it logs and does nothing.
   void Close();
+  // Closes this dialog wherever it is on the stack, so that a dialog closing itself never
+  // closes another that has come in front of it; false (logged) when it is not open.
+  bool Close(UIDialog& dialog);
   // Closes every open dialog at once (their animations still play), drops a waiting
   // request and turns the dim off.
   void CloseAll();

@@ -175,6 +175,29 @@ TEST_F(DialogFixture, ACoveredDialogComesBackToTheFrontOnlyAfterTheCloseAbove) {
   EXPECT_EQ(manager.ActiveDialogCount(), 0);
 }
 
+TEST_F(DialogFixture, ADialogClosedByItselfLeavesTheOnesInFrontOfItOpen) {
+  manager.Open("A");
+  ASSERT_TRUE(Idle());
+  manager.Open("B");
+  ASSERT_TRUE(Idle());
+  // A closes itself while B is in front of it: B stays, in front.
+  EXPECT_TRUE(manager.Close(a));
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(a.gameObject().activeSelf());
+  EXPECT_TRUE(Under(a, manager.dialogParent));
+  EXPECT_TRUE(b.gameObject().activeSelf());
+  EXPECT_TRUE(Under(b, manager.frontParent));
+  EXPECT_EQ(manager.ActiveDialogs(), std::vector<UIDialog*>{&b});
+  EXPECT_FLOAT_EQ(DimAlpha(), 0.5f);
+  // A dialog that is not open closes nothing.
+  EXPECT_FALSE(manager.Close(a));
+  EXPECT_EQ(manager.ActiveDialogCount(), 1);
+  EXPECT_TRUE(manager.Close(b));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(manager.ActiveDialogCount(), 0);
+  EXPECT_FALSE(Dim().activeSelf());
+}
+
 TEST_F(DialogFixture, OpeningADialogThatIsClosingWaitsForTheCloseAndKeepsTheDimOn) {
   manager.Open("A", Text("first"));
   ASSERT_TRUE(Idle());
