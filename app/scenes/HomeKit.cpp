@@ -21,15 +21,6 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr float kGlintSeconds = 0.5f;
 constexpr float kRibbonSeconds = 1.6f;
 
-Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
-  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  Image& image = rect.gameObject().AddComponent<Image>();
-  SetPicture(image, picture);
-  return image;
-}
-
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width,
               TextAnchor alignment, Color colour) {
   Text& label = AddLabel(parent, std::move(name), std::move(text), position, fontSize, width);
@@ -87,13 +78,6 @@ RectTransform& AddTopRoot(RectTransform& canvas, std::string name) {
   adjuster.pivot = UIRootAdjuster::Pivot::Top;
   adjuster.adjustType = UIRootAdjuster::AdjustType::SafeArea;
   return root;
-}
-
-Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
-  Image& image = AddPicture(parent, std::move(name), picture, position, size);
-  Button& button = image.gameObject().AddComponent<Button>();
-  button.targetGraphic = &image;
-  return button;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "app/App.h"
+#include "app/scenes/FeatureDialogs.h"
 #include "app/scenes/HomeKit.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/EffTrustLevelUpAnim.h"
@@ -64,19 +63,6 @@ class PartsFeatureMenu final : public Menu {
   }
 };
 
-// What the help button hands over: the topic's title and the number of its pages.
-class PartsHelpDialog final : public UIDialog {
- public:
-  Ref<Localize> topic;
-  Ref<Text> pages;
-
- protected:
-  void OnInitialize(const Params& param) override {
-    if (topic) topic->UpdateKey(GetParamValue<std::string>(param, "key"));
-    if (pages) pages->SetText(fmt::format("この画面の使いかたを {} ページでご案内します。", GetParamValue<int>(param, "num")));
-  }
-};
-
 // A clock with the date and the battery, below the header on the right.
 void AddClock(RectTransform& parent) {
   RectTransform& plate = RectTransform::CreateChild(parent.gameObject(), "Clock");
@@ -109,15 +95,6 @@ void AddClock(RectTransform& parent) {
   gauge.fillRect = &fill;
   gauge.SetInteractable(false);
   plate.gameObject().AddComponent<BatteryCheck>().slider = &gauge;
-}
-
-void AddHelpDialog(UIDialogManager& dialogs) {
-  auto& help = scenekit::AddDialog<PartsHelpDialog>(dialogs, std::string(NavigationBarManager::kHelpDialog),
-                                                    {scenekit::kDialogWidth, 600});
-  Text& title = scenekit::AddDialogText(help, "Title", "", {0, 170}, {scenekit::kDialogTextWidth, 90}, 52);
-  help.topic = &title.gameObject().AddComponent<Localize>();
-  help.pages = &scenekit::AddDialogText(help, "Message", "", {0, 20}, {scenekit::kDialogTextWidth, 160});
-  scenekit::AddDialogButton(help, "MenuHelpDialogOK", "OK", {0, -190}, [&dialogs] { dialogs.Close(); });
 }
 
 }  // namespace
@@ -178,7 +155,7 @@ void BuildHomePartsScene(App& /*app*/, Scene& scene) {
 
   UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
   scenekit::AddGenericDialogs(dialogs);
-  AddHelpDialog(dialogs);
+  scenekit::AddMenuHelpDialog(dialogs);
 }
 
 }  // namespace nk

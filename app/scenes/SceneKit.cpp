@@ -161,6 +161,22 @@ RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2
   return panel;
 }
 
+Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  Image& image = rect.gameObject().AddComponent<Image>();
+  SetPicture(image, picture);
+  return image;
+}
+
+Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
+  Image& image = AddPicture(parent, std::move(name), picture, position, size);
+  Button& button = image.gameObject().AddComponent<Button>();
+  button.targetGraphic = &image;
+  return button;
+}
+
 Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   rect.anchoredPosition = position;

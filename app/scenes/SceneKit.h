@@ -98,6 +98,10 @@ Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 p
                float width = kLabelWidth);
 // A scene's caption in large type: dark, ringed in white, so it reads over any background.
 Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 200});
+// One of the app's pictures at position, of size.
+Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
+// A picture that is a button (an arrow, an icon).
+Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
 // The button picture dresses it; its colour tints the picture.
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size = {480, 140});
 

@@ -122,7 +122,7 @@ TEST_F(HomePartsFixture, TheHeaderBarDrawersAndBannersWorkTogether) {
   }));
   engine.StepSeconds(1);
   EXPECT_EQ(TextOf("Title"), "歩数計");
-  input.Tap("MenuHelpDialogOK");
+  input.Tap("MenuHelpDialogClose");
   engine.StepSeconds(1);
   input.Tap("NavigationBarBack");
   ASSERT_TRUE(MenuIs("HomePartsMenu"));

@@ -7,6 +7,7 @@
 #include "foundation/server/constants/Http.h"
 #include "platform/core/Log.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/widgets/ButtonEnabled.h"
 #include "ui/weblink/WebLink.h"
 
 namespace nk {
@@ -65,7 +66,7 @@ void ReviewPostDialog::CloseSelf() {
 
 void ReviewPostDialog::SetButtonsInteractable(bool interactable) {
   for (const Ref<Button>& button : {reviewButton, laterButton, notReviewButton})
-    if (button) button->SetInteractable(interactable);
+    if (button) SetButtonEnabled(*button, interactable);
 }
 
 }  // namespace nk

@@ -17,6 +17,7 @@
 #include "title_home/share/ShareCapture.h"
 #include "ui/dialog/OKDialog.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/widgets/ButtonEnabled.h"
 #include "ui/touch/TapEffect.h"
 
 namespace nk {
@@ -154,8 +155,8 @@ void SocialPostDialog::OnClickCancel() {
 }
 
 void SocialPostDialog::SetButtonsInteractable(bool interactable) {
-  if (shareButton) shareButton->SetInteractable(interactable);
-  if (cancelButton) cancelButton->SetInteractable(interactable);
+  if (shareButton) SetButtonEnabled(*shareButton, interactable);
+  if (cancelButton) SetButtonEnabled(*cancelButton, interactable);
 }
 
 void SocialPostDialog::TellNotSaved() {
