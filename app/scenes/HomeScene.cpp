@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/scenes/FeatureDialogs.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
 #include "characters/MenuModelController.h"
@@ -7,13 +8,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkBoxLayout.h"
+#include "scenario/talk/AdvTalkManager.h"
 #include "scenario/talk/HomeTalkModel.h"
 
 namespace nk {
 
 // The screens of this scene come with their features; until then it shows its name, the
 // shared home model: its controller on "ModelController", between the backgrounds and the
-// menus, and the main camera placed for the model's tap check; and the talk box.
+// menus, and the main camera placed for the model's tap check; the talk box; and the
+// dialogs of the feature help, the review and sharing.
 void BuildHomeScene(App& /*app*/, Scene& scene) {
   const PlaceholderScene home =
       BuildPlaceholderScene(scene, "HomeMenu", "ホーム", scenekit::kHomeBackdropPicture, {0, 860});
@@ -22,15 +25,20 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
     camera->GetComponent<Camera>()->orthographicSize = MenuModelController::kMainCameraSize;
   }
   // The talk box speaks on the home model, over the screens and under the dialogs.
-  AdvTalkBoxLayout::Create(scenekit::CreateCanvas(scene, "TalkCanvas", 50),
-                           std::make_unique<HomeTalkModel>(scene.engine()));
+  AdvTalkManager& talk = AdvTalkBoxLayout::Create(scenekit::CreateCanvas(scene, "TalkCanvas", 50),
+                                                  std::make_unique<HomeTalkModel>(scene.engine()));
+  MenuHelpDialog& help = scenekit::AddMenuHelpDialog(home.dialogs);
+  help.playTalk = WhileAlive(&talk, [&talk](std::string text, std::function<void()> end) {
+    talk.Func_Colutin(std::move(text), std::move(end));
+  });
+  scenekit::AddSocialPostDialog(home.dialogs);
+  scenekit::AddReviewPostDialog(home.dialogs);
   GameObject* canvas = scene.Find("Canvas", Inactive::Include);
   if (!canvas) return;
   RectTransform& holder = RectTransform::CreateChild(*canvas, "ModelController");
   holder.StretchToParent();
   holder.gameObject().SetSiblingIndex(1);
-  holder.gameObject().AddComponent<MenuModelController>();
-  (void)home;
+  help.modelController = &holder.gameObject().AddComponent<MenuModelController>();
 }
 
 }  // namespace nk

@@ -207,6 +207,20 @@ TEST_F(SampleContent, VoicesNameFilesThatShip) {
   for (int c = 1; c <= 5; ++c) EXPECT_TRUE(manager->HomeVoiceText().Get()->ContainsKey("bath_top4_" + std::to_string(c)));
 }
 
+TEST_F(SampleContent, EveryFeatureGreetingAndVoiceShips) {
+  auto& resources = BuiltinResources::Of(app.engine());
+  const HomeVoiceText& talks = *manager->HomeVoiceText().Get();
+  for (int c = 1; c <= 5; ++c) {
+    const std::string id = std::to_string(c);
+    std::vector<std::string> keys = {"sleep_top_" + id, "steps_top_1_0" + id, "steps_top_2_0" + id,
+                                     "divination_top_1_0" + id};
+    for (int n = 1; n <= 4; ++n) keys.push_back("bath_top" + std::to_string(n) + "_" + id);
+    for (const std::string& key : keys) EXPECT_TRUE(talks.ContainsKey(key)) << key;
+    for (const char* voice : {"2006", "2007", "2009", "2013", "2014", "2021"})
+      EXPECT_TRUE(resources.Exists("Sound/Voice/vo_0" + id + "_" + voice)) << voice;
+  }
+}
+
 TEST_F(SampleContent, BannersReadAndHaveTheirPicturesInTheCatalog) {
   const auto& rows = manager->BannerTableComponent().Get()->list;
   ASSERT_GE(rows.size(), 2u) << "the home's strip turns";
