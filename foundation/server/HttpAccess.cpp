@@ -172,6 +172,12 @@ void HttpAccess::Awake() {
   client_ = std::make_unique<HttpClient>(engine(), SettingsService::Of(engine()).settings.HttpOptions());
 }
 
+HttpAccess::Json HttpAccess::TokenBody() {
+  Json json = Json::object();
+  json["token"] = ports().credentials().AccessToken().value_or("");
+  return json;
+}
+
 ServerPorts& HttpAccess::ports() { return ServerPorts::Of(engine()); }
 
 std::shared_ptr<HttpAccess::Request> HttpAccess::NewRequest(std::string url, Json json, Reader reader, OnError onError,

@@ -65,6 +65,10 @@ class HttpAccess final : public Singleton<HttpAccess> {
   // it as it is.
   Event<const std::string&, const Json&> requestSent;
 
+  // A request body that holds only the log-in token, under "token" (the empty text without
+  // an account), for the many endpoints that need nothing else; callers add their keys.
+  Json TokenBody();
+
   // Starts the request on this object and returns at once.
   void Post(std::string url, Json json, OnSuccess onSuccess = {}, OnError onError = {},
             ApiErrorHandling apiErrorHandling = {});

@@ -1,6 +1,5 @@
 #include "title_home/share/ReviewPostDialog.h"
 
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/ApiResponseReviewPost.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/ErrorCode.h"
@@ -25,15 +24,13 @@ void ReviewPostDialog::OnReviewClick() {
 
 void ReviewPostDialog::ClaimReward() {
   HttpAccess* http = HttpAccess::Of(engine());
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  if (!http || !repositories) {
+  if (!http) {
     Log::Error("Review: no server client in this scene");
     return;
   }
   claiming_ = true;
   SetButtonsInteractable(false);
-  HttpAccess::Json json = HttpAccess::Json::object();
-  json["token"] = repositories->userInformationRepository.AccessToken;
+  HttpAccess::Json json = http->TokenBody();
   // The one code the claim takes for itself: the reward was received before.
   HttpAccess::ApiErrorHandling alreadyReceived = [self = Ref<ReviewPostDialog>(this)](std::int64_t code) {
     if (code != Constants::ErrorCode::REVIEW_ALREADY_RECEIVED || !self) return true;

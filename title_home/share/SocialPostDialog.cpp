@@ -4,7 +4,6 @@
 
 #include "foundation/device/SocialPost.h"
 #include "foundation/master/Localize.h"
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/settings/SettingsService.h"
@@ -119,15 +118,13 @@ void SocialPostDialog::WriteFile(std::span<const std::uint8_t> data, const std::
 void SocialPostDialog::OnClickShare() {
   if (IsClosing() || posting_) return;
   HttpAccess* http = HttpAccess::Of(engine());
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  if (!http || !repositories) {
+  if (!http) {
     Log::Error("Share: no server client in this scene");
     return;
   }
   posting_ = true;
   SetButtonsInteractable(false);
-  HttpAccess::Json json = HttpAccess::Json::object();
-  json["token"] = repositories->userInformationRepository.AccessToken;
+  HttpAccess::Json json = http->TokenBody();
   StartTask(http->PostCoroutine(Constants::Http::Of(engine()).API_SET_USER_SNS, std::move(json),
                                 WhileAlive(this, [this](const nlohmann::json&) { Share(); })));
 }
