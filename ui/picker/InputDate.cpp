@@ -50,6 +50,13 @@ void InputDate::Clear() {
   if (dayField) dayField->SetText("");
 }
 
+void InputDate::SetDate(int month, int day) {
+  month = std::clamp(month, 0, 12);
+  day = std::clamp(day, 0, DayMax(month == 0 ? 1 : month));
+  if (monthField) monthField->SetText(month ? std::to_string(month) : std::string());
+  if (dayField) dayField->SetText(day ? std::to_string(day) : std::string());
+}
+
 void InputDate::Awake() {
   if (!monthField || !dayField) {
     Log::Error("{}: the date input needs its month and day fields", gameObject().Path());

@@ -25,6 +25,10 @@ class InputDate final : public Component {
   int Month() const;
   int Day() const;
   void Clear();
+  // A date chosen otherwise than by typing (on wheels), under the same rules: the month
+  // within 0 to 12, the day within what the month allows (January's without a month); 0
+  // leaves its field empty.
+  void SetDate(int month, int day);
   // The days of a month (29 for February), 0 outside 1 to 12.
   static int DayMax(int month);
   // A field's text as the app reads a number: optional spaces and sign around decimal
