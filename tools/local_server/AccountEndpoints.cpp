@@ -6,6 +6,7 @@
 #include "foundation/server/constants/ErrorCode.h"
 #include "tools/local_server/AccountReplies.h"
 #include "tools/local_server/JsonText.h"
+#include "tools/local_server/ProfileStore.h"
 
 namespace nk::localserver {
 
@@ -133,6 +134,11 @@ ApiReply UserStatus(ApiCall& call) {
   status.last_status_get = account.lastStatusGet.empty() ? account.registered : account.lastStatusGet;
   status.user_registrated = account.registered;
   ReadReviewFlags(call, status.review);
+  const Profile profile = ProfileStore(call.state.database()).Find(account.userId);
+  status.birthday_month = profile.birthdayMonth;
+  status.birthday_day = profile.birthdayDay;
+  status.home_character.id = profile.homeCharacter;
+  status.home_character.clothes = profile.homeClothes;
   account.lastStatusGet = call.nowText;
   return ApiReply::Ok(status);
 }

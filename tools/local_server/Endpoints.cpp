@@ -6,6 +6,7 @@ void RegisterAllEndpoints(EndpointTable& table) {
   RegisterGenericEndpoints(table);
   RegisterAccountEndpoints(table);
   RegisterSharingEndpoints(table);
+  RegisterProfileEndpoints(table);
 }
 
 }  // namespace nk::localserver

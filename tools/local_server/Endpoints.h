@@ -23,6 +23,8 @@ void RegisterSharingEndpoints(EndpointTable& table);
 // The status reply's review flags: whether the review reward was given and whether the user
 // ever shared.
 void ReadReviewFlags(ApiCall& call, ApiResponseUserStatus::ReviewFlag& flags);
+// The profile (names, birthday, favourite) and the home character.
+void RegisterProfileEndpoints(EndpointTable& table);
 
 void RegisterAllEndpoints(EndpointTable& table);
 

@@ -24,6 +24,7 @@
 #include "tools/local_server/Endpoints.h"
 #include "tools/local_server/FaultPlan.h"
 #include "tools/local_server/JsonText.h"
+#include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/ServerState.h"
 #include "tools/local_server/ServerTime.h"
 
@@ -523,6 +524,13 @@ void LocalServer::AddMember(const std::string& email, const std::string& passwor
 std::optional<Account> LocalServer::FindAccount(const std::string& userId) const {
   std::lock_guard lock(impl_->stateMutex);
   return impl_->OpenLocked().FindAccount(userId);
+}
+
+std::optional<Profile> LocalServer::FindProfile(const std::string& userId) const {
+  std::lock_guard lock(impl_->stateMutex);
+  ServerState& state = impl_->OpenLocked();
+  if (!state.FindAccount(userId)) return std::nullopt;
+  return ProfileStore(state.database()).Find(userId);
 }
 
 std::vector<RecordedRequest> LocalServer::Requests() const {

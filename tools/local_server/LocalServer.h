@@ -15,6 +15,7 @@
 
 #include "tools/local_server/Account.h"
 #include "tools/local_server/Fault.h"
+#include "tools/local_server/Profile.h"
 #include "tools/local_server/RecordedRequest.h"
 
 namespace nk::localserver {
@@ -84,6 +85,8 @@ class LocalServer {
   void AddMember(const std::string& email, const std::string& password);
   // A copy of the account, for tests to look at.
   std::optional<Account> FindAccount(const std::string& userId) const;
+  // A copy of the account's profile and home character; none without the account.
+  std::optional<Profile> FindProfile(const std::string& userId) const;
 
   std::vector<RecordedRequest> Requests() const;
   void ClearRequests();

@@ -66,6 +66,27 @@ CREATE TABLE rewards (
 );
 )sql",
                         });
+  // The profile the user gives (names, birthday, favourite, comment) and the companion on
+  // the home screen with its costume.
+  schema.Add("profiles", {
+                             R"sql(
+CREATE TABLE profiles (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  player_name TEXT NOT NULL DEFAULT '',
+  heroine_last_name TEXT NOT NULL DEFAULT '',
+  heroine_first_name TEXT NOT NULL DEFAULT '',
+  birthday_month INTEGER NOT NULL DEFAULT 0,
+  birthday_day INTEGER NOT NULL DEFAULT 0,
+  favor_character INTEGER NOT NULL DEFAULT 0,
+  profile_comment TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE home_characters (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  character_id INTEGER NOT NULL,
+  clothes INTEGER NOT NULL
+);
+)sql",
+                         });
 }
 
 }  // namespace nk::localserver

@@ -136,6 +136,105 @@ TEST_F(LocalServerTest, UserStatusHasEveryFieldOfTheRecord) {
   EXPECT_EQ(status.body["last_status_get"], status.body["user_registrated"]) << "the first fetch";
 }
 
+TEST_F(LocalServerTest, TheProfileAndTheHomeCharacterAreKeptPerAccountAcrossARestart) {
+  const std::string id = Register("pw-a");
+  const std::string token = Token(id, "pw-a");
+  const std::string other = Token(Register("pw-b"), "pw-b");
+  const Json blank = Post("get_user_profile.php", {{"token", token}}).body;
+  EXPECT_EQ(blank, (Json{{"code", 0}, {"player_name", ""}, {"exp", 0}, {"heroine_last_name", ""},
+                         {"heroine_first_name", ""}, {"birthday_month", 0}, {"birthday_day", 0}, {"favor_character", 0},
+                         {"profile_comment", ""}, {"character", 0}}));
+
+  EXPECT_EQ(Post("set_user_profile.php",
+                 {{"token", token},
+                  {"profile", {{"player_name", "はるか"}, {"heroine_last_name", "春野"}, {"heroine_first_name", "はるか"}}},
+                  {"profileBirthday", {{"birthday_month", 4}, {"birthday_day", "12"}}}})
+                .code(),
+            0);
+  EXPECT_EQ(Post("set_user_data.php", {{"token", token}, {"userData", {{"character_id", 3}}}}).code(), 0);
+  EXPECT_EQ(Post("set_user_profile.php",
+                 {{"token", token}, {"profile", {{"favor_character", 3}}}, {"profileBirthday", Json::object()}})
+                .code(),
+            0);
+
+  peer_.Restart();
+
+  const Json profile = Post("get_user_profile.php", {{"token", token}}).body;
+  EXPECT_EQ(profile["player_name"], "はるか");
+  EXPECT_EQ(profile["heroine_last_name"], "春野");
+  EXPECT_EQ(profile["heroine_first_name"], "はるか");
+  EXPECT_EQ(profile["birthday_month"], 4);
+  EXPECT_EQ(profile["birthday_day"], 12);
+  EXPECT_EQ(profile["favor_character"], 3);
+  EXPECT_EQ(profile["character"], 3);
+  const Json status = Post("user_status.php", {{"token", token}}).body;
+  EXPECT_EQ(status["home_character"]["id"], 3);
+  EXPECT_EQ(status["home_character"]["clothes"], 3) << "a new companion wears its everyday costume";
+  EXPECT_EQ(status["birthday_month"], 4);
+  EXPECT_EQ(status["birthday_day"], 12);
+  EXPECT_EQ(Post("get_user_profile.php", {{"token", other}}).body, blank) << "another account's profile is its own";
+  const std::optional<Profile> kept = peer_.server().FindProfile(id);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->homeCharacter, 3);
+  EXPECT_FALSE(peer_.server().FindProfile("999999"));
+}
+
+TEST_F(LocalServerTest, AProfileRequestThatCannotBeTakenChangesNothing) {
+  const std::string id = Register("pw");
+  const std::string token = Token(id, "pw");
+  ASSERT_EQ(Post("set_user_profile.php", {{"token", token},
+                                          {"profile", {{"player_name", "みお"}, {"favor_character", 2}}},
+                                          {"profileBirthday", {{"birthday_month", 2}, {"birthday_day", 29}}}})
+                .code(),
+            0);
+  ASSERT_EQ(Post("set_user_data.php", {{"token", token}, {"userData", {{"character_id", 2}}}}).code(), 0);
+  const Profile before = *peer_.server().FindProfile(id);
+  struct Case {
+    const char* endpoint;
+    const char* what;
+    Json body;
+  };
+  const Json noBirthday = Json::object();
+  const Case cases[] = {
+      {"set_user_profile.php", "no profile", {{"profileBirthday", noBirthday}}},
+      {"set_user_profile.php", "a profile that is no object", {{"profile", "みお"}, {"profileBirthday", noBirthday}}},
+      {"set_user_profile.php", "a name of nine", {{"profile", {{"player_name", "あいうえおかきくけ"}}}}},
+      {"set_user_profile.php", "an empty name", {{"profile", {{"player_name", ""}}}}},
+      {"set_user_profile.php", "a heroine name of five", {{"profile", {{"heroine_first_name", "さくらんぼ"}}}}},
+      {"set_user_profile.php", "a name that is no text", {{"profile", {{"heroine_last_name", 12}}}}},
+      {"set_user_profile.php", "a comment past twelve", {{"profile", {{"profile_comment", "おふろだいすきおふろだいすき"}}}}},
+      {"set_user_profile.php", "no such favourite", {{"profile", {{"favor_character", 6}}}}},
+      {"set_user_profile.php", "a good name with a bad favourite", {{"profile", {{"player_name", "ゆず"}, {"favor_character", "x"}}}}},
+      {"set_user_profile.php", "another birthday once given",
+       {{"profile", Json::object()}, {"profileBirthday", {{"birthday_month", 3}, {"birthday_day", 1}}}}},
+      {"set_user_profile.php", "half a birthday", {{"profile", Json::object()}, {"profileBirthday", {{"birthday_month", 2}}}}},
+      {"set_user_data.php", "no such companion", {{"userData", {{"character_id", 0}}}}},
+      {"set_user_data.php", "no user data", {{"character_id", 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json body = {{"token", token}};
+    for (const auto& [key, value] : c.body.items()) body[key] = value;
+    const Answer answer = Post(c.endpoint, body);
+    EXPECT_EQ(answer.status, 400);
+    EXPECT_EQ(answer.code(), 10010001);
+    EXPECT_EQ(*peer_.server().FindProfile(id), before);
+  }
+  // The birthday given again, as a request sent twice would, is taken.
+  EXPECT_EQ(Post("set_user_profile.php", {{"token", token},
+                                          {"profile", Json::object()},
+                                          {"profileBirthday", {{"birthday_month", 2}, {"birthday_day", 29}}}})
+                .code(),
+            0);
+  // A date no year has, on an account without a birthday.
+  const std::string fresh = Token(Register("pw-c"), "pw-c");
+  EXPECT_EQ(Post("set_user_profile.php", {{"token", fresh},
+                                          {"profile", Json::object()},
+                                          {"profileBirthday", {{"birthday_month", 4}, {"birthday_day", 31}}}})
+                .code(),
+            10010001);
+}
+
 TEST_F(LocalServerTest, AnExpiredTokenAnswers10000001UntilTheNextLogIn) {
   const std::string id = Register("pw");
   const std::string token = Token(id, "pw");
