@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
+#include "app/scenes/ProfileDialogs.h"
 #include "app/scenes/SceneKit.h"
 #include "ui/assets/CacheClearDialog.h"
 
@@ -13,6 +14,7 @@ void BuildTitleScene(App& /*app*/, Scene& scene) {
       BuildPlaceholderScene(scene, "TitleMenu", "ぬくりん", scenekit::kTitleBackdropPicture, {0, 520});
   // The title menu's way to the cache clear; its other buttons come with the start-up flow.
   scenekit::AddCacheClearDialog(title.dialogs);
+  AddFirstRunDialogs(title.dialogs);
   Button& clear = scenekit::AddButton(title.panel, "CacheClearButton", "キャッシュクリア", {0, -600});
   UIDialogManager* dialogs = &title.dialogs;
   clear.onClick.AddListener(WhileAlive(dialogs, [dialogs] { dialogs->Open<CacheClearDialog>(); }));

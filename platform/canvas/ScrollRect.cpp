@@ -78,13 +78,13 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize) {
   return (1 - (1 / ((std::abs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * sign;
 }
 
-void ScrollRect::UpdateBounds() {
+bool ScrollRect::UpdateBounds() {
   RectTransform& view = viewRect();
   viewBounds_ = view.rect();
   RectTransform* c = content.get();
   if (!c) {
     contentBounds_ = Rect();
-    return;
+    return true;
   }
   // The content's corners in the viewport's local coordinates.
   const UiFrame contentFrame = c->Frame();
@@ -94,7 +94,7 @@ void ScrollRect::UpdateBounds() {
   Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
   for (Vec2 corner : {r.min(), Vec2(r.x, r.y + r.height), r.max(), Vec2(r.x + r.width, r.y)}) {
     Vec2 local;
-    if (!viewFrame.ToLocal(contentFrame.ToScreen(corner), local)) local = {};
+    if (!viewFrame.ToLocal(contentFrame.ToScreen(corner), local)) return false;
     lo = Vec2(std::min(lo.x, local.x), std::min(lo.y, local.y));
     hi = Vec2(std::max(hi.x, local.x), std::max(hi.y, local.y));
   }
@@ -111,6 +111,7 @@ void ScrollRect::UpdateBounds() {
     size.y = viewBounds_.height;
   }
   contentBounds_ = Rect(center.x - size.x / 2, center.y - size.y / 2, size.x, size.y);
+  return true;
 }
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
@@ -168,7 +169,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   if (!dragging_ || e.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
   Vec2 localCursor;
   if (!viewRect().ScreenToLocal(e.position, localCursor)) return;
-  UpdateBounds();
+  if (!UpdateBounds()) return;
   Vec2 position = contentStartPosition_ + (localCursor - pointerStartLocalCursor_);
   const Vec2 offset = CalculateOffset(position - content->anchoredPosition);
   position += offset;
@@ -186,7 +187,7 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 
 void ScrollRect::OnScroll(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
-  UpdateBounds();
+  if (!UpdateBounds()) return;
   Vec2 delta = e.scrollDelta;
   // Wheel up means content down; a single-axis view takes whichever axis moved more.
   delta.y *= -1;
@@ -207,8 +208,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.get();
-  if (!c) return;
-  UpdateBounds();
+  if (!c || !UpdateBounds()) return;
   const float dt = engine().time().unscaledDeltaTime;
   if (dt <= 0) return;
   Vec2 offset = CalculateOffset({});

@@ -73,7 +73,9 @@ class ScrollRect : public Cloneable<ScrollRect>, public PointerHandler, public L
 
  private:
   void SetNormalizedPosition(Axis axis, float value);
-  void UpdateBounds();
+  // False while the view has no area on the screen (a parent scaled to 0, as a dialog
+  // opening from nothing): there are no bounds then, and nothing is moved.
+  bool UpdateBounds();
   Vec2 CalculateOffset(Vec2 delta) const;
   void SetContentAnchoredPosition(Vec2 position);
   void UpdatePrevData();

@@ -34,6 +34,12 @@ void DateWheels::Awake() {
   date->onValueChanged.AddListener(WhileAlive(this, [this](int month, int day) { Follow(month, day); }));
 }
 
+void DateWheels::OnEnable() {
+  if (!date) return;
+  if (monthWheel) monthWheel->SetTime(date->Month());
+  if (dayWheel) dayWheel->SetTime(date->Day());
+}
+
 void DateWheels::Start() {
   if (monthWheel) LabelFirstItem(*monthWheel);
   if (dayWheel) LabelFirstItem(*dayWheel);

@@ -3,7 +3,8 @@
 // (SetDate: a day past what the month allows comes down to its last day), and a wheel at
 // rest follows the input when the input changes otherwise (cleared, a day brought down).
 // Item 0 of each wheel means "not chosen" and shows kNone; the month wheel needs 13 items
-// (0 to 12), the day wheel 32 (0 to 31).
+// (0 to 12), the day wheel 32 (0 to 31). Each time the wheels are shown they stand on the
+// date the input holds.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,7 @@ class DateWheels final : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 

@@ -156,6 +156,22 @@ TEST(ScrollRect, ClampedContentStopsAtItsEnds) {
   EXPECT_NEAR(l.y(), 1500, 0.01);
 }
 
+// A view in a panel that grows from nothing, as a dialog opens: its content stays where it
+// is at every scale, 0 included, for each way of moving.
+TEST(ScrollRect, AViewThatGrowsFromScaleZeroLeavesItsContentInPlace) {
+  for (MovementType movement : {MovementType::Clamped, MovementType::Elastic}) {
+    SCOPED_TRACE(static_cast<int>(movement));
+    List l;
+    l.scroll.movementType = movement;
+    l.content.anchoredPosition.y = 600;
+    for (float scale : {0.0f, 0.0f, 1e-4f, 0.01f, 0.3f, 0.76f, 1.09f, 1.0f}) {
+      l.view.gameObject().transform().localScale = Vec3(scale, scale, scale);
+      l.Frame();
+      EXPECT_FLOAT_EQ(l.y(), 600) << "at scale " << scale;
+    }
+  }
+}
+
 TEST(ScrollRect, ButtonInTheContentClicksOnATapButNotOnADrag) {
   List l;
   Image& row = test::MakeImage(l.content.gameObject(), "Row", {0, -500}, {1080, 200});

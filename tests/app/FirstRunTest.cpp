@@ -1,0 +1,325 @@
+// The first-run set-up through the app's own title scene against the local server: the
+// chain of name and birthday dialogs, what they keep and what the step posts.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "app/scenes/ProfileDialogs.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
+#include "platform/input/InputSystem.h"
+#include "tests/support/DialogSteps.h"
+#include "tests/support/Stepping.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestServer.h"
+#include "title_home/firstrun/BirthdaySettingDialog.h"
+#include "title_home/firstrun/FirstRunSetUp.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/picker/LimTimeScrollController.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+using Json = nlohmann::json;
+
+class FirstRunTest : public ::testing::Test {
+ protected:
+  FirstRunTest() {
+    AppSettings settings = testing::SettingsIn(folder_);
+    settings.apiRoot = peer_.server().ApiRoot();
+    settings.caFile = peer_.certificates().caFile.string();
+    app_ = std::make_unique<App>(settings, std::make_shared<ManualClock>());
+    engine().SetFramesWaitForWorkers(true);
+    app_->Start();
+    EXPECT_TRUE(Until([&] {
+      const SceneTransition* t = SceneTransition::Of(engine());
+      return engine().scenes().active().name() == "Title" && t && !t->changing();
+    }));
+    SignIn();
+  }
+
+  Engine& engine() { return app_->engine(); }
+  UserInformationRepository& user() { return RepositoryManager::Of(engine())->userInformationRepository; }
+  bool Until(const std::function<bool()>& condition) { return testing::StepUntilReal(engine(), condition, 15); }
+
+  // A new account logged in, as the title's sign-in leaves it.
+  void SignIn() {
+    HttpAccess& access = *HttpAccess::Of(engine());
+    bool done = false;
+    access.Post(peer_.Url("user_registration.php"), {{"device", "test"}, {"os", "linux"}, {"password", "pw-1st"}},
+                [&](const Json& reply) {
+                  user().UserId = std::to_string(reply["user_id"].get<std::int64_t>());
+                  user().Password = "pw-1st";
+                  done = true;
+                });
+    ASSERT_TRUE(Until([&] { return done; }));
+    done = false;
+    access.Post(peer_.Url("login.php"), {{"id", user().UserId}, {"password", "pw-1st"}}, [&](const Json& reply) {
+      user().AccessToken = reply["token"];
+      done = true;
+    });
+    ASSERT_TRUE(Until([&] { return done; }));
+  }
+
+  // The server's profile before the first run: what the dialogs are prefilled with.
+  void ServerProfile(const Json& profile) {
+    bool done = false;
+    HttpAccess::Of(engine())->Post(peer_.Url("set_user_profile.php"),
+                                   {{"token", user().AccessToken}, {"profile", profile}, {"profileBirthday", Json::object()}},
+                                   [&](const Json&) { done = true; });
+    ASSERT_TRUE(Until([&] { return done; }));
+  }
+
+  void StartFirstRun() {
+    peer_.server().ClearRequests();
+    MenuManager* menus = MenuManager::Of(engine());
+    ASSERT_NE(menus, nullptr);
+    step_ = menus->StartTask(FirstRunSetUp::PlofileEdit(*menus), "PlofileEdit");
+  }
+  bool StepEnded() { return Until([&] { return step_.done(); }); }
+
+  // The dialog in front once its opening has ended; "" while none is, or one moves.
+  std::string Front() {
+    const auto open = UIDialogManager::Of(engine())->ActiveDialogs();
+    return open.empty() || open.back()->IsAnimation() ? "" : open.back()->gameObject().name();
+  }
+  // The dialog is in front and every other has finished moving, so a tap reaches it.
+  bool ShowsInFront(const std::string& dialog) {
+    return Until([&] { return Front() == dialog; }) && testing::StepUntilDialogsIdle(engine());
+  }
+  void Tap(const std::string& name) {
+    ASSERT_NE(InputSystem::Of(engine()).Tap(name).object, nullptr) << name;
+    testing::StepUntil(engine(), [] { return false; }, 2);
+  }
+  InputField& Field(const std::string& name) {
+    GameObject* object = engine().scenes().active().Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return *object->GetComponent<InputField>();
+  }
+  // Taps the field and types into it as the keyboard does.
+  void TypeInto(const std::string& field, const std::string& text) {
+    Tap(field);
+    InputSystem::Of(engine()).Type(text);
+    testing::StepUntil(engine(), [] { return false; }, 2);
+  }
+  // Turns the wheel to the item and lets the date follow it.
+  void Choose(const std::string& wheelArea, int item) {
+    GameObject* area = engine().scenes().active().Find(wheelArea);
+    ASSERT_NE(area, nullptr) << wheelArea;
+    area->GetComponentInChildren<LimTimeScrollController>()->SetTime(item);
+    testing::StepUntil(engine(), [] { return false; }, 3);
+  }
+  int WheelItem(const std::string& wheelArea) {
+    GameObject* area = engine().scenes().active().Find(wheelArea);
+    return area ? area->GetComponentInChildren<LimTimeScrollController>()->GetTime() : -1;
+  }
+  // A finger drags the wheel up by about so many items (the drag starts only past a few
+  // units), holds still, lets go, and the wheel settles on the nearest.
+  void Drag(const std::string& wheelArea, int items) {
+    GameObject* area = engine().scenes().active().Find(wheelArea);
+    ASSERT_NE(area, nullptr) << wheelArea;
+    const RectTransform& rect = *area->GetComponent<RectTransform>();
+    const Vec2 from = rect.ScreenCenter();
+    const float screenUnits = rect.ScreenRect().height / rect.rect().height;
+    InputSystem& input = InputSystem::Of(engine());
+    input.Press(0, from);
+    testing::StepUntil(engine(), [] { return false; }, 1);
+    for (int step = 1; step <= 10; ++step) {
+      input.Move(0, from + Vec2(0, screenUnits * 120.0f * (static_cast<float>(items) + 0.3f) * static_cast<float>(step) / 10));
+      testing::StepUntil(engine(), [] { return false; }, 1);
+    }
+    // Held still long enough that no fling is left.
+    testing::StepUntil(engine(), [] { return false; }, 40);
+    input.Release(0);
+    testing::StepUntil(engine(), [] { return false; }, 90);
+  }
+  bool OkOn(const std::string& button) {
+    return engine().scenes().active().Find(button)->GetComponent<Button>()->IsInteractable();
+  }
+
+  // The bodies the server received, by endpoint, in order.
+  std::vector<std::pair<std::string, Json>> Requests() {
+    std::vector<std::pair<std::string, Json>> out;
+    for (const auto& r : peer_.server().Requests()) {
+      Json body = Json::parse(r.body, nullptr, false);
+      if (body.is_object()) body.erase("token");
+      out.emplace_back(r.endpoint, body);
+    }
+    return out;
+  }
+
+  testing::TestServer peer_;
+  testing::TempFolder folder_;
+  std::unique_ptr<App> app_;
+  TaskHandle step_;
+};
+
+TEST_F(FirstRunTest, TheNamesAndTheDateChosenArePostedAfterTheProgress) {
+  ServerProfile({{"player_name", "はるか😀ｱｲ"}, {"heroine_last_name", "春野"}, {"heroine_first_name", "ハル"}});
+  StartFirstRun();
+  ASSERT_TRUE(ShowsInFront("FirstPlayNameDialog"));
+  EXPECT_EQ(Field("FirstPlayNameDialogField").text(), "はるか") << "the prefill goes through the filter";
+  TypeInto("FirstPlayNameDialogField", "ちゃん😀ｶﾅ");
+  EXPECT_EQ(Field("FirstPlayNameDialogField").text(), "はるかちゃん");
+  Tap("FirstPlayNameDialogOK");
+
+  ASSERT_TRUE(ShowsInFront("FirstHeroineNameDialog"));
+  EXPECT_EQ(Field("FirstHeroineNameDialogLast").text(), "春野");
+  EXPECT_EQ(Field("FirstHeroineNameDialogFirst").text(), "ハル");
+  TypeInto("FirstHeroineNameDialogFirst", "カナデ");
+  EXPECT_EQ(Field("FirstHeroineNameDialogFirst").text(), "ハルカナ") << "a heroine name keeps four";
+  Tap("FirstHeroineNameDialogOK");
+
+  ASSERT_TRUE(ShowsInFront("FirstBirthdayDialog"));
+  EXPECT_FALSE(OkOn("FirstBirthdayDialogOK"));
+  Choose("FirstBirthdayDialogMonth", 4);
+  EXPECT_FALSE(OkOn("FirstBirthdayDialogOK")) << "a month alone is no date";
+  Choose("FirstBirthdayDialogDay", 12);
+  EXPECT_TRUE(OkOn("FirstBirthdayDialogOK"));
+  Tap("FirstBirthdayDialogOK");
+  ASSERT_TRUE(ShowsInFront("BirthdayWarningDialog"));
+  EXPECT_EQ(user().progress, TutorialProgress::Start) << "nothing is done until the question is answered";
+  Tap("BirthdayWarningDialogOK");
+
+  ASSERT_TRUE(StepEnded());
+  EXPECT_EQ(UIDialogManager::Of(engine())->ActiveDialogCount(), 0) << "the warning's OK closed the birthday too";
+  EXPECT_EQ(user().playerName, "はるかちゃん");
+  EXPECT_EQ(user().lastName, "春野");
+  EXPECT_EQ(user().firstName, "ハルカナ");
+  EXPECT_EQ(user().progress, TutorialProgress::InputProfile);
+  const std::vector<std::pair<std::string, Json>> expected = {
+      {"get_user_profile.php", Json::object()},
+      {"set_tutorial.php", {{"progress", 1}}},
+      {"set_user_profile.php",
+       {{"profile", {{"player_name", "はるかちゃん"}, {"heroine_last_name", "春野"}, {"heroine_first_name", "ハルカナ"}}},
+        {"profileBirthday", {{"birthday_month", 4}, {"birthday_day", 12}}}}},
+  };
+  EXPECT_EQ(Requests(), expected);
+  const localserver::Profile kept = *peer_.server().FindProfile(user().UserId);
+  EXPECT_EQ(kept.playerName, "はるかちゃん");
+  EXPECT_EQ(kept.birthdayMonth, 4);
+  EXPECT_EQ(kept.birthdayDay, 12);
+  EXPECT_EQ(peer_.server().FindAccount(user().UserId)->progress, 1);
+  // The progress was saved as the dialogs ended.
+  ASSERT_TRUE(RepositoryManager::Of(engine())->LoadUserRepository());
+  EXPECT_EQ(user().progress, TutorialProgress::InputProfile);
+}
+
+TEST_F(FirstRunTest, ASkippedBirthdaySendsNoneButADateKeptBeforeACancelledQuestionIsSent) {
+  struct Case {
+    const char* name;
+    bool chooseAndCancel;
+    Json birthday;
+  };
+  const Case cases[] = {
+      {"skipped", false, Json::object()},
+      {"chosen, the question cancelled, then skipped", true, {{"birthday_month", 2}, {"birthday_day", 29}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user().progress = TutorialProgress::Start;
+    user().bathday_month = user().bathday_day = 0;
+    StartFirstRun();
+    ASSERT_TRUE(ShowsInFront("FirstPlayNameDialog"));
+    TypeInto("FirstPlayNameDialogField", "みお");
+    Tap("FirstPlayNameDialogOK");
+    ASSERT_TRUE(ShowsInFront("FirstHeroineNameDialog"));
+    TypeInto("FirstHeroineNameDialogLast", "水野");
+    TypeInto("FirstHeroineNameDialogFirst", "みお");
+    Tap("FirstHeroineNameDialogOK");
+    ASSERT_TRUE(ShowsInFront("FirstBirthdayDialog"));
+    if (c.chooseAndCancel) {
+      Choose("FirstBirthdayDialogMonth", 2);
+      Choose("FirstBirthdayDialogDay", 31);
+      Tap("FirstBirthdayDialogOK");
+      ASSERT_TRUE(ShowsInFront("BirthdayWarningDialog"));
+      Tap("BirthdayWarningDialogCancel");
+      ASSERT_TRUE(ShowsInFront("FirstBirthdayDialog"));
+    }
+    if (c.chooseAndCancel) EXPECT_EQ(WheelItem("FirstBirthdayDialogDay"), 29) << "the day wheel follows the date";
+    Tap("FirstBirthdayDialogSkip");
+    ASSERT_TRUE(StepEnded());
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[2].first, "set_user_profile.php");
+    EXPECT_EQ(requests[2].second["profileBirthday"], c.birthday) << "February's wheel stopped at its 29th";
+  }
+}
+
+TEST_F(FirstRunTest, AnInputThatCannotBeTakenOpensTheWarningAndLeavesTheDialogAsItWas) {
+  StartFirstRun();
+  ASSERT_TRUE(ShowsInFront("FirstPlayNameDialog"));
+  TypeInto("FirstPlayNameDialogField", "😀ｱ ");
+  EXPECT_EQ(Field("FirstPlayNameDialogField").text(), "") << "only refused characters";
+  Tap("FirstPlayNameDialogOK");
+  ASSERT_TRUE(ShowsInFront("ProfileWarnigDialog"));
+  Tap("ProfileWarnigDialogOK");
+  ASSERT_TRUE(ShowsInFront("FirstPlayNameDialog"));
+  EXPECT_EQ(user().playerName, "");
+
+  TypeInto("FirstPlayNameDialogField", "ゆず");
+  Tap("FirstPlayNameDialogOK");
+  ASSERT_TRUE(ShowsInFront("FirstHeroineNameDialog"));
+  TypeInto("FirstHeroineNameDialogFirst", "ゆずは");
+  Tap("FirstHeroineNameDialogOK");
+  ASSERT_TRUE(ShowsInFront("ProfileWarnigDialog")) << "the family name is empty";
+  Tap("ProfileWarnigDialogOK");
+  ASSERT_TRUE(ShowsInFront("FirstHeroineNameDialog"));
+  EXPECT_EQ(Field("FirstHeroineNameDialogFirst").text(), "ゆずは");
+  EXPECT_EQ(user().lastName, "");
+  EXPECT_EQ(user().progress, TutorialProgress::Start);
+  EXPECT_EQ(Requests().size(), 1u) << "nothing but the profile was asked for";
+}
+
+// The profile's birthday: nothing is kept by the dialog itself; its close tells the date.
+TEST_F(FirstRunTest, TheProfileBirthdayTellsTheDateItClosesWith) {
+  UIDialogManager& dialogs = *UIDialogManager::Of(engine());
+  AddBirthdaySettingDialogs(dialogs);
+  std::vector<std::pair<int, int>> closes;
+  const auto open = [&] {
+    dialogs.Open<BirthdaySettingDialog>({.onClose = [&](int month, int day) { closes.emplace_back(month, day); }});
+    ASSERT_TRUE(ShowsInFront("BirthdaySettingDialog"));
+  };
+  open();
+  EXPECT_FALSE(OkOn("BirthdaySettingDialogOK"));
+  Drag("BirthdaySettingDialogMonth", 6);
+  EXPECT_EQ(WheelItem("BirthdaySettingDialogMonth"), 6) << "a finger turned the wheel";
+  Choose("BirthdaySettingDialogDay", 5);
+  ASSERT_TRUE(OkOn("BirthdaySettingDialogOK"));
+  Tap("BirthdaySettingDialogOK");
+  ASSERT_TRUE(ShowsInFront("BirthdayWarningDialog"));
+  Tap("BirthdayWarningDialogCancel");
+  ASSERT_TRUE(ShowsInFront("BirthdaySettingDialog"));
+  EXPECT_TRUE(closes.empty());
+  Tap("BirthdaySettingDialogCancel");
+  ASSERT_TRUE(testing::StepUntilDialogsIdle(engine()));
+  EXPECT_EQ(closes, (std::vector<std::pair<int, int>>{{0, 0}}));
+
+  open();
+  EXPECT_EQ(WheelItem("BirthdaySettingDialogMonth"), 0) << "cancel emptied the date";
+  Choose("BirthdaySettingDialogMonth", 11);
+  Choose("BirthdaySettingDialogDay", 20);
+  Tap("BirthdaySettingDialogOK");
+  ASSERT_TRUE(ShowsInFront("BirthdayWarningDialog"));
+  Tap("BirthdayWarningDialogOK");
+  ASSERT_TRUE(testing::StepUntilDialogsIdle(engine()));
+  EXPECT_EQ(dialogs.ActiveDialogCount(), 0);
+  EXPECT_EQ(closes, (std::vector<std::pair<int, int>>{{0, 0}, {11, 20}}));
+  EXPECT_EQ(user().bathday_month, 0) << "the profile keeps the birthday, not the dialog";
+}
+
+TEST_F(FirstRunTest, PastTheFirstRunTheStepEndsAtOnce) {
+  user().progress = TutorialProgress::FirstScenario;
+  StartFirstRun();
+  ASSERT_TRUE(StepEnded());
+  EXPECT_EQ(UIDialogManager::Of(engine())->ActiveDialogCount(), 0);
+  EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace
+}  // namespace nk
