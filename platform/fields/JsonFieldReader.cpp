@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "platform/text/DateTimeFormat.h"
 
@@ -10,6 +11,15 @@ namespace {
 
 constexpr std::int64_t kIntLow = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntHigh = std::numeric_limits<int>::max();
+
+// A value's text form: a text itself, a number its JSON digits, a boolean "True" or "False";
+// none for null, objects and lists.
+std::optional<std::string> TextForm(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number()) return value.dump();
+  if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -74,19 +84,23 @@ void JsonFieldReader::Field(std::string_view key, float& field) const {
 void JsonFieldReader::Field(std::string_view key, std::string& field) const {
   const nlohmann::json* value = Value(key);
   if (!value) return;
-  if (value->is_string()) {
-    field = value->get<std::string>();
-    return;
+  std::optional<std::string> text = TextForm(*value);
+  if (!text) Fail(key, "a text");
+  field = std::move(*text);
+}
+
+void JsonFieldReader::Field(std::string_view key, std::vector<std::string>& field) const {
+  const nlohmann::json* value = Value(key);
+  if (!value) return;
+  if (!value->is_array()) Fail(key, "a list");
+  std::vector<std::string> list;
+  list.reserve(value->size());
+  for (const nlohmann::json& item : *value) {
+    std::optional<std::string> text = TextForm(item);
+    if (!text) Fail(key, "a list of texts");
+    list.push_back(std::move(*text));
   }
-  if (value->is_number()) {
-    field = value->dump();
-    return;
-  }
-  if (value->is_boolean()) {
-    field = value->get<bool>() ? "True" : "False";
-    return;
-  }
-  Fail(key, "a text");
+  field = std::move(list);
 }
 
 void JsonFieldReader::Field(std::string_view key, DateTime& field) const {

@@ -32,6 +32,8 @@ class JsonFieldReader {
   void Field(std::string_view key, DateTime& field) const;
   // A list, replaced whole.
   void Field(std::string_view key, std::vector<int>& field) const;
+  // A list of texts, each read as a text field is.
+  void Field(std::string_view key, std::vector<std::string>& field) const;
 
   // A nested record: an object.
   template <FieldRecord T>

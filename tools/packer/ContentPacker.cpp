@@ -15,6 +15,7 @@
 #include "tools/packer/ModelPacker.h"
 #include "tools/packer/ScriptPacker.h"
 #include "tools/packer/PackedTable.h"
+#include "tools/packer/ProfileChecker.h"
 
 namespace nk::packer {
 namespace {
@@ -148,6 +149,8 @@ bool ContentPacker::Run() {
   scripts.Run(cipher, [this](const fs::path& relative, std::span<const std::uint8_t> bytes) {
     WriteFile(options_.out / relative, bytes.data(), bytes.size());
   }, catalog.entries);
+
+  CheckProfiles(options_.source, [this](const fs::path& file, const std::string& reason) { Fail(file, reason); });
 
   if (failures_ > 0) return false;
   const std::string json = catalog.ToJson();

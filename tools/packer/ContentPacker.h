@@ -1,7 +1,8 @@
 // Packs the plain content sources into what the app reads: every master table is checked
 // with the app's own parser, encrypted with the data-file key and IV, and written under
 // <out>/content with the asset catalog (catalog.json); the text table goes to the built-in
-// resources (<out>/resources). The layered models are bundled as ModelPacker says. Pictures
+// resources (<out>/resources). The layered models are bundled as ModelPacker says, and the
+// companions' profile list is checked against them, the tables and the voices. Pictures
 // of a folder given (the drawn banners, PNG) go into the catalog as they are, under their
 // path without ".png" as address ("Banner/banner_01"), and every banner row must name one
 // of them. A table or model the app would fail to load stops the packing with

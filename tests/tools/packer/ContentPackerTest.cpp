@@ -258,5 +258,42 @@ TEST_F(ContentPacker, AScriptTheReaderWouldStumbleOverStopsThePacking) {
   }
 }
 
+TEST_F(ContentPacker, AProfileListThatDisagreesWithTheContentStopsThePacking) {
+  const fs::path resources = source() / "resources";
+  fs::create_directories(resources / "Sound" / "Voice");
+  fs::create_directories(resources / "Characters");
+  fs::copy(fs::path(NK_SOURCE_DIR) / "content" / "resources" / "Sound" / "Voice", resources / "Sound" / "Voice",
+           fs::copy_options::recursive);
+  const fs::path list = resources / "Characters" / "CharacterProfileData.json";
+  const nlohmann::json shipped =
+      nlohmann::json::parse(ReadFileText(fs::path(NK_SOURCE_DIR) / "content" / "resources" / "Characters" / list.filename()));
+  const struct {
+    std::function<void(nlohmann::json&)> edit;
+    std::string message;
+  } cases[] = {
+      {[](nlohmann::json& j) { j["profiles"][1]["name"] = "みお"; }, "character 2 is \"澪\" in CharMaster.csv, not \"みお\""},
+      {[](nlohmann::json& j) { j["profiles"][2]["age"] = "23歳"; }, "character 3 is 22 in CharMaster.csv"},
+      {[](nlohmann::json& j) { j["profiles"][3]["birthday"] = "12月21日"; }, "was born on 12/22"},
+      {[](nlohmann::json& j) { j["profiles"][0]["sampleVoice"][1] = "vo_01_1199"; }, "no voice clip vo_01_1199"},
+      {[](nlohmann::json& j) { j["profiles"][4]["decideVoice"] = "vo_01_1105"; }, "voice \"vo_01_1105\" is not one of character 5"},
+      {[](nlohmann::json& j) { j["profiles"][4] = j["profiles"][0]; }, "id 1 comes twice"},
+      {[](nlohmann::json& j) { j["profiles"][0]["hobbies"] = "x"; }, "unknown key \"hobbies\""},
+      {[](nlohmann::json& j) { j["profiles"][0].erase("hobby"); }, "no \"hobby\""},
+      {[](nlohmann::json& j) { j["profiles"][1]["model"] = "01010201"; }, "model \"01010201\" is not one of character 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    nlohmann::json j = shipped;
+    c.edit(j);
+    testing::WriteFile(list, j.dump());
+    fs::remove_all(out());
+    const PackRun run = Pack(source(), out());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("CharacterProfileData.json: error: "), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out() / "content" / "catalog.json"));
+  }
+}
+
 }  // namespace
 }  // namespace nk
