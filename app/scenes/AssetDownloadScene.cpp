@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/scenes/CharacterPages.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
 #include "foundation/assets/AssetDownloader.h"
@@ -31,17 +32,16 @@ Slider& AddProgressBar(RectTransform& parent, std::string name, Vec2 position, V
 }  // namespace
 
 // The download of the catalog's labels: the size check once the scene is shown, the
-// confirmation with the size, the progress window and the button that leads on. The
-// first choice of a character comes with its feature; until then its menu shows its name.
+// confirmation with the size, the progress window and the button that leads on (while the
+// download runs, another opens the companions' profiles); then the companions' lists and
+// pages, where the first companion is chosen.
 void BuildAssetDownloadScene(App& /*app*/, Scene& scene) {
   SceneInitializer& initializer = scenekit::CreateInitializer(scene);
   RectTransform& canvas = scenekit::CreateScreen(scene, scenekit::kDownloadBackdropPicture);
   MenuManager& menus = scenekit::CreateMenuManager(scene, canvas, "DownloadMenu");
   Menu& downloadMenu = scenekit::AddMenu<Menu>(menus, canvas, "DownloadMenu");
   RectTransform& panel = scenekit::AddSlidingPanel(downloadMenu, "Panel", {0, 0}, {1080, 1920});
-  Menu& firstSelect = scenekit::AddMenu<Menu>(menus, canvas, AssetDownloadManager::kFirstMenu);
-  RectTransform& selectPanel = scenekit::AddSlidingPanel(firstSelect, "Panel", {0, 0}, {1080, 1920});
-  scenekit::AddCaption(selectPanel, "キャラクター選択");
+  AddCharacterPages(scene, menus, canvas);
 
   // The progress window is framed as the dialogs are, its texts inside the frame's margins.
   RectTransform& window = RectTransform::CreateChild(panel.gameObject(), "ProgressWindow");
@@ -61,6 +61,8 @@ void BuildAssetDownloadScene(App& /*app*/, Scene& scene) {
   Slider& bar = AddProgressBar(window, "PercentageSlider", {0, -60}, {760, 40});
   Button& next = scenekit::AddButton(window, "NextButton", "次へ", {0, -220});
   next.gameObject().SetActive(false);
+  Button& profiles = scenekit::AddButton(window, "CharacterSelectButton", "キャラクター紹介", {0, -210}, {520, 120});
+  profiles.onClick.AddListener(WhileAlive(&menus, [&menus] { menus.Transition("CharacterSelect", "ContentFade"); }));
   window.gameObject().SetActive(false);
 
   GameObject& controller = scene.CreateObject("AssetDownloadManager");
@@ -69,7 +71,7 @@ void BuildAssetDownloadScene(App& /*app*/, Scene& scene) {
   manager.downloadPercentageText = &percentage;
   manager.downloadPercentageSlider = &bar;
   manager.windowText = &windowText;
-  manager.disableOnCompleted = {&bar.gameObject()};
+  manager.disableOnCompleted = {&bar.gameObject(), &profiles.gameObject()};
   manager.enableOnCompleted = {&next.gameObject()};
   manager.progressWindowObject = &window.gameObject();
   next.onClick.AddListener(WhileAlive(&manager, [&manager] { manager.OnButtonNext(); }));

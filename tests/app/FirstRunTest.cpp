@@ -4,158 +4,83 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
 #include "app/scenes/ProfileDialogs.h"
 #include "foundation/persist/RepositoryManager.h"
-#include "foundation/server/HttpAccess.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/input/InputSystem.h"
+#include "tests/support/AppFlow.h"
 #include "tests/support/DialogSteps.h"
-#include "tests/support/Stepping.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestServer.h"
 #include "title_home/firstrun/BirthdaySettingDialog.h"
 #include "title_home/firstrun/FirstRunSetUp.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/picker/LimTimeScrollController.h"
-#include "ui/scene/SceneTransition.h"
 
 namespace nk {
 namespace {
 
 using Json = nlohmann::json;
 
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public ::testing::Test, protected testing::AppFlow {
  protected:
-  FirstRunTest() {
-    AppSettings settings = testing::SettingsIn(folder_);
-    settings.apiRoot = peer_.server().ApiRoot();
-    settings.caFile = peer_.certificates().caFile.string();
-    app_ = std::make_unique<App>(settings, std::make_shared<ManualClock>());
-    engine().SetFramesWaitForWorkers(true);
-    app_->Start();
-    EXPECT_TRUE(Until([&] {
-      const SceneTransition* t = SceneTransition::Of(engine());
-      return engine().scenes().active().name() == "Title" && t && !t->changing();
-    }));
-    SignIn();
-  }
-
-  Engine& engine() { return app_->engine(); }
-  UserInformationRepository& user() { return RepositoryManager::Of(engine())->userInformationRepository; }
-  bool Until(const std::function<bool()>& condition) { return testing::StepUntilReal(engine(), condition, 15); }
-
-  // A new account logged in, as the title's sign-in leaves it.
-  void SignIn() {
-    HttpAccess& access = *HttpAccess::Of(engine());
-    bool done = false;
-    access.Post(peer_.Url("user_registration.php"), {{"device", "test"}, {"os", "linux"}, {"password", "pw-1st"}},
-                [&](const Json& reply) {
-                  user().UserId = std::to_string(reply["user_id"].get<std::int64_t>());
-                  user().Password = "pw-1st";
-                  done = true;
-                });
-    ASSERT_TRUE(Until([&] { return done; }));
-    done = false;
-    access.Post(peer_.Url("login.php"), {{"id", user().UserId}, {"password", "pw-1st"}}, [&](const Json& reply) {
-      user().AccessToken = reply["token"];
-      done = true;
-    });
-    ASSERT_TRUE(Until([&] { return done; }));
-  }
+  FirstRunTest() { SignIn(); }
 
   // The server's profile before the first run: what the dialogs are prefilled with.
   void ServerProfile(const Json& profile) {
-    bool done = false;
-    HttpAccess::Of(engine())->Post(peer_.Url("set_user_profile.php"),
-                                   {{"token", user().AccessToken}, {"profile", profile}, {"profileBirthday", Json::object()}},
-                                   [&](const Json&) { done = true; });
-    ASSERT_TRUE(Until([&] { return done; }));
+    PostAndWait("set_user_profile.php",
+                {{"token", user().AccessToken}, {"profile", profile}, {"profileBirthday", Json::object()}});
   }
 
   void StartFirstRun() {
-    peer_.server().ClearRequests();
+    peer.server().ClearRequests();
     MenuManager* menus = MenuManager::Of(engine());
     ASSERT_NE(menus, nullptr);
     step_ = menus->StartTask(FirstRunSetUp::PlofileEdit(*menus), "PlofileEdit");
   }
   bool StepEnded() { return Until([&] { return step_.done(); }); }
 
-  // The dialog in front once its opening has ended; "" while none is, or one moves.
-  std::string Front() {
-    const auto open = UIDialogManager::Of(engine())->ActiveDialogs();
-    return open.empty() || open.back()->IsAnimation() ? "" : open.back()->gameObject().name();
-  }
-  // The dialog is in front and every other has finished moving, so a tap reaches it.
-  bool ShowsInFront(const std::string& dialog) {
-    return Until([&] { return Front() == dialog; }) && testing::StepUntilDialogsIdle(engine());
-  }
-  void Tap(const std::string& name) {
-    ASSERT_NE(InputSystem::Of(engine()).Tap(name).object, nullptr) << name;
-    testing::StepUntil(engine(), [] { return false; }, 2);
-  }
   InputField& Field(const std::string& name) {
-    GameObject* object = engine().scenes().active().Find(name);
+    GameObject* object = Find(name);
     EXPECT_NE(object, nullptr) << name;
     return *object->GetComponent<InputField>();
   }
-  // Taps the field and types into it as the keyboard does.
-  void TypeInto(const std::string& field, const std::string& text) {
-    Tap(field);
-    InputSystem::Of(engine()).Type(text);
-    testing::StepUntil(engine(), [] { return false; }, 2);
+  LimTimeScrollController* Wheel(const std::string& wheelArea) {
+    GameObject* area = Find(wheelArea);
+    EXPECT_NE(area, nullptr) << wheelArea;
+    return area ? area->GetComponentInChildren<LimTimeScrollController>() : nullptr;
   }
   // Turns the wheel to the item and lets the date follow it.
   void Choose(const std::string& wheelArea, int item) {
-    GameObject* area = engine().scenes().active().Find(wheelArea);
-    ASSERT_NE(area, nullptr) << wheelArea;
-    area->GetComponentInChildren<LimTimeScrollController>()->SetTime(item);
-    testing::StepUntil(engine(), [] { return false; }, 3);
+    if (LimTimeScrollController* wheel = Wheel(wheelArea)) wheel->SetTime(item);
+    Frames(3);
   }
   int WheelItem(const std::string& wheelArea) {
-    GameObject* area = engine().scenes().active().Find(wheelArea);
-    return area ? area->GetComponentInChildren<LimTimeScrollController>()->GetTime() : -1;
+    LimTimeScrollController* wheel = Wheel(wheelArea);
+    return wheel ? wheel->GetTime() : -1;
   }
   // A finger drags the wheel up by about so many items (the drag starts only past a few
   // units), holds still, lets go, and the wheel settles on the nearest.
   void Drag(const std::string& wheelArea, int items) {
-    GameObject* area = engine().scenes().active().Find(wheelArea);
+    GameObject* area = Find(wheelArea);
     ASSERT_NE(area, nullptr) << wheelArea;
     const RectTransform& rect = *area->GetComponent<RectTransform>();
     const Vec2 from = rect.ScreenCenter();
     const float screenUnits = rect.ScreenRect().height / rect.rect().height;
     InputSystem& input = InputSystem::Of(engine());
     input.Press(0, from);
-    testing::StepUntil(engine(), [] { return false; }, 1);
+    Frames(1);
     for (int step = 1; step <= 10; ++step) {
       input.Move(0, from + Vec2(0, screenUnits * 120.0f * (static_cast<float>(items) + 0.3f) * static_cast<float>(step) / 10));
-      testing::StepUntil(engine(), [] { return false; }, 1);
+      Frames(1);
     }
     // Held still long enough that no fling is left.
-    testing::StepUntil(engine(), [] { return false; }, 40);
+    Frames(40);
     input.Release(0);
-    testing::StepUntil(engine(), [] { return false; }, 90);
+    Frames(90);
   }
-  bool OkOn(const std::string& button) {
-    return engine().scenes().active().Find(button)->GetComponent<Button>()->IsInteractable();
-  }
+  bool OkOn(const std::string& button) { return Find(button)->GetComponent<Button>()->IsInteractable(); }
 
-  // The bodies the server received, by endpoint, in order.
-  std::vector<std::pair<std::string, Json>> Requests() {
-    std::vector<std::pair<std::string, Json>> out;
-    for (const auto& r : peer_.server().Requests()) {
-      Json body = Json::parse(r.body, nullptr, false);
-      if (body.is_object()) body.erase("token");
-      out.emplace_back(r.endpoint, body);
-    }
-    return out;
-  }
-
-  testing::TestServer peer_;
-  testing::TempFolder folder_;
-  std::unique_ptr<App> app_;
   TaskHandle step_;
 };
 
@@ -200,11 +125,11 @@ TEST_F(FirstRunTest, TheNamesAndTheDateChosenArePostedAfterTheProgress) {
         {"profileBirthday", {{"birthday_month", 4}, {"birthday_day", 12}}}}},
   };
   EXPECT_EQ(Requests(), expected);
-  const localserver::Profile kept = *peer_.server().FindProfile(user().UserId);
+  const localserver::Profile kept = *peer.server().FindProfile(user().UserId);
   EXPECT_EQ(kept.playerName, "はるかちゃん");
   EXPECT_EQ(kept.birthdayMonth, 4);
   EXPECT_EQ(kept.birthdayDay, 12);
-  EXPECT_EQ(peer_.server().FindAccount(user().UserId)->progress, 1);
+  EXPECT_EQ(peer.server().FindAccount(user().UserId)->progress, 1);
   // The progress was saved as the dialogs ended.
   ASSERT_TRUE(RepositoryManager::Of(engine())->LoadUserRepository());
   EXPECT_EQ(user().progress, TutorialProgress::InputProfile);

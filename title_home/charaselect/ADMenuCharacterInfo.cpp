@@ -1,0 +1,215 @@
+#include "title_home/charaselect/ADMenuCharacterInfo.h"
+
+#include <any>
+
+#include "characters/model/CharacterModel.h"
+#include "foundation/assets/ObjectTemplate.h"
+#include "foundation/master/Localize.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Log.h"
+#include "platform/model2d/ModelAudioMouthInput.h"
+#include "platform/text/CompositeFormat.h"
+#include "platform/text/IntParse.h"
+#include "title_home/charaselect/ADMenuCharacterList.h"
+#include "title_home/firstrun/ProfileRequests.h"
+#include "ui/dialog/ConfirmDialog.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+// A parameter read through its text form, as the page's opener may give a number or a text.
+std::string TextForm(const std::any& value) {
+  if (const auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
+  if (const auto* l = std::any_cast<std::int64_t>(&value)) return std::to_string(*l);
+  if (const auto* b = std::any_cast<bool>(&value)) return *b ? "True" : "False";
+  if (const auto* s = std::any_cast<std::string>(&value)) return *s;
+  if (const auto* c = std::any_cast<const char*>(&value)) return *c ? *c : "";
+  return {};
+}
+
+std::string ParamText(const Params& params, std::string_view key) {
+  if (!params) return {};
+  const auto it = params->find(key);
+  return it == params->end() ? std::string() : TextForm(it->second);
+}
+
+SoundManager* Sound(Engine& engine) { return SoundManager::Of(engine); }
+
+UserInformationRepository* User(Engine& engine) {
+  RepositoryManager* repositories = RepositoryManager::Of(engine);
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
+void Play(Engine& engine, const std::string& voice) {
+  if (voice.empty()) return;
+  if (SoundManager* sound = Sound(engine)) sound->PlayVoice(voice);
+}
+
+void StopVoices(Engine& engine) {
+  if (SoundManager* sound = Sound(engine)) sound->StopVoiceAll();
+}
+
+}  // namespace
+
+Params ADMenuCharacterInfo::ParamsFor(int index, bool isNext) {
+  return MakeParams({{std::string(kIndex), index}, {std::string(kIsNext), isNext}});
+}
+
+const CharacterProfile* ADMenuCharacterInfo::Current() const {
+  return profileMaster ? profileMaster->At(currentCharacterIndex) : nullptr;
+}
+
+void ADMenuCharacterInfo::ReadParams() {
+  const Params& params = InitParam();
+  const std::string index = ParamText(params, kIndex);
+  currentCharacterIndex = ParseInt32(index).value_or(0);
+  if (!index.empty() && !ParseInt32(index)) Log::Warning("CharacterInfo: the index \"{}\" is no number; 0 it is", index);
+  if (profileMaster) currentCharacterIndex = CharacterProfileData::Wrap(currentCharacterIndex, profileMaster->Count());
+  const std::string next = ParamText(params, kIsNext);
+  isNext = next == "True" || next == "true";
+}
+
+Task<void> ADMenuCharacterInfo::InitializeAsync() {
+  ReadParams();
+  const CharacterProfile* profile = Current();
+  if (!profile || templates_.contains(profile->model)) co_return;
+  const std::string model = profile->model;
+  std::shared_ptr<const ObjectTemplate> loaded =
+      co_await CharacterModel::LoadTemplate(engine(), model, ModelSource::BuiltinFirst);
+  // A page without its model still shows its texts; the load said why.
+  if (loaded) templates_.emplace(model, std::move(loaded));
+}
+
+void ADMenuCharacterInfo::Initialize() {
+  sampleVoiceIndex = 0;
+  ReadParams();
+  if (okButton) okButton->gameObject().SetActive(isNext);
+  const CharacterProfile* current = Current();
+  if (!current) {
+    Log::Error("CharacterInfo: no companion's profile to show");
+    return;
+  }
+  ShowTexts(*current);
+  PlaceModel(*current);
+}
+
+void ADMenuCharacterInfo::ShowTexts(const CharacterProfile& p) {
+  const std::pair<Ref<Text>*, const std::string*> texts[] = {
+      {&characterName, &p.name},     {&profile, &p.profile},       {&age, &p.age},
+      {&birthday, &p.birthday},      {&blood_type, &p.blood_type}, {&height, &p.height},
+      {&weight, &p.weight},          {&birthplace, &p.birthplace}, {&goods, &p.goods},
+      {&speciality, &p.speciality},  {&hobby, &p.hobby},
+  };
+  for (const auto& [label, value] : texts)
+    if (Text* text = label->get()) text->SetText(*value);
+}
+
+void ADMenuCharacterInfo::PlaceModel(const CharacterProfile& p) {
+  GameObject* parent = modelParent.get();
+  const auto found = templates_.find(p.model);
+  if (!parent || found == templates_.end()) return;
+  GameObject& model = found->second->Instantiate(parent);
+  model.SetName(p.model);
+  model.transform().localPosition = {0, 0, 0};
+  model.transform().localScale = {1, 1, 1};
+  if (auto* mouth = model.GetComponent<ModelAudioMouthInput>())
+    if (const SoundManager* sound = Sound(engine())) mouth->SetSource(sound->GetVoiceAudioSource());
+}
+
+void ADMenuCharacterInfo::OnHide() {
+  if (GameObject* parent = modelParent.get())
+    for (GameObject* child : parent->Children()) child->Destroy();
+}
+
+void ADMenuCharacterInfo::OnDestroy() {
+  if (renderTex) renderTex->Release();
+}
+
+void ADMenuCharacterInfo::Reopen(int index) {
+  StopVoices(engine());
+  MenuManager* menus = MenuManager::Of(engine());
+  if (!menus || !profileMaster) return;
+  menus->Transition(kMenuName, kTransition,
+                    ParamsFor(CharacterProfileData::Wrap(index, profileMaster->Count()), isNext), ForceLoad::Yes);
+}
+
+void ADMenuCharacterInfo::OnClickLeft() { Reopen(currentCharacterIndex - 1); }
+
+void ADMenuCharacterInfo::OnClickRight() { Reopen(currentCharacterIndex + 1); }
+
+void ADMenuCharacterInfo::OnClickBackButton() {
+  if (MenuManager* menus = MenuManager::Of(engine()))
+    menus->Transition(isNext ? ADMenuSelectFirstCharacter::kMenuName : ADMenuCharacterSelect::kMenuName, kTransition);
+}
+
+void ADMenuCharacterInfo::OnClickCharacter() {
+  const CharacterProfile* p = Current();
+  if (!p || p->sampleVoice.empty()) return;
+  StopVoices(engine());
+  sampleVoiceIndex = CharacterProfileData::Wrap(sampleVoiceIndex, static_cast<int>(p->sampleVoice.size()));
+  Play(engine(), p->sampleVoice[static_cast<std::size_t>(sampleVoiceIndex)]);
+  sampleVoiceIndex = CharacterProfileData::Wrap(sampleVoiceIndex + 1, static_cast<int>(p->sampleVoice.size()));
+}
+
+void ADMenuCharacterInfo::OnButtonOk() {
+  const CharacterProfile* p = Current();
+  if (!p || choosing_) return;
+  StopVoices(engine());
+  Play(engine(), p->selectVoice);
+  const std::string message = FormatComposite(Localize::TextOf(engine(), kConfirmKey), p->name);
+  UIDialogManager::OpenInScene<ConfirmDialog>(
+      engine(), {.message = message, .onButtonClick = WhileAlive(this, [this, id = p->id, decide = p->decideVoice](bool yes) {
+                   if (yes) {
+                     StopVoices(engine());
+                     Play(engine(), decide);
+                     CharacterSelectAPI(id);
+                   }
+                   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+                 })});
+}
+
+void ADMenuCharacterInfo::CharacterSelectAPI(int selectCharaID) {
+  HttpAccess* access = HttpAccess::Of(engine());
+  const UserInformationRepository* user = User(engine());
+  if (!access || !user || choosing_) return;
+  // One choice at a time: the server client re-sends a failed post from its dialog, and the
+  // chain goes on from there.
+  choosing_ = true;
+  Log::Info("CharacterSelectAPI start");
+  access->Post(Constants::Http::Of(engine()).API_SET_USER_DATA, ProfileRequests::SetUserData(*user, selectCharaID),
+               WhileAlive(this, [this, selectCharaID](const nlohmann::json&) { OnChosenAsHome(selectCharaID); }));
+}
+
+void ADMenuCharacterInfo::OnChosenAsHome(int characterId) {
+  UserStatusManager::Of(engine()).character_id = characterId;
+  HttpAccess* access = HttpAccess::Of(engine());
+  const UserInformationRepository* user = User(engine());
+  if (!access || !user) return;
+  access->Post(Constants::Http::Of(engine()).API_SET_USER_PROFILE, ProfileRequests::SetFavorCharacter(*user, characterId),
+               WhileAlive(this, [this](const nlohmann::json&) { OnChosenAsFavourite(); }));
+}
+
+void ADMenuCharacterInfo::OnChosenAsFavourite() {
+  HttpAccess* access = HttpAccess::Of(engine());
+  const UserInformationRepository* user = User(engine());
+  if (!access || !user) return;
+  access->Post(Constants::Http::Of(engine()).API_SET_TUTORIAL,
+               ProfileRequests::SetTutorial(*user, TutorialProgress::CharacterSelect),
+               WhileAlive(this, [this](const nlohmann::json&) { OnTutorialPosted(); }));
+}
+
+void ADMenuCharacterInfo::OnTutorialPosted() {
+  // Only now: every post of the choice has succeeded.
+  if (UserInformationRepository* user = User(engine())) user->SetProgress(TutorialProgress::CharacterSelect);
+  Log::Info("CharacterSelectAPI end");
+  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Home");
+}
+
+}  // namespace nk
