@@ -238,6 +238,27 @@ TEST_F(FirstRunTest, TheProfileBirthdayTellsTheDateItClosesWith) {
   EXPECT_EQ(user().bathday_month, 0) << "the profile keeps the birthday, not the dialog";
 }
 
+// Until the story player comes, the tutorial scene goes on as the story's end would.
+TEST_F(FirstRunTest, TheTutorialSceneWritesProgressTwoAndOpensTheDownload) {
+  PostAndWait("set_tutorial.php", {{"token", user().AccessToken}, {"progress", 1}});
+  user().progress = TutorialProgress::InputProfile;
+  GoTo("AdvTutorial");
+  ASSERT_TRUE(SceneShown("AdvTutorial"));
+  peer.server().ClearRequests();
+  peer.server().InjectFault("set_tutorial.php", localserver::Fault::Code(10000004));
+  Tap("AdvTutorialNext");
+  ASSERT_TRUE(ShowsInFront("NetworkErrorDialog"));
+  EXPECT_EQ(user().progress, TutorialProgress::InputProfile) << "not before the server has it";
+  Tap("AdvTutorialNext");
+  Tap("NetworkErrorDialogOK");
+  ASSERT_TRUE(SceneShown("AssetDownload"));
+  EXPECT_EQ(user().progress, TutorialProgress::FirstScenario);
+  EXPECT_EQ(peer.server().FindAccount(user().UserId)->progress, 2);
+  const std::vector<std::pair<std::string, Json>> posts = {{"set_tutorial.php", {{"progress", 2}}},
+                                                           {"set_tutorial.php", {{"progress", 2}}}};
+  EXPECT_EQ(Requests(), posts) << "sent again from the dialog, and only from there";
+}
+
 TEST_F(FirstRunTest, PastTheFirstRunTheStepEndsAtOnce) {
   user().progress = TutorialProgress::FirstScenario;
   StartFirstRun();
