@@ -36,16 +36,6 @@ constexpr Vec3 kModelPlace{40, 0, 0};
 constexpr Color kValueColour{0.27f, 0.22f, 0.2f, 1};
 constexpr Color kLabelColour{0.72f, 0.36f, 0.26f, 1};
 
-Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
-  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.raycastTarget = false;
-  scenekit::SetPicture(image, picture);
-  return image;
-}
-
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize,
               Color colour = kValueColour, TextAnchor alignment = TextAnchor::MiddleLeft) {
   Text& label = scenekit::AddLabel(parent, std::move(name), std::move(text), position, fontSize, size.x);
@@ -56,13 +46,11 @@ Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 po
   return label;
 }
 
-// A button of a picture alone, with no label.
-Button& AddPictureButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
-  Image& image = AddPicture(parent, std::move(name), picture, position, size);
-  image.raycastTarget = true;
-  Button& button = image.gameObject().AddComponent<Button>();
-  button.targetGraphic = &image;
-  return button;
+// A picture that takes no touch.
+Image& AddStill(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
+  Image& image = scenekit::AddPicture(parent, std::move(name), picture, position, size);
+  image.raycastTarget = false;
+  return image;
 }
 
 // One list: a title, a line of explanation and the five companions' cards, three above two.
@@ -91,7 +79,7 @@ List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileD
     card.gameObject().AddComponent<ADToggleId>(profile.id);
     button.onClick.AddListener(WhileAlive(&list, [&list, i] { list.OnClickCharacter(i); }));
     const std::string portrait = fmt::format("Sprite/CharacterSelect/portrait_{:02}", profile.id);
-    AddPicture(card, "Portrait", {portrait.c_str(), {}}, {0, 62}, {270, 324});
+    AddStill(card, "Portrait", {portrait.c_str(), {}}, {0, 62}, {270, 324});
     AddText(card, "Name", profile.name, {0, -145}, {280, 76}, 52, scenekit::kTextColour, TextAnchor::MiddleCenter);
     AddText(card, "Age", profile.age, {0, -198}, {280, 44}, 30, kLabelColour, TextAnchor::MiddleCenter);
   }
@@ -101,7 +89,7 @@ List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileD
 // One line of the profile: its label in a pill, its value beside it.
 Text& AddProfileLine(RectTransform& card, const std::string& key, std::string label, Vec2 at, float width) {
   constexpr float kPill = 170;
-  RectTransform& pill = AddPicture(card, key + "Label", kLabelPicture, {at.x + kPill / 2, at.y}, {kPill, 50}).rectTransform();
+  RectTransform& pill = AddStill(card, key + "Label", kLabelPicture, {at.x + kPill / 2, at.y}, {kPill, 50}).rectTransform();
   AddText(pill, "Text", std::move(label), {0, 0}, {kPill, 50}, 28, kLabelColour, TextAnchor::MiddleCenter);
   return AddText(card, key, "", {at.x + kPill + 20 + (width - kPill - 20) / 2, at.y}, {width - kPill - 20, 60}, 32);
 }
@@ -143,12 +131,12 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   tap.targetGraphic = &touchImage;
   tap.onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickCharacter(); }));
 
-  RectTransform& hint = AddPicture(panel, "VoiceHint", kVoiceHintPicture, {330, 560}, {340, 110}).rectTransform();
+  RectTransform& hint = AddStill(panel, "VoiceHint", kVoiceHintPicture, {330, 560}, {340, 110}).rectTransform();
   AddText(hint, "Text", "タッチで声を聞く", {26, 6}, {270, 60}, 30, kLabelColour, TextAnchor::MiddleCenter);
 
-  AddPictureButton(panel, "CharacterInfoLeft", kLeftPicture, {-455, 380}, {130, 130})
+  scenekit::AddIconButton(panel, "CharacterInfoLeft", kLeftPicture, {-455, 380}, {130, 130})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickLeft(); }));
-  AddPictureButton(panel, "CharacterInfoRight", kRightPicture, {455, 380}, {130, 130})
+  scenekit::AddIconButton(panel, "CharacterInfoRight", kRightPicture, {455, 380}, {130, 130})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickRight(); }));
   scenekit::AddButton(panel, "CharacterInfoBack", "もどる", {-380, 860}, {260, 110})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickBackButton(); }));
@@ -161,7 +149,7 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   cardFrame.SetColor(scenekit::kDialogColour);
   cardFrame.raycastTarget = false;
   scenekit::SetPicture(cardFrame, scenekit::kPanelPicture);
-  RectTransform& plate = AddPicture(card, "NamePlate", kNamePlatePicture, {0, 340}, {440, 116}).rectTransform();
+  RectTransform& plate = AddStill(card, "NamePlate", kNamePlatePicture, {0, 340}, {440, 116}).rectTransform();
   page.characterName = &AddText(plate, "characterName", "", {0, 4}, {400, 100}, 60, Color::White(), TextAnchor::MiddleCenter);
   page.profile = &AddText(card, "profile", "", {0, 195}, {860, 190}, 33, kValueColour, TextAnchor::UpperLeft);
   page.profile->SetLineSpacing(1.15f);

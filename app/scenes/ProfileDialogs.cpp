@@ -35,21 +35,13 @@ constexpr Picture kWheelBandPicture{"Sprite/Common/wheel_frame", {40, 40, 40, 40
 constexpr float kWheelPitch = 120;
 constexpr Vec2 kWheelSize{220, 3 * kWheelPitch};
 
-Image& AddPicture(UIDialog& dialog, const Picture& picture, Vec2 position, Vec2 size) {
-  RectTransform& rect = RectTransform::CreateChild(dialog.gameObject(), "Picture");
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  Image& image = rect.gameObject().AddComponent<Image>();
-  image.raycastTarget = false;
-  scenekit::SetPicture(image, picture);
-  return image;
-}
-
 // The picture, the title and the explanation of a dialog of the given height.
 void AddHeading(UIDialog& dialog, float height, const Picture& picture, Vec2 pictureSize, std::string title,
                 std::string message) {
   const float top = height / 2;
-  AddPicture(dialog, picture, {0, top - 60 - pictureSize.y / 2}, pictureSize);
+  scenekit::AddPicture(*dialog.gameObject().GetComponent<RectTransform>(), "Picture", picture,
+                       {0, top - 60 - pictureSize.y / 2}, pictureSize)
+      .raycastTarget = false;
   const float titleY = top - 90 - pictureSize.y;
   AddDialogText(dialog, "Title", std::move(title), {0, titleY}, {kDialogTextWidth, 80}, 52);
   AddDialogText(dialog, "Message", std::move(message), {0, titleY - 110}, {kDialogTextWidth, 130}, 36);
