@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "app/driver/WindowDriver.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/DesktopNotificationBridge.h"
 #include "platform/device/DesktopShareBridge.h"
 #include "platform/device/NotificationBridge.h"
@@ -40,10 +41,12 @@ void InstallNotifications(nk::App& app, const nk::AppSettings& settings) {
                                                               std::move(desktop)));
 }
 
-// In the window a share saves the picture into the user's pictures folder; headless runs
-// keep the engine's recording share port, which the driver's "shares" prints.
+// In the window a share saves the picture into the user's pictures folder and puts its
+// message on the desktop's clipboard; headless runs keep the engine's recording share port,
+// which the driver's "shares" prints.
 void InstallSharing(nk::App& app) {
   nk::DesktopShareBridge::Services services;
+  services.copyText = [&engine = app.engine()](const std::string& text) { return nk::Clipboard::Of(engine).SetText(text); };
   if (auto service = nk::NotifySend::Find())
     services.notify = [service = *service](const std::string& title, const std::string& text) { service.Show(title, text); };
   nk::ShareBridge::Of(app.engine())

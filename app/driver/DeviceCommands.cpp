@@ -1,5 +1,5 @@
-// Driver commands of the device plug-ins: the step counter, the notification schedule and
-// the shares.
+// Driver commands of the device plug-ins: the step counter, the clipboard, the notification
+// schedule and the shares.
 #include <fmt/format.h>
 
 #include <ostream>
@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "foundation/device/StepManager.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/DesktopNotificationBridge.h"
 #include "platform/device/DesktopShareBridge.h"
 #include "platform/device/NotificationBridge.h"
@@ -15,6 +16,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/DateTimeFormat.h"
 #include "platform/text/IntParse.h"
+#include "platform/text/Utf16.h"
 
 namespace nk {
 
@@ -33,6 +35,15 @@ void RegisterDeviceCommands(HeadlessDriver& driver) {
                       manager->SetCounter();
                       d.StepFrames(1);
                       d.out() << fmt::format("steps: {}\n", manager->stepCount);
+                    });
+  driver.AddCommand("clipboard", "clipboard: what the clipboard holds (its length only: it may be the user's id)",
+                    [](HeadlessDriver& d, const auto&) {
+                      const std::optional<std::string> text = Clipboard::Of(d.app().engine()).GetText();
+                      if (!text) {
+                        d.out() << "clipboard: empty\n";
+                        return;
+                      }
+                      d.out() << fmt::format("clipboard: {} characters\n", Utf8ToUtf16(*text).size());
                     });
   driver.AddCommand("notifications", "notifications: prints the scheduled notifications and alarms",
                     [](HeadlessDriver& d, const auto&) {

@@ -82,7 +82,7 @@ void RegisterInputCommands(HeadlessDriver& driver) {
                       InputSystem::Of(engine).Type(args[0]);
                       d.StepFrames(1);
                       if (!ref) return;
-                      d.out() << fmt::format("{}: \"{}\"\n", ref->gameObject().name(), ref->text());
+                      d.out() << fmt::format("{}: {}\n", ref->gameObject().name(), ref->DescribeText());
                     });
 }
 

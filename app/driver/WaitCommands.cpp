@@ -33,8 +33,8 @@ std::function<bool()> ConditionOf(HeadlessDriver& d, const std::string& kind, co
     holds = [&engine, name] {
       const UIDialogManager* dialogs = UIDialogManager::Of(engine);
       if (!dialogs) return false;
-      const auto open = dialogs->ActiveDialogs();
-      return !open.empty() && open.back()->gameObject().name() == name && !open.back()->IsAnimation();
+      const UIDialog* front = dialogs->FrontDialog();
+      return front && front->gameObject().name() == name;
     };
   } else if (kind == "active") {
     holds = [&engine, name] { return engine.scenes().Find(name) != nullptr; };

@@ -31,6 +31,12 @@ WebView* FindView(Engine& engine) {
   return overlay ? overlay->GetComponentInChildren<WebView>() : nullptr;
 }
 
+// The driver's own view, else one the scene shows (the page of "TermsDialog").
+WebView* ShownView(Engine& engine) {
+  if (WebView* view = FindView(engine)) return view;
+  return engine.scenes().FindObjectOfType<WebView>();
+}
+
 // The view, made over the active scene when there is none: a dim over the screen and the
 // view in the middle, as a dialog would hold it.
 WebView& RequireView(Engine& engine) {
@@ -97,7 +103,8 @@ void RegisterWebCommands(HeadlessDriver& driver) {
       "web",
       "web open URL | html TEXT|@FILE | scroll PIXELS | tap LINK_TEXT | back | links | close | (nothing): a web view "
       "over the scene; loads an address or HTML text (from a file with @), scrolls by CSS pixels (down when "
-      "positive), taps a link by its text, goes back, lists the links, closes; prints what it shows",
+      "positive), taps a link by its text, goes back, lists the links, closes; prints what it shows once loaded. "
+      "Without a view of its own it acts on the page the scene shows (the terms dialog's)",
       [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         Engine& engine = d.app().engine();
         const std::string what = args.empty() ? "" : args[0];
@@ -119,9 +126,9 @@ void RegisterWebCommands(HeadlessDriver& driver) {
           view.LoadHtml(std::move(html));
           return Loaded(d, view);
         }
-        WebView* view = FindView(engine);
+        WebView* view = ShownView(engine);
         if (!view) return d.Fail("web: no web view is open (web open URL, or web html TEXT)");
-        if (what.empty()) return PrintStatus(d, *view);
+        if (what.empty()) return Loaded(d, *view);
         if (what == "scroll") {
           double pixels = 0;
           if (args.size() != 2 || !ParseNumber(args[1], pixels)) return d.Fail("web scroll: give the CSS pixels");

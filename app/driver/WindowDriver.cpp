@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/driver/SdlClipboard.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/ExecuteEvents.h"
 #include "platform/canvas/InputField.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/Clipboard.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/RenderDevice.h"
@@ -52,7 +54,10 @@ WindowDriver::~WindowDriver() {
   canvas_.reset();
   device_.reset();
   if (window_) SDL_DestroyWindow(window_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (videoStarted_) {
+    Clipboard::Of(app_.engine()).SetPort(std::make_unique<RecordingClipboard>());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 }
 
 bool WindowDriver::Start(std::string* error) {
@@ -68,6 +73,8 @@ bool WindowDriver::Start(std::string* error) {
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
   videoStarted_ = true;
+  // Copied texts go to the desktop's clipboard while the window is there.
+  Clipboard::Of(app_.engine()).SetPort(std::make_unique<SdlClipboard>());
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "x11" && driver != "wayland") return fail("no display (only SDL's \"" + driver + "\" video driver starts)");
 

@@ -155,6 +155,8 @@ void BuildHomePartsScene(App& /*app*/, Scene& scene) {
 
   UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
   scenekit::AddGenericDialogs(dialogs);
+  // The banners' links that open in the app.
+  scenekit::AddTermsDialog(dialogs);
   scenekit::AddMenuHelpDialog(dialogs);
 }
 

@@ -198,6 +198,31 @@ Text& AddCaption(RectTransform& parent, std::string text, Vec2 position) {
   return caption;
 }
 
+InputField& AddInputField(RectTransform& parent, std::string name, std::string placeholder, Vec2 position, Vec2 size,
+                          InputPrivacy privacy) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  Image& frame = rect.gameObject().AddComponent<Image>();
+  SetPicture(frame, kInputFieldPicture);
+  InputField& field = rect.gameObject().AddComponent<InputField>();
+  field.targetGraphic = &frame;
+  field.privacy = privacy;
+  const float width = size.x - 2 * kButtonTextMargin - 12;
+  Text& hint = AddLabel(rect, "Placeholder", std::move(placeholder), {0, 0}, 40, width);
+  hint.SetColor(Color(0.55f, 0.55f, 0.6f, 1));
+  Text& text = AddLabel(rect, "Text", "", {0, 0}, 44, width);
+  text.SetColor(kTextColour);
+  for (Text* label : {&hint, &text}) {
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    label->rectTransform().sizeDelta.y = size.y;
+    label->raycastTarget = false;  // the field takes the touch
+  }
+  field.textComponent = &text;
+  field.placeholder = &hint;
+  return field;
+}
+
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   rect.anchoredPosition = position;

@@ -8,6 +8,7 @@
 
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,6 +32,7 @@ inline constexpr Picture kPanelPicture{"Sprite/Common/panel", {72, 72, 72, 72}};
 inline constexpr Picture kDimPicture{"Sprite/Common/dim", {}};
 inline constexpr Picture kLoadingPicture{"Sprite/Common/loading", {}};
 inline constexpr Picture kTapBubblePicture{"Sprite/Common/tap_bubble", {}};
+inline constexpr Picture kInputFieldPicture{"Sprite/Common/input_field", {36, 36, 36, 36}};
 // The scenes' backgrounds, at the reference resolution.
 inline constexpr Picture kDemoBackdropPicture{"Sprite/Demo/backdrop", {}};
 inline constexpr Picture kTitleBackdropPicture{"Sprite/Title/title_back", {}};
@@ -102,6 +104,10 @@ Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 20
 Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
 // A picture that is a button (an arrow, an icon).
 Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
+// A text field in its frame, the placeholder shown while it is empty; position from the
+// parent's centre.
+InputField& AddInputField(RectTransform& parent, std::string name, std::string placeholder, Vec2 position,
+                          Vec2 size = {720, 120}, InputPrivacy privacy = InputPrivacy::Shown);
 // The button picture dresses it; its colour tints the picture.
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size = {480, 140});
 
@@ -129,12 +135,15 @@ T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {kDialogWid
 Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize = 40);
 // A button inside a dialog whose click runs onClick while the dialog lives.
 Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, Vec2 position,
-                        std::function<void()> onClick);
+                        std::function<void()> onClick, Vec2 size = {360, 120});
 // The dialogs every scene that talks to the server or asks the user holds: "OKDialog",
 // "ConfirmDialog", "ConfirmImportantDialog", "NetworkErrorDialog", "MaintenanceDialog",
 // "AppVersionCheckDialog" and "AuthenticationErrorDialog". Their buttons are named after
 // the dialog ("OKDialogOK", "ConfirmDialogYes", ...), so each can be tapped by name.
 void AddGenericDialogs(UIDialogManager& manager);
+// "TermsDialog", the in-app page dialog (the terms, support and help pages, the banners'
+// links): a header, the page's frame with the web view template, and "TermsDialogClose".
+void AddTermsDialog(UIDialogManager& manager);
 // "CacheClearDialog", the question before the downloaded assets are thrown away, with its
 // buttons "CacheClearDialogOK" and "CacheClearDialogCancel".
 void AddCacheClearDialog(UIDialogManager& manager);

@@ -1,6 +1,9 @@
-// The dialog parts of the scene kit: the dialog layer, the generic dialogs and the
-// cache-clear question.
+// The dialog parts of the scene kit: the dialog layer, the generic dialogs, the page dialog
+// and the cache-clear question.
 #include "app/scenes/SceneKit.h"
+#include "foundation/master/Localize.h"
+#include "platform/webview/WebView.h"
+#include "title_home/terms/TermsDialog.h"
 #include "ui/assets/CacheClearDialog.h"
 #include "ui/dialog/AppVersionCheckDialog.h"
 #include "ui/dialog/AuthenticationErrorDialog.h"
@@ -63,9 +66,9 @@ Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 p
 }
 
 Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, Vec2 position,
-                        std::function<void()> onClick) {
+                        std::function<void()> onClick, Vec2 size) {
   Button& button =
-      AddButton(*dialog.gameObject().GetComponent<RectTransform>(), std::move(name), std::move(label), position, {360, 120});
+      AddButton(*dialog.gameObject().GetComponent<RectTransform>(), std::move(name), std::move(label), position, size);
   button.gameObject().GetComponent<Image>()->SetColor(Color(0.85f, 0.9f, 1, 1));
   button.onClick.AddListener(WhileAlive(&dialog, std::move(onClick)));
   return button;
@@ -83,7 +86,10 @@ void AddGenericDialogs(UIDialogManager& manager) {
   for (const char* name : {"ConfirmDialog", "ConfirmImportantDialog"}) {
     auto& confirm = AddDialog<ConfirmDialog>(manager, name);
     const std::string prefix = name;
-    if (prefix == "ConfirmImportantDialog") AddDialogText(confirm, "Title", "確認", titleAt, titleSize, 48);
+    if (prefix == "ConfirmImportantDialog") {
+      confirm.defaultTitle = "確認";
+      confirm.title = &AddDialogText(confirm, "Title", confirm.defaultTitle, titleAt, titleSize, 48);
+    }
     confirm.message = &AddDialogText(confirm, "Message", "", messageAt, messageSize);
     AddDialogButton(confirm, prefix + "Yes", "はい", {-210, -240}, [&confirm] { confirm.OnButtonClick(true); });
     AddDialogButton(confirm, prefix + "No", "いいえ", {210, -240}, [&confirm] { confirm.OnButtonClick(false); });
@@ -114,6 +120,25 @@ void AddGenericDialogs(UIDialogManager& manager) {
   AddDialogText(auth, "Title", "認証エラー", titleAt, titleSize, 48);
   AddDialogText(auth, "Message", "ユーザー情報を確認できませんでした。\nタイトルに戻ります。", messageAt, messageSize);
   AddDialogButton(auth, "AuthenticationErrorDialogOK", "OK", {0, -240}, [&auth] { auth.OnButtonOK(); });
+}
+
+void AddTermsDialog(UIDialogManager& manager) {
+  auto& dialog = AddDialog<TermsDialog>(manager, std::string(TermsDialog::kDialogName), {1000, 1780});
+  Text& header = AddDialogText(dialog, "Header", "", {0, 800}, {860, 90}, 48);
+  auto& localize = header.gameObject().AddComponent<Localize>();
+  dialog.header = &localize;
+  RectTransform& area = RectTransform::CreateChild(dialog.gameObject(), "PageArea");
+  area.anchoredPosition = {0, -10};
+  area.sizeDelta = {900, 1480};
+  dialog.parentRect = &area;
+  // The template of the page: copied for each page shown.
+  RectTransform& view = RectTransform::CreateChild(dialog.gameObject(), "WebView");
+  view.sizeDelta = area.sizeDelta;
+  view.anchoredPosition = area.anchoredPosition;
+  view.gameObject().AddComponent<WebView>();
+  view.gameObject().SetActive(false);
+  dialog.webview = &view.gameObject();
+  AddDialogButton(dialog, "TermsDialogClose", "閉じる", {0, -820}, [&dialog] { dialog.OnClickNo(); }, {400, 110});
 }
 
 void AddCacheClearDialog(UIDialogManager& manager) {

@@ -36,25 +36,28 @@ UserInformationRepository RepositoryManager::NewUserInformation() const {
   return fresh;
 }
 
-bool RepositoryManager::MoveAside(std::string_view name) {
+std::optional<std::filesystem::path> RepositoryManager::KeepAside(std::string_view name, std::string_view reason) {
   const std::filesystem::path path = util().PathOf(name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    Log::Error("there is no save file {} to keep", name);
+    return std::nullopt;
+  }
   const std::string stamp = FormatDateTime(LocalNow(engine().clock()), "yyyyMMdd-HHmmss");
   std::filesystem::path aside;
   for (int n = 0;; ++n) {
     aside = path;
-    aside += ".broken-" + stamp + (n > 0 ? "-" + std::to_string(n) : "");
-    std::error_code ec;
+    aside += "." + std::string(reason) + "-" + stamp + (n > 0 ? "-" + std::to_string(n) : "");
     if (!std::filesystem::exists(aside, ec)) break;
-    if (n > 1000) return false;
+    if (n > 1000) return std::nullopt;
   }
-  std::error_code ec;
   std::filesystem::rename(path, aside, ec);
   if (ec) {
-    Log::Error("could not move the damaged save file {} aside: {}", path.string(), ec.message());
-    return false;
+    Log::Error("could not keep the save file {} aside: {}", path.string(), ec.message());
+    return std::nullopt;
   }
-  Log::Error("the damaged save file was kept as {}", aside.string());
-  return true;
+  Log::Info("the save file was kept as {}", aside.string());
+  return aside;
 }
 
 template <class T>
@@ -77,7 +80,7 @@ bool RepositoryManager::LoadOne(T& repository, std::string_view name, T defaults
   }
   repository = std::move(defaults);
   // The damaged file is kept; only once it is out of the way do the defaults take its place.
-  if (MoveAside(name)) util().Save(repository, name);
+  if (KeepAside(name, "broken")) util().Save(repository, name);
   return false;
 }
 

@@ -5,6 +5,8 @@
 // repositories still load. The four repositories are always present, also after a reset.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "foundation/persist/CacheRepository.h"
@@ -50,6 +52,10 @@ class RepositoryManager : public Singleton<RepositoryManager> {
   bool CheckRepository();
   // Deletes the four files and puts four default repositories in their place.
   void ClearRepository();
+  // Renames the file `name` to a dated copy beside it ("<name>.<reason>-yyyyMMdd-HHmmss"), so
+  // that it is kept when a new file takes its place. The copy's path; none (logged) when
+  // there is no such file or it could not be moved.
+  std::optional<std::filesystem::path> KeepAside(std::string_view name, std::string_view reason);
 
   // A user record at its defaults (its policy address from the settings).
   UserInformationRepository NewUserInformation() const;
@@ -65,8 +71,6 @@ class RepositoryManager : public Singleton<RepositoryManager> {
   SaveDataUtil& util() const;
   template <class T>
   bool LoadOne(T& repository, std::string_view name, T defaults);
-  // Renames a damaged file out of the way; false when that failed.
-  bool MoveAside(std::string_view name);
 };
 
 }  // namespace nk

@@ -11,6 +11,7 @@ namespace nk {
 InputField::InputField(const InputField& other)
     : Cloneable<InputField, Selectable>(other),
       characterLimit(other.characterLimit),
+      privacy(other.privacy),
       onValidateInput(other.onValidateInput),
       textComponent(other.textComponent),
       placeholder(other.placeholder),
@@ -43,7 +44,17 @@ void InputField::Assign(std::string text, bool notify) {
 }
 
 void InputField::UpdateLabel() {
-  if (Text* label = textComponent.get()) label->SetText(text_);
+  if (Text* label = textComponent.get()) {
+    if (privacy == InputPrivacy::Secret) {
+      std::string dots;
+      // One dot a character, not a code unit.
+      for (unsigned char c : text_)
+        if ((c & 0xC0) != 0x80) dots += "\u25CF";
+      label->SetText(std::move(dots));
+    } else {
+      label->SetText(text_);
+    }
+  }
   if (Graphic* hint = placeholder.get()) hint->SetEnabled(text_.empty());
 }
 
@@ -115,10 +126,15 @@ void InputField::RemapReferences(const CloneMap& map) {
 }
 
 std::string InputField::Describe() const {
-  std::string out = fmt::format("\"{}\"", text_);
+  std::string out = DescribeText();
   if (focused_) out += " focused";
   if (!IsInteractable()) out += " not interactable";
   return out;
+}
+
+std::string InputField::DescribeText() const {
+  if (privacy == InputPrivacy::Shown) return fmt::format("\"{}\"", text_);
+  return fmt::format("({} characters, private)", Utf8ToUtf16(text_).size());
 }
 
 }  // namespace nk

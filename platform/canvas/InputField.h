@@ -21,6 +21,12 @@ namespace nk {
 
 class Engine;
 
+// What a field shows of its text, and what its description (tree dumps, the driver) tells:
+// Shown, both; Private, the label shows the text but a description only its length (an
+// e-mail address); Secret, the label shows one dot a character and a description only the
+// length (a password).
+enum class InputPrivacy { Shown, Private, Secret };
+
 class InputField : public Cloneable<InputField, Selectable> {
  public:
   using Validator = std::function<char16_t(const std::string& text, int position, char16_t added)>;
@@ -34,6 +40,7 @@ class InputField : public Cloneable<InputField, Selectable> {
   void SetTextWithoutNotify(std::string text);
   // In UTF-16 code units; 0 means no limit.
   int characterLimit = 0;
+  InputPrivacy privacy = InputPrivacy::Shown;
   Validator onValidateInput;
   ListenerList<const std::string&> onValueChanged;
   ListenerList<const std::string&> onEndEdit;
@@ -60,6 +67,8 @@ class InputField : public Cloneable<InputField, Selectable> {
 
   void RemapReferences(const CloneMap& map) override;
   std::string Describe() const override;
+  // The text as a description may tell it: itself, or its length for a private field.
+  std::string DescribeText() const;
 
  protected:
   void Start() override;

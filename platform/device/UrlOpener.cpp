@@ -21,15 +21,21 @@ bool IsWebAddress(std::string_view url) {
   return true;
 }
 
+std::string LoggedAddress(std::string_view url) {
+  const std::size_t cut = url.find_first_of("?#");
+  if (cut == std::string_view::npos) return std::string(url);
+  return std::string(url.substr(0, cut)) + (url[cut] == '?' ? "?…" : "#…");
+}
+
 bool RecordingUrlOpener::Open(const std::string& url) {
-  Log::Info("Open URL: {}", url);
+  Log::Info("Open URL: {}", LoggedAddress(url));
   opened_.push_back(url);
   return true;
 }
 
 bool SystemUrlOpener::Open(const std::string& url) {
   if (!IsWebAddress(url)) {
-    Log::Error("Open URL: not a web address, refused: {}", url);
+    Log::Error("Open URL: not a web address, refused: {}", LoggedAddress(url));
     return false;
   }
   if (std::string why = StartDetached({program_, url}); !why.empty()) {

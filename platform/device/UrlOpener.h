@@ -41,6 +41,10 @@ class SystemUrlOpener final : public UrlOpenerPort {
   std::string program_;
 };
 
+// The address as a log line may show it: without its query and fragment, which may carry the
+// user's id (the contact form).
+std::string LoggedAddress(std::string_view url);
+
 // Whether an address may be handed to a browser: http or https with a host, no spaces or
 // control characters.
 bool IsWebAddress(std::string_view url);

@@ -104,6 +104,11 @@ class AssetDownloadSceneTest : public ::testing::Test {
     return open.empty() || open.back()->IsAnimation() ? "" : open.back()->gameObject().name();
   }
   bool Tap(const std::string& name) { return InputSystem::Of(engine()).Tap(name).object != nullptr; }
+  // The title menu's cache clear, once the logos have passed.
+  bool OpenCacheClear() {
+    return Until([&] { return CurrentMenu() == "Title"; }) && Tap("TitleMenuButton") &&
+           Until([&] { return FrontDialog() == "TitleMenuDialog"; }) && Tap("TitleMenuCacheClear");
+  }
   void GoTo(const std::string& scene) { SceneTransition::Of(engine())->To(scene); }
 
   RemoteCatalog& remote() { return RemoteCatalog::Of(engine()); }
@@ -284,23 +289,28 @@ TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturn
   sound.PlayBgm("MERLO_M01");
   ASSERT_TRUE(Until([&] { return sound.IsPlayingBgm(); }));
 
-  // Cancel closes the question and changes nothing.
-  ASSERT_TRUE(Tap("CacheClearButton"));
+  // Cancel closes the question and changes nothing (the title menu stays under it).
+  ASSERT_TRUE(OpenCacheClear());
   ASSERT_TRUE(Until([&] { return FrontDialog() == "CacheClearDialog"; }));
   ASSERT_TRUE(Tap("CacheClearDialogCancel"));
-  // Closed, and the dim behind it gone (it takes the touches while it fades).
+  // Closed: the title menu is in front again.
   ASSERT_TRUE(Until([&] {
     const UIDialogManager* dialogs = UIDialogManager::Of(engine());
-    return dialogs->FrontParentCount() == 0 && !(dialogs->background && dialogs->background->IsActive());
+    return dialogs->FrontDialog() && dialogs->FrontDialog()->gameObject().name() == "TitleMenuDialog";
   }));
   EXPECT_EQ(engine().scenes().active().name(), "Title");
   EXPECT_TRUE(sound.IsPlayingBgm());
   EXPECT_TRUE(CacheHoldsEveryDefaultFile());
 
   std::vector<std::pair<std::string, bool>> activated;  // scene, the cache still full then
+  std::vector<std::string> clipsAtTitle;
   Connection watch = engine().scenes().sceneActivated.Connect(
-      [&](const std::string& name) { activated.emplace_back(name, CacheHoldsEveryDefaultFile()); });
-  ASSERT_TRUE(Tap("CacheClearButton"));
+      [&](const std::string& name) {
+        activated.emplace_back(name, CacheHoldsEveryDefaultFile());
+        if (name != "Title") return;
+        for (const SoundData& data : sound.soundDatas()) clipsAtTitle.push_back(data.Name);
+      });
+  ASSERT_TRUE(Tap("TitleMenuCacheClear"));
   ASSERT_TRUE(Until([&] { return FrontDialog() == "CacheClearDialog"; }));
   ASSERT_TRUE(Tap("CacheClearDialogOK"));
   ASSERT_TRUE(Until([&] { return sound.isFadeOn(); })) << "the music fades out";
@@ -312,7 +322,8 @@ TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturn
   EXPECT_EQ(activated[0], (std::pair<std::string, bool>{"CacheClear", true}));
   EXPECT_EQ(activated[1], (std::pair<std::string, bool>{"Title", false}));
   EXPECT_TRUE(remote().cache().IsEmpty());
-  EXPECT_TRUE(sound.soundDatas().empty()) << "the clip cache was released";
+  // The clip cache was released: only a voice that still played then (the title's call) is kept.
+  for (const std::string& clip : clipsAtTitle) EXPECT_TRUE(clip.starts_with("vo_")) << clip;
 
   // The next download check finds everything missing again.
   auto size = remote().GetDownloadSizeAsync("default");

@@ -29,7 +29,7 @@ TEST_F(DriverFixture, RunsAScriptAndPrintsWhatHappens) {
   std::string text = Run("step 2\nscene\ntree\nwait 0.5\ntime\nquit\necho never\n");
   EXPECT_EQ(exitCode, 0);
   EXPECT_NE(text.find("scene: Title"), std::string::npos) << text;
-  EXPECT_NE(text.find("TitleMenu"), std::string::npos);
+  EXPECT_NE(text.find("TitleLogo"), std::string::npos);
   EXPECT_NE(text.find("frame 32"), std::string::npos) << "two frames, then half a second of 1/60 s frames";
   EXPECT_EQ(text.find("never"), std::string::npos) << "nothing runs after quit";
 }
@@ -84,7 +84,7 @@ TEST_F(DriverFixture, ChangesScenesAndMenusAndPrintsTheTrace) {
       "wait 0.5\nwhere\ngoto Example2\nwait 1\nwhere\nmenu MenuRed SlideOut\nmenu MenuBlue\nwait 1\nwhere\n"
       "menu MenuRed\n");
   EXPECT_EQ(exitCode, 0) << text;
-  for (const char* line : {"scene: Title  menu: TitleMenu", "Scene change: Title -> Example2", "Scene shown: Example2",
+  for (const char* line : {"scene: Title  menu: TitleLogo", "Scene change: Title -> Example2", "Scene shown: Example2",
                            "scene: Example2  menu: MenuBlue", "Menu transition: MenuBlue -> MenuRed (SlideOut)",
                            "fail transition : transitioning", "Menu active: MenuRed",
                            "scene: Example2  menu: MenuRed", "MenuRed is already opened"})

@@ -42,7 +42,7 @@ struct SpineFixture : ::testing::Test {
 TEST_F(SpineFixture, TheAppStartsOnTitleAndSwitchesDemoMenusByTappingMenuButtons) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  EXPECT_EQ(CurrentMenu(), "TitleMenu");
+  EXPECT_EQ(CurrentMenu(), "TitleLogo") << "the logos come first";
   SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
   EXPECT_EQ(CurrentMenu(), "MenuBlue");

@@ -38,6 +38,12 @@ class ScreenRenderTest : public ::testing::Test {
     engine.SetFramesWaitForWorkers(true);
     app.Start();
     ASSERT_TRUE(Shown("Title"));
+    // Past the logos, on the title screen.
+    ASSERT_TRUE(testing::StepUntil(engine, [&] {
+      const MenuManager* menus = MenuManager::Of(engine);
+      return menus && menus->CurrentMenu() && menus->CurrentMenu()->gameObject().name() == "Title" &&
+             !menus->isTransitioning;
+    }, 900));
   }
   bool DialogsIdle() { return testing::StepUntilDialogsIdle(engine); }
   bool Shown(const std::string& name) {
@@ -166,7 +172,11 @@ TEST_F(ScreenRenderTest, EveryScenesScreenHasItsOwnBackgroundPicture) {
 }
 
 TEST_F(ScreenRenderTest, AScreenshotRightAfterATapShowsTheBubblesUnderTheFinger) {
-  // Over the title's menu, away from its button: the screen before, then just after a tap.
+  // Over the demo's menu, away from its buttons (a tap on the title would start the
+  // sequence): the screen before, then just after a tap.
+  SceneTransition::Of(engine)->To("Example2");
+  ASSERT_TRUE(Shown("Example2"));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Of(engine)->isTransitioning; }));
   const Vec2 finger(160, 300);  // screen pixels from the bottom left
   const Bitmap before = renderer->Capture(engine);
   InputSystem& input = InputSystem::Of(engine);

@@ -54,6 +54,8 @@ void Act(LocalServer& server, const std::string& action, const Json& body) {
     return server.ExpireTokensOf(Text(body, "user_id"));
   }
   if (action == "lock") return server.SetLocked(Text(body, "user_id"), body.value("locked", true));
+  if (action == "progress")
+    return server.SetProgress(Text(body, "user_id"), static_cast<int>(IntField(body, "progress").value_or(0)));
   if (action == "fault") return server.InjectFault(body.value("endpoint", "*"), FaultOf(body), RepeatOf(body));
   if (action == "content_fault") return server.InjectContentFault(body.value("file", "*"), FaultOf(body), RepeatOf(body));
   if (action == "clear_faults") return server.ClearFaults();

@@ -1,6 +1,6 @@
 // The control path for a server run as its own program: POST /__control/<action> with a
 // JSON object, answered {"ok": true} or 400 {"error": "..."}. Actions and their keys:
-//   expire_token {"token"} or {"user_id"}; lock {"user_id", "locked"};
+//   expire_token {"token"} or {"user_id"}; lock {"user_id", "locked"}; progress {"user_id", "progress"};
 //   fault {"endpoint" ("*" for all), "kind": "code" | "non_json" | "empty" | "slow" | "hang" | "drop" | "endless" | "trickle",
 //          "code", "status", "body", "seconds", "repeat": "once" | "always"};
 //   content_fault {"file" (below /content/, "*" for all), and the keys of fault};

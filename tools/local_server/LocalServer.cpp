@@ -24,6 +24,7 @@
 #include "tools/local_server/Endpoints.h"
 #include "tools/local_server/FaultPlan.h"
 #include "tools/local_server/JsonText.h"
+#include "tools/local_server/Pages.h"
 #include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/ServerState.h"
 #include "tools/local_server/ServerTime.h"
@@ -408,6 +409,12 @@ void LocalServer::Start() {
   const std::string api = R"(/api/([^/]+))";
   http->Post(api, [&s](const httplib::Request& req, httplib::Response& res) { s.HandleApi(req, res); });
   auto wrongMethod = [&s](const httplib::Request& req, httplib::Response& res) { s.HandleWrongMethod(req, res); };
+  for (const Page& page : Pages()) {
+    http->Get(std::string(page.path), [&s, page](const httplib::Request& req, httplib::Response& res) {
+      s.Record(req, "page" + std::string(page.path));
+      res.set_content(std::string(page.html), "text/html; charset=utf-8");
+    });
+  }
   http->Get(api, wrongMethod);
   http->Put(api, wrongMethod);
   http->Patch(api, wrongMethod);
@@ -513,6 +520,15 @@ void LocalServer::SetLocked(const std::string& userId, bool locked) {
     std::optional<Account> account = state.FindAccount(userId);
     if (!account) return;
     account->locked = locked;
+    state.UpdateAccount(*account);
+  });
+}
+
+void LocalServer::SetProgress(const std::string& userId, int progress) {
+  impl_->Change([&](ServerState& state) {
+    std::optional<Account> account = state.FindAccount(userId);
+    if (!account) return;
+    account->progress = progress;
     state.UpdateAccount(*account);
   });
 }

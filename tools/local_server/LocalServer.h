@@ -81,6 +81,9 @@ class LocalServer {
   // A new terms version: every log-in asks for acceptance again until it is accepted.
   void SetRulesVersion(int version);
   void SetLocked(const std::string& userId, bool locked);
+  // The account's tutorial progress as the next log-in reports it; any value, so that a test
+  // can also order one the app does not know.
+  void SetProgress(const std::string& userId, int progress);
   // An account of the member service that take-overs log in with.
   void AddMember(const std::string& email, const std::string& password);
   // A copy of the account, for tests to look at.

@@ -6,6 +6,7 @@ void ConfirmDialog::OnInitialize(const Params& param) {
   Args args = ReadArgs<Args>(param);
   onButton = std::move(args.onButtonClick);
   if (message) message->SetText(std::move(args.message));
+  if (title) title->SetText(args.title.empty() ? defaultTitle : std::move(args.title));
 }
 
 void ConfirmDialog::OnButtonClick(bool isYes) {

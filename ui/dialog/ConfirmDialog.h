@@ -1,6 +1,7 @@
 // A yes/no question. Each button runs the opener's callback with its answer and leaves
 // closing to it. "ConfirmDialog" and "ConfirmImportantDialog" are both of this kind; the
-// important one's title is part of its look, not an argument.
+// important one has a title label, which shows the opener's "title" when one is given and
+// its own word otherwise.
 #pragma once
 
 #include <string>
@@ -17,19 +18,25 @@ class ConfirmDialog final : public UIDialog {
   static constexpr std::string_view kImportantDialogName = "ConfirmImportantDialog";
 
   struct Args {
+    static constexpr std::string_view kTitle = "title";
     static constexpr std::string_view kMessage = "message";
     static constexpr std::string_view kOnButtonClick = "on_button_click";
 
+    std::string title;  // optional; only a dialog with a title label shows it
     std::string message;
     DialogBoolCallback onButtonClick;  // true for yes
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
+      v.Field(kTitle, self.title);
       v.Field(kMessage, self.message);
       v.Field(kOnButtonClick, self.onButtonClick);
     }
   };
 
+  Ref<Text> title;
+  // What the title label shows when the opener gives no title.
+  std::string defaultTitle;
   Ref<Text> message;
   DialogBoolCallback onButton;
 

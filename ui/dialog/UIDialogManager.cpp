@@ -21,6 +21,14 @@ int UIDialogManager::FrontParentCount() const {
   return count;
 }
 
+UIDialog* UIDialogManager::FrontDialog() const {
+  if (activeDialog_.empty()) return nullptr;
+  UIDialog* top = activeDialog_.back().get();
+  if (!top || top->IsAnimation() || FrontParentCount() != 1 || top->gameObject().parent() != frontParent.get())
+    return nullptr;
+  return top;
+}
+
 std::vector<UIDialog*> UIDialogManager::ActiveDialogs() const {
   std::vector<UIDialog*> out;
   for (const auto& dialog : activeDialog_)

@@ -81,6 +81,9 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   int FrontParentCount() const;
   // The open dialogs, bottom first.
   std::vector<UIDialog*> ActiveDialogs() const;
+  // The dialog that takes the touches: the top one once its opening has ended and no other
+  // is still closing over it; null otherwise.
+  UIDialog* FrontDialog() const;
   UIDialog* FindDialog(std::string_view dialogName) const;
   bool HasPendingRequest() const { return static_cast<bool>(nextQueue_); }
 

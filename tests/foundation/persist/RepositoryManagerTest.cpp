@@ -267,6 +267,26 @@ TEST(RepositoryManager, ClearLeavesFourDefaultRepositories) {
   EXPECT_FALSE(app.manager->LoadUserRepository() && !app.manager->userInformationRepository.UserId.empty());
 }
 
+TEST(RepositoryManager, AFileKeptAsideKeepsItsBytesUnderADatedNameAndAMissingOneIsNotKept) {
+  SaveFolder folder;
+  Launch app(folder);
+  app.manager->userInformationRepository.UserId = "the only copy";
+  app.manager->SaveUserRepository();
+  const auto bytes = folder.Read("UserInformationRepository");
+  const auto first = app.manager->KeepAside(RepositoryManager::REPOSITORY_USERINFO, "reset");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(std::filesystem::exists(folder / "UserInformationRepository"));
+  EXPECT_TRUE(first->filename().string().starts_with("UserInformationRepository.reset-"));
+  EXPECT_EQ(testing::ReadFileBytes(*first), bytes);
+  EXPECT_FALSE(app.manager->KeepAside(RepositoryManager::REPOSITORY_USERINFO, "reset")) << "nothing left to keep";
+  // A second copy in the same second gets a name of its own.
+  app.manager->SaveUserRepository();
+  const auto second = app.manager->KeepAside(RepositoryManager::REPOSITORY_USERINFO, "reset");
+  ASSERT_TRUE(second);
+  EXPECT_NE(*second, *first);
+  EXPECT_EQ(folder.FilesStartingWith("UserInformationRepository.reset-").size(), 2u);
+}
+
 TEST(RepositoryManager, CredentialsNeverReachTheLog) {
   SaveFolder folder;
   LogCapture log;

@@ -136,3 +136,26 @@ TEST(InputField, TypingGoesToTheFieldTappedLast) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+TEST(InputField, PrivateTextIsNeverDescribedAndSecretTextShowsDots) {
+  Form f;
+  f.month.privacy = InputPrivacy::Private;
+  f.day.privacy = InputPrivacy::Secret;
+  f.month.Type("hana@mail.jp");
+  f.day.Type("pässwörd");
+  EXPECT_EQ(f.month.textComponent->text(), "hana@mail.jp") << "a private text shows on its label";
+  EXPECT_EQ(f.day.textComponent->text(), "●●●●●●●●") << "a secret one a dot a character";
+  EXPECT_EQ(f.day.text(), "pässwörd");
+  for (InputField* field : {&f.month, &f.day}) {
+    EXPECT_EQ(field->Describe().find(field->text()), std::string::npos) << field->Describe();
+    EXPECT_NE(field->DescribeText().find("characters, private"), std::string::npos);
+  }
+  f.month.privacy = InputPrivacy::Shown;
+  EXPECT_EQ(f.month.DescribeText(), "\"hana@mail.jp\"");
+}
+
+}  // namespace
+}  // namespace nk

@@ -36,6 +36,18 @@ TEST(UrlOpener, OnlyWebAddressesPassForAddresses) {
   for (const Case& c : cases) EXPECT_EQ(IsWebAddress(c.url), c.ok) << c.url;
 }
 
+TEST(UrlOpener, TheLogShowsAnAddressWithoutItsQueryOrFragment) {
+  EXPECT_EQ(LoggedAddress("https://x.test/contact?app_id=100001"), "https://x.test/contact?…");
+  EXPECT_EQ(LoggedAddress("https://x.test/page#me"), "https://x.test/page#…");
+  EXPECT_EQ(LoggedAddress("https://x.test/page"), "https://x.test/page");
+  Engine engine;
+  LogCapture log;
+  UrlOpener::Of(engine).Open("https://x.test/contact?app_id=100001");
+  EXPECT_TRUE(log.Contains("Open URL: https://x.test/contact?…"));
+  EXPECT_FALSE(log.Contains("100001"));
+  EXPECT_EQ(UrlOpener::Of(engine).recorder()->opened().back(), "https://x.test/contact?app_id=100001");
+}
+
 TEST(UrlOpener, AnEngineRecordsUntilTheFrontEndInstallsAnotherOpener) {
   Engine engine;
   UrlOpener& opener = UrlOpener::Of(engine);

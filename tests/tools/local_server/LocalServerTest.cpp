@@ -664,3 +664,36 @@ TEST_F(LocalServerTest, TheControlPathSteersARunningServer) {
 
 }  // namespace
 }  // namespace nk::localserver
+
+namespace nk::localserver {
+namespace {
+
+TEST_F(LocalServerTest, ServesTheTermsAndThePrivacyPageBesideTheApi) {
+  auto raw = RawClient();
+  for (const auto& [path, title] : {std::pair{"/api/rule.html", "<title>ぬくりん 利用規約</title>"},
+                                    std::pair{"/web/privacy.html", "<title>ぬくりん プライバシーポリシー</title>"}}) {
+    const auto page = raw->Get(path);
+    ASSERT_TRUE(page) << path;
+    EXPECT_EQ(page->status, 200) << path;
+    EXPECT_NE(page->get_header_value("Content-Type").find("text/html"), std::string::npos);
+    EXPECT_NE(page->body.find(title), std::string::npos) << path;
+  }
+  // The terms link to the privacy policy on the same host.
+  EXPECT_NE(raw->Get("/api/rule.html")->body.find("href=\"/web/privacy.html\""), std::string::npos);
+  EXPECT_EQ(raw->Get("/api/login.php")->status, 405) << "the endpoints still answer only POST";
+}
+
+TEST_F(LocalServerTest, AnOrderedProgressIsWhatTheNextLogInReports) {
+  const std::string id = Register("pw");
+  for (int progress : {3, 6, 0}) {
+    peer_.server().SetProgress(id, progress);
+    EXPECT_EQ(LogIn(id, "pw").body["tutorial"].value("progress", -1), progress);
+  }
+  auto raw = RawClient();
+  EXPECT_EQ(raw->Post("/__control/progress", Json{{"user_id", id}, {"progress", 5}}.dump(), "application/json")->status,
+            200);
+  EXPECT_EQ(LogIn(id, "pw").body["tutorial"].value("progress", -1), 5);
+}
+
+}  // namespace
+}  // namespace nk::localserver

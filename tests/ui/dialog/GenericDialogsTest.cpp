@@ -155,6 +155,23 @@ TEST_F(GenericFixture, ConfirmDialogsAnswerYesOrNoAndStayUntilTheCallbackCloses)
   EXPECT_EQ(Label("ConfirmImportantDialog", "Title"), "確認") << "the important one does not read a title";
 }
 
+TEST_F(GenericFixture, TheImportantQuestionShowsTheOpenersTitleOrItsOwnWord) {
+  manager.Open<ConfirmDialog>(ConfirmDialog::kImportantDialogName, {.title = "データ引き継ぎ", .message = "よろしいですか？"});
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Label("ConfirmImportantDialog", "Title"), "データ引き継ぎ");
+  EXPECT_EQ(Label("ConfirmImportantDialog", "Message"), "よろしいですか？");
+  manager.CloseAll();
+  ASSERT_TRUE(Idle());
+  manager.Open<ConfirmDialog>(ConfirmDialog::kImportantDialogName, {.message = "もう一度"});
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Label("ConfirmImportantDialog", "Title"), "確認");
+  manager.CloseAll();
+  ASSERT_TRUE(Idle());
+  manager.Open<ConfirmDialog>({.title = "無視される", .message = "タイトルなし"});
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Label("ConfirmDialog", "Title"), "<none>") << "the plain question has no title label";
+}
+
 TEST_F(GenericFixture, NetworkErrorDialogActsOnlyAfterItsOpenAndRetriesBeforeClosing) {
   int failures = 0;
   std::function<void()> retry;

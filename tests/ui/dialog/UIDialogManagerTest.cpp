@@ -156,16 +156,20 @@ TEST_F(DialogFixture, OpenAndCloseRunTheirStepsWithTheDimFadingOverHalfASecond) 
 
 TEST_F(DialogFixture, ACoveredDialogComesBackToTheFrontOnlyAfterTheCloseAbove) {
   manager.Open("A");
+  EXPECT_EQ(manager.FrontDialog(), nullptr) << "not while it opens";
   ASSERT_TRUE(Idle());
   manager.Open("B");
   EXPECT_TRUE(Under(a, manager.backParent));
   EXPECT_TRUE(Under(b, manager.frontParent));
   ASSERT_TRUE(Idle());
+  EXPECT_EQ(manager.FrontDialog(), &b);
   manager.Close();
   engine.StepSeconds(0.15);
   EXPECT_TRUE(Under(a, manager.backParent)) << "A waits behind the dim while B closes";
+  EXPECT_EQ(manager.FrontDialog(), nullptr) << "B still takes the touches as it closes";
   ASSERT_TRUE(Idle());
   EXPECT_TRUE(Under(a, manager.frontParent));
+  EXPECT_EQ(manager.FrontDialog(), &a);
   EXPECT_TRUE(Under(b, manager.dialogParent));
   EXPECT_TRUE(Dim().activeSelf());
   EXPECT_FLOAT_EQ(DimAlpha(), 0.5f) << "the dim never flickered";

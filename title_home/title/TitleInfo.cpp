@@ -1,0 +1,22 @@
+#include "title_home/title/TitleInfo.h"
+
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/settings/SettingsService.h"
+
+namespace nk {
+
+void TitleInfo::Awake() {
+  apiVersion = SettingsService::Of(engine()).settings.appVersion;
+  if (AppVer) AppVer->SetText("Ver:" + apiVersion);
+}
+
+void TitleInfo::OnEnable() {
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  if (!repositories) return;
+  const UserInformationRepository& user = repositories->userInformationRepository;
+  if (user.UserId.empty() || user.progress == TutorialProgress::Start) return;
+  userId = user.UserId;
+  if (UserID) UserID->SetText("ID : " + userId);
+}
+
+}  // namespace nk

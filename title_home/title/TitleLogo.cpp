@@ -1,0 +1,57 @@
+#include "title_home/title/TitleLogo.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "foundation/device/StepManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "title_home/title/TitleMain.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+
+void TitleLogo::Initialize() {
+  if (StepManager* steps = StepManager::Of(engine())) steps->SetCounter();
+  count = 0;
+}
+
+// The run belongs to the screen's object, which is active from here on.
+void TitleLogo::OnOpen() { StartTask(RunLogos(), "TitleLogo"); }
+
+Task<void> TitleLogo::RunLogos() {
+  for (; count < static_cast<int>(images.size()); ++count) {
+    GameObject* logo = images[static_cast<std::size_t>(count)].get();
+    if (!logo) continue;
+    logo->SetActive(true);
+    auto cleared = std::make_shared<bool>(false);
+    if (fader) {
+      fader->FadeIn(fadeDuration, [cleared] { *cleared = true; });
+      co_await Until([cleared] { return *cleared; });
+    }
+    if (SoundManager* sound = SoundManager::Of(engine()))
+      sound->PlayVoice(fmt::format("vo_0{}_1007", Random::Of(engine()).Range(1, 6)));
+    const double until = engine().time().time + waitDuration;
+    co_await Until([this, until] { return pointerDown_ || engine().time().time >= until; });
+    auto covered = std::make_shared<bool>(false);
+    if (fader) {
+      fader->FadeOut(fadeDuration, [covered] { *covered = true; });
+      co_await Until([covered] { return *covered; });
+    }
+    logo->SetActive(false);
+  }
+  TitleStart();
+}
+
+void TitleLogo::TitleStart() {
+  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(TitleMain::kMenuName);
+}
+
+void TitleLogo::LoadSceneHome() {
+  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Home");
+}
+
+}  // namespace nk

@@ -1,0 +1,338 @@
+#include "title_home/title/TitleMain.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "foundation/assets/AssetDownloader.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/ErrorCode.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/assets/RemoteCatalog.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/crypto/Crypto.h"
+#include "scenario/script/AdvDefine.h"
+#include "title_home/firstrun/FirstRunSetUp.h"
+#include "title_home/title/AccountRequest.h"
+#include "title_home/title/NewGameDialog.h"
+#include "title_home/title/RulesCheckDialog.h"
+#include "title_home/title/TakeOverFlow.h"
+#include "title_home/title/TitleSession.h"
+#include "title_home/title/TutorialRestartDialog.h"
+#include "ui/dialog/ConfirmDialog.h"
+#include "ui/dialog/OKDialog.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+using Code = Constants::ErrorCode;
+
+// Whether a returning user who has not finished the tutorial is told before the scene changes.
+enum class RestartNotice { Shown, Skipped };
+
+// The scene for each tutorial progress once the sequence has come through.
+struct ProgressScene {
+  TutorialProgress progress;
+  std::string_view scene;
+  RestartNotice notice;
+};
+constexpr std::array<ProgressScene, 6> kProgressScenes = {{
+    {TutorialProgress::Start, "Title", RestartNotice::Shown},
+    {TutorialProgress::InputProfile, "AdvTutorial", RestartNotice::Shown},
+    {TutorialProgress::FirstScenario, TitleMain::kAssetDownloadScene, RestartNotice::Shown},
+    {TutorialProgress::CharacterSelect, "Home", RestartNotice::Shown},
+    {TutorialProgress::HomeTutorial, "Home", RestartNotice::Skipped},
+    {TutorialProgress::FirstStart, "Home", RestartNotice::Skipped},
+}};
+
+constexpr std::string_view kResetKeptFailedMessage =
+    "今のデータを退避できなかったため、\n削除を取りやめました。";
+
+void ChangeScene(Engine& engine, std::string_view scene) {
+  if (SceneTransition* transition = SceneTransition::Of(engine)) transition->To(scene);
+}
+
+}  // namespace
+
+std::string TitleMain::GenerateRandomPassword(int length, std::string_view availableChars) {
+  if (availableChars.empty()) availableChars = AccountRequest::PWS_CHARS;
+  NK_ASSERT(availableChars.size() <= 256, "a password alphabet of at most 256 characters");
+  const std::size_t n = availableChars.size();
+  // Bytes at or above the largest multiple of n would favour the first characters: drawn again.
+  const std::size_t limit = 256 - 256 % n;
+  std::string password;
+  password.reserve(static_cast<std::size_t>(std::max(length, 0)));
+  while (static_cast<int>(password.size()) < length) {
+    for (std::uint8_t byte : crypto::RandomBytes(static_cast<std::size_t>(length) * 2)) {
+      if (byte >= limit) continue;
+      password += availableChars[byte % n];
+      if (static_cast<int>(password.size()) == length) break;
+    }
+  }
+  return password;
+}
+
+UserInformationRepository* TitleMain::user() {
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
+void TitleMain::PlayCompanionVoice(std::string_view number) {
+  SoundManager* sound = SoundManager::Of(engine());
+  if (!sound) return;
+  const int companion = Random::Of(engine()).Range(1, 6);
+  sound->PlayVoice(fmt::format("vo_0{}_{}", companion, number));
+}
+
+void TitleMain::Initialize() {
+  UserInformationRepository* record = user();
+  SoundManager* sound = SoundManager::Of(engine());
+  if (record && sound) sound->SetVolume(record->bgmVolum, record->seVolum, record->voiceVolum);
+  if (record) AdvDefine::Of(engine()).SetTextSpeed(record->textspeed);
+  if (sound) sound->PlayBgm(std::string(kTitleMusic), BgmOption::StopOthers, 0.2f);
+}
+
+void TitleMain::OnActive() { PlayCompanionVoice("1011"); }
+
+void TitleMain::ClearCache() {
+  std::string why;
+  if (!RemoteCatalog::Of(engine()).ClearCache(&why)) Log::Error("the download cache could not be cleared: {}", why);
+}
+
+void TitleMain::OnTapTitle() {
+  if (tapDisable) return;
+  tapDisable = true;
+  loginSequence.Stop();
+  loginSequence = StartTask(StartSeaquenceMain(), "TitleMain.StartSeaquenceMain");
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(std::string(kTapSound));
+}
+
+Task<void> TitleMain::StartSeaquenceMain() {
+  const std::uint64_t run = ++run_;
+  for (TitleStep step = TitleStep::AccountCheck; step != TitleStep::End;) {
+    step_ = step;
+    step = co_await RunStep(step, run);
+  }
+  if (Current(run)) step_ = TitleStep::End;
+}
+
+Task<TitleStep> TitleMain::RunStep(TitleStep step, std::uint64_t run) {
+  switch (step) {
+    case TitleStep::AccountCheck:
+      co_return co_await AccountCheck(run);
+    case TitleStep::SignIn:
+      co_return co_await SignInSequence(run);
+    case TitleStep::Terms:
+      co_return co_await TermsOfService(run);
+    case TitleStep::FirstRun:
+      co_return co_await PlofileEdit();
+    case TitleStep::DownloadCheck:
+      co_return co_await BundleDownloadSequence();
+    case TitleStep::NextScene:
+      co_return NextScene();
+    case TitleStep::End:
+      break;
+  }
+  co_return TitleStep::End;
+}
+
+Task<TitleStep> TitleMain::AccountCheck(std::uint64_t run) {
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  if (!repositories) {
+    Log::Error("the title sequence needs the user record");
+    co_return TitleStep::End;
+  }
+  bool loaded = false;
+  try {
+    loaded = repositories->LoadUserRepository();
+  } catch (const std::exception& e) {
+    Log::Error("the user record could not be read: {}", e.what());
+  }
+  UserInformationRepository& record = repositories->userInformationRepository;
+  if (loaded && !record.UserId.empty()) co_return TitleStep::SignIn;
+
+  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<NewGameDialog>();
+  co_await Until([&record] { return record.newGame != 0; });
+  if (record.newGame == NewGameDialog::kNewGame) {
+    co_await FirstSignUpSequeince(run);
+  } else {
+    co_await TackOverSequence();
+  }
+  co_return TitleStep::AccountCheck;
+}
+
+Task<void> TitleMain::FirstSignUpSequeince(std::uint64_t run) {
+  HttpAccess* access = HttpAccess::Of(engine());
+  if (!access) co_return;
+  const std::string password = GenerateRandomPassword(AccountRequest::kPasswordLength, AccountRequest::PWS_CHARS);
+  auto registered = std::make_shared<bool>(false);
+  access->Post(
+      Constants::Http::Of(engine()).API_REGISTRATION, AccountRequest::Registration(password),
+      WhileAlive(this,
+                 [this, run, password, registered](const nlohmann::json& reply) {
+                   if (!Current(run)) return;
+                   RepositoryManager* repositories = RepositoryManager::Of(engine());
+                   if (!repositories) return;
+                   // Without the saved account a new tap asks again.
+                   try {
+                     if (!AccountRequest::SaveRegistration(reply, password, *repositories)) {
+                       tapDisable = false;
+                       return;
+                     }
+                   } catch (const FileWriteError&) {
+                     tapDisable = false;
+                     throw;
+                   }
+                   *registered = true;
+                 }),
+      WhileAlive(this, [this](std::int64_t) { tapDisable = false; }));
+  co_await Until([registered] { return *registered; });
+}
+
+Task<void> TitleMain::TackOverSequence() {
+  auto ended = std::make_shared<bool>(false);
+  TakeOverFlow::Start(engine(), TakeOverCaller::TitleSequence, {}, [ended] { *ended = true; });
+  co_await Until([ended] { return *ended; });
+}
+
+Task<TitleStep> TitleMain::SignInSequence(std::uint64_t run) {
+  HttpAccess* access = HttpAccess::Of(engine());
+  UserInformationRepository* record = user();
+  if (!access || !record) co_return TitleStep::End;
+  auto loggedIn = std::make_shared<bool>(false);
+  access->Post(
+      Constants::Http::Of(engine()).API_LOGIN, AccountRequest::Login(*record),
+      WhileAlive(this,
+                 [this, run, loggedIn](const nlohmann::json& reply) {
+                   UserInformationRepository* current = user();
+                   if (!Current(run) || !current) return;
+                   try {
+                     const LoginReply outcome = AccountRequest::ApplyLogin(reply, *current, engine().clock());
+                     isRules = outcome.rules;
+                     if (outcome.progress == 0) TitleSession::Of(engine()).firstProgress = 1;
+                   } catch (const ReplyDecodeError& e) {
+                     Log::Error("login.php: {}", e.what());
+                     tapDisable = false;
+                     return;
+                   }
+                   *loggedIn = true;
+                 }),
+      WhileAlive(this, [this](std::int64_t) { tapDisable = false; }),
+      [this, life = LifeToken()](std::int64_t code) {
+        if (life.expired() || code != Code::AUTHENTICATION_LOGIN_FAILED) return true;
+        OfferReset();
+        return false;
+      });
+  co_await Until([loggedIn] { return *loggedIn; });
+  co_return TitleStep::Terms;
+}
+
+void TitleMain::OfferReset() {
+  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  if (!dialogs) return;
+  dialogs->Open<ConfirmDialog>({.message = std::string(kLoginFailedMessage),
+                                .onButtonClick = WhileAlive(this, [this, dialogs](bool yes) {
+                                  if (!yes) return dialogs->Close();
+                                  ResetAndRestart();
+                                })});
+}
+
+void TitleMain::ResetAndRestart() {
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  if (!repositories || !dialogs) return;
+  // The account's only copy is kept aside before anything is deleted; without that, nothing is.
+  if (!repositories->KeepAside(RepositoryManager::REPOSITORY_USERINFO, "reset")) {
+    dialogs->CloseAll();
+    dialogs->Open<OKDialog>(
+        {.message = std::string(kResetKeptFailedMessage), .onButtonClick = [dialogs] { dialogs->Close(); }});
+    return;
+  }
+  repositories->ClearRepository();
+  repositories->LoadAllRepository();
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kResetMusicFadeSeconds);
+  ChangeScene(engine(), "Title");
+}
+
+Task<TitleStep> TitleMain::TermsOfService(std::uint64_t run) {
+  if (!isRules) co_return TitleStep::FirstRun;
+  UserInformationRepository* record = user();
+  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  HttpAccess* access = HttpAccess::Of(engine());
+  if (!record || !dialogs || !access) co_return TitleStep::End;
+  dialogs->Open<RulesCheckDialog>();
+  co_await While([record] { return record->rules == RulesCheckDialog::kPending; });
+  if (record->rules == RulesCheckDialog::kRefused) {
+    ChangeScene(engine(), "Title");
+    co_return TitleStep::End;
+  }
+  if (record->rules != RulesCheckDialog::kAccepted) co_return TitleStep::FirstRun;
+  auto accepted = std::make_shared<bool>(false);
+  HttpAccess::Json json;
+  json["token"] = record->AccessToken;
+  json["rules"] = 1;
+  json["privacy_policy"] = 1;
+  access->Post(Constants::Http::Of(engine()).API_SET_ACCEPT_RULES, std::move(json),
+               WhileAlive(this, [this, run, accepted](const nlohmann::json&) {
+                 if (Current(run)) *accepted = true;
+               }));
+  co_await Until([accepted] { return *accepted; });
+  co_return TitleStep::FirstRun;
+}
+
+Task<TitleStep> TitleMain::PlofileEdit() {
+  co_await FirstRunSetUp::PlofileEdit(*this);
+  co_return TitleStep::DownloadCheck;
+}
+
+Task<TitleStep> TitleMain::BundleDownloadSequence() {
+  AssetDownloader* downloader = gameObject().GetComponent<AssetDownloader>();
+  if (!downloader) {
+    Log::Error("SizeCheck Error");
+    co_return TitleStep::NextScene;
+  }
+  struct Answer {
+    std::optional<DownloadAsset> size;
+    bool failed = false;
+  };
+  auto answer = std::make_shared<Answer>();
+  downloader->DownloadSizeCheck([answer](DownloadAsset assets) { answer->size = std::move(assets); },
+                                [answer] { answer->failed = true; });
+  co_await Until([answer] { return answer->size || answer->failed; });
+  if (answer->failed) {
+    Log::Error("SizeCheck Error");
+    co_return TitleStep::NextScene;
+  }
+  UserInformationRepository* record = user();
+  if (!record || answer->size->TotalSize().Byte < 1 ||
+      static_cast<int>(record->progress) < static_cast<int>(TutorialProgress::FirstScenario))
+    co_return TitleStep::NextScene;
+  ChangeScene(engine(), kAssetDownloadScene);
+  co_return TitleStep::End;
+}
+
+TitleStep TitleMain::NextScene() {
+  UserInformationRepository* record = user();
+  if (!record) return TitleStep::End;
+  for (const ProgressScene& row : kProgressScenes) {
+    if (row.progress != record->progress) continue;
+    if (TitleSession::Of(engine()).firstProgress == 1 || row.notice == RestartNotice::Skipped) {
+      ChangeScene(engine(), row.scene);
+    } else if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) {
+      dialogs->Open<TutorialRestartDialog>({.scene = std::string(row.scene)});
+    }
+    return TitleStep::End;
+  }
+  Log::Warning("tutorial progress {} calls for no scene", static_cast<int>(record->progress));
+  return TitleStep::End;
+}
+
+}  // namespace nk

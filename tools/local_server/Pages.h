@@ -1,0 +1,19 @@
+// The web pages the server serves beside the API, by their path: the terms of use under the
+// API root (/api/rule.html, the app's API_RURE_HTML) and the privacy policy on the product's
+// site (/web/privacy.html, the settings' default policy address). Our own texts, built into
+// the server from tools/local_server/pages.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace nk::localserver {
+
+struct Page {
+  std::string_view path;
+  std::string_view html;
+};
+
+std::span<const Page> Pages();
+
+}  // namespace nk::localserver
