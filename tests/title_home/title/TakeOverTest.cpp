@@ -54,11 +54,6 @@ class TakeOver : public testing::TitleFixture {
   TakeOverInputDialog& input() {
     return *dynamic_cast<TakeOverInputDialog*>(UIDialogManager::Of(engine())->FindDialog("TakeOverInputDialog"));
   }
-  void TypeInto(const std::string& field, const std::string& text) {
-    ASSERT_TRUE(Tap(field));
-    InputSystem::Of(engine()).Type(text);
-    engine().Step(testing::kFrame);
-  }
   void Enter(const std::string& email, const std::string& password) {
     ASSERT_TRUE(WaitDialog("TakeOverInputDialog"));
     TypeInto("TakeOverInputDialogEmail", email);

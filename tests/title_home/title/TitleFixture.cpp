@@ -118,6 +118,12 @@ void TitleFixture::TapTitle() {
   ASSERT_TRUE(Until([&] { return title->runs() != before; })) << "the tap started no run";
 }
 
+void TitleFixture::TypeInto(const std::string& field, const std::string& text) {
+  ASSERT_TRUE(Tap(field));
+  InputSystem::Of(engine()).Type(text);
+  engine().Step(kFrame);
+}
+
 UserInformationRepository& TitleFixture::user() {
   return RepositoryManager::Of(engine())->userInformationRepository;
 }

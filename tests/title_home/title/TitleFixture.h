@@ -53,8 +53,10 @@ class TitleFixture : public ::testing::Test {
   bool Tap(const std::string& name);
   // No dialog is open and the dim has faded, so that touches reach the screen again.
   bool WaitNoDialogs();
-  // Taps the title screen and waits for the dialog.
+  // Taps the title screen; the sequence has started when it returns.
   void TapTitle();
+  // Taps the input field and types the text into it.
+  void TypeInto(const std::string& field, const std::string& text);
 
   UserInformationRepository& user();
   // Registers an account on the server (terms accepted unless told otherwise, then the

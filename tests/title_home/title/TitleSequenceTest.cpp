@@ -38,7 +38,7 @@ bool InAlphabet(const std::string& password) {
                      [](char c) { return AccountRequest::PWS_CHARS.find(c) != std::string_view::npos; });
 }
 
-TEST_F(TitleSequence, ANewUserRegistersLogsInAcceptsTheTermsAndStopsAtTheFirstRun) {
+TEST_F(TitleSequence, ANewUserRegistersLogsInAcceptsTheTermsRunsTheFirstRunAndReachesTheTutorial) {
   Start();
   TapTitle();
   ASSERT_TRUE(WaitDialog("NewGameDialog"));
@@ -63,19 +63,31 @@ TEST_F(TitleSequence, ANewUserRegistersLogsInAcceptsTheTermsAndStopsAtTheFirstRu
   EXPECT_EQ(TitleSession::Of(engine()).firstProgress, 1) << "the log-in reported progress 0";
 
   ASSERT_TRUE(Tap("RulesCheckDialogOK"));
-  ASSERT_TRUE(Until([&] { return SequenceEnded(); }));
-  EXPECT_EQ(Endpoints(), (Steps{"user_registration.php", "login.php", "set_accept_rules.php"}));
-  EXPECT_TRUE(log_.Contains("the start-up sequence stops here"));
-  EXPECT_TRUE(TitleReady()) << "no scene change: the first run comes next";
+  // The first run: the names, the birthday skipped; then progress 1 leads to the tutorial.
+  ASSERT_TRUE(WaitDialog("FirstPlayNameDialog"));
+  TypeInto("FirstPlayNameDialogField", "はるか");
+  ASSERT_TRUE(Tap("FirstPlayNameDialogOK"));
+  ASSERT_TRUE(WaitDialog("FirstHeroineNameDialog"));
+  TypeInto("FirstHeroineNameDialogLast", "春野");
+  TypeInto("FirstHeroineNameDialogFirst", "ハル");
+  ASSERT_TRUE(Tap("FirstHeroineNameDialogOK"));
+  ASSERT_TRUE(WaitDialog("FirstBirthdayDialog"));
+  ASSERT_TRUE(Tap("FirstBirthdayDialogSkip"));
+  ASSERT_TRUE(Until([&] { return SceneShown("AdvTutorial"); }));
+  EXPECT_EQ(Endpoints(), (Steps{"user_registration.php", "login.php", "set_accept_rules.php", "get_user_profile.php",
+                                "set_tutorial.php", "set_user_profile.php"}));
+  EXPECT_EQ(user().progress, TutorialProgress::InputProfile);
+  EXPECT_FALSE(log_.Contains("TutorialRestartDialog")) << "the first progress was 0: no restart notice";
   for (const std::string& secret : {sent, user().UserId, user().AccessToken})
     for (const auto& line : log_.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 
-  // A second start logs in with the saved account and registers nothing.
+  // A second start logs in with the saved account and registers nothing; past the first run
+  // (progress 1), a new process tells the user the tutorial goes on.
   const std::string id = user().UserId;
   server().ClearRequests();
   Start();
   TapTitle();
-  ASSERT_TRUE(Until([&] { return SequenceEnded() && !Endpoints().empty(); }));
+  ASSERT_TRUE(WaitDialog("TutorialRestartDialog"));
   EXPECT_EQ(Endpoints(), (Steps{"login.php"}));
   EXPECT_EQ(LastBody("login.php").value("id", ""), id);
   EXPECT_EQ(LastBody("login.php").value("password", ""), sent);
@@ -122,7 +134,7 @@ TEST_F(TitleSequence, TheNextSceneFollowsTheProgressTheFirstProgressAndTheDownlo
         std::string outcome;
         const char* scenes[] = {"Title", "AdvTutorial", "AssetDownload", "Home", "Home", "Home"};
         if (progress == 0) {
-          outcome = "first run";  // the first-run set-up comes first
+          outcome = "first run";  // the first-run set-up comes first (what follows it is above)
         } else if (size == Size::Some && progress >= 2) {
           outcome = "scene AssetDownload";
         } else if (progress == 6) {
@@ -154,7 +166,7 @@ TEST_F(TitleSequence, TheNextSceneFollowsTheProgressTheFirstProgressAndTheDownlo
     TitleSession::Of(engine()).firstProgress = c.firstProgress;
     log_.Clear();
     TapTitle();
-    ASSERT_TRUE(Until([&] { return SequenceEnded(); }));
+    ASSERT_TRUE(Until([&] { return SequenceEnded() || FrontDialog() == "FirstPlayNameDialog"; }));
     // A scene change is asked for at once; the notice opens within its animation.
     Step(1);
     const std::string change = "Scene change: Title -> ";
@@ -164,7 +176,7 @@ TEST_F(TitleSequence, TheNextSceneFollowsTheProgressTheFirstProgressAndTheDownlo
       return "";
     };
     std::string outcome = "none";
-    if (log_.Contains("the start-up sequence stops here")) outcome = "first run";
+    if (FrontDialog() == "FirstPlayNameDialog") outcome = "first run";
     if (!changedTo().empty()) outcome = "scene " + changedTo();
     if (FrontDialog() == "TutorialRestartDialog") {
       ASSERT_TRUE(Tap("TutorialRestartDialogOK"));
