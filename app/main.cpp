@@ -14,6 +14,7 @@
 #include "platform/device/NotificationBridge.h"
 #include "platform/device/NotifySend.h"
 #include "platform/device/ShareBridge.h"
+#include "platform/device/UrlOpener.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ void InstallSharing(nk::App& app) {
       .SetPort(std::make_unique<nk::DesktopShareBridge>(app.engine(), nk::DesktopShareBridge::PicturesFolder(),
                                                         std::move(services)));
 }
+
+// In the window the addresses the app opens in the browser go to the system's opener;
+// headless runs keep the recording one, whose addresses the driver prints.
+void InstallUrlOpener(nk::App& app) { nk::UrlOpener::Of(app.engine()).SetPort(std::make_unique<nk::SystemUrlOpener>()); }
 
 int RunHeadless(nk::AppSettings settings, const std::string& script) {
   // The frame clock moves only when the driver steps; the wall clock starts at the real time.
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
     if (auto window = nk::WindowDriver::Open(app, &error)) {
       InstallNotifications(app, windowSettings);
       InstallSharing(app);
+      InstallUrlOpener(app);
       app.Start();
       return window->Run();
     }
