@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/scenes/FeatureDialogs.h"
+#include "app/scenes/ProfileDialogs.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
 #include "characters/MenuModelController.h"
@@ -16,7 +17,7 @@ namespace nk {
 // The screens of this scene come with their features; until then it shows its name, the
 // shared home model: its controller on "ModelController", between the backgrounds and the
 // menus, and the main camera placed for the model's tap check; the talk box; and the
-// dialogs of the feature help, the review and sharing.
+// dialogs of the feature help, the review and sharing, and the profile's birthday.
 void BuildHomeScene(App& /*app*/, Scene& scene) {
   const PlaceholderScene home =
       BuildPlaceholderScene(scene, "HomeMenu", "ホーム", scenekit::kHomeBackdropPicture, {0, 860});
@@ -33,6 +34,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   });
   scenekit::AddSocialPostDialog(home.dialogs);
   scenekit::AddReviewPostDialog(home.dialogs);
+  AddBirthdaySettingDialogs(home.dialogs);
   GameObject* canvas = scene.Find("Canvas", Inactive::Include);
   if (!canvas) return;
   RectTransform& holder = RectTransform::CreateChild(*canvas, "ModelController");
