@@ -1,5 +1,5 @@
-// Driver commands of the device plug-ins: the step counter, the clipboard, the notification
-// schedule and the shares.
+// Driver commands of the device plug-ins: the step counter, the clipboard and the
+// notification schedule.
 #include <fmt/format.h>
 
 #include <ostream>
@@ -9,9 +9,7 @@
 #include "foundation/device/StepManager.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/DesktopNotificationBridge.h"
-#include "platform/device/DesktopShareBridge.h"
 #include "platform/device/NotificationBridge.h"
-#include "platform/device/ShareBridge.h"
 #include "platform/device/StepSource.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/DateTimeFormat.h"
@@ -61,18 +59,6 @@ void RegisterDeviceCommands(HeadlessDriver& driver) {
                         d.out() << fmt::format("  {} at {} ({}): {}\n", n.id, FormatDateTime(due, "yyyy-MM-dd HH:mm:ss"),
                                                n.method, n.text);
                       }
-                    });
-  driver.AddCommand("shares", "shares: prints what was handed to the share plug-in (message, link, picture)",
-                    [](HeadlessDriver& d, const auto&) {
-                      ShareBridge& bridge = ShareBridge::Of(d.app().engine());
-                      if (RecordingShareBridge* recorder = bridge.recorder()) {
-                        d.out() << fmt::format("shares: {}\n", recorder->calls().size());
-                        for (const JavaCall& call : recorder->calls()) d.out() << "  " << call.Describe() << '\n';
-                        return;
-                      }
-                      if (auto* desktop = dynamic_cast<DesktopShareBridge*>(&bridge.port()))
-                        return void(d.out() << "shares: last saved " << desktop->lastSaved().string() << '\n');
-                      d.Fail("shares: the share port keeps no record");
                     });
 }
 

@@ -71,6 +71,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterAssetCommands(*this);
   RegisterWebCommands(*this);
   RegisterModelCommands(*this);
+  RegisterShareCommands(*this);
   RegisterHeaderCommands(*this);
   RegisterTalkCommands(*this);
 }
