@@ -3,6 +3,7 @@
 #include "app/scenes/ProfileDialogs.h"
 
 #include "app/scenes/SceneKit.h"
+#include "foundation/master/Localize.h"
 #include "platform/canvas/EventTrigger.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask2D.h"
@@ -13,6 +14,7 @@
 #include "title_home/firstrun/FirstHeroineNameDialog.h"
 #include "title_home/firstrun/FirstPlayNameDialog.h"
 #include "title_home/firstrun/ProfileWarnigDialog.h"
+#include "title_home/profile/ProfileEditDialog.h"
 #include "ui/picker/DateWheels.h"
 
 namespace nk {
@@ -35,16 +37,21 @@ constexpr Picture kWheelBandPicture{"Sprite/Common/wheel_frame", {40, 40, 40, 40
 constexpr float kWheelPitch = 120;
 constexpr Vec2 kWheelSize{220, 3 * kWheelPitch};
 
+struct Heading {
+  Text& title;
+  Text& message;
+};
+
 // The picture, the title and the explanation of a dialog of the given height.
-void AddHeading(UIDialog& dialog, float height, const Picture& picture, Vec2 pictureSize, std::string title,
-                std::string message) {
+Heading AddHeading(UIDialog& dialog, float height, const Picture& picture, Vec2 pictureSize, std::string title,
+                   std::string message) {
   const float top = height / 2;
   scenekit::AddPicture(*dialog.gameObject().GetComponent<RectTransform>(), "Picture", picture,
                        {0, top - 60 - pictureSize.y / 2}, pictureSize)
       .raycastTarget = false;
   const float titleY = top - 90 - pictureSize.y;
-  AddDialogText(dialog, "Title", std::move(title), {0, titleY}, {kDialogTextWidth, 80}, 52);
-  AddDialogText(dialog, "Message", std::move(message), {0, titleY - 110}, {kDialogTextWidth, 130}, 36);
+  return {AddDialogText(dialog, "Title", std::move(title), {0, titleY}, {kDialogTextWidth, 80}, 52),
+          AddDialogText(dialog, "Message", std::move(message), {0, titleY - 110}, {kDialogTextWidth, 130}, 36)};
 }
 
 InputField& AddNameField(UIDialog& dialog, std::string name, std::string placeholder, Vec2 position, Vec2 size) {
@@ -202,6 +209,18 @@ void AddBirthdaySettingDialogs(UIDialogManager& manager) {
                   [&birthday] { birthday.OnCancelButton(); });
   birthday.okButton = &AddDialogButton(birthday, "BirthdaySettingDialogOK", "決定", {210, -450},
                                        [&birthday] { birthday.OnOkButton(); });
+  AddWarningDialogs(manager);
+}
+
+void AddProfileEditDialog(UIDialogManager& manager) {
+  auto& edit = AddDialog<ProfileEditDialog>(manager, std::string(ProfileEditDialog::kDialogName), {900, 920});
+  const Heading heading = AddHeading(edit, 920, kNameTagPicture, {280, 220}, "", "");
+  edit.header = &heading.title.gameObject().AddComponent<Localize>();
+  edit.message = &heading.message.gameObject().AddComponent<Localize>();
+  edit.input = &AddNameField(edit, "ProfileEditDialogField", "", {0, -120}, {640, 130});
+  edit.input->onValueChanged.AddListener(WhileAlive(&edit, [&edit](const std::string&) { edit.ValueChange(); }));
+  AddDialogButton(edit, "ProfileEditDialogNo", "キャンセル", {-210, -310}, [&edit] { edit.OnClickNo(); });
+  edit.okButton = &AddDialogButton(edit, "ProfileEditDialogOK", "決定", {210, -310}, [&edit] { edit.OnClickOk(); });
   AddWarningDialogs(manager);
 }
 

@@ -13,5 +13,8 @@ void AddFirstRunDialogs(UIDialogManager& dialogs);
 // The profile's birthday: "BirthdaySettingDialog", with "BirthdayWarningDialog" and
 // "ProfileWarnigDialog" (each added once per scene, whichever function adds it first).
 void AddBirthdaySettingDialogs(UIDialogManager& dialogs);
+// The profile's edits: "ProfileEditDialog" (its field "ProfileEditDialogField", its buttons
+// "ProfileEditDialogOK" and "ProfileEditDialogNo"), with "ProfileWarnigDialog".
+void AddProfileEditDialog(UIDialogManager& dialogs);
 
 }  // namespace nk
