@@ -2,7 +2,7 @@
 # (the built-in resources' Image/ folder): published with the packed content, which the
 # content host serves, under help/ and help/img/.
 set(nk_help_dir ${CMAKE_BINARY_DIR}/content/help)
-file(GLOB nk_help_pages CONFIGURE_DEPENDS ${NK_ROOT}/content/web/help/*.html)
+file(GLOB nk_help_pages CONFIGURE_DEPENDS ${NK_ROOT}/content/web/help/*.html ${NK_ROOT}/content/web/help/*.css)
 set(nk_help_outputs "")
 foreach(page ${nk_help_pages})
   get_filename_component(name ${page} NAME)

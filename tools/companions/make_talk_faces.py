@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the talk box's face icons: each companion put together at rest in its default
-costume (compose.py), the face cut out and set in a round frame, written as SVG with the
-picture inside (content/pictures/Sprite/Talk/face_01.svg ... face_05.svg), so the build
-rasterises them like the app's other pictures. Run by hand after the companions change:
+"""Draws the companions' round face icons: each companion put together at rest in its
+default costume (compose.py), the face cut out and set in a round frame, written as SVG
+with the picture inside: the talk box's (content/pictures/Sprite/Talk/face_01.svg ...
+face_05.svg), which the build rasterises like the app's other pictures, and the profile
+card's favourite (content/catalog/UIIconChar0.svg ... UIIconChar4.svg, for companions 1 to
+5), which the packer publishes in the content catalog under those names. Run by hand after
+the companions change:
    python3 tools/companions/make_talk_faces.py"""
 
 import base64
@@ -15,14 +18,17 @@ from compose import compose  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "pictures", "Sprite", "Talk")
+CATALOG = os.path.join(ROOT, "content", "catalog")
 SIZE = 200
+# The profile card shows the favourite's icon larger.
+ICON_SIZE = 256
 # The face on the 2048 canvas of every companion: the head stands at the same place.
 FACE = (750, 270, 1330, 850)
 # The frame's colour follows each companion's look (hair or ribbon).
 FRAMES = {1: "#e8735a", 2: "#5b6fb0", 3: "#4e6a9a", 4: "#f29a3a", 5: "#9a86c8"}
 
 SVG = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{s}" height="{s}" viewBox="0 0 {s} {s}">
-  <!-- The talk box's face icon of companion {c}: made by tools/companions/make_talk_faces.py
+  <!-- The face icon of companion {c}: made by tools/companions/make_talk_faces.py
        from the companion's own drawing. -->
   <defs>
     <clipPath id="round"><circle cx="{h}" cy="{h}" r="{inner}"/></clipPath>
@@ -41,25 +47,27 @@ SVG = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/
 """
 
 
-def face(character):
+def face(character, size=SIZE):
     picture = compose(f"0{character}010201")
-    inner = SIZE // 2 - 12
+    inner = size // 2 - 12
     img = inner * 2
     crop = picture.crop(FACE).resize((img, img))
     buffer = io.BytesIO()
     crop.save(buffer, format="PNG", optimize=True)
-    return SVG.format(s=SIZE, h=SIZE // 2, shadow=SIZE // 2 + 4, outer=SIZE // 2 - 4, inner=inner,
-                      pad=SIZE // 2 - inner, img=img, frame=FRAMES[character], c=character,
+    return SVG.format(s=size, h=size // 2, shadow=size // 2 + 4, outer=size // 2 - 4, inner=inner,
+                      pad=size // 2 - inner, img=img, frame=FRAMES[character], c=character,
                       png=base64.b64encode(buffer.getvalue()).decode("ascii"))
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(CATALOG, exist_ok=True)
     for character in range(1, 6):
-        path = os.path.join(OUT, f"face_0{character}.svg")
-        with open(path, "w") as out:
-            out.write(face(character))
-        print(path)
+        for path, size in ((os.path.join(OUT, f"face_0{character}.svg"), SIZE),
+                           (os.path.join(CATALOG, f"UIIconChar{character - 1}.svg"), ICON_SIZE)):
+            with open(path, "w") as out:
+                out.write(face(character, size))
+            print(path)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the help menu's pages, content/web/help/<name>.html, which the build publishes
-with the packed content under help/ (the content host's "help/<name>.html"), beside the
-feature help's pictures (help/img/<key>_<page>.png). One style sheet for all of them. Run by
-hand after changing a page; its output is committed.
+"""Writes the help menu's pages, content/web/help/<name>.html, and their one style sheet,
+help.css, which the build publishes with the packed content under help/ (the content
+host's "help/<name>.html"), beside the feature help's pictures (help/img/<key>_<page>.png).
+Run by hand after changing a page; its output is committed.
    python3 tools/help_pictures/make_help_web.py"""
 
 import os
@@ -120,7 +120,7 @@ def page(name, title, lead, sections, picture, tip):
            '<meta name="viewport" content="width=device-width, initial-scale=1">',
            f'<title>ぬくりん ヘルプ：{escape(title)}</title>',
            f'<!-- Written by tools/help_pictures/make_help_web.py. -->',
-           f'<style>\n{STYLE}\n</style>', '</head>', '<body>', f'<h1>{escape(title)}</h1>',
+           '<link rel="stylesheet" href="help.css">', '</head>', '<body>', f'<h1>{escape(title)}</h1>',
            f'<div class="lead"><p>{escape(lead)}</p></div>']
     if picture:
         out.append(f'<div class="pic"><img src="img/{picture}.png" alt="{escape(title)}"></div>')
@@ -135,6 +135,8 @@ def page(name, title, lead, sections, picture, tip):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, "help.css"), "w", encoding="utf-8") as f:
+        f.write("/* The help pages' style. Written by tools/help_pictures/make_help_web.py. */\n" + STYLE + "\n")
     for name, (title, lead, sections, picture, tip) in PAGES.items():
         path = os.path.join(OUT, f"{name}.html")
         with open(path, "w", encoding="utf-8") as f:
