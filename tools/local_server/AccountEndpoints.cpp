@@ -5,6 +5,7 @@
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "foundation/server/constants/ErrorCode.h"
 #include "tools/local_server/AccountReplies.h"
+#include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/ProfileStore.h"
 
@@ -139,6 +140,7 @@ ApiReply UserStatus(ApiCall& call) {
   status.birthday_day = profile.birthdayDay;
   status.home_character.id = profile.homeCharacter;
   status.home_character.clothes = profile.homeClothes;
+  FillHomeStatus(call, status);
   account.lastStatusGet = call.nowText;
   return ApiReply::Ok(status);
 }

@@ -48,6 +48,34 @@ FaultRepeat RepeatOf(const Json& body) {
   return body.value("repeat", "once") == "always" ? FaultRepeat::Always : FaultRepeat::Once;
 }
 
+HomeOrder HomeOrderOf(const Json& body) {
+  HomeOrder order;
+  const auto number = [](const Json& object, const char* key) {
+    return static_cast<int>(IntField(object, key).value_or(0));
+  };
+  if (const auto it = body.find("badges"); it != body.end() && it->is_object())
+    order.badges = HomeStore::Badges{number(*it, "memory"), number(*it, "shop"), number(*it, "info"),
+                                     number(*it, "present")};
+  if (const auto city = IntField(body, "weather_city")) order.weatherCity = static_cast<int>(*city);
+  if (const auto it = body.find("intimacy"); it != body.end() && it->is_object())
+    for (const auto& [id, value] : it->items())
+      if (const auto v = IntOf(value)) order.intimacy[std::atoi(id.c_str())] = static_cast<int>(*v);
+  if (const auto it = body.find("counters"); it != body.end() && it->is_object())
+    for (const auto& [name, value] : it->items())
+      if (const auto v = IntOf(value)) order.counters[name] = *v;
+  if (const auto it = body.find("dates"); it != body.end() && it->is_object())
+    for (const auto& [name, value] : it->items())
+      if (const auto v = TextOf(value)) order.dates[name] = *v;
+  order.lastStatusGet = TextField(body, "last_status_get");
+  const auto ids = [&](const char* key, std::vector<int>& into) {
+    for (const auto& id : body.value(key, Json::array()))
+      if (const auto v = IntOf(id)) into.push_back(static_cast<int>(*v));
+  };
+  ids("claimed_standard", order.claimedStandard);
+  ids("claimed_daily", order.claimedDaily);
+  return order;
+}
+
 void Act(LocalServer& server, const std::string& action, const Json& body) {
   if (action == "expire_token") {
     if (body.contains("token")) return server.ExpireToken(Text(body, "token"));
@@ -68,6 +96,7 @@ void Act(LocalServer& server, const std::string& action, const Json& body) {
   }
   if (action == "rules_version")
     return server.SetRulesVersion(static_cast<int>(IntField(body, "version").value_or(1)));
+  if (action == "home") return server.OrderHome(Text(body, "user_id"), HomeOrderOf(body));
   if (action == "member") return server.AddMember(Text(body, "email"), Text(body, "password"));
   throw BadControl("unknown action");
 }

@@ -7,6 +7,7 @@ void RegisterAllEndpoints(EndpointTable& table) {
   RegisterAccountEndpoints(table);
   RegisterSharingEndpoints(table);
   RegisterProfileEndpoints(table);
+  RegisterHomeEndpoints(table);
 }
 
 }  // namespace nk::localserver

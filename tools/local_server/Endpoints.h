@@ -25,6 +25,8 @@ void RegisterSharingEndpoints(EndpointTable& table);
 void ReadReviewFlags(ApiCall& call, ApiResponseUserStatus::ReviewFlag& flags);
 // The profile (names, birthday, favourite) and the home character.
 void RegisterProfileEndpoints(EndpointTable& table);
+// The home screen's missions, weather and intimacy taps.
+void RegisterHomeEndpoints(EndpointTable& table);
 
 void RegisterAllEndpoints(EndpointTable& table);
 

@@ -26,6 +26,7 @@
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/Pages.h"
 #include "tools/local_server/ProfileStore.h"
+#include "tools/local_server/SampleMissions.h"
 #include "tools/local_server/ServerState.h"
 #include "tools/local_server/ServerTime.h"
 
@@ -535,6 +536,26 @@ void LocalServer::SetProgress(const std::string& userId, int progress) {
 
 void LocalServer::AddMember(const std::string& email, const std::string& password) {
   impl_->Change([&](ServerState& state) { state.AddMember(email, password); });
+}
+
+void LocalServer::OrderHome(const std::string& userId, const HomeOrder& order) {
+  const std::string missionDay = MissionDayOf(impl_->Now());
+  impl_->Change([&](ServerState& state) {
+    std::optional<Account> account = state.FindAccount(userId);
+    if (!account) return;
+    HomeStore store(state.database(), userId);
+    if (order.badges) store.SetBadges(*order.badges);
+    if (order.weatherCity) store.SetWeatherCity(*order.weatherCity);
+    for (const auto& [id, value] : order.intimacy) store.SetIntimacy(id, value);
+    for (const auto& [name, amount] : order.counters) store.AddToCounter(name, amount);
+    for (const auto& [name, when] : order.dates) store.SetDate(name, when);
+    for (const int id : order.claimedStandard) store.Claim(false, id, "");
+    for (const int id : order.claimedDaily) store.Claim(true, id, missionDay);
+    if (order.lastStatusGet) {
+      account->lastStatusGet = *order.lastStatusGet;
+      state.UpdateAccount(*account);
+    }
+  });
 }
 
 std::optional<Account> LocalServer::FindAccount(const std::string& userId) const {

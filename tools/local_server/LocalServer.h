@@ -16,6 +16,7 @@
 #include "tools/local_server/Account.h"
 #include "tools/local_server/Fault.h"
 #include "tools/local_server/Profile.h"
+#include "tools/local_server/HomeOrder.h"
 #include "tools/local_server/RecordedRequest.h"
 
 namespace nk::localserver {
@@ -86,6 +87,8 @@ class LocalServer {
   void SetProgress(const std::string& userId, int progress);
   // An account of the member service that take-overs log in with.
   void AddMember(const std::string& email, const std::string& password);
+  // Sets what the order names of the account's home state; nothing without the account.
+  void OrderHome(const std::string& userId, const HomeOrder& order);
   // A copy of the account, for tests to look at.
   std::optional<Account> FindAccount(const std::string& userId) const;
   // A copy of the account's profile and home character; none without the account.

@@ -132,7 +132,8 @@ TEST_F(LocalServerTest, UserStatusHasEveryFieldOfTheRecord) {
                                             "badges", "weather", "review"}));
   EXPECT_EQ(status.body["home_character"].size(), 9u);
   EXPECT_TRUE(status.body["character_intimacy"].is_array());
-  EXPECT_EQ(status.body["badges"], (Json{{"memory", 0}, {"shop", 0}, {"info", 0}, {"present", 0}}));
+  EXPECT_EQ(status.body["badges"], (Json{{"memory", 0}, {"shop", 0}, {"info", 1}, {"present", 1}}))
+      << "a welcome notice and present";
   EXPECT_EQ(status.body["last_status_get"], status.body["user_registrated"]) << "the first fetch";
 }
 
@@ -344,7 +345,7 @@ TEST_F(LocalServerTest, MalformedRequestsGetTheParameterCodes) {
 TEST_F(LocalServerTest, OtherEndpointsAnswerGenericallyAfterTheTokenCheck) {
   const std::string token = Token(Register("pw"), "pw");
   for (const char* endpoint : {"get_todo_list.php", "set_bath_record.php", "get_user_buy_item_list.php",
-                               "set_user_steps.php", "get_weather_today.php"}) {
+                               "set_user_steps.php", "get_alarm_all.php"}) {
     EXPECT_EQ(Post(endpoint, {{"token", token}}).body, (Json{{"code", 0}})) << endpoint;
     EXPECT_EQ(Post(endpoint, Json::object()).code(), 10000002) << endpoint;
   }
