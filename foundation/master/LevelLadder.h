@@ -63,6 +63,14 @@ class CharaIntimacyTable : public LevelLadder {
 
   CharaIntimacyTable() : LevelLadder("CharaIntimacyTable") {}
   int GetNextIntimacy(int level) const { return NextOf(level); }
+  // The intimacy level, 1 to 999, of an intimacy amount: the first level of 1 to 998 whose
+  // next is above it; 999 beyond them all. A level without a row never ends the search.
+  int LevelOf(int intimacy) const {
+    int level = 999;
+    for (const LevelLadderData& row : table)
+      if (row.level >= 1 && row.level < level && row.next > intimacy) level = row.level;
+    return level;
+  }
 };
 
 }  // namespace nk
