@@ -1,5 +1,6 @@
 #include "characters/EffTrustLevelUpAnim.h"
 
+#include "characters/CharaCommunication.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "platform/core/Log.h"
 
@@ -9,6 +10,7 @@ void EffTrustLevelUpAnim::StartAnim(int trustLevel, int character_id) {
   Log::Info("EffTrustLevelUpAnim: intimacy level {} of character {}", trustLevel, character_id);
   if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
     repositories->userInformationRepository.isIntimacyUpAnim = false;
+  if (charaCommunication) charaCommunication->IntimacyLevelUpVoice(trustLevel);
 }
 
 }  // namespace nk

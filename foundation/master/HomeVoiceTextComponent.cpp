@@ -1,7 +1,5 @@
 #include "foundation/master/HomeVoiceTextComponent.h"
 
-#include <stdexcept>
-
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -22,7 +20,7 @@ void HomeVoiceTextComponent::SetRandomList(int maxCount, std::vector<int>& numLi
 
 int HomeVoiceTextComponent::GetRandomListNum(int maxCount, std::vector<int>& numList) {
   if (numList.empty()) SetRandomList(maxCount, numList);
-  if (numList.empty()) throw std::invalid_argument("a shuffle bag needs a size of at least 1");
+  if (numList.empty()) return 0;
   const int at = Random::Of(engine()).Range(0, static_cast<int>(numList.size()));
   const int drawn = numList[static_cast<std::size_t>(at)];
   numList.erase(numList.begin() + at);

@@ -24,7 +24,7 @@ class HomeVoiceTextComponent : public DataTable<HomeVoiceText> {
   static void SetRandomList(int maxCount, std::vector<int>& numList);
   // Removes and returns a uniformly chosen entry of the bag, refilling an empty bag with
   // 1..maxCount first. maxCount matters only at a refill. An empty bag with maxCount below
-  // 1 throws std::invalid_argument.
+  // 1 has nothing to draw: 0, which no list position is.
   int GetRandomListNum(int maxCount, std::vector<int>& numList);
   // Returns the list unchanged.
   static std::vector<int>& RemoveListNum(int removeNum, std::vector<int>& numList);

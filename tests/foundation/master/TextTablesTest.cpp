@@ -126,7 +126,8 @@ TEST_F(TextTables, AShuffleBagReturnsEachNumberOncePerCycle) {
   EXPECT_EQ(voices.GetRandomListNum(2, bag), 9);
   EXPECT_EQ(voices.GetRandomListNum(2, bag) + voices.GetRandomListNum(2, bag), 3);
   std::vector<int> empty;
-  EXPECT_THROW(voices.GetRandomListNum(0, empty), std::invalid_argument);
+  EXPECT_EQ(voices.GetRandomListNum(0, empty), 0) << "nothing to draw";
+  EXPECT_TRUE(empty.empty());
   HomeVoiceTextComponent::SetRandomList(0, bag);
   EXPECT_TRUE(bag.empty());
   HomeVoiceTextComponent::SetRandomList(3, bag);
