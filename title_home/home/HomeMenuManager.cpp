@@ -1,0 +1,257 @@
+#include "title_home/home/HomeMenuManager.h"
+
+#include <algorithm>
+
+#include "foundation/device/StepManager.h"
+#include "foundation/master/CharaIntimacyTableComponent.h"
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/HomeVoiceTextComponent.h"
+#include "foundation/master/ShopMasterComponent.h"
+#include "foundation/master/TableMasterDailyMissionComponent.h"
+#include "foundation/master/TableMasterStandardMissionComponent.h"
+#include "foundation/master/UserExpTableComponent.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/ApiResponseMissionRecord.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/ReplyFields.h"
+#include "foundation/server/constants/ErrorCode.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/status/MissionRows.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Log.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/navigation/NavigationBarManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+UserInformationRepository* UserOf(Engine& engine) {
+  RepositoryManager* repositories = RepositoryManager::Of(engine);
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
+HttpAccess::Json TokenOnly(Engine& engine) {
+  const UserInformationRepository* user = UserOf(engine);
+  return {{"token", user ? user->AccessToken : std::string()}};
+}
+
+// A float of the reply: 0 for null or a missing key, and 0 (logged) for a value that reads
+// as no number.
+float FloatOf(const nlohmann::json& reply, const char* key) {
+  float value = 0;
+  try {
+    ReadReplyField(reply, key, value);
+  } catch (const ReplyDecodeError& e) {
+    Log::Warning("HomeMenuManager: {}", e.what());
+    return 0;
+  }
+  return value;
+}
+
+int IntOf(const nlohmann::json& reply, const char* key) {
+  int value = 0;
+  try {
+    ReadReplyField(reply, key, value);
+  } catch (const ReplyDecodeError& e) {
+    Log::Warning("HomeMenuManager: {}", e.what());
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+template <class Table, class Load>
+Task<void> HomeMenuManager::AfterTable(Table& table, const char* name, Load load) {
+  try {
+    co_await table.GetCoroutine([&](auto& t) { load(t); });
+  } catch (const MasterDataError& e) {
+    Log::Error("HomeMenuManager: the {} is missing, the home goes on without it: {}", name, e.what());
+  }
+}
+
+Task<void> HomeMenuManager::InitializeAsync() {
+  DataTableManager* tables = DataTableManager::Of(engine());
+  if (!tables) {
+    Log::Error("HomeMenuManager: no master tables");
+    co_return;
+  }
+  co_await AfterTable(tables->IntimacyTable(), "intimacy table", [this](CharaIntimacyTable&) {
+    if (charaChange) charaChange->CharaChangeInitialize();
+  });
+  co_await AfterTable(tables->UserExpTable(), "user-experience table", [this](UserExpTable&) {
+    if (setHeader) setHeader->InitializeHeader();
+  });
+  co_await MissionRecordAPI();
+  co_await WeatherTodayAPI();
+  co_await AfterTable(tables->ShopMaster(), "shop table", [this](ShopMaster&) {
+    const int background = UserStatusManager::Of(engine()).character_background;
+    if (background == 0 || !backGround || !backGroundManager) return;
+    if (SpritePtr sprite = backGroundManager->GetSettingSprite(background)) backGround->SetSprite(std::move(sprite));
+  });
+  co_await AfterTable(tables->HomeVoiceText(), "home voice table", [this](HomeVoiceText&) {
+    if (communication) communication->CharaCommunicationInit();
+  });
+  if (modelController) {
+    const UserStatusManager& status = UserStatusManager::Of(engine());
+    co_await modelController->CreateModel(
+        MenuModelController::GetModelName(engine(), status.character_id, status.character_clothes));
+  }
+}
+
+Task<void> HomeMenuManager::MissionRecordAPI() {
+  HttpAccess* http = HttpAccess::Of(engine());
+  DataTableManager* tables = DataTableManager::Of(engine());
+  if (!http || !tables) co_return;
+  const Constants::Http& api = Constants::Http::Of(engine());
+
+  auto recorded = std::make_shared<bool>(false);
+  co_await http->PostCoroutine<ApiResponseMissionRecord>(
+      api.API_GET_MISSION_RECORD, TokenOnly(engine()),
+      WhileAlive(this, [this, recorded](const ApiResponseMissionRecord& reply) {
+        if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
+          repositories->cacheRepository.missionRecord = reply.record;
+        std::vector<MissionRecord::IntimacyData> intimacy = reply.record.intimacy;
+        std::ranges::stable_sort(intimacy, {}, &MissionRecord::IntimacyData::character_id);
+        std::vector<int>& kept = UserStatusManager::Of(engine()).intimacy;
+        if (kept.size() < intimacy.size()) kept.resize(intimacy.size());
+        for (std::size_t i = 0; i < intimacy.size(); ++i) kept[i] = intimacy[i].intimacy;
+        *recorded = true;
+      }));
+  while (!*recorded) co_await NextFrame();
+
+  auto standard = std::make_shared<std::optional<nlohmann::json>>();
+  co_await http->PostCoroutine(api.API_GET_STANDARD_MISSION, TokenOnly(engine()),
+                               [standard](const nlohmann::json& reply) { *standard = reply; });
+  while (!*standard) co_await NextFrame();
+  co_await AfterTable(tables->StandardMission(), "standard-mission table", [](TableMasterStandardMission&) {});
+  {
+    UserStatusManager& status = UserStatusManager::Of(engine());
+    status.totalMissionData = StandardMissionRows(**standard, tables->StandardMission().Get());
+    for (const auto& row : status.totalMissionData)
+      if (row->clearFlag == 0) row->isConditionsClear(engine());
+  }
+
+  auto daily = std::make_shared<std::optional<nlohmann::json>>();
+  co_await http->PostCoroutine(api.API_GET_DAILY_MISSION, TokenOnly(engine()),
+                               [daily](const nlohmann::json& reply) { *daily = reply; });
+  while (!*daily) co_await NextFrame();
+  co_await AfterTable(tables->DailyMission(), "daily-mission table", [](TableMasterDailyMission&) {});
+  UserStatusManager::Of(engine()).dailyMissionData = DailyMissionRows(**daily, tables->DailyMission().Get());
+  // Also without a daily mission: the badges follow the lists just read.
+  if (badgeController) badgeController->BadgeInitialize();
+}
+
+Task<void> HomeMenuManager::WeatherTodayAPI() {
+  HttpAccess* http = HttpAccess::Of(engine());
+  if (!http) co_return;
+  auto answered = std::make_shared<bool>(false);
+  co_await http->PostCoroutine(
+      Constants::Http::Of(engine()).API_GET_WEATHER_TODAY, TokenOnly(engine()),
+      WhileAlive(this,
+                 [this, answered](const nlohmann::json& reply) {
+                   UserStatusManager& status = UserStatusManager::Of(engine());
+                   status.weather_city_id = IntOf(reply, "city_id");
+                   status.weather_weather = IntOf(reply, "weather");
+                   status.weather_lowest_tempature = FloatOf(reply, "lowest_tempature");
+                   status.weather_highest_tempature = FloatOf(reply, "highest_tempature");
+                   *answered = true;
+                 }),
+      {},
+      [self = Ref<HomeMenuManager>(this), answered](std::int64_t code) {
+        if (code != Constants::ErrorCode::WEATHER_CITY_NOT_SET) return true;
+        // No area chosen yet: not an error for the user.
+        if (self) {
+          UserStatusManager& status = UserStatusManager::Of(self->engine());
+          status.weather_city_id = status.weather_weather = 0;
+          status.weather_lowest_tempature = status.weather_highest_tempature = 0;
+        }
+        *answered = true;
+        return false;
+      });
+  while (!*answered) co_await NextFrame();
+}
+
+void HomeMenuManager::Initialize() {
+  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Hide();
+  if (charaChange) charaChange->SetDisplayState(CharaDisplayState::home);
+  for (const Ref<MenuDrag>& drawer : menuDrag)
+    if (drawer) drawer->MenuReset();
+  if (homeWeather) homeWeather->SetTemperature();
+  if (StepManager* steps = StepManager::Of(engine())) steps->GetCounter();
+  if (arMode) arMode->SetCameraViewNumber(0);
+
+  UserStatusManager& status = UserStatusManager::Of(engine());
+  if (UserInformationRepository* user = UserOf(engine())) {
+    if (user->mainAR_ON.empty()) user->mainAR_ON.assign(status.id.size(), false);
+    if (user->statusAR_ON.empty()) user->statusAR_ON.assign(status.id.size(), false);
+    const std::size_t companion = static_cast<std::size_t>(status.character_id - 1);
+    if (status.character_id >= 1 && companion < user->mainAR_ON.size() && user->mainAR_ON[companion])
+      status.character_background = 0;
+  }
+  // Background 0 stands for the camera picture.
+  if (status.character_background == 0) {
+    if (arMode) arMode->OnClickARButton();
+    if (backGround) backGround->SetEnabled(false);
+  } else if (backGround) {
+    backGround->SetEnabled(true);
+  }
+  if (modelController) modelController->AccesaryDisplay();
+  if (leavingController) leavingController->LeavingInit();
+}
+
+void HomeMenuManager::OnOpen() {
+  if (modelController) {
+    modelController->movePoint = MovePoint::MenuCenter;
+    const Vec3 at = modelController->point();
+    modelController->SetModelPoint(at.x, at.y);
+  }
+  if (communication) communication->SetStartVoice();
+  if (const UserInformationRepository* user = UserOf(engine()); user && user->isBathing) {
+    if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("DuringBathiDialog");
+  }
+  ShowAlarmIcon();
+}
+
+void HomeMenuManager::ShowAlarmIcon() {
+  Log::Info("alarIcon");
+  if (!alarmIcon) return;
+  for (int slot = 0; slot < AlarmSlotsPort::kSlots; ++slot) {
+    if (alarmCallTimes && alarmCallTimes->IsActive(slot) == 1) {
+      alarmIcon->SetActive(true);
+      return;
+    }
+    alarmIcon->SetActive(false);
+  }
+}
+
+void HomeMenuManager::MarkActive() {
+  if (UserInformationRepository* user = UserOf(engine())) {
+    user->isPushButton = true;
+    user->isHomeActive = true;
+    user->isCameraActive = false;
+  }
+}
+
+void HomeMenuManager::Start() {
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlayBgm(kMusic, BgmOption::StopOthers, kMusicFade);
+  MarkActive();
+}
+
+void HomeMenuManager::OnActive() { MarkActive(); }
+
+void HomeMenuManager::OnClose() {
+  if (UserInformationRepository* user = UserOf(engine())) user->isHomeActive = false;
+}
+
+void HomeMenuManager::OnHide() {
+  if (arMode && arMode->ARModePlay()) arMode->CloseCamera();
+}
+
+void HomeMenuManager::LoadScene(const std::string& name) {
+  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To(name);
+}
+
+}  // namespace nk

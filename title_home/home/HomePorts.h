@@ -1,0 +1,54 @@
+// What the home screen uses of the features above it, as ports they implement: the
+// character selector (shop), the background pictures of the shop's items, the camera
+// picture behind the model and the weather icon (daily tools), and the alarm slots (alarm).
+// The home holds them by Ref and goes on without any of them.
+#pragma once
+
+#include "platform/canvas/Sprite.h"
+#include "platform/core/Component.h"
+#include "ui/header/HeaderPorts.h"
+
+namespace nk {
+
+// Which screen shows the character selector.
+enum class CharaDisplayState { home = 0, shop = 1, memory = 2, profile = 3 };
+
+class HomeCharaSelectorPort : public CharaSelectionPort {
+ public:
+  virtual void SetDisplayState(CharaDisplayState state) = 0;
+  // The chosen and the previous character back to the companion, the buttons and the
+  // intimacy levels anew; needs the intimacy table loaded.
+  virtual void CharaChangeInitialize() = 0;
+};
+
+class BackgroundSpritePort : public Component {
+ public:
+  // The picture of a background item; null when there is none.
+  virtual SpritePtr GetSettingSprite(int bgNumber) = 0;
+};
+
+// The camera picture that stands for background 0.
+class CameraBackgroundPort : public Component {
+ public:
+  virtual void SetCameraViewNumber(int view) = 0;
+  virtual bool ARModePlay() const = 0;
+  // Asks for the camera and starts its picture; without the camera nothing runs.
+  virtual void OnClickARButton() = 0;
+  virtual void CloseCamera() = 0;
+  virtual void ARModeEnd() = 0;
+};
+
+class WeatherIconPort : public Component {
+ public:
+  // Shows the icon of a weather code (1 to 13).
+  virtual void SetWeather(int weather) = 0;
+};
+
+class AlarmSlotsPort : public Component {
+ public:
+  static constexpr int kSlots = 5;
+  // 1 while the slot's alarm is on.
+  virtual int IsActive(int slot) const = 0;
+};
+
+}  // namespace nk

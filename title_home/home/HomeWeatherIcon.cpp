@@ -1,0 +1,31 @@
+#include "title_home/home/HomeWeatherIcon.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/status/UserStatusManager.h"
+
+namespace nk {
+
+std::string HomeWeatherIcon::TemperatureText(float celsius) {
+  // The default rounding mode takes halves to the even neighbour.
+  return std::to_string(static_cast<long>(std::nearbyint(celsius)));
+}
+
+void HomeWeatherIcon::SetTemperature() {
+  const UserStatusManager& status = UserStatusManager::Of(engine());
+  if (highestTempatureText) highestTempatureText->SetText(TemperatureText(status.weather_highest_tempature));
+  if (lowestTempatureText) lowestTempatureText->SetText(TemperatureText(status.weather_lowest_tempature));
+  if (status.weather_weather != 0) {
+    if (buttonImage) buttonImage->SetSprite(setSprite);
+    if (weatherIcon) {
+      weatherIcon->gameObject().SetActive(true);
+      weatherIcon->SetWeather(status.weather_weather);
+    }
+    return;
+  }
+  if (buttonImage) buttonImage->SetSprite(notSetSprite);
+  if (weatherIcon) weatherIcon->gameObject().SetActive(false);
+}
+
+}  // namespace nk

@@ -1,0 +1,27 @@
+// The weather button of the home screen: today's icon with the highest and the lowest
+// temperature, rounded half to even, or the button's not-set look while no area is chosen
+// (weather code 0).
+#pragma once
+
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Sprite.h"
+#include "platform/canvas/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "title_home/home/HomePorts.h"
+
+namespace nk {
+
+class HomeWeatherIcon final : public Component {
+ public:
+  Ref<Text> highestTempatureText, lowestTempatureText;
+  Ref<WeatherIconPort> weatherIcon;
+  Ref<Image> buttonImage;
+  SpritePtr notSetSprite, setSprite;
+
+  void SetTemperature();
+  // A temperature as the button writes it: the nearest integer, halves to the even one.
+  static std::string TemperatureText(float celsius);
+};
+
+}  // namespace nk
