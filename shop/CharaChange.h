@@ -1,26 +1,76 @@
 // The five-character selector that the home, shop, memory and profile screens share: the
-// character chosen in it (1 to 5; 0 before any screen has set it) and the screen that shows
-// it. The status header shows the intimacy of the chosen character. The selector's dialogs
-// and buttons come with the shop.
+// character chosen in it, the screen that shows it, each character's intimacy level on its
+// button, and, on the home screen, the change of companion at once: the choice is posted,
+// the user status read again, the model changed and the new companion greets the user.
+// The status header shows the intimacy of the chosen character. The shop's, the memory's
+// and the profile's handling of a choice come with their screens.
 #pragma once
 
-#include "ui/header/HeaderPorts.h"
+#include <array>
+
+#include "characters/CharaCommunication.h"
+#include "characters/HomePorts.h"
+#include "characters/MenuModelController.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "shop/BackGroundManager.h"
+#include "title_home/home/HomePorts.h"
+#include "ui/header/SetHeaderState.h"
+#include "ui/widgets/MenuDrag.h"
 
 namespace nk {
 
-class CharaChange final : public CharaSelectionPort {
+class CharaChange final : public HomeCharaSelectorPort {
  public:
-  enum class DisplayState { home = 0, shop = 1, memory = 2, profile = 3 };
+  using DisplayState = CharaDisplayState;
   static constexpr int SELECT_CHARA_MAX = 5;
 
+  // Slot i belongs to the character with id i + 1.
+  std::array<Ref<Button>, SELECT_CHARA_MAX> selectButton;
+  std::array<Ref<Text>, SELECT_CHARA_MAX> intimacyText;
+  std::array<Ref<GameObject>, SELECT_CHARA_MAX> scenarioBadge;
+  std::array<int, SELECT_CHARA_MAX> intimacyLevel{};
   int selectCharaID = 0;
   // The character shown before the pending choice.
   int oldCharaID = 0;
   // Written by the screen that shows the selector.
   DisplayState displayState = DisplayState::home;
 
+  // Set in the scene.
+  Ref<MenuModelController> menuModelController;
+  Ref<CharaCommunication> charaCommunication;
+  Ref<SetHeaderState> setHeaderState;
+  Ref<TalkBoxPort> talkManager;
+  Ref<MenuDrag> menuDrag;
+  Ref<Image> backGround;
+  Ref<BackGroundManager> backGroundManager;
+  Ref<CameraBackgroundPort> arMode;
+
   int SelectCharaID() const override { return selectCharaID; }
   int OldSelectCharaID() const { return oldCharaID; }
+  void SetDisplayState(CharaDisplayState state) override { displayState = state; }
+
+  void CharaChangeInitialize() override;
+  // Each character's level from its intimacy, into its label; kept while the intimacy
+  // table is not loaded.
+  void GetCharaIntimacyLevel();
+  // A negative index reads as the first.
+  int GetSelectCharacterIntimacyLevel(int index) const;
+  void OnClickSelectButton(int charaID);
+  // The decide button: carries out the choice for the screen that shows the selector.
+  void OnClickSelectClose();
+  bool OnClickHomeBack() const;
+  Task<void> SetHomeCharacter();
+  Task<void> SetUserStatus();
+  void TalkEnd();
+
+ private:
+  Task<void> DecideAtHome();
+  void SetButtons(int disabledId);
 };
 
 }  // namespace nk

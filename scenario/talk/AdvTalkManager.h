@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "characters/HomePorts.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,7 @@
 
 namespace nk {
 
-class AdvTalkManager final : public Component {
+class AdvTalkManager final : public TalkBoxPort {
  public:
   Ref<AdvInstant> advInstant;
   Ref<GameObject> talkWindow;
@@ -25,7 +26,7 @@ class AdvTalkManager final : public Component {
   std::array<Ref<Text>, 2> talkText;
 
   // Plays text to its end, then hides the window and calls callback (when given).
-  Task<void> TalkPlay(std::string text, std::function<void()> callback);
+  Task<void> TalkPlay(std::string text, std::function<void()> callback) override;
   Task<void> TalkPlay(std::string text) { return TalkPlay(std::move(text), {}); }
   // The same talk as a task of the talk box itself.
   void Func_Colutin(std::string text, std::function<void()> callback);

@@ -3,10 +3,13 @@
 // cover every level; holidays are the real ones; every text key the app uses exists).
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <set>
 
 #include "app/App.h"
+#include "characters/HomeTalkLists.h"
 #include "foundation/master/BannerTableComponent.h"
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/CharaIntimacyTableComponent.h"
@@ -24,6 +27,7 @@
 #include "platform/text/Utf16.h"
 #include "scenario/script/AdvScriptManager.h"
 #include "scenario/script/AdvScpCmdTable.h"
+#include "title_home/home/Home_Tutorial.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Stepping.h"
 #include "platform/assets/AssetCatalog.h"
@@ -276,20 +280,50 @@ TEST_F(SampleContent, StoryFilesLoadFromTheCatalogWithTheirNextFile) {
   EXPECT_EQ(scripts.ReadScriptCmd().CmdID, AdvScpCmdList::CMD_TITLE);
 }
 
-TEST_F(SampleContent, EveryCompanionGreetsAndAnswers) {
+// A user hears the companion say something fitting at every hour and date: every key the
+// home talk builds, for every companion, rank, hour and day, has a talk with a voice.
+TEST_F(SampleContent, EveryCompanionHasEveryTalkTheHomeBuilds) {
   const auto& talks = *manager->HomeVoiceText().Get();
+  auto& resources = BuiltinResources::Of(app.engine());
+  std::set<std::string> missing;
+  const auto need = [&](const std::string& key) {
+    if (!talks.ContainsKey(key) || talks.GetText(key).find("[p]") == std::string::npos) missing.insert(key);
+    return key;
+  };
   for (int c = 1; c <= 5; ++c) {
     const std::string id = std::to_string(c);
-    for (const std::string& key : {"home_program_start_" + id, "home_leaving_" + id + "_7day",
-                                   "home_head_tap_" + id + "_1_1", "home_body_tap_" + id + "_1_1",
-                                   "tutorial_first_greeting_" + id, "home_bathtrivia_" + id + "_1_1"})
-      EXPECT_TRUE(talks.ContainsKey(key)) << key;
-    const std::pair<const char*, int> zones[] = {{"morning", 2}, {"noon", 1}, {"teatime", 1},
-                                                 {"evening", 2}, {"night", 3}, {"midnight", 3}};
-    for (auto [zone, count] : zones)
-      for (int n = 1; n <= count; ++n)
-        EXPECT_TRUE(talks.ContainsKey("home_time_" + std::string(zone) + "_" + id + "_1_" + std::to_string(n)));
+    for (const std::string& key : {"home_program_start_" + id, "home_program_end_" + id, "home_leaving_" + id + "_7day",
+                                   "tutorial_first_greeting_" + id, "tutorial_end_greeting_" + id,
+                                   "intimacy_level_up_" + id, "intimacy_level_up_" + id + "_rank2",
+                                   "intimacy_level_up_" + id + "_rank3"})
+      need(key);
+    for (int rank = 1; rank <= 3; ++rank) {
+      for (int hour = 0; hour < 24; ++hour) {
+        HomeTalkDay day;
+        day.characterId = c;
+        day.rank = rank;
+        day.hour = hour;
+        day.today = {hour % 12 + 1, 26};
+        day.year = 2026;
+        day.registered = day.today;
+        day.registeredYear = 2025;
+        day.userBirthday = day.today;
+        day.badgesInfo = day.badgesPresent = day.badgesShop = day.badgesMemory = 1;
+        day.hasTodo = true;
+        BuildHomeTalkLists(day, need);
+      }
+    }
+    for (const MonthDay& special : SpecialDays()) need("home_specific_" + special.Code() + "_" + id);
+    for (int k = 1; k <= 5; ++k)
+      if (k != c) need("home_birthday_char_" + id + "_" + std::to_string(k));
+    for (int line = 1201; line <= 1208; ++line)
+      EXPECT_TRUE(resources.Exists(fmt::format("Sound/Voice/vo_{:02}_{}", c, line))) << "tutorial line " << line;
   }
+  for (const char* key : Home_Tutorial::kTalkKeys) {
+    need(key);
+    EXPECT_NE(talks.GetText(key).find("storage=vo_{0}_"), std::string::npos) << key;
+  }
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, such as " << *missing.begin();
 }
 
 TEST_F(SampleContent, WeatherAreasHaveNames) {

@@ -218,8 +218,8 @@ void HomeMenuManager::OnOpen() {
 void HomeMenuManager::ShowAlarmIcon() {
   Log::Info("alarIcon");
   if (!alarmIcon) return;
-  for (int slot = 0; slot < AlarmSlotsPort::kSlots; ++slot) {
-    if (alarmCallTimes && alarmCallTimes->IsActive(slot) == 1) {
+  for (int slot = 0; slot < AlarmNotificationPort::kSlotCount; ++slot) {
+    if (alarmManager && alarmManager->IsSlotActive(slot)) {
       alarmIcon->SetActive(true);
       return;
     }

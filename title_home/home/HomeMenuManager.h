@@ -15,6 +15,7 @@
 #include "characters/CharaCommunication.h"
 #include "characters/LeavingController.h"
 #include "characters/MenuModelController.h"
+#include "foundation/device/AlarmNotificationPort.h"
 #include "platform/canvas/Image.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -47,7 +48,7 @@ class HomeMenuManager final : public Menu {
   Ref<LeavingController> leavingController;
   Ref<GameObject> alarmIcon;
   // The alarm slots (AlarmManager.alarmCallTimes).
-  Ref<AlarmSlotsPort> alarmCallTimes;
+  Ref<AlarmNotificationPort> alarmManager;
 
   Task<void> InitializeAsync() override;
   void Initialize() override;

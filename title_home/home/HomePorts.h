@@ -1,7 +1,7 @@
 // What the home screen uses of the features above it, as ports they implement: the
-// character selector (shop), the background pictures of the shop's items, the camera
-// picture behind the model and the weather icon (daily tools), and the alarm slots (alarm).
-// The home holds them by Ref and goes on without any of them.
+// character selector (shop), the background pictures of the shop's items, and the camera
+// picture behind the model and the weather icon (daily tools). The home holds them by Ref
+// and goes on without any of them; the alarm slots it reads through the alarm's own port.
 #pragma once
 
 #include "platform/canvas/Sprite.h"
@@ -42,13 +42,6 @@ class WeatherIconPort : public Component {
  public:
   // Shows the icon of a weather code (1 to 13).
   virtual void SetWeather(int weather) = 0;
-};
-
-class AlarmSlotsPort : public Component {
- public:
-  static constexpr int kSlots = 5;
-  // 1 while the slot's alarm is on.
-  virtual int IsActive(int slot) const = 0;
 };
 
 }  // namespace nk

@@ -1,0 +1,26 @@
+#include "shop/BackGroundManager.h"
+
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/ShopMasterComponent.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+
+SpritePtr BackGroundManager::GetSettingSprite(int bgNumber) {
+  DataTableManager* tables = DataTableManager::Of(engine());
+  if (!tables) return nullptr;
+  int category = 0;
+  try {
+    category = tables->ShopMaster().GetCategoryNumber(bgNumber);
+  } catch (const MasterDataError& e) {
+    Log::Warning("BackGroundManager: background {}: {}", bgNumber, e.what());
+    return nullptr;
+  }
+  if (category < 1 || category > static_cast<int>(bgSprite.size()) || !bgSprite[static_cast<std::size_t>(category - 1)]) {
+    Log::Warning("BackGroundManager: background {} (category {}) has no picture", bgNumber, category);
+    return nullptr;
+  }
+  return bgSprite[static_cast<std::size_t>(category - 1)];
+}
+
+}  // namespace nk

@@ -1,0 +1,167 @@
+#include "shop/CharaChange.h"
+
+#include <fmt/format.h>
+
+#include "foundation/master/CharaIntimacyTableComponent.h"
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/HomeVoiceTextComponent.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Log.h"
+#include "ui/dialog/UIDialogManager.h"
+
+namespace nk {
+namespace {
+
+UserInformationRepository* UserOf(Engine& engine) {
+  RepositoryManager* repositories = RepositoryManager::Of(engine);
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
+void CloseTopDialog(Engine& engine) {
+  if (UIDialogManager* dialogs = UIDialogManager::Of(engine); dialogs && dialogs->ActiveDialogCount() > 0)
+    dialogs->Close();
+}
+
+}  // namespace
+
+void CharaChange::SetButtons(int disabledId) {
+  for (int i = 0; i < SELECT_CHARA_MAX; ++i)
+    if (selectButton[static_cast<std::size_t>(i)])
+      selectButton[static_cast<std::size_t>(i)]->SetInteractable(i + 1 != disabledId);
+}
+
+void CharaChange::CharaChangeInitialize() {
+  const UserStatusManager& status = UserStatusManager::Of(engine());
+  selectCharaID = oldCharaID = status.character_id;
+  for (const Ref<Text>& label : intimacyText)
+    if (label) label->SetText("1");
+  SetButtons(displayState == DisplayState::profile ? status.favor_character : status.character_id);
+  GetCharaIntimacyLevel();
+}
+
+void CharaChange::GetCharaIntimacyLevel() {
+  DataTableManager* tables = DataTableManager::Of(engine());
+  const CharaIntimacyTable* table = tables ? tables->IntimacyTable().Get() : nullptr;
+  if (!table) return;
+  const std::vector<int>& intimacy = UserStatusManager::Of(engine()).intimacy;
+  for (std::size_t i = 0; i < intimacyLevel.size() && i < intimacy.size(); ++i) {
+    intimacyLevel[i] = table->LevelOf(intimacy[i]);
+    if (intimacyText[i]) intimacyText[i]->SetText(std::to_string(intimacyLevel[i]));
+  }
+}
+
+int CharaChange::GetSelectCharacterIntimacyLevel(int index) const {
+  if (index < 0) index = 0;
+  return index < SELECT_CHARA_MAX ? intimacyLevel[static_cast<std::size_t>(index)] : 0;
+}
+
+void CharaChange::OnClickSelectButton(int charaID) {
+  if (charaID < 1 || charaID > SELECT_CHARA_MAX) return;
+  selectCharaID = charaID;
+  SetButtons(charaID);
+  if (const Ref<GameObject>& badge = scenarioBadge[static_cast<std::size_t>(charaID - 1)]) badge->SetActive(false);
+}
+
+bool CharaChange::OnClickHomeBack() const { return selectCharaID != UserStatusManager::Of(engine()).character_id; }
+
+void CharaChange::OnClickSelectClose() {
+  if (displayState == DisplayState::home) {
+    StartTask(DecideAtHome(), "companion change");
+    return;
+  }
+  Log::Info("CharaChange: a choice on this screen comes with its screen");
+  CloseTopDialog(engine());
+  if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
+}
+
+Task<void> CharaChange::DecideAtHome() {
+  co_await SetHomeCharacter();
+  co_await SetUserStatus();
+  if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
+}
+
+Task<void> CharaChange::SetHomeCharacter() {
+  UserInformationRepository* user = UserOf(engine());
+  HttpAccess* http = HttpAccess::Of(engine());
+  if (selectCharaID == UserStatusManager::Of(engine()).character_id || !user || !http) {
+    CloseTopDialog(engine());
+    co_return;
+  }
+  auto answered = std::make_shared<bool>(false);
+  HttpAccess::Json request = {{"token", user->AccessToken}, {"userData", {{"character_id", selectCharaID}}}};
+  co_await http->PostCoroutine(Constants::Http::Of(engine()).API_SET_USER_DATA, std::move(request),
+                               WhileAlive(this, [this, answered](const nlohmann::json&) {
+                                 CloseTopDialog(engine());
+                                 *answered = true;
+                               }));
+  while (!*answered) co_await NextFrame();
+}
+
+Task<void> CharaChange::SetUserStatus() {
+  UserStatusManager& status = UserStatusManager::Of(engine());
+  UserInformationRepository* user = UserOf(engine());
+  HttpAccess* http = HttpAccess::Of(engine());
+  if (selectCharaID == status.character_id || !user || !http) co_return;
+  auto answered = std::make_shared<bool>(false);
+  co_await http->PostCoroutine<ApiResponseUserStatus>(
+      Constants::Http::Of(engine()).API_USER_STATUS, {{"token", user->AccessToken}},
+      WhileAlive(this, [this, answered](const ApiResponseUserStatus& reply) {
+        UserStatusManager& s = UserStatusManager::Of(engine());
+        s.ReceiveAPI(reply);
+        if (s.character_id < 1 || s.character_id > SELECT_CHARA_MAX) {
+          Log::Error("CharaChange: the status names companion {}; the choice {} stands", s.character_id, selectCharaID);
+          s.character_id = selectCharaID;
+        }
+        const int id = s.character_id;
+        if (displayState == DisplayState::home && menuModelController) {
+          StartTask(menuModelController->ChangeModel(
+                        MenuModelController::GetModelName(engine(), id, s.character_clothes),
+                        WhileAlive(this,
+                                   [this, id] {
+                                     if (menuDrag) menuDrag->MenuClose();
+                                     if (charaCommunication) charaCommunication->SetTalkPlayFlag(true);
+                                     DataTableManager* tables = DataTableManager::Of(engine());
+                                     const std::string script =
+                                         tables ? tables->HomeVoiceText().VoiceText(fmt::format("tutorial_end_greeting_{}", id))
+                                                : std::string();
+                                     if (!talkManager) return TalkEnd();
+                                     StartTask(talkManager->TalkPlay(script, WhileAlive(this, [this] { TalkEnd(); })),
+                                               "companion greeting");
+                                   })),
+                    "companion model");
+        }
+        UserInformationRepository* u = UserOf(engine());
+        const std::size_t slot = static_cast<std::size_t>(id - 1);
+        const bool cameraMain = u && slot < u->mainAR_ON.size() && u->mainAR_ON[slot];
+        if (arMode) arMode->ARModeEnd();
+        if (cameraMain) {
+          if (backGround) backGround->SetEnabled(false);
+          if (arMode) arMode->OnClickARButton();
+        } else if (backGround) {
+          backGround->SetEnabled(true);
+        }
+        if (u) {
+          u->mainAR_Select = cameraMain;
+          u->statusAR_Select = slot < u->statusAR_ON.size() && u->statusAR_ON[slot];
+        }
+        if (backGround && backGroundManager && s.character_background != 0)
+          if (SpritePtr sprite = backGroundManager->GetSettingSprite(s.character_background))
+            backGround->SetSprite(std::move(sprite));
+        if (setHeaderState) {
+          setHeaderState->IntimacyReset();
+          setHeaderState->GetUserLevel();
+        }
+        if (charaCommunication) charaCommunication->CharaCommunicationInit();
+        *answered = true;
+      }));
+  while (!*answered) co_await NextFrame();
+}
+
+void CharaChange::TalkEnd() {
+  if (charaCommunication) charaCommunication->SetTalkPlayFlag(false);
+}
+
+}  // namespace nk
