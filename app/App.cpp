@@ -8,6 +8,7 @@
 #include "foundation/assets/ObjectTemplateLibrary.h"
 #include "foundation/master/MasterTableStartup.h"
 #include "foundation/settings/SettingsService.h"
+#include "life_tools/missions/MissionConditionRule.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/RemoteCatalog.h"
 #include "platform/audio/AudioSystem.h"
@@ -43,6 +44,7 @@ App::App(AppSettings settings, std::shared_ptr<Clock> clock)
   web.http = settings_.HttpOptions();
   WebViewService::Of(*engine_).Configure(std::move(web));
   ButtonController::RegisterMaskTemplate(ObjectTemplateLibrary::Of(*engine_));
+  InstallMissionConditions(*engine_);
   RegisterSceneBuilders(*this);
 }
 

@@ -74,6 +74,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterShareCommands(*this);
   RegisterHeaderCommands(*this);
   RegisterTalkCommands(*this);
+  RegisterHomeCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

@@ -80,6 +80,7 @@ void RegisterDeviceCommands(HeadlessDriver& driver);
 // dialog and dialogs: open a dialog by name, print the open ones.
 void RegisterDialogCommands(HeadlessDriver& driver);
 void RegisterHttpCommands(HeadlessDriver& driver);
+void RegisterHomeCommands(HeadlessDriver& driver);
 void RegisterRenderCommands(HeadlessDriver& driver);
 // until: runs frames until a scene, a menu, a dialog or an object is there (network waits).
 void RegisterWaitCommands(HeadlessDriver& driver);

@@ -227,20 +227,62 @@ void PostWithToken(HeadlessDriver& d, const HeadlessDriver::Args& args) {
   RequestRun(d).Send(args[1], std::move(json));
 }
 
+// KEY=VALUE words into the server's home order: badges=MEMORY,SHOP,INFO,PRESENT,
+// weather_city=N, last_status_get="yyyy-MM-dd HH:mm:ss", intimacy=ID:VALUE,...
+bool HomeOrder(HeadlessDriver& d, const LocalServerProcess& server, const HeadlessDriver::Args& args) {
+  UserInformationRepository* user = UserRecord(d);
+  if (!user) return false;
+  nlohmann::json order = {{"user_id", user->UserId}};
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::size_t equals = args[i].find('=');
+    if (equals == std::string::npos) {
+      d.Fail("http home: arguments are KEY=VALUE");
+      return false;
+    }
+    const std::string key = args[i].substr(0, equals), value = args[i].substr(equals + 1);
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at <= value.size();) {
+      const std::size_t end = value.find_first_of(",:", at);
+      if (auto n = ParseInt32(value.substr(at, end - at))) numbers.push_back(*n);
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+    if (key == "badges" && numbers.size() == 4) {
+      order["badges"] = {{"memory", numbers[0]}, {"shop", numbers[1]}, {"info", numbers[2]}, {"present", numbers[3]}};
+    } else if (key == "weather_city" && numbers.size() == 1) {
+      order["weather_city"] = numbers[0];
+    } else if (key == "last_status_get") {
+      order["last_status_get"] = value;
+    } else if (key == "intimacy" && numbers.size() % 2 == 0) {
+      for (std::size_t n = 0; n < numbers.size(); n += 2) order["intimacy"][std::to_string(numbers[n])] = numbers[n + 1];
+    } else {
+      d.Fail("http home: badges=M,S,I,P, weather_city=N, last_status_get=TIME or intimacy=ID:N,...");
+      return false;
+    }
+  }
+  return Control(d, server, "home", order);
+}
+
 }  // namespace
 
 void RegisterHttpCommands(HeadlessDriver& driver) {
   auto state = std::make_shared<HttpDriverState>();
   driver.AddCommand(
       "http",
-      "http serve|register|login|post ENDPOINT [KEY=VALUE]...|expire: the server client (serve starts a local "
-      "server at the api_root, with the packed content under /content/; expire ends the account's tokens there)",
+      "http serve|register|login|post ENDPOINT [KEY=VALUE]...|expire|home KEY=VALUE...: the server client (serve "
+      "starts a local server at the api_root, with the packed content under /content/; expire ends the account's "
+      "tokens there; home sets the account's badges, weather area, last visit or intimacy there)",
       [state](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         const std::string what = args.empty() ? std::string() : args[0];
         if (what == "serve") return Serve(d, *state);
         if (what == "register") return Register(d);
         if (what == "login") return Login(d);
         if (what == "post") return PostWithToken(d, args);
+        if (what == "home") {
+          if (!state->server) return d.Fail("http home: only for the server of http serve");
+          if (HomeOrder(d, *state->server, args)) d.out() << "the account's home state is set\n";
+          return;
+        }
         if (what == "expire") {
           UserInformationRepository* user = UserRecord(d);
           if (!user) return;

@@ -13,13 +13,6 @@
 #include "ui/widgets/UIRootAdjuster.h"
 
 namespace nk::scenekit {
-namespace {
-
-constexpr Color kInkColour{0.45f, 0.25f, 0.12f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-// The glints' pass and the ribbon's: as long as a count-up and the ten frames to the raise.
-constexpr float kGlintSeconds = 0.5f;
-constexpr float kRibbonSeconds = 1.6f;
 
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width,
               TextAnchor alignment, Color colour) {
@@ -29,6 +22,14 @@ Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 po
   label.raycastTarget = false;
   return label;
 }
+
+namespace {
+
+constexpr Color kInkColour{0.45f, 0.25f, 0.12f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+// The glints' pass and the ribbon's: as long as a count-up and the ten frames to the raise.
+constexpr float kGlintSeconds = 0.5f;
+constexpr float kRibbonSeconds = 1.6f;
 
 void Ring(Text& text, Color colour, float width = 3) {
   auto& ring = text.gameObject().AddComponent<Outline>();

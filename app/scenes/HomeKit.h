@@ -38,6 +38,10 @@ inline constexpr Picture kDotPicture{"Sprite/Banner/dot", {}};
 inline constexpr Color kExpColour{1, 0.62f, 0.3f, 1};
 inline constexpr Color kIntimacyColour{0.96f, 0.45f, 0.6f, 1};
 
+// A label that takes no touch, aligned and tinted.
+Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width,
+              TextAnchor alignment, Color colour);
+
 // A root under the canvas that keeps its contents below the safe area's top inset
 // ("StatusHeaderRoot"), holding the plate "StatusHeader" with the level, the experience
 // gauge and its percentage, the intimacy level with its five segments, the coins, the three

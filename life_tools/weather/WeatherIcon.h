@@ -13,11 +13,15 @@ namespace nk {
 
 class WeatherIcon final : public WeatherIconPort {
  public:
-  // Shows the object and loads the code's picture; a later call's picture wins.
+  // Shows the object and loads the code's picture (once the object is active in the scene,
+  // as when its screen opens); a later call's picture wins.
   void SetWeather(int weather) override;
   // Removes the picture and hides the object.
   void Clear();
   static std::string Address(int weather);
+
+ protected:
+  void OnEnable() override;
 
  private:
   Image* image();
@@ -25,6 +29,8 @@ class WeatherIcon final : public WeatherIconPort {
 
   Ref<Image> image_;
   std::uint64_t requests_ = 0;
+  // The code whose picture waits for the object to be active; 0 for none.
+  int pending_ = 0;
 };
 
 }  // namespace nk

@@ -19,6 +19,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The shop item of the room every companion first stands in.
+constexpr int kDefaultBackground = 173;
 // A daily action that was never done: a date long before any mission day.
 constexpr const char* kNever = "2000-01-01 00:00:00";
 
@@ -141,6 +143,8 @@ void FillHomeStatus(ApiCall& call, ApiResponseUserStatus& status) {
   status.character_intimacy.clear();
   for (int id = 1; id <= HomeStore::kCharacters; ++id)
     status.character_intimacy.push_back({intimacy[static_cast<std::size_t>(id - 1)], id});
+  // The room everyone starts in, until the shop keeps the background the user chose.
+  if (status.home_character.background == 0) status.home_character.background = kDefaultBackground;
   const int companion = status.home_character.id;
   if (companion >= 1 && companion <= HomeStore::kCharacters)
     status.home_character.intimacy = intimacy[static_cast<std::size_t>(companion - 1)];

@@ -1,0 +1,70 @@
+// Driver commands of the home screen: the tutorial progress of the user record, and what the
+// home screen shows and says (the companion, its talking, the badges, the weather button,
+// the alarm icon, the tutorial).
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "app/App.h"
+#include "app/driver/HeadlessDriver.h"
+#include "characters/CharaCommunication.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Scene.h"
+#include "platform/text/IntParse.h"
+#include "title_home/home/BadgeController.h"
+#include "title_home/home/HomeWeatherIcon.h"
+#include "title_home/home/Home_Tutorial.h"
+
+namespace nk {
+namespace {
+
+template <class T>
+T* FindInScene(HeadlessDriver& d) {
+  return d.app().engine().scenes().active().FindObjectOfType<T>();
+}
+
+void Progress(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+  RepositoryManager* repositories = RepositoryManager::Of(d.app().engine());
+  if (!repositories) return d.Fail("progress: no user record in this scene");
+  UserInformationRepository& user = repositories->userInformationRepository;
+  if (!args.empty()) {
+    const auto value = ParseInt32(args[0]);
+    if (!value || *value < 0 || *value > 5) return d.Fail("progress: a tutorial progress of 0 to 5");
+    user.progress = static_cast<TutorialProgress>(*value);
+  }
+  d.out() << fmt::format("progress: {}\n", static_cast<int>(user.progress));
+}
+
+void PrintHome(HeadlessDriver& d) {
+  Scene& scene = d.app().engine().scenes().active();
+  const UserStatusManager& status = UserStatusManager::Of(d.app().engine());
+  d.out() << fmt::format("home: companion {} clothes {} background {} intimacy {} last visit {}\n", status.character_id,
+                         status.character_clothes, status.character_background, status.character_intimacy,
+                         status.last_status_get);
+  if (auto* talk = FindInScene<CharaCommunication>(d)) d.out() << "home talk: " << talk->Describe() << '\n';
+  if (auto* badges = FindInScene<BadgeController>(d)) d.out() << "home badges: " << badges->Describe() << '\n';
+  if (auto* weather = FindInScene<HomeWeatherIcon>(d)) {
+    const GameObject* icon = weather->weatherIcon ? &weather->weatherIcon->gameObject() : nullptr;
+    d.out() << fmt::format("home weather: code {} high {} low {} icon {}\n", status.weather_weather,
+                           weather->highestTempatureText ? weather->highestTempatureText->text() : "-",
+                           weather->lowestTempatureText ? weather->lowestTempatureText->text() : "-",
+                           icon && icon->activeSelf() ? "shown" : "hidden");
+  }
+  if (GameObject* alarm = scene.Find("AlarmIcon", Inactive::Include))
+    d.out() << "home alarm icon: " << (alarm->activeSelf() ? "shown" : "hidden") << '\n';
+  if (auto* tutorial = FindInScene<Home_Tutorial>(d)) d.out() << "home tutorial: " << tutorial->Describe() << '\n';
+  d.out() << fmt::format("home missions: {} standard, {} daily\n", status.totalMissionData.size(),
+                         status.dailyMissionData.size());
+}
+
+}  // namespace
+
+void RegisterHomeCommands(HeadlessDriver& driver) {
+  driver.AddCommand("progress", "progress [N]: sets (0 to 5) and prints the user record's tutorial progress",
+                    [](HeadlessDriver& d, const HeadlessDriver::Args& args) { Progress(d, args); });
+  driver.AddCommand("home", "home: prints what the home screen shows and says",
+                    [](HeadlessDriver& d, const HeadlessDriver::Args&) { PrintHome(d); });
+}
+
+}  // namespace nk
