@@ -7,6 +7,7 @@
 #include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
+#include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/SampleMissions.h"
 #include "tools/local_server/SampleWeather.h"
 #include "tools/local_server/ServerTime.h"
@@ -21,6 +22,9 @@ using Json = nlohmann::ordered_json;
 
 // The shop item of the room every companion first stands in.
 constexpr int kDefaultBackground = 173;
+// What a tap on the companion raises its intimacy by, on so many taps a mission day.
+constexpr int kTapIntimacy = 2;
+constexpr int kTapsPerDay = 20;
 // A daily action that was never done: a date long before any mission day.
 constexpr const char* kNever = "2000-01-01 00:00:00";
 
@@ -128,6 +132,26 @@ ApiReply WeatherToday(ApiCall& call) {
                            {"highest_tempature", today->highest}});
 }
 
+// The companion, or the first character while none was chosen (as the app shows it).
+int CompanionOf(ApiCall& call) {
+  const int id = ProfileStore(call.state.database()).Find(call.account->userId).homeCharacter;
+  return id >= 1 && id <= HomeStore::kCharacters ? id : 1;
+}
+
+// A tap on the companion: its intimacy grows on the day's first taps and then stays.
+ApiReply SetCharacterIntimacy(ApiCall& call) {
+  HomeStore store = StoreOf(call);
+  const int companion = CompanionOf(call);
+  int intimacy = store.Intimacy()[static_cast<std::size_t>(companion - 1)];
+  const std::string day = MissionDayOf(call.now);
+  if (store.TapsOn(day) < kTapsPerDay) {
+    store.CountTap(day);
+    intimacy += kTapIntimacy;
+    store.SetIntimacy(companion, intimacy);
+  }
+  return ApiReply::Ok(Json{{"intimacy", intimacy}, {"character_id", companion}});
+}
+
 ApiReply SetWeatherCity(ApiCall& call) {
   const auto city = IntField(call.request, "city_id");
   if (!city || *city < 1 || *city > kWeatherCities) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
@@ -164,6 +188,7 @@ void RegisterHomeEndpoints(EndpointTable& table) {
   table.Add("get_daily_mission.php", TokenRule::Required, DailyMissionReply);
   table.Add("get_weather_today.php", TokenRule::Required, WeatherToday);
   table.Add("set_weather_city.php", TokenRule::Required, SetWeatherCity);
+  table.Add("set_character_intimacy.php", TokenRule::Required, SetCharacterIntimacy);
 }
 
 }  // namespace nk::localserver

@@ -147,6 +147,27 @@ TEST_F(HomeEndpointsTest, AnOrderedHomeStateShowsInTheReplies) {
   EXPECT_EQ(Post("get_daily_mission.php")["dailyMissionList"][0]["clear_flg"], 1);
 }
 
+TEST_F(HomeEndpointsTest, TapsRaiseTheCompanionsIntimacyUpToTheDaysLimit) {
+  SignUp();
+  Post("set_user_data.php", {{"userData", {{"character_id", 3}}}});
+  int last = 0;
+  for (int tap = 1; tap <= 21; ++tap) {
+    const Json reply = Post("set_character_intimacy.php");
+    EXPECT_EQ(reply["character_id"], 3);
+    last = reply["intimacy"].get<int>();
+    EXPECT_EQ(last, std::min(tap, 20) * 2) << tap;
+  }
+  const Json status = Post("user_status.php");
+  EXPECT_EQ(status["home_character"]["id"], 3);
+  EXPECT_EQ(status["home_character"]["intimacy"], last);
+  EXPECT_EQ(status["character_intimacy"][2]["intimacy"], last);
+  EXPECT_EQ(status["character_intimacy"][0]["intimacy"], 0);
+  now += 24 * 3600;
+  token_.clear();
+  token_ = Post("login.php", {{"id", userId_}, {"password", "pw"}}).value("token", "");
+  EXPECT_EQ(Post("set_character_intimacy.php")["intimacy"], last + 2) << "a new mission day";
+}
+
 TEST(SampleWeather, EveryAreaHasPlausibleWeatherEveryMonth) {
   const std::set<int> codes = {1, 3, 4, 5, 8, 9, 12};
   for (int city = 1; city <= kWeatherCities; ++city) {
