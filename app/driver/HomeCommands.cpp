@@ -12,6 +12,10 @@
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Scene.h"
 #include "platform/text/IntParse.h"
+#include "platform/text/Utf16.h"
+#include "scenario/stage/AdvMsgText.h"
+#include "scenario/stage/AdvNameText.h"
+#include "scenario/talk/AdvTalkManager.h"
 #include "title_home/home/BadgeController.h"
 #include "title_home/home/HomeWeatherIcon.h"
 #include "title_home/home/Home_Tutorial.h"
@@ -58,13 +62,70 @@ void PrintHome(HeadlessDriver& d) {
                          status.dailyMissionData.size());
 }
 
+// The page the talk box shows once it is typed out, and its speaker; empty while none is.
+std::string ReadPage(HeadlessDriver& d, std::string& name) {
+  AdvTalkManager* box = FindInScene<AdvTalkManager>(d);
+  if (!box || !box->advInstant) return {};
+  AdvInstant& instant = *box->advInstant;
+  AdvMsgText* text = instant.msgText();
+  if (!text || text->length() == 0 || text->shownLength() < text->length()) return {};
+  name.clear();
+  if (AdvNameText* plate = instant.nameText(); plate && instant._nameWindow && instant._nameWindow->activeInHierarchy())
+    name = plate->GetText();
+  std::string page = Utf16ToUtf8(text->GetText());
+  for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at)) page.replace(at, 1, " / ");
+  return page;
+}
+
+// Runs the home screen for up to SECONDS as a reader would: every page printed once it is
+// typed out, then turned; it stops early when the scene changes.
+void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+  double seconds = 30;
+  if (!args.empty()) {
+    const auto value = ParseInt32(args[0]);
+    if (!value || *value <= 0) return d.Fail("home pages: a number of seconds");
+    seconds = *value;
+  }
+  Engine& engine = d.app().engine();
+  const std::string scene = engine.scenes().active().name();
+  std::string last;
+  // The pages turn only while this command reads them.
+  struct NoAutoAfter {
+    Engine& engine;
+    ~NoAutoAfter() {
+      if (RepositoryManager* repositories = RepositoryManager::Of(engine))
+        repositories->userInformationRepository.talkAuto = false;
+    }
+  } noAutoAfter{engine};
+  const int frames = static_cast<int>(seconds / HeadlessDriver::kFrameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (engine.scenes().active().name() != scene) {
+      d.out() << fmt::format("home pages: the scene changed to {}\n", engine.scenes().active().name());
+      return;
+    }
+    std::string name;
+    const std::string page = ReadPage(d, name);
+    if (!page.empty() && page != last) d.out() << "  " << (name.empty() ? "" : name + ": ") << page << '\n';
+    if (!page.empty()) last = page;
+    if (RepositoryManager* repositories = RepositoryManager::Of(engine))
+      repositories->userInformationRepository.talkAuto = true;
+    d.StepFrames(1);
+  }
+}
+
 }  // namespace
 
 void RegisterHomeCommands(HeadlessDriver& driver) {
   driver.AddCommand("progress", "progress [N]: sets (0 to 5) and prints the user record's tutorial progress",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) { Progress(d, args); });
-  driver.AddCommand("home", "home: prints what the home screen shows and says",
-                    [](HeadlessDriver& d, const HeadlessDriver::Args&) { PrintHome(d); });
+  driver.AddCommand("home",
+                    "home [pages [SECONDS]]: prints what the home screen shows and says; pages reads its talks "
+                    "for a while, each page printed and turned once typed out",
+                    [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+                      if (!args.empty() && args[0] == "pages")
+                        return Pages(d, HeadlessDriver::Args(args.begin() + 1, args.end()));
+                      PrintHome(d);
+                    });
 }
 
 }  // namespace nk

@@ -32,6 +32,11 @@ UserInformationRepository* UserOf(Engine& engine) {
   return repositories ? &repositories->userInformationRepository : nullptr;
 }
 
+bool SignedIn(Engine& engine) {
+  const UserInformationRepository* user = UserOf(engine);
+  return user && !user->AccessToken.empty();
+}
+
 HttpAccess::Json TokenOnly(Engine& engine) {
   const UserInformationRepository* user = UserOf(engine);
   return {{"token", user ? user->AccessToken : std::string()}};
@@ -84,8 +89,12 @@ Task<void> HomeMenuManager::InitializeAsync() {
   co_await AfterTable(tables->UserExpTable(), "user-experience table", [this](UserExpTable&) {
     if (setHeader) setHeader->InitializeHeader();
   });
-  co_await MissionRecordAPI();
-  co_await WeatherTodayAPI();
+  if (SignedIn(engine())) {
+    co_await MissionRecordAPI();
+    co_await WeatherTodayAPI();
+  } else {
+    Log::Warning("HomeMenuManager: no log-in; no missions and no weather are asked for");
+  }
   co_await AfterTable(tables->ShopMaster(), "shop table", [this](ShopMaster&) {
     const int background = UserStatusManager::Of(engine()).character_background;
     if (background == 0 || !backGround || !backGroundManager) return;

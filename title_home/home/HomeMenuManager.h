@@ -6,7 +6,8 @@
 // the background, the talk lists, and the model (made once a scene).
 //
 // A master table that cannot be loaded is logged and its step goes on without it, so the
-// home screen always opens; a failed request waits for the server client's retry.
+// home screen always opens; a failed request waits for the server client's retry. Without a
+// log-in (the driver's way home) the server is not asked.
 #pragma once
 
 #include <string>

@@ -17,6 +17,11 @@ Task<void> HomeSceneInitializer::InitializeCoroutine() {
     Log::Error("HomeSceneInitializer: no server client; the user status is not fetched");
     co_return;
   }
+  // Reached without a log-in (the driver's "goto Home"): there is no account to ask for.
+  if (repositories->userInformationRepository.AccessToken.empty()) {
+    Log::Warning("HomeSceneInitializer: no log-in; the home shows without the user status");
+    co_return;
+  }
   auto done = std::make_shared<bool>(false);
   co_await http->PostCoroutine<ApiResponseUserStatus>(
       Constants::Http::Of(engine()).API_USER_STATUS, {{"token", repositories->userInformationRepository.AccessToken}},

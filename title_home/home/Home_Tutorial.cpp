@@ -50,7 +50,8 @@ void Home_Tutorial::Start() {
     return;
   }
   Show(false);
-  if (progress == TutorialProgress::HomeTutorial || progress == TutorialProgress::FirstStart) {
+  if (progress == TutorialProgress::HomeTutorial || progress == TutorialProgress::FirstStart || !user ||
+      user->AccessToken.empty()) {
     Log::Info("チュートリアルなし");
     return;
   }

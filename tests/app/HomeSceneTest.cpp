@@ -1,0 +1,80 @@
+// The home screen as a new user meets it, against the local server: the first visit's
+// tutorial to its end and the way back to the title, the companion's first greeting on the
+// next visit, and taps on its head and body answered with talks while the intimacy counts
+// up; the feature buttons whose screens are to come stay and are refused.
+#include <gtest/gtest.h>
+
+#include "characters/CharaCommunication.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Scene.h"
+#include "tests/support/AppFlow.h"
+#include "tests/support/Stepping.h"
+#include "title_home/home/Home_Tutorial.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace nk {
+namespace {
+
+TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  flow.SignIn();
+  flow.PostAndWait("set_user_data.php", {{"token", flow.user().AccessToken}, {"userData", {{"character_id", 2}}}});
+  flow.user().progress = TutorialProgress::CharacterSelect;
+  flow.GoTo("Home");
+  ASSERT_TRUE(flow.SceneShown("Home"));
+  ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  auto* tutorial = flow.engine().scenes().active().FindObjectOfType<Home_Tutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_TRUE(tutorial->running());
+  EXPECT_EQ(UserStatusManager::Of(flow.engine()).character_id, 2);
+
+  // The eight lines to their end, then back to the title with progress 4 on the server.
+  const double started = flow.engine().time().time;
+  // Every page turned as soon as it has been read (as a tap would).
+  const bool back = testing::StepUntilReal(flow.engine(), [&] {
+    if (flow.engine().scenes().active().name() == "Title") return true;
+    flow.user().talkAuto = true;
+    return false;
+  }, 120);
+  ASSERT_TRUE(back) << "line " << static_cast<int>(tutorial->mode) << " after " << flow.engine().time().time - started << " s";
+  ASSERT_TRUE(flow.SceneShown("Title"));
+  EXPECT_EQ(flow.peer.server().FindAccount(flow.user().UserId)->progress, 4);
+
+  // The title's log-in reads progress 4 back; at home the companion greets for the first time.
+  flow.user().progress = TutorialProgress::HomeTutorial;
+  flow.GoTo("Home");
+  ASSERT_TRUE(flow.SceneShown("Home"));
+  ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  auto* talk = flow.engine().scenes().active().FindObjectOfType<CharaCommunication>();
+  ASSERT_NE(talk, nullptr);
+  EXPECT_FALSE(flow.engine().scenes().active().FindObjectOfType<Home_Tutorial>()->running());
+  ASSERT_TRUE(flow.Until([&] { return flow.peer.server().FindAccount(flow.user().UserId)->progress == 5; }));
+  EXPECT_EQ(flow.user().progress, TutorialProgress::FirstStart);
+  const auto untilQuiet = [&] {
+    return testing::StepUntilReal(flow.engine(), [&] {
+      flow.user().talkAuto = true;
+      return !talk->TalkPlayFlag();
+    }, 30);
+  };
+  ASSERT_TRUE(untilQuiet());
+
+  // A tap on the head and one on the body: each counts intimacy up and answers.
+  UserStatusManager& status = UserStatusManager::Of(flow.engine());
+  for (const char* part : {"Head", "Body"}) {
+    const int before = status.character_intimacy;
+    talk->Tap(part);
+    ASSERT_TRUE(flow.Until([&] { return talk->TalkPlayFlag(); })) << part;
+    ASSERT_TRUE(untilQuiet()) << part;
+    EXPECT_EQ(status.character_intimacy, before + 2) << part;
+  }
+  EXPECT_EQ(status.intimacy[1], status.character_intimacy);
+
+  // A feature whose screen is still to come: the button is there, and nothing moves.
+  flow.Tap("BathButton");
+  flow.Frames(30);
+  EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
+}
+
+}  // namespace
+}  // namespace nk
