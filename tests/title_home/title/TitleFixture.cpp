@@ -157,8 +157,11 @@ SeededAccount TitleFixture::SeedAccount(int progress, bool acceptRules) {
 
 std::vector<std::string> TitleFixture::Endpoints() {
   std::vector<std::string> names;
-  for (const auto& r : peer_.server().Requests())
+  for (const auto& r : peer_.server().Requests()) {
+    // The home scene starts with the user status; what follows is the home's.
+    if (r.endpoint == "user_status.php") break;
     if (r.path.starts_with("/api/") && r.method == "POST") names.push_back(r.endpoint);
+  }
   return names;
 }
 

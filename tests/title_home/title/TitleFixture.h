@@ -65,7 +65,8 @@ class TitleFixture : public ::testing::Test {
   // Posts an endpoint to the server directly, outside the app; the reply's JSON.
   nlohmann::json PostDirect(const std::string& endpoint, const nlohmann::json& body);
 
-  // The API endpoints requested so far, in order ("login.php", ...).
+  // The API endpoints the title requested so far, in order ("login.php", ...): those before
+  // the home scene's first request, the user status.
   std::vector<std::string> Endpoints();
   // How many times an endpoint was requested.
   long Sent(const std::string& endpoint);
