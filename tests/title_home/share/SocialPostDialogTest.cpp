@@ -18,9 +18,11 @@
 #include "tests/support/HttpAccessFixture.h"
 #include "tests/support/ScreenCaptures.h"
 #include "tests/support/Stepping.h"
+#include "title_home/share/HomeShareButton.h"
 #include "title_home/share/ReviewPostDialog.h"
 #include "title_home/share/ShareCapture.h"
 #include "ui/touch/TapEffect.h"
+#include "ui/widgets/FullScreenControl.h"
 
 namespace nk {
 namespace {
@@ -200,6 +202,41 @@ TEST(SocialPostDialog, AShareTheServerDidNotTakeNeverReachesThePlugin) {
   s.http.presenter->PressRetry();
   ASSERT_TRUE(testing::StepUntilReal(s.engine, [&] { return !ShareBridge::Of(s.engine).recorder()->calls().empty(); }));
   EXPECT_EQ(s.dialogs->ActiveDialogCount(), 0);
+}
+
+TEST(HomeShareButton, SlidesTheControlsAwayCapturesWithoutThemAndBringsThemBack) {
+  ShareScene s;
+  RectTransform& canvas = *RectTransform::Find(*s.scene.Find("Canvas"));
+  auto& controls = canvas.gameObject().AddComponent<FullScreenControl>();
+  auto& slide = s.button->AddComponent<FullScreen>();
+  slide.screenControl = &controls;
+  slide.movePosY = 1400;
+  auto& home = s.scene.CreateObject("HomeShareButton").AddComponent<HomeShareButton>();
+  home.m_FullScreenControl = &controls;
+  home.m_socialPostDialog = s.share;
+  s.captures.Step(s.engine);
+  // The share button has its place on the screen; the capture waits for it to be gone.
+  home.OnSnsShareButton();
+  EXPECT_TRUE(s.share->IsCapImage());
+  home.OnSnsShareButton();
+  ASSERT_TRUE(s.captures.StepUntil(s.engine, [&] { return !s.share->IsCapImage(); }, 120));
+  EXPECT_EQ(s.captures.answered(), 1) << "one capture for two taps";
+  ASSERT_TRUE(testing::StepUntilDialogsIdle(s.engine));
+  ASSERT_EQ(s.dialogs->ActiveDialogs(), std::vector<UIDialog*>{s.share});
+  const auto file = PngCodec::Read(s.SharePng());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->width(), 1080);
+  EXPECT_EQ(file->height(), 1920) << "the home's picture has no frame";
+  EXPECT_EQ(file->At(540, 960), kBackground) << "taken while the controls were away";
+  s.captures.StepUntil(s.engine, [&] { return controls.SlideState() && controls.GetMoveEnd(); }, 60);
+  EXPECT_TRUE(controls.SlideState()) << "the controls come back";
+
+  // While they are away, the button does nothing.
+  s.dialogs->CloseAll();
+  controls.FullScreenStart();
+  s.captures.StepUntil(s.engine, [&] { return !controls.SlideState(); }, 60);
+  home.OnSnsShareButton();
+  EXPECT_FALSE(s.share->IsCapImage());
 }
 
 TEST(ReviewPostDialog, ClosesOnTheRewardAndQuietlyWhenItWasReceivedBefore) {
