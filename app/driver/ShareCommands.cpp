@@ -1,7 +1,8 @@
 // Driver commands of sharing: the share picture taken from the screen the way the share
 // buttons take it (then the share dialog opens on it), and what reached the share plug-in.
 // Headless, the plug-in records each share; "shares desktop" hands them to the desktop's
-// stand-in instead, which saves the picture into the user's pictures folder.
+// stand-in instead, which saves the picture into the user's pictures folder, puts the
+// message on the (recorded) clipboard and logs the notification it would show.
 #include <fmt/format.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/DesktopShareBridge.h"
 #include "platform/device/ShareBridge.h"
 #include "title_home/share/SocialPostDialog.h"
@@ -42,7 +45,14 @@ void RegisterShareCommands(HeadlessDriver& driver) {
                       if (!args.empty()) {
                         if (args[0] != "desktop") return d.Fail("shares: the only word it takes is desktop");
                         const auto folder = DesktopShareBridge::PicturesFolder();
-                        bridge.SetPort(std::make_unique<DesktopShareBridge>(d.app().engine(), folder));
+                        DesktopShareBridge::Services services;
+                        services.copyText = [&engine = d.app().engine()](const std::string& text) {
+                          return Clipboard::Of(engine).SetText(text);
+                        };
+                        services.notify = [](const std::string& title, const std::string& text) {
+                          Log::Info("Notification {}: {}", title, text);
+                        };
+                        bridge.SetPort(std::make_unique<DesktopShareBridge>(d.app().engine(), folder, std::move(services)));
                         return void(d.out() << "shares: to " << (folder / DesktopShareBridge::kAlbumName).string() << '\n');
                       }
                       if (RecordingShareBridge* recorder = bridge.recorder()) {
