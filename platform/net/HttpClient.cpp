@@ -258,7 +258,13 @@ void HttpClient::Post(HttpRequest request, Callback done) {
 
 Completion<HttpResult> HttpClient::Post(HttpRequest request) {
   Completion<HttpResult> done;
-  Start(std::move(request), [done](HttpResult result) mutable { done.Set(std::move(result)); });
+  Loop* loop = &engine_.loop();
+  // Set through the loop, never from the worker: a task that awaits the value right after
+  // starting the request would otherwise go on inside its starter's call whenever the
+  // reply is quicker than the main thread.
+  Start(std::move(request), [loop, done](HttpResult result) {
+    loop->Post([done, result = std::move(result)]() mutable { done.Set(std::move(result)); });
+  });
   return done;
 }
 

@@ -58,7 +58,8 @@ class HttpClient : public LifeTracked {
   // at once. The callback runs on the main thread in a later frame, also for a refused
   // request, and never after the client is gone.
   void Post(HttpRequest request, Callback done);
-  // The same as a value to await; a refused request is ready at once.
+  // The same as a value to await, set on the main thread in a later frame as the callback
+  // runs, so an awaiting task never goes on inside the call that started it.
   Completion<HttpResult> Post(HttpRequest request);
 
   // Starts the GET into request.file and returns at once. Progress runs on the main thread

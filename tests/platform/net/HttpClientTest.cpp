@@ -81,6 +81,19 @@ TEST(HttpClient, DeliversOnTheMainThreadAsCallbackOrCompletion) {
   EXPECT_EQ(awaited->error, TransportError::None);
   EXPECT_EQ(awaited->status, 401);
   EXPECT_EQ(awaited->body, R"({"code":10000000})");
+
+  // A result that is there before the task awaits it (a refused request's is) still comes
+  // in a later frame, never inside the call that started the task.
+  std::optional<HttpResult> refused;
+  engine.tasks().Start(
+      [](HttpClient& c, std::optional<HttpResult>& out) -> Task<> {
+        out = co_await c.Post(Request("http://example.com/login.php"));
+      }(client, refused),
+      "refused post");
+  EXPECT_FALSE(refused.has_value());
+  engine.Step(testing::kFrame);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->error, TransportError::Refused);
 }
 
 TEST(HttpClient, AllowsHttpsAnywhereAndPlainHttpOnlyOnLoopback) {
@@ -305,7 +318,6 @@ TEST(HttpClient, ClosingTheClientCancelsWhatIsInFlight) {
   const auto start = std::chrono::steady_clock::now();
   client.reset();
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
-  EXPECT_TRUE(pending.ready());
   std::optional<HttpResult> result;
   engine.tasks().Start([](Completion<HttpResult> c, std::optional<HttpResult>& out) -> Task<> {
     out = co_await c;
