@@ -37,6 +37,9 @@ class CharacterPagesTest : public ::testing::Test, protected testing::AppFlow {
     EXPECT_TRUE(SceneShown("AssetDownload"));
     EXPECT_TRUE(MenuShown("FirstCharacterSelect"));
     peer.server().ClearRequests();
+    // The title's logo calls a companion's name once it has faded in, which a slow sign-in
+    // gives it the time to do: the pages' voices are those after this point.
+    dynamic_cast<NullAudioDevice&>(AudioSystem::Of(engine()).device()).ClearStarts();
   }
 
   ADMenuCharacterInfo& page() {
