@@ -1,17 +1,19 @@
 // Decrypting and parsing a 5 MB master table (shop-master rows of twelve columns, with
-// Japanese names and some quoted cells), and beside it the time the openssl command takes
-// to decrypt the same bytes. Run from build/run/bench: ./MasterTableBench
+// Japanese names and some quoted cells), and beside it the in-process EVP decryption of the
+// same bytes alone (the app's own, as a reference in the same run: a command's process start
+// would swamp it). Aim: decrypt + parse at least 450 MB/s. Run from build/run/bench:
+// ./MasterTableBench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "foundation/master/CSVParser.h"
 #include "foundation/master/Encryption.h"
 #include "foundation/master/ShopMasterComponent.h"
 #include "foundation/settings/AppSettings.h"
@@ -73,41 +75,29 @@ void BM_ParseOnly5MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOnly5MB)->Unit(benchmark::kMillisecond);
 
-std::string Hex(const std::string& text) {
-  std::string hex;
-  for (unsigned char c : text) hex += fmt::format("{:02x}", c);
-  return hex;
-}
-
-// The best of five runs of `openssl enc -d` on the same bytes, process start included.
-double OpensslSeconds(const Fixture& f) {
-  const auto file = std::filesystem::temp_directory_path() / "nk-master-bench.bytes";
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(f.encrypted.data()), static_cast<std::streamsize>(f.encrypted.size()));
-  const std::string command = fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' -out /dev/null",
-                                          Hex(f.settings.dataKey), Hex(f.settings.dataIv), file.string());
-  double best = -1;
-  for (int i = 0; i < 5; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) != 0) return -1;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (best < 0 || seconds < best) best = seconds;
+// The splitting of the text into cells alone, without rows.
+void BM_ScanOnly5MB(benchmark::State& state) {
+  Fixture& f = Data();
+  for (auto _ : state) {
+    std::size_t cells = 0;
+    nk::CSVParser::ForEachRecord(f.plain, [&](nk::CSVParser::Cells c, int) { cells += c.size(); });
+    benchmark::DoNotOptimize(cells);
   }
-  std::filesystem::remove(file);
-  return best;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.plain.size()));
 }
+BENCHMARK(BM_ScanOnly5MB)->Unit(benchmark::kMillisecond);
 
-double OurSeconds(const Fixture& f) {
-  nk::ShopMasterComponent component;
-  double best = -1;
-  for (int i = 0; i < 5; ++i) {
+// The median of nine runs of work, in seconds.
+template <class F>
+double MedianSeconds(F work) {
+  std::vector<double> runs;
+  for (int i = 0; i < 9; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    auto table = component.Parse(f.cipher.DecryptStringFromBytes(f.encrypted));
-    benchmark::DoNotOptimize(table);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (best < 0 || seconds < best) best = seconds;
+    work();
+    runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  return best;
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
 }
 
 }  // namespace
@@ -118,17 +108,17 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  const Fixture& f = Data();
-  const double ours = OurSeconds(f);
-  const double openssl = OpensslSeconds(f);
+  Fixture& f = Data();
+  nk::ShopMasterComponent component;
+  const double ours =
+      MedianSeconds([&] { benchmark::DoNotOptimize(component.Parse(f.cipher.DecryptStringFromBytes(f.encrypted))); });
+  const double decrypt =
+      MedianSeconds([&] { benchmark::DoNotOptimize(f.cipher.DecryptStringFromBytes(f.encrypted)); });
   const double megabytes = static_cast<double>(f.encrypted.size()) / (1024.0 * 1024.0);
-  std::printf("\n%.2f MB table: decrypt + parse %.2f ms (%.0f MB/s)\n", megabytes, ours * 1e3, megabytes / ours);
-  if (openssl < 0) {
-    std::printf("openssl enc -d -aes-128-cbc: not available\n");
-    return 0;
-  }
-  std::printf("openssl enc -d -aes-128-cbc (decrypt only, process start included): %.2f ms (%.0f MB/s)\n",
-              openssl * 1e3, megabytes / openssl);
-  std::printf("ratio (ours / openssl): %.2f\n", ours / openssl);
+  std::printf("\n%.2f MB table, medians of nine: decrypt + parse %.2f ms (%.0f MB/s)\n", megabytes, ours * 1e3,
+              megabytes / ours);
+  std::printf("in-process EVP decrypt alone (AES-128-CBC, the same bytes): %.2f ms (%.0f MB/s)\n", decrypt * 1e3,
+              megabytes / decrypt);
+  std::printf("parse: %.2f ms of it\n", (ours - decrypt) * 1e3);
   return 0;
 }

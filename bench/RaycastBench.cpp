@@ -92,6 +92,41 @@ void BM_RaycastAfterChange(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAfterChange)->Unit(benchmark::kMicrosecond);
 
+// The tree with an overlay canvas above it (as the tap effect's or the scene change's),
+// holding an object that a frame may switch; its spare object.
+nk::GameObject& BuildTreeAndOverlay(nk::Engine& engine) {
+  BuildTree(engine);
+  nk::GameObject& overlay = engine.scenes().active().CreateObject("Overlay");
+  nk::RectTransform::Require(overlay);
+  overlay.AddComponent<nk::CanvasScaler>();
+  overlay.AddComponent<nk::Canvas>().sortingOrder = 10;
+  return overlay.AddChild("Spare");
+}
+
+// The top hit with the overlay there, nothing changed: the reference of the next.
+void BM_RaycastBesideAnOverlay(benchmark::State& state) {
+  nk::Engine engine;
+  BuildTreeAndOverlay(engine);
+  const auto& raycaster = nk::InputSystem::Of(engine).raycaster();
+  const nk::Vec2 point{540 + 400, 960 + 900 - (kRows - 1) * 40.0f};
+  for (auto _ : state) benchmark::DoNotOptimize(raycaster.Raycast(point));
+}
+BENCHMARK(BM_RaycastBesideAnOverlay)->Unit(benchmark::kMicrosecond);
+
+// The same hit right after the overlay's object switched on or off: a change in another
+// canvas, which leaves the list of the canvas hit as it is.
+void BM_RaycastAfterChangeElsewhere(benchmark::State& state) {
+  nk::Engine engine;
+  nk::GameObject& spare = BuildTreeAndOverlay(engine);
+  const auto& raycaster = nk::InputSystem::Of(engine).raycaster();
+  const nk::Vec2 point{540 + 400, 960 + 900 - (kRows - 1) * 40.0f};
+  for (auto _ : state) {
+    spare.SetActive(!spare.activeSelf());
+    benchmark::DoNotOptimize(raycaster.Raycast(point));
+  }
+}
+BENCHMARK(BM_RaycastAfterChangeElsewhere)->Unit(benchmark::kMicrosecond);
+
 // A whole tap, press and release, each event with its raycast and handlers, on a button of
 // the lowest panel that the upper panels' rows cover: the full path of two pointer events.
 void BM_TapTwoEvents(benchmark::State& state) {

@@ -20,6 +20,8 @@ namespace nk {
 
 class CsvTableReader {
  public:
+  static constexpr std::size_t kRowsSampled = 32;
+
   // A new T with one row per record after the header. recordCount, when given, receives
   // the number of records read, the header included. Throws MasterDataError.
   template <class T>
@@ -27,12 +29,15 @@ class CsvTableReader {
     auto table = std::make_unique<T>();
     auto& rows = RowsOf(*table);
     const std::size_t columns = FieldCount<RowOf<T>>();
-    // One row per line at most: reserving spares the copies of a growing row list.
-    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t count = 0;
-    CSVParser::ForEachRecord(text, [&](CSVParser::Cells record, int line) {
+    CSVParser::ForEachRecord(text, [&](CSVParser::Cells record, int line, std::size_t readTo) {
       if (record.size() == 1 && record[0].empty()) return;
       if (count++ == 0) return;  // the header
+      // The rows the text holds, by the length of its first ones: the list grows once.
+      if (count == kRowsSampled) {
+        const std::size_t estimate = count * text.size() / readTo;
+        rows.reserve(estimate + estimate / 16);
+      }
       if (record.size() < columns)
         throw MasterDataError(fmt::format("line {}: {} cells, the table reads {}", line, record.size(), columns));
       try {

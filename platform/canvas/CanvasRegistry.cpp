@@ -71,13 +71,20 @@ std::vector<Camera*> CanvasRegistry::Cameras() const {
   return out;
 }
 
+bool CanvasRegistry::IsRootOf(const Canvas* c, const Camera* camera) const {
+  return c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas() && c->targetCamera() == camera;
+}
+
+void CanvasRegistry::RootCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (const auto& ref : canvases_)
+    if (Canvas* c = ref.get(); IsRootOf(c, nullptr)) out.push_back(c);
+}
+
 std::vector<Canvas*> CanvasRegistry::Roots(const Camera* camera) const {
   std::vector<std::pair<Canvas*, std::vector<int>>> roots;
-  for (const auto& ref : canvases_) {
-    Canvas* c = ref.get();
-    if (c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas() && c->targetCamera() == camera)
-      roots.emplace_back(c, std::vector<int>{});
-  }
+  for (const auto& ref : canvases_)
+    if (Canvas* c = ref.get(); IsRootOf(c, camera)) roots.emplace_back(c, std::vector<int>{});
   if (roots.size() > 1)
     for (auto& r : roots) r.second = DrawOrderKey(r.first->gameObject());
   std::stable_sort(roots.begin(), roots.end(),

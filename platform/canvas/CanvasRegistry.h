@@ -33,6 +33,9 @@ class CanvasRegistry final : public System, public PerEngine<CanvasRegistry> {
   // and at equal order the one later in the hierarchy (the persistent scene after the
   // active one). Canvases drawn into a camera's texture are not on the screen.
   std::vector<Canvas*> RootCanvasesTopFirst() const;
+  // The same in no particular order, into out (emptied first), for callers that order them
+  // themselves and reuse one list.
+  void RootCanvases(std::vector<Canvas*>& out) const;
   // The live root canvases drawn into the camera's texture, in the same order.
   std::vector<Canvas*> RootCanvasesTopFirst(const Camera& camera) const;
   // The cameras that draw live root canvases into textures, in the order their first
@@ -59,6 +62,7 @@ class CanvasRegistry final : public System, public PerEngine<CanvasRegistry> {
     std::weak_ptr<void> life;
   };
   std::vector<Canvas*> Roots(const Camera* camera) const;
+  bool IsRootOf(const Canvas* canvas, const Camera* camera) const;
 
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;

@@ -18,7 +18,13 @@ GameObject::~GameObject() {
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-void GameObject::StructureChanged() const { ++engine().structureVersion_; }
+void GameObject::StructureChanged() const { HierarchyTop().changedAt_ = ++engine().structureVersion_; }
+
+const GameObject& GameObject::HierarchyTop() const {
+  const GameObject* top = this;
+  while (top->parent_ && !top->parent_->isSceneRoot_) top = top->parent_;
+  return *top;
+}
 
 GameObject* GameObject::parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
 
@@ -85,6 +91,7 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+  StructureChanged();  // the hierarchy it leaves; Adopt marks the one it joins
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   NK_ASSERT(it != siblings.end(), "object missing from its parent's children");

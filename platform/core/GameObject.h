@@ -139,6 +139,13 @@ class GameObject final : public LifeTracked {
   // Full path from the scene root, for logs.
   std::string Path() const;
 
+  // The topmost ancestor below the scene root: this object for a root object.
+  const GameObject& HierarchyTop() const;
+  // The engine's structure version (Engine::structureVersion) when the structure of this
+  // object's hierarchy (HierarchyTop and all below it) last changed: a cache of one
+  // hierarchy rebuilds only once this moved on.
+  std::uint64_t hierarchyChangedAt() const { return HierarchyTop().changedAt_; }
+
  private:
   friend class Scene;
   friend class Component;
@@ -160,6 +167,8 @@ class GameObject final : public LifeTracked {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
   bool isSceneRoot_ = false;
+  // Kept on the hierarchy's top object only (see hierarchyChangedAt).
+  mutable std::uint64_t changedAt_ = 0;
   Transform transform_;
   Scene* scene_;
   GameObject* parent_;

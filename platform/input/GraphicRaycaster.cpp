@@ -38,38 +38,62 @@ bool PassesGroupsAndFilters(const GameObject& hit, Vec2 screen) {
 
 }  // namespace
 
-void GraphicRaycaster::Rebuild() const {
-  canvases_.clear();
-  const CanvasRegistry& registry = CanvasRegistry::Of(engine_);
-  for (Canvas* canvas : registry.RootCanvasesTopFirst()) {
-    CanvasNodes c{canvas, registry.DrawOrderKey(canvas->gameObject()), {}};
-    // Pre-order, as drawn. A subtree without a live graphic cannot be hit: it is left out.
-    std::function<bool(const GameObject&, int)> add = [&](const GameObject& o, int parent) {
-      const RectTransform* rt = RectTransform::Find(o);
-      Graphic* g = rt ? rt->graphic() : nullptr;
-      if (g && (!g->isActiveAndEnabled() || g->destroyed())) g = nullptr;
-      const std::size_t index = c.nodes.size();
-      c.nodes.push_back({rt, &o.transform(), g, parent, 0, rt && rt->clipsSubtree()});
-      bool hittable = g != nullptr;
-      for (std::size_t i = 0; i < o.childCount(); ++i) {
-        const GameObject& child = o.GetChild(i);
-        if (child.activeInHierarchy() && !child.destroyed()) hittable = add(child, static_cast<int>(index)) || hittable;
-      }
-      if (!hittable && parent >= 0) {
-        c.nodes.resize(index);
-        return false;
-      }
-      c.nodes[index].end = static_cast<int>(c.nodes.size());
-      return hittable;
-    };
-    add(canvas->gameObject(), -1);
-    canvases_.push_back(std::move(c));
-  }
+void GraphicRaycaster::Refresh() const {
+  if (version_ == engine_.structureVersion()) return;
   version_ = engine_.structureVersion();
+  const CanvasRegistry& registry = CanvasRegistry::Of(engine_);
+  registry.RootCanvases(roots_);
+  std::vector<CanvasNodes>& listed = relisted_;
+  listed.clear();
+  for (Canvas* canvas : roots_) {
+    const std::uint64_t changedAt = canvas->gameObject().hierarchyChangedAt();
+    auto kept = std::find_if(canvases_.begin(), canvases_.end(), [&](const CanvasNodes& c) {
+      return c.canvas.get() == canvas && c.listedAt == changedAt;
+    });
+    if (kept == canvases_.end()) {
+      listed.push_back(List(*canvas));
+      continue;
+    }
+    const std::uint64_t placedAt = canvas->gameObject().scene().root().hierarchyChangedAt();
+    if (kept->placedAt != placedAt) {
+      kept->drawOrderKey = registry.DrawOrderKey(canvas->gameObject());
+      kept->placedAt = placedAt;
+    }
+    listed.push_back(std::move(*kept));
+  }
+  std::swap(canvases_, listed);
+}
+
+GraphicRaycaster::CanvasNodes GraphicRaycaster::List(Canvas& canvas) const {
+  const CanvasRegistry& registry = CanvasRegistry::Of(engine_);
+  const GameObject& object = canvas.gameObject();
+  CanvasNodes c{&canvas, object.hierarchyChangedAt(), object.scene().root().hierarchyChangedAt(),
+                registry.DrawOrderKey(object), {}};
+  // Pre-order, as drawn. A subtree without a live graphic cannot be hit: it is left out.
+  std::function<bool(const GameObject&, int)> add = [&](const GameObject& o, int parent) {
+    const RectTransform* rt = RectTransform::Find(o);
+    Graphic* g = rt ? rt->graphic() : nullptr;
+    if (g && (!g->isActiveAndEnabled() || g->destroyed())) g = nullptr;
+    const std::size_t index = c.nodes.size();
+    c.nodes.push_back({rt, &o.transform(), g, parent, 0, rt && rt->clipsSubtree()});
+    bool hittable = g != nullptr;
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+      const GameObject& child = o.GetChild(i);
+      if (child.activeInHierarchy() && !child.destroyed()) hittable = add(child, static_cast<int>(index)) || hittable;
+    }
+    if (!hittable && parent >= 0) {
+      c.nodes.resize(index);
+      return false;
+    }
+    c.nodes[index].end = static_cast<int>(c.nodes.size());
+    return hittable;
+  };
+  add(canvas.gameObject(), -1);
+  return c;
 }
 
 const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) const {
-  const UiFrame frame = c.canvas->ScreenFrame();
+  const UiFrame frame = c.canvas.get()->ScreenFrame();
   Vec2 p;
   if (!frame.ToLocal(screen, p)) return nullptr;
   const std::size_t n = c.nodes.size();
@@ -117,13 +141,13 @@ const GameObject* GraphicRaycaster::Hit(const Node& node, Vec2 screen) const {
 }
 
 RaycastResult GraphicRaycaster::Raycast(Vec2 screen) const {
-  if (version_ != engine_.structureVersion()) Rebuild();
+  Refresh();
   // Sorting orders may have changed since the rebuild.
   std::vector<const CanvasNodes*> order;
   order.reserve(canvases_.size());
   for (const CanvasNodes& c : canvases_) order.push_back(&c);
   std::stable_sort(order.begin(), order.end(), [](const CanvasNodes* a, const CanvasNodes* b) {
-    return CanvasRegistry::DrawnAbove(*a->canvas, a->drawOrderKey, *b->canvas, b->drawOrderKey);
+    return CanvasRegistry::DrawnAbove(*a->canvas.get(), a->drawOrderKey, *b->canvas.get(), b->drawOrderKey);
   });
   for (const CanvasNodes* c : order) {
     if (const GameObject* hit = Search(*c, screen)) {

@@ -349,5 +349,25 @@ TEST_F(SceneTest, AnObjectLeavingDuringActivationDoesNotHideItsSiblings) {
   EXPECT_NE(engine.scenes().persistent().Find("survivor"), nullptr);
 }
 
+TEST(Hierarchy, AChangeMovesItsOwnHierarchysMarkOnlyAndBothOnAMove) {
+  Engine engine;
+  Scene& scene = engine.scenes().active();
+  GameObject& a = scene.CreateObject("a");
+  GameObject& aChild = a.AddChild("child");
+  GameObject& b = scene.CreateObject("b");
+  EXPECT_EQ(&aChild.HierarchyTop(), &a);
+  EXPECT_EQ(&b.HierarchyTop(), &b);
+  const std::uint64_t aAt = a.hierarchyChangedAt(), bAt = b.hierarchyChangedAt();
+  aChild.AddChild("grandchild").SetActive(false);
+  EXPECT_GT(aChild.hierarchyChangedAt(), aAt);
+  EXPECT_EQ(aChild.hierarchyChangedAt(), a.hierarchyChangedAt());
+  EXPECT_EQ(b.hierarchyChangedAt(), bAt);
+  const std::uint64_t before = a.hierarchyChangedAt();
+  aChild.SetParent(&b);
+  EXPECT_GT(a.hierarchyChangedAt(), before) << "the hierarchy it left";
+  EXPECT_GT(b.hierarchyChangedAt(), bAt) << "the one it joined";
+  EXPECT_EQ(&aChild.HierarchyTop(), &b);
+}
+
 }  // namespace
 }  // namespace nk

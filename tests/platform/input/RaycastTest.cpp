@@ -188,5 +188,42 @@ TEST(GraphicRaycaster, CanvasesInSortingOrderThenHierarchyOrder) {
   EXPECT_EQ(HitName(engine, {540 + 90, 960}), "LaterImage");
 }
 
+TEST(GraphicRaycaster, ChangesInOneCanvasAreSeenWhileTheOthersKeepTheirLists) {
+  Engine engine;
+  RectTransform& menus = test::MakeCanvas(engine, "Menus", 0);
+  RectTransform& dialogs = test::MakeCanvas(engine, "Dialogs", 5);
+  test::MakeImage(menus.gameObject(), "MenuButton", {-200, 0}, {200, 100});
+  RectTransform& layer = test::MakeRect(dialogs.gameObject(), "Layer", {}, {10, 10});
+  const Vec2 left{540 - 200, 960}, right{540 + 200, 960};
+  EXPECT_EQ(HitName(engine, left), "MenuButton");
+  // Each canvas's own change is seen at once, whichever canvas was listed last.
+  Image& popup = test::MakeImage(layer.gameObject(), "Popup", {200, 0}, {200, 100});
+  EXPECT_EQ(HitName(engine, right), "Popup");
+  EXPECT_EQ(HitName(engine, left), "MenuButton");
+  test::MakeImage(menus.gameObject(), "Cover", {-200, 0}, {100, 50});
+  EXPECT_EQ(HitName(engine, left), "Cover");
+  EXPECT_EQ(HitName(engine, right), "Popup");
+  // An object moved from one canvas to the other leaves one list and joins the other.
+  popup.gameObject().SetParent(&menus.gameObject());
+  EXPECT_EQ(HitName(engine, right), "Popup");
+  popup.gameObject().SetActive(false);
+  EXPECT_EQ(HitName(engine, right), "-");
+  popup.gameObject().SetActive(true);
+  popup.gameObject().SetParent(&layer.gameObject());
+  popup.gameObject().SetAsFirstSibling();
+  // A canvas of the menus' sorting order: the later root object is drawn over the earlier.
+  RectTransform& under = test::MakeCanvas(engine, "Under", 0);
+  test::MakeImage(under.gameObject(), "Wide", {}, {1080, 400});
+  EXPECT_EQ(HitName(engine, left), "Wide") << "made later: drawn over the menus";
+  under.gameObject().SetSiblingIndex(0);
+  EXPECT_EQ(HitName(engine, left), "Cover") << "moved first: under them";
+  EXPECT_EQ(HitName(engine, {540, 960 + 150}), "Wide");
+  // A canvas destroyed is dropped; the others' lists hold.
+  dialogs.gameObject().Destroy();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(HitName(engine, right), "Wide");
+  EXPECT_EQ(HitName(engine, left), "Cover");
+}
+
 }  // namespace
 }  // namespace nk
