@@ -1,7 +1,9 @@
 // One frame of the loop with 1,000 active components, 1,000 waiting tasks, 500 running
 // tweens and four looping particle effects of about a hundred particles each: the
 // per-frame cost of the engine itself. Beside it, 1,000 tasks that resume every frame, and
-// the same work as a hand-written loop over 1,000 steppers, its reference.
+// the same work as a hand-written loop over 1,000 steppers, its reference; and a frame of
+// 1,000 running tasks, 1,000 components and 500 tweens beside the same work written by hand
+// (aim: within 3x of it).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/tween/Ease.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
@@ -121,5 +124,75 @@ void BM_HandWrittenResumeEveryFrame(benchmark::State& state) {
   benchmark::DoNotOptimize(counts.data());
 }
 BENCHMARK(BM_HandWrittenResumeEveryFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of 1,000 tasks going on every frame, 1,000 components updating and 500 tweens
+// moving their objects.
+void BM_RunningFrame(benchmark::State& state) {
+  nk::Engine engine;
+  auto& scene = engine.scenes().active();
+  for (int i = 0; i < 1000; ++i) scene.CreateObject("spinner").AddComponent<Spinner>();
+  auto& owner = scene.CreateObject("owner").AddComponent<Waiter>();
+  std::vector<std::int64_t> counts(kResumers);
+  for (std::int64_t& count : counts) {
+    owner.StartTask([](std::int64_t* n) -> nk::Task<void> {
+      for (;;) {
+        co_await nk::NextFrame();
+        ++*n;
+      }
+    }(&count));
+  }
+  for (int i = 0; i < 500; ++i) nk::Tweens::MoveX(scene.CreateObject("mover"), 100, 1e9).SetEase(nk::Ease::InOutSine);
+  engine.Step(1.0 / 60);
+  for (auto _ : state) engine.Step(1.0 / 60);
+  benchmark::DoNotOptimize(counts.data());
+  state.counters["tasks"] = static_cast<double>(engine.tasks().size());
+  state.counters["components"] = static_cast<double>(engine.loop().updateCount());
+  state.counters["tweens"] = nk::TweenManager::Of(engine).PlayingCount();
+}
+BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond);
+
+// The same work by hand: a virtual step per counter and per spinner, and per mover its
+// eased position from the time gone by, written into its object's transform.
+class Spin final : public Stepper {
+ public:
+  explicit Spin(const float* dt) : dt_(dt) {}
+  void Step() override { angle_ += *dt_; }
+
+ private:
+  const float* dt_;
+  float angle_ = 0;
+};
+
+class Move final : public Stepper {
+ public:
+  Move(nk::GameObject& object, const double* dt) : object_(object), dt_(dt), from_(object.transform().localPosition.x) {}
+  void Step() override {
+    elapsed_ += *dt_;
+    const float t = static_cast<float>(elapsed_ / 1e9);
+    object_.transform().localPosition.x = from_ + (100 - from_) * nk::Evaluate(nk::Ease::InOutSine, t);
+  }
+
+ private:
+  nk::GameObject& object_;
+  const double* dt_;
+  float from_;
+  double elapsed_ = 0;
+};
+
+void BM_HandWrittenRunningFrame(benchmark::State& state) {
+  nk::Engine engine;
+  auto& scene = engine.scenes().active();
+  const float dt = 1.0f / 60;
+  const double dtSeconds = 1.0 / 60;
+  std::vector<std::int64_t> counts(kResumers);
+  std::vector<std::unique_ptr<Stepper>> steppers;
+  for (std::int64_t& count : counts) steppers.push_back(std::make_unique<Counter>(&count));
+  for (int i = 0; i < 1000; ++i) steppers.push_back(std::make_unique<Spin>(&dt));
+  for (int i = 0; i < 500; ++i) steppers.push_back(std::make_unique<Move>(scene.CreateObject("mover"), &dtSeconds));
+  for (auto _ : state)
+    for (const auto& stepper : steppers) stepper->Step();
+  benchmark::DoNotOptimize(counts.data());
+}
+BENCHMARK(BM_HandWrittenRunningFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

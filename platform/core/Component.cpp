@@ -9,7 +9,6 @@ namespace nk {
 
 Component::~Component() { StopAllTasks(); }
 
-Engine& Component::engine() const { return gameObject_->engine(); }
 
 const std::string& Component::name() const { return gameObject_->name(); }
 
@@ -45,7 +44,7 @@ TaskHandle Component::StartTask(Task<void> task, std::string_view label) {
     Log::Warning("Task {} not started: the object is inactive", origin);
     return TaskHandle();
   }
-  auto record = engine().tasks().StartRecord(std::move(task), std::move(origin), this);
+  auto record = engine().tasks().StartRecord(std::move(task), std::move(origin));
   if (!record->ended()) {
     std::erase_if(tasks_, [](const std::weak_ptr<TaskRecord>& r) { return r.expired(); });
     tasks_.push_back(record);

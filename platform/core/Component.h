@@ -28,7 +28,8 @@ class Component : public LifeTracked {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Engine& engine() const;
+  // Its object's engine (read every update: kept here, not looked up).
+  Engine& engine() const { return *engine_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -77,6 +78,7 @@ class Component : public LifeTracked {
   void RunOnDestroy();
 
   GameObject* gameObject_ = nullptr;
+  Engine* engine_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -1,8 +1,10 @@
 // The frame rule as a container, for everything the loop runs once a frame (updates, tasks,
 // timers, tweens, systems): an item added now waits in a queue and joins at the start of the
 // next pass, so nothing added during a pass runs in it; an item removed during a pass is
-// marked (set to null) and swept at the pass's end, so the pass's indices stay valid.
-// Items are nullable handles (raw or smart pointers); null marks a removed one.
+// marked (set to null) and swept at the pass's end, so the pass's indices stay valid; an
+// owning handle removed is kept until then, so what it owns outlives the pass that may
+// still be inside it. Items are nullable handles (raw or smart pointers); null marks a
+// removed one.
 #pragma once
 
 #include <algorithm>
@@ -31,17 +33,21 @@ class FrameList {
 
   // Runs visit on each item that had joined when the visit began and is not removed; items
   // added meanwhile are queued for the next pass. Neither Sweep nor TakeAll may run inside.
-  template <class Visit>
-  void Visit(Visit&& visit) {
+  // The item a few places ahead is fetched meanwhile: the items live apart on the heap, and
+  // a visit that reads each one would otherwise wait for memory at every step.
+  template <class F>
+  void Visit(F&& visit) {
     const std::size_t count = items_.size();
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count && items_[i + kAhead]) __builtin_prefetch(&*items_[i + kAhead]);
       if (items_[i]) visit(items_[i]);
+    }
   }
 
   // Marks the joined item at index removed; it is skipped from now on and swept later.
   void RemoveAt(std::size_t index) {
     if (!items_[index]) return;
-    items_[index] = nullptr;
+    removed_.push_back(std::exchange(items_[index], nullptr));
     ++holes_;
   }
   // Removes an item wherever it is: a queued one is dropped, a joined one marked.
@@ -59,6 +65,7 @@ class FrameList {
     const std::size_t before = items_.size();
     std::erase_if(items_, [&](T& item) { return !item || ended(item); });
     holes_ = 0;
+    removed_.clear();
     return items_.size() != before;
   }
   bool Sweep() {
@@ -99,14 +106,17 @@ class FrameList {
     for (T& item : queued_) all.push_back(std::move(item));
     items_.clear();
     queued_.clear();
+    removed_.clear();
     holes_ = 0;
     std::erase_if(all, [](const T& t) { return !t; });
     return all;
   }
 
  private:
+  static constexpr std::size_t kAhead = 4;
   std::vector<T> items_;
   std::vector<T> queued_;
+  std::vector<T> removed_;  // since the last sweep
   std::size_t holes_ = 0;
 };
 

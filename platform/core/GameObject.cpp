@@ -8,7 +8,7 @@
 namespace nk {
 
 GameObject::GameObject(Scene& scene, std::string name, GameObject* parent)
-    : name_(std::move(name)), scene_(&scene), parent_(parent) {}
+    : name_(std::move(name)), engine_(&scene.engine()), scene_(&scene), parent_(parent) {}
 
 GameObject::~GameObject() {
   held_.clear();  // no listener runs on a dying object
@@ -16,7 +16,6 @@ GameObject::~GameObject() {
   children_.clear();
 }
 
-Engine& GameObject::engine() const { return scene_->engine(); }
 
 void GameObject::StructureChanged() const { HierarchyTop().changedAt_ = ++engine().structureVersion_; }
 
@@ -149,6 +148,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   NK_ASSERT(!destroyed_, "component added to a destroyed object");
   Component& ref = *component;
   ref.gameObject_ = this;
+  ref.engine_ = engine_;
   StructureChanged();
   components_.push_back(std::move(component));
   if (activeInHierarchy_) ref.Activate();
@@ -202,6 +202,8 @@ void GameObject::Destroy() {
 void GameObject::MarkDestroyed() {
   StructureChanged();
   destroyed_ = true;
+  // No update of it runs from now on; the loop need not look at the object to know.
+  for (auto& c : components_) engine_->loop().UnregisterUpdate(*c);
   for (auto& c : children_) c->MarkDestroyed();
 }
 
@@ -232,6 +234,7 @@ GameObject& GameObject::CopyTree(const GameObject& original, GameObject& parent,
     auto clone = c->Clone();
     NK_ASSERT(clone, "Instantiate: a component of the original cannot be copied");
     clone->gameObject_ = &ref;
+    clone->engine_ = ref.engine_;
     map.components_[c.get()] = clone.get();
     ref.components_.push_back(std::move(clone));
   }

@@ -130,7 +130,8 @@ class GameObject final : public LifeTracked {
   void Hold(Connection connection) { held_.push_back(std::move(connection)); }
 
   Scene& scene() const { return *scene_; }
-  Engine& engine() const;
+  // The engine of its scene, which stays when the object moves to another scene.
+  Engine& engine() const { return *engine_; }
 
   // Copies a subtree (names, flags, transforms and clonable components) under parent, or
   // at the root of the original's scene. References inside the subtree are remapped.
@@ -170,6 +171,7 @@ class GameObject final : public LifeTracked {
   // Kept on the hierarchy's top object only (see hierarchyChangedAt).
   mutable std::uint64_t changedAt_ = 0;
   Transform transform_;
+  Engine* engine_;
   Scene* scene_;
   GameObject* parent_;
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -95,8 +95,9 @@ void Loop::RunUpdates() {
   for (Component*& c : joined)
     if (c && HooksRun(*c)) c->RunStart();
   // Components enabled during this phase wait for the next frame.
+  // A destroyed object's components have left the list (GameObject::MarkDestroyed).
   updates_.Visit([](Component* c) {
-    if (HooksRun(*c)) c->RunUpdate();
+    if (c->live_ && !c->destroyed_) c->RunUpdate();
   });
   if (!updates_.Sweep()) return;
   for (std::size_t i = 0; i < updates_.joinedCount(); ++i) updates_[i]->updateSlot_ = static_cast<std::int32_t>(i);

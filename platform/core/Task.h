@@ -34,6 +34,7 @@
 namespace nk {
 
 struct TaskRecord;
+enum class TaskState { Waiting, Finished, Stopped };
 
 // What a suspended task waits for; checked once per frame in the task phase. As awaited,
 // frames and seconds count from now; the scheduler turns them into a frame and a deadline.
@@ -65,13 +66,25 @@ namespace detail {
 
 struct PromiseBase;
 
+// What the waits of a task write of its record, and what the task phase reads of it every
+// frame, in one cache line at the record's start (TaskRecord derives from it).
+struct alignas(64) WaitSlot {
+  TaskState state = TaskState::Waiting;
+  bool tied = false;          // some coroutine of the suspended chain is tied to an object
+  std::int64_t waitFrom = 0;  // frame in which the wait began
+  Wait wait = FramesWait{1};
+  std::coroutine_handle<> resume;  // innermost suspended coroutine of the chain; null once it ended
+  PromiseBase* frame = nullptr;    // its promise
+  const Time* time = nullptr;      // the engine's frame time
+};
+
 // Registers a wait of the frame on its chain's record; defined in TaskScheduler.cpp.
 void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wait);
 // The worker counter of the record's engine; defined in TaskScheduler.cpp.
-std::shared_ptr<std::atomic<int>> WorkerCounterOf(const TaskRecord& record);
+std::shared_ptr<std::atomic<int>> WorkerCounterOf(const WaitSlot& record);
 
 struct PromiseBase {
-  TaskRecord* record = nullptr;
+  WaitSlot* record = nullptr;
   // The awaiting coroutine, null for a chain's root.
   PromiseBase* parent = nullptr;
   std::coroutine_handle<> continuation;
@@ -105,6 +118,23 @@ struct PromiseBase {
   FinalAwaiter final_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { exception = std::current_exception(); }
 };
+
+inline bool AnyTied(const PromiseBase* frame) {
+  for (; frame; frame = frame->parent)
+    if (frame->hasOwner) return true;
+  return false;
+}
+
+// The common wait, on frames, written straight into the record (no call, no visit).
+inline void SuspendForFrames(PromiseBase& frame, std::coroutine_handle<> resume, std::int64_t frames) {
+  WaitSlot& slot = *frame.record;
+  const std::int64_t now = slot.time->frameCount;
+  slot.wait = FramesWait{frames + now};
+  slot.resume = resume;
+  slot.frame = &frame;
+  slot.tied = AnyTied(&frame);  // read while the chain is at hand, not every frame
+  slot.waitFrom = now;
+}
 
 template <class T>
 struct Promise : PromiseBase {
@@ -195,7 +225,7 @@ class [[nodiscard]] Task {
   Handle handle_;
 };
 
-// The awaitable form of a wait on frames or time.
+// The awaitable form of a wait on time.
 struct WaitAwaiter {
   Wait wait;
   bool await_ready() const noexcept { return false; }
@@ -224,10 +254,22 @@ struct UntilAwaiter {
   static bool Holds(void* predicate) { return static_cast<bool>((*static_cast<F*>(predicate))()); }
 };
 
+// The awaitable form of a wait on frames.
+struct FramesAwaiter {
+  std::int64_t frames;
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    NK_ASSERT(h.promise().record, "a wait inside a task that was neither started nor awaited by a started task");
+    detail::SuspendForFrames(h.promise(), h, frames);
+  }
+  void await_resume() const noexcept {}
+};
+
 // Resumes in the next frame.
-inline WaitAwaiter NextFrame() { return {FramesWait{1}}; }
+inline FramesAwaiter NextFrame() { return {1}; }
 // Resumes after n frames (at least one).
-inline WaitAwaiter Frames(std::int64_t n) { return {FramesWait{n < 1 ? 1 : n}}; }
+inline FramesAwaiter Frames(std::int64_t n) { return {n < 1 ? 1 : n}; }
 // Resumes at the first frame whose scaled time is at least now + seconds.
 inline WaitAwaiter Seconds(double seconds) { return {SecondsWait{seconds, TimeKind::Scaled}}; }
 // The same in unscaled (real) time.

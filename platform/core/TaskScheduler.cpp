@@ -30,12 +30,6 @@ struct Over {
   bool operator()(const FlagWait& w) const { return w.flag->load(std::memory_order_acquire); }
 };
 
-bool AnyTied(const detail::PromiseBase* frame) {
-  for (; frame; frame = frame->parent)
-    if (frame->hasOwner) return true;
-  return false;
-}
-
 // The outermost frame of the chain whose object died, or null.
 detail::PromiseBase* OutermostAbandoned(detail::PromiseBase* frame) {
   detail::PromiseBase* dead = nullptr;
@@ -49,8 +43,8 @@ detail::PromiseBase* OutermostAbandoned(detail::PromiseBase* frame) {
 namespace detail {
 
 void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wait) {
-  TaskRecord& record = *frame.record;
-  const Time& time = record.engine->time();
+  WaitSlot& record = *frame.record;
+  const Time& time = *record.time;
   std::visit(Resolve{time, record.wait}, wait);
   record.resume = resume;
   record.frame = &frame;
@@ -58,7 +52,9 @@ void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wai
   record.waitFrom = time.frameCount;
 }
 
-std::shared_ptr<std::atomic<int>> WorkerCounterOf(const TaskRecord& record) { return record.engine->workersRunning(); }
+std::shared_ptr<std::atomic<int>> WorkerCounterOf(const WaitSlot& record) {
+  return static_cast<const TaskRecord&>(record).engine->workersRunning();
+}
 
 }  // namespace detail
 
@@ -68,15 +64,12 @@ void TaskHandle::Stop() {
 
 TaskScheduler::~TaskScheduler() { Clear(); }
 
-std::shared_ptr<TaskRecord> TaskScheduler::StartRecord(Task<void> task, std::string origin, const LifeTracked* owner) {
+std::shared_ptr<TaskRecord> TaskScheduler::StartRecord(Task<void> task, std::string origin) {
   auto record = std::make_shared<TaskRecord>();
   record->task = std::move(task);
   record->origin = std::move(origin);
   record->engine = &engine_;
-  if (owner) {
-    record->ownerLife = owner->LifeToken();
-    record->hasOwner = true;
-  }
+  record->time = &engine_.time();
   if (!record->task.valid()) {
     record->state = TaskState::Finished;
     return record;
@@ -90,7 +83,12 @@ std::shared_ptr<TaskRecord> TaskScheduler::StartRecord(Task<void> task, std::str
 
 void TaskScheduler::Resume(TaskRecord& record) {
   std::exchange(record.resume, nullptr).resume();
-  if (!record.task.done()) return;
+  // A chain that waits again has set resume; one that ended has not (done() confirms).
+  if (record.resume || !record.task.done()) return;
+  Finish(record);
+}
+
+void TaskScheduler::Finish(TaskRecord& record) {
   record.state = TaskState::Finished;
   if (auto e = record.task.handle().promise().exception) {
     try {
@@ -111,10 +109,18 @@ bool TaskScheduler::Satisfied(TaskRecord& record) const {
 
 void TaskScheduler::Step(TaskRecord& record) {
   if (record.ended()) return;
-  if (record.hasOwner && record.ownerLife.expired()) {
-    record.state = TaskState::Stopped;
-    return;
+  // The common case first: a chain tied to no object, waiting for frames.
+  if (!record.tied) {
+    // Its frame lies after the one the wait began in (frames counts at least one).
+    if (const auto* frames = std::get_if<FramesWait>(&record.wait)) {
+      if (engine_.time().frameCount >= frames->frames) Resume(record);
+      return;
+    }
   }
+  StepOther(record);
+}
+
+void TaskScheduler::StepOther(TaskRecord& record) {
   // A frame whose object died is left where it waits; its awaiter goes on without it.
   if (detail::PromiseBase* dead = record.tied ? OutermostAbandoned(record.frame) : nullptr) {
     if (!dead->parent) {
@@ -140,7 +146,13 @@ void TaskScheduler::Step(TaskRecord& record) {
 
 void TaskScheduler::RunDue() {
   records_.Join();
-  records_.Visit([this](const std::shared_ptr<TaskRecord>& record) { Step(*record); });
+  // A task stopped from outside ends here too: Step sees it first.
+  bool anyEnded = false;
+  records_.Visit([&](const std::shared_ptr<TaskRecord>& record) {
+    Step(*record);
+    anyEnded = anyEnded || record->ended();
+  });
+  if (!anyEnded) return;
   // Freeing a frame runs its destructors, which may start or stop tasks: take the ended
   // records out first.
   std::vector<std::shared_ptr<TaskRecord>> ended;

@@ -1,6 +1,7 @@
 // Runs the root tasks of one engine: starts them, resumes their waits in the loop's task
-// phase, ends them with their owner, and logs an exception with the task's origin, ending
-// that task only.
+// phase, and logs an exception with the task's origin, ending that task only. A
+// component's tasks end with it: it stops them when it is deactivated or destroyed
+// (Component::StartTask, Component::StopAllTasks).
 #pragma once
 
 #include <memory>
@@ -16,19 +17,9 @@ namespace nk {
 
 class Engine;
 
-enum class TaskState { Waiting, Finished, Stopped };
-
-// What the task phase reads of a task every frame comes first, in one cache line.
-struct alignas(64) TaskRecord {
-  TaskState state = TaskState::Waiting;
-  bool hasOwner = false;
-  bool tied = false;  // some coroutine of the suspended chain is tied to an object
-  std::int64_t waitFrom = 0;  // frame in which the wait began
-  Wait wait = FramesWait{1};
-  std::coroutine_handle<> resume;        // innermost suspended coroutine of the chain
-  detail::PromiseBase* frame = nullptr;  // its promise
+// A started task: what the task phase reads every frame first (WaitSlot), then the rest.
+struct TaskRecord : detail::WaitSlot {
   Engine* engine = nullptr;
-  std::weak_ptr<void> ownerLife;
   Task<void> task;
   std::string origin;
 
@@ -68,10 +59,10 @@ class TaskScheduler {
 
   // Runs the task at once up to its first wait. The origin names the task in logs.
   TaskHandle Start(Task<void> task, std::string origin) {
-    return TaskHandle(StartRecord(std::move(task), std::move(origin), nullptr));
+    return TaskHandle(StartRecord(std::move(task), std::move(origin)));
   }
-  // The same, ending the task when the owner dies (Component::StartTask).
-  std::shared_ptr<TaskRecord> StartRecord(Task<void> task, std::string origin, const LifeTracked* owner);
+  // The same, giving the record itself (a component keeps it, to stop it with itself).
+  std::shared_ptr<TaskRecord> StartRecord(Task<void> task, std::string origin);
 
   // The task phase: resumes every task whose wait is satisfied.
   void RunDue();
@@ -81,7 +72,11 @@ class TaskScheduler {
 
  private:
   void Resume(TaskRecord& record);
+  // A chain that ran to its end: logs the exception that ended it, if one did.
+  [[gnu::cold]] void Finish(TaskRecord& record);
   void Step(TaskRecord& record);
+  // Waits on time, predicates and flags, and chains tied to objects.
+  void StepOther(TaskRecord& record);
   bool Satisfied(TaskRecord& record) const;
 
   Engine& engine_;

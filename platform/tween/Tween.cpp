@@ -45,7 +45,9 @@ void Tween::Goto(double position) {
   const bool done = position_ >= full;
   double loopPosition = duration_;
   bool backwards = false;
-  if (duration_ > 0 && !done) {
+  if (duration_ > 0 && !done && loops_ == 1) {
+    loopPosition = position_;  // the one loop, without the division
+  } else if (duration_ > 0 && !done) {
     const double loop = std::floor(position_ / duration_);
     loopPosition = position_ - loop * duration_;
     backwards = loopType_ == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1;

@@ -41,13 +41,15 @@ int TweenManager::PlayingCount() const {
 void TweenManager::Step(Engine& engine) {
   const Time& time = engine.time();
   tweens_.Join();
-  tweens_.Visit([&](std::shared_ptr<Tween> tween) {  // a copy: callbacks may detach it
-    if (!tween->isActive()) return;
-    if (!tween->targetAlive()) {
-      tween->Kill();
+  // No copy of the handle: a tween that a callback detaches stays alive until the sweep.
+  tweens_.Visit([&](const std::shared_ptr<Tween>& handle) {
+    Tween& tween = *handle;
+    if (!tween.isActive()) return;
+    if (!tween.targetAlive()) {
+      tween.Kill();
       return;
     }
-    (void)tween->Step(tween->timeKind() == TimeKind::Scaled ? time.deltaTime : time.unscaledDeltaTime);
+    (void)tween.Step(tween.timeKind() == TimeKind::Scaled ? time.deltaTime : time.unscaledDeltaTime);
   });
   tweens_.Sweep([](const std::shared_ptr<Tween>& t) { return !t->isActive(); });
 }

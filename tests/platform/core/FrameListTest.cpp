@@ -54,6 +54,23 @@ TEST(FrameList, AnItemRemovedDuringAPassIsSkippedAndSweptAtItsEnd) {
   EXPECT_FALSE(list.Sweep()) << "nothing marked: nothing moves";
 }
 
+TEST(FrameList, AnOwnedItemRemovedInsideItsOwnVisitLivesUntilTheSweep) {
+  FrameList<std::shared_ptr<int>> list;
+  auto owned = std::make_shared<int>(7);
+  std::weak_ptr<int> watch = owned;
+  list.Add(std::move(owned));
+  list.Join();
+  list.Visit([&](const std::shared_ptr<int>& item) {
+    list.RemoveAt(0);  // the handle the visit holds is now null
+    EXPECT_FALSE(watch.expired()) << "what the visit is inside must stay alive";
+    EXPECT_EQ(*watch.lock(), 7);
+    (void)item;
+  });
+  EXPECT_FALSE(watch.expired());
+  list.Sweep();
+  EXPECT_TRUE(watch.expired()) << "released by the sweep";
+}
+
 TEST(FrameList, AQueuedItemRemovedNeverJoins) {
   FrameList<int*> list;
   int a = 1, b = 2;
