@@ -25,6 +25,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/IntParse.h"
+#include "title_home/title/AccountRequest.h"
 
 namespace nk {
 namespace {
@@ -196,13 +197,17 @@ void Login(HeadlessDriver& d) {
   Json json;
   json["id"] = user->UserId;
   json["password"] = user->Password;
+  // The reply is taken as the title's log-in takes it: the token, the server's clock, the
+  // tutorial progress and the feature flags.
   RequestRun(d).Send(Constants::Http::PathOf("API_LOGIN"), std::move(json), [&d](const nlohmann::json& reply) {
     UserInformationRepository* record = UserRecord(d);
     if (!record) return;
-    std::string token;
-    ReadReplyField(reply, "token", token);
-    record->AccessToken = token;
-    d.out() << "logged in: the token is kept\n";
+    try {
+      AccountRequest::ApplyLogin(reply, *record, d.app().engine().clock());
+    } catch (const std::exception& e) {
+      return d.Fail(fmt::format("http login: {}", e.what()));
+    }
+    d.out() << fmt::format("logged in: the token is kept, progress {}\n", static_cast<int>(record->progress));
   });
 }
 
