@@ -23,6 +23,7 @@
 #include "platform/canvas/Outline.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Selectable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkBoxLayout.h"
@@ -59,6 +60,7 @@ constexpr Picture kFocusCirclePicture{"Sprite/Home/focus_circle", {}};
 constexpr Picture kFocusSemicirclePicture{"Sprite/Home/focus_semicircle", {}};
 constexpr Picture kFocusSquarePicture{"Sprite/Home/focus_square", {}};
 constexpr Picture kHeaderGlowPicture{"Sprite/Home/header_glow", {48, 48, 48, 48}};
+constexpr Picture kChosenRingPicture{"Sprite/Home/select_ring", {}};
 
 // The background pictures of the shop's background items by category (the category number
 // minus 1); the categories without a drawing of their own yet show none.
@@ -97,6 +99,19 @@ constexpr std::array<DrawerItem, 5> kMenuItems = {{{"お知らせ", "NoticeMenu"
 
 // The share dialog's capture as the home talk asks for it: taps on the model wait while the
 // screen is being captured.
+// The selector shows its chosen companion as the one button that cannot be pressed; this
+// ring behind that face makes the choice visible.
+class ChosenMark final : public Component {
+ public:
+  Ref<Selectable> button;
+  Ref<GameObject> mark;
+
+ protected:
+  void Update() override {
+    if (button && mark) mark->SetActive(!button->interactable());
+  }
+};
+
 class ShareCapture final : public ScreenCapturePort {
  public:
   Ref<SocialPostDialog> dialog;
@@ -168,8 +183,14 @@ void AddSelectorDialog(UIDialogManager& dialogs, CharaChange& selector) {
     const Vec2 at{i < 3 ? -260.0f + 260.0f * static_cast<float>(i) : -130.0f + 260.0f * static_cast<float>(i - 3),
                   i < 3 ? 150.0f : -130.0f};
     const std::string face = "Sprite/Talk/face_0" + std::to_string(i + 1);
+    Image& ring = scenekit::AddPicture(rect, "CharaSelectChosen" + std::to_string(i + 1), kChosenRingPicture,
+                                       {at.x, at.y - 4}, {232, 232});
+    ring.raycastTarget = false;
     Button& button = scenekit::AddIconButton(rect, "CharaSelect" + std::to_string(i + 1), Picture{face.c_str(), {}}, at,
                                              {190, 190});
+    auto& chosenMark = button.gameObject().AddComponent<ChosenMark>();
+    chosenMark.button = &button;
+    chosenMark.mark = &ring.gameObject();
     CharaChange* chosen = &selector;
     const int id = i + 1;
     button.onClick.AddListener(WhileAlive(chosen, [chosen, id] { chosen->OnClickSelectButton(id); }));
@@ -180,9 +201,9 @@ void AddSelectorDialog(UIDialogManager& dialogs, CharaChange& selector) {
     selector.scenarioBadge[static_cast<std::size_t>(i)] = &AddBadge(*RectTransform::Find(button.gameObject()), {70, 70});
   }
   CharaChange* decide = &selector;
-  scenekit::AddDialogButton(dialog, "CharaSelectDecide", "決定", {-160, -340}, [decide] { decide->OnClickSelectClose(); });
+  scenekit::AddDialogButton(dialog, "CharaSelectDecide", "決定", {-190, -340}, [decide] { decide->OnClickSelectClose(); });
   CharaSelectDialog* close = &dialog;
-  scenekit::AddDialogButton(dialog, "CharaSelectClose", "とじる", {160, -340}, [close] { close->OnButtonClose(); });
+  scenekit::AddDialogButton(dialog, "CharaSelectClose", "とじる", {190, -340}, [close] { close->OnButtonClose(); });
 }
 
 void AddBathDialogs(UIDialogManager& dialogs) {

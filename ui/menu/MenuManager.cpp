@@ -68,7 +68,7 @@ void MenuManager::Transition(std::string_view menuName, std::string_view transit
   MenuTransition* transition = FindTransition(transitionName);
   Menu* next = FindMenu(menuName);
   if (!transition || !next) {
-    Log::Error("Menu transition to '{}' with '{}' refused: {} not in this scene", menuName, transitionName,
+    Log::Error("Menu transition to '{}' with '{}' refused: {} in this scene", menuName, transitionName,
                !next ? "no such menu" : "no such transition");
     return;
   }
