@@ -184,7 +184,7 @@ void AddSelectorDialog(UIDialogManager& dialogs, CharaChange& selector) {
                   i < 3 ? 150.0f : -130.0f};
     const std::string face = "Sprite/Talk/face_0" + std::to_string(i + 1);
     Image& ring = scenekit::AddPicture(rect, "CharaSelectChosen" + std::to_string(i + 1), kChosenRingPicture,
-                                       {at.x, at.y - 4}, {232, 232});
+                                       at, {232, 232});
     ring.raycastTarget = false;
     Button& button = scenekit::AddIconButton(rect, "CharaSelect" + std::to_string(i + 1), Picture{face.c_str(), {}}, at,
                                              {190, 190});
