@@ -4,6 +4,9 @@
 // up; the feature buttons whose screens are to come stay and are refused.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "characters/CharaCommunication.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Scene.h"
@@ -73,6 +76,58 @@ TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
   // A feature whose screen is still to come: the button is there, and nothing moves.
   flow.Tap("BathButton");
   flow.Frames(30);
+  EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
+}
+
+TEST(HomeScene, TheSelectorChangesTheCompanionAtOnceOnTheServerAndOnScreen) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  flow.SignIn();
+  flow.PostAndWait("set_user_data.php", {{"token", flow.user().AccessToken}, {"userData", {{"character_id", 2}}}});
+  flow.user().progress = TutorialProgress::FirstStart;
+  flow.GoTo("Home");
+  ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  auto* talk = flow.engine().scenes().active().FindObjectOfType<CharaCommunication>();
+  ASSERT_NE(talk, nullptr);
+  const auto untilQuiet = [&] {
+    return testing::StepUntilReal(flow.engine(), [&] {
+      flow.user().talkAuto = true;
+      return !talk->TalkPlayFlag();
+    }, 30);
+  };
+  ASSERT_TRUE(untilQuiet());
+  const auto chosenShown = [&](int id) {
+    GameObject* ring = flow.Find("CharaSelectChosen" + std::to_string(id));
+    return ring && ring->activeInHierarchy();
+  };
+
+  // The companion's face is the chosen one; deciding on it closes the selector unasked.
+  flow.Tap("PartnerButton");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("CharaSelectDialog"); }));
+  flow.Frames(2);
+  EXPECT_TRUE(chosenShown(2));
+  EXPECT_FALSE(chosenShown(4));
+  flow.peer.server().ClearRequests();
+  flow.Tap("CharaSelectDecide");
+  ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty(); }));
+  EXPECT_TRUE(flow.Requests().empty());
+  flow.Frames(60);  // the dim fades out after the close, taking touches until it is gone
+
+  // Another companion: posted, the status read again, and the new one greets at once.
+  flow.Tap("PartnerButton");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("CharaSelectDialog"); }));
+  flow.Tap("CharaSelect4");
+  flow.Frames(2);
+  EXPECT_TRUE(chosenShown(4));
+  EXPECT_FALSE(chosenShown(2));
+  flow.Tap("CharaSelectDecide");
+  UserStatusManager& status = UserStatusManager::Of(flow.engine());
+  ASSERT_TRUE(flow.Until([&] { return status.character_id == 4 && talk->TalkPlayFlag(); }));
+  EXPECT_EQ(flow.peer.server().FindProfile(flow.user().UserId)->homeCharacter, 4);
+  std::vector<std::string> endpoints;
+  for (const auto& [endpoint, body] : flow.Requests()) endpoints.push_back(endpoint);
+  EXPECT_EQ(endpoints, (std::vector<std::string>{"set_user_data.php", "user_status.php"}));
+  EXPECT_TRUE(flow.FrontDialog().empty());
+  ASSERT_TRUE(untilQuiet());
   EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
 }
 

@@ -27,6 +27,7 @@
 #include "platform/text/Utf16.h"
 #include "scenario/script/AdvScriptManager.h"
 #include "scenario/script/AdvScpCmdTable.h"
+#include "shop/CharaSelectDialog.h"
 #include "title_home/home/Home_Tutorial.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/Stepping.h"
@@ -188,7 +189,7 @@ TEST_F(SampleContent, EveryTextKeyTheAppUsesIsThere) {
   std::vector<std::string> keys = {
       "account_lock_message", "networl_error_dialog_message", "addressable_download_confirm",
       "addressable_download_error", "addressable_download_complete", "error", "push_notification_alarm",
-      "push_notification_wakeup"};
+      "push_notification_wakeup", CharaSelectDialog::kDefaultHeader, "soakmate_select"};
   for (std::string_view title : NavigationBarManager::kTitleKeys) keys.emplace_back(title);
   for (int c = 1; c <= 5; ++c) {
     keys.push_back("push_notification_bathing_" + std::to_string(c));
