@@ -19,11 +19,24 @@
 namespace nk {
 namespace {
 
-TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
-  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+// A signed-in account whose companion is 澪 (2), at the given tutorial progress.
+void SignInWithMio(testing::AppFlow& flow, TutorialProgress progress) {
   flow.SignIn();
   flow.PostAndWait("set_user_data.php", {{"token", flow.user().AccessToken}, {"userData", {{"character_id", 2}}}});
-  flow.user().progress = TutorialProgress::CharacterSelect;
+  flow.user().progress = progress;
+}
+
+// Runs until the home talk is over, every page turned as soon as it has been read.
+bool UntilQuiet(testing::AppFlow& flow, const CharaCommunication& talk) {
+  return testing::StepUntilReal(flow.engine(), [&] {
+    flow.user().talkAuto = true;
+    return !talk.TalkPlayFlag();
+  }, 30);
+}
+
+TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  SignInWithMio(flow, TutorialProgress::CharacterSelect);
   flow.GoTo("Home");
   ASSERT_TRUE(flow.SceneShown("Home"));
   ASSERT_TRUE(flow.MenuShown("HomeMenu"));
@@ -54,12 +67,7 @@ TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
   EXPECT_FALSE(flow.engine().scenes().active().FindObjectOfType<Home_Tutorial>()->running());
   ASSERT_TRUE(flow.Until([&] { return flow.peer.server().FindAccount(flow.user().UserId)->progress == 5; }));
   EXPECT_EQ(flow.user().progress, TutorialProgress::FirstStart);
-  const auto untilQuiet = [&] {
-    return testing::StepUntilReal(flow.engine(), [&] {
-      flow.user().talkAuto = true;
-      return !talk->TalkPlayFlag();
-    }, 30);
-  };
+  const auto untilQuiet = [&] { return UntilQuiet(flow, *talk); };
   ASSERT_TRUE(untilQuiet());
 
   // A tap on the head and one on the body: each counts intimacy up and answers.
@@ -81,19 +89,12 @@ TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
 
 TEST(HomeScene, TheSelectorChangesTheCompanionAtOnceOnTheServerAndOnScreen) {
   testing::AppFlow flow(testing::AppFlow::Content::Nothing);
-  flow.SignIn();
-  flow.PostAndWait("set_user_data.php", {{"token", flow.user().AccessToken}, {"userData", {{"character_id", 2}}}});
-  flow.user().progress = TutorialProgress::FirstStart;
+  SignInWithMio(flow, TutorialProgress::FirstStart);
   flow.GoTo("Home");
   ASSERT_TRUE(flow.MenuShown("HomeMenu"));
   auto* talk = flow.engine().scenes().active().FindObjectOfType<CharaCommunication>();
   ASSERT_NE(talk, nullptr);
-  const auto untilQuiet = [&] {
-    return testing::StepUntilReal(flow.engine(), [&] {
-      flow.user().talkAuto = true;
-      return !talk->TalkPlayFlag();
-    }, 30);
-  };
+  const auto untilQuiet = [&] { return UntilQuiet(flow, *talk); };
   ASSERT_TRUE(untilQuiet());
   const auto chosenShown = [&](int id) {
     GameObject* ring = flow.Find("CharaSelectChosen" + std::to_string(id));
