@@ -72,6 +72,12 @@ void CharaChange::OnClickSelectClose() {
     StartTask(DecideAtHome(), "companion change");
     return;
   }
+  if (displayState == DisplayState::profile) {
+    if (deciding_) return;
+    deciding_ = true;
+    StartTask(DecideInProfile(), "favourite change");
+    return;
+  }
   Log::Info("CharaChange: a choice on this screen comes with its screen");
   CloseTopDialog(engine());
   if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
@@ -80,6 +86,13 @@ void CharaChange::OnClickSelectClose() {
 Task<void> CharaChange::DecideAtHome() {
   co_await SetHomeCharacter();
   co_await SetUserStatus();
+  if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
+}
+
+Task<void> CharaChange::DecideInProfile() {
+  if (_profileTabShare) co_await _profileTabShare->Favor_Char_Change(selectCharaID);
+  deciding_ = false;
+  CloseTopDialog(engine());
   if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
 }
 

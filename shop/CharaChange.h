@@ -2,8 +2,9 @@
 // character chosen in it, the screen that shows it, each character's intimacy level on its
 // button, and, on the home screen, the change of companion at once: the choice is posted,
 // the user status read again, the model changed and the new companion greets the user.
-// The status header shows the intimacy of the chosen character. The shop's, the memory's
-// and the profile's handling of a choice come with their screens.
+// The status header shows the intimacy of the chosen character. In the profile a choice
+// becomes the favourite through the profile's card. The shop's and the memory's handling
+// of a choice come with their screens.
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@
 #include "platform/core/Task.h"
 #include "shop/BackGroundManager.h"
 #include "title_home/home/HomePorts.h"
+#include "title_home/profile/ProfileTabShare.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/widgets/MenuDrag.h"
 
@@ -49,6 +51,7 @@ class CharaChange final : public HomeCharaSelectorPort {
   Ref<Image> backGround;
   Ref<BackGroundManager> backGroundManager;
   Ref<CameraBackgroundPort> arMode;
+  Ref<ProfileTabShare> _profileTabShare;
 
   int SelectCharaID() const override { return selectCharaID; }
   int OldSelectCharaID() const { return oldCharaID; }
@@ -70,7 +73,11 @@ class CharaChange final : public HomeCharaSelectorPort {
 
  private:
   Task<void> DecideAtHome();
+  Task<void> DecideInProfile();
   void SetButtons(int disabledId);
+
+  // A decision on its way: the decide button does nothing until it has ended.
+  bool deciding_ = false;
 };
 
 }  // namespace nk

@@ -7,6 +7,7 @@
 #include "app/scenes/FeatureDialogs.h"
 #include "app/scenes/HomeKit.h"
 #include "app/scenes/ProfileDialogs.h"
+#include "app/scenes/ProfileScreen.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
 #include "bath/DuringBathiDialog.h"
@@ -36,6 +37,7 @@
 #include "title_home/home/HomeSceneInitializer.h"
 #include "title_home/home/HomeWeatherIcon.h"
 #include "title_home/home/Home_Tutorial.h"
+#include "title_home/share/HomeShareButton.h"
 #include "ui/menu/UIMenuButton.h"
 
 namespace nk {
@@ -52,6 +54,7 @@ constexpr Picture kShopButtonPicture{"Sprite/Home/button_shop", {}};
 constexpr Picture kMemoryButtonPicture{"Sprite/Home/button_memory", {}};
 constexpr Picture kMissionButtonPicture{"Sprite/Home/button_mission", {}};
 constexpr Picture kSelectorButtonPicture{"Sprite/Home/button_partner", {}};
+constexpr Picture kShareButtonPicture{"Sprite/Home/button_share", {}};
 constexpr Picture kBadgePicture{"Sprite/Home/badge", {}};
 constexpr Picture kAlarmIconPicture{"Sprite/Home/alarm_icon", {}};
 constexpr Picture kWeatherSetPicture{"Sprite/Home/weather_set", {}};
@@ -315,7 +318,21 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   std::vector<std::string> tools, items;
   for (const DrawerItem& item : kTools) tools.emplace_back(item.label);
   for (const DrawerItem& item : kMenuItems) items.emplace_back(item.label);
-  scenekit::Drawers drawers = scenekit::AddDrawers(*RectTransform::Find(home.gameObject()), nullptr, tools, items);
+  // The share button slides the controls away (the panels off the screen, the drawers'
+  // handles in) for a picture of the companion alone.
+  auto& controls = canvas.gameObject().AddComponent<FullScreenControl>();
+  for (auto [rect, away] : {std::pair{&panel, Vec2{-1300, 0}}, std::pair{&bottom, Vec2{0, -1300}}}) {
+    auto& part = rect->gameObject().AddComponent<FullScreen>();
+    part.screenControl = &controls;
+    part.movePosX = away.x;
+    part.movePosY = away.y;
+  }
+  Button& shareButton = AddFeatureButton(panel, "HomeShareButton", "シェア", kShareButtonPicture, {-250, 610}, 130);
+  auto& homeShare = shareButton.gameObject().AddComponent<HomeShareButton>();
+  homeShare.m_FullScreenControl = &controls;
+  shareButton.onClick.AddListener(WhileAlive(&homeShare, [&homeShare] { homeShare.OnSnsShareButton(); }));
+
+  scenekit::Drawers drawers = scenekit::AddDrawers(*RectTransform::Find(home.gameObject()), &controls, tools, items);
   for (std::size_t i = 0; i < kTools.size(); ++i) LeadsTo(drawers.leftItems[i]->gameObject(), kTools[i].menu);
   for (std::size_t i = 0; i < kMenuItems.size(); ++i) LeadsTo(drawers.rightItems[i]->gameObject(), kMenuItems[i].menu);
 
@@ -411,9 +428,16 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   help.modelController = &model;
   auto& capture = parts.AddChild("ShareCapture").AddComponent<ShareCapture>();
   capture.dialog = &scenekit::AddSocialPostDialog(dialogs);
+  homeShare.m_socialPostDialog = capture.dialog;
+  // Left out of the picture: the banners and the drawers' handles, which stay on the screen.
+  for (const char* name : {"BannerView", "LeftDrawerHandle", "RightDrawerHandle"})
+    if (GameObject* object = scene.Find(name, Inactive::Include)) capture.dialog->m_hiddenObj.push_back(object);
   communication.socialPostDialog = &capture;
   scenekit::AddReviewPostDialog(dialogs);
   AddBirthdaySettingDialogs(dialogs);
+  scenekit::AddProfileScreen(menus, canvas, dialogs, &model, &alarms, selector, *capture.dialog);
+  for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
+    if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
 }
 
 }  // namespace nk

@@ -15,7 +15,8 @@ struct UITab {
   Ref<Button> button;
   Ref<UITabContent> content;
 
-  // Colours every active text under the button (the button's own object included).
+  // Colours every text under the button (the button's own object included) whose object is
+  // itself switched on, also while the tab bar's screen is still hidden.
   void SetButtonTextColor(Color color) const;
 };
 

@@ -1,0 +1,110 @@
+#include "title_home/profile/ProfileMenu.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/TableText.h"
+#include "foundation/master/TableTextComponent.h"
+#include "foundation/server/ApiResponseUserProfile.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Log.h"
+#include "title_home/profile/ProfileIntimacy.h"
+#include "title_home/profile/ProfileTabEdit.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/navigation/NavigationBarManager.h"
+
+namespace nk {
+
+std::string ProfileMenu::TapVoice(int characterId) { return fmt::format("vo_{:02}_2021", characterId); }
+
+Task<void> ProfileMenu::InitializeAsync() {
+  if (HttpAccess* http = HttpAccess::Of(engine())) {
+    auto received = std::make_shared<bool>(false);
+    co_await http->PostCoroutine<ApiResponseUserProfile>(
+        Constants::Http::Of(engine()).API_GET_USER_PROFILE, http->TokenBody(),
+        WhileAlive(this, [this, received](const ApiResponseUserProfile& reply) {
+          UserStatusManager::Of(engine()).ReceiveAPI(reply);
+          *received = true;
+        }));
+    // A failed read is the client's to show and retry; the screen opens once it has come.
+    co_await Until([received] { return *received; });
+  } else {
+    Log::Error("Profile: no server client in this scene; the status as it stands is shown");
+  }
+  bool hasTitle = false;
+  if (DataTableManager* tables = DataTableManager::Of(engine()))
+    co_await tables->TableText().GetCoroutine([&hasTitle](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
+  NavigationBarManager* bar = NavigationBarManager::Of(engine());
+  if (!hasTitle || !bar) co_return;
+  bar->BackButton(WhileAlive(this, [this] { Back(); }));
+  bar->InvalidHelpButton();
+}
+
+void ProfileMenu::Back() {
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopVoiceAll();
+  DestroyNewImage();
+  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(kBackMenu);
+}
+
+void ProfileMenu::Initialize() {
+  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(kTitleKey));
+  if (tabGroup) tabGroup->SetTabIndex(0);
+  const bool shown = newModelImage || (modelController && modelController->NewModelImage());
+  // The large picture stands in for the home's own, which waits off screen.
+  if (modelController) modelController->SetModelPoint(MovePoint::MenuOutLeft);
+  if (!shown && modelController && parentObj)
+    newModelImage = modelController->NewModelImageCreateRet(*parentObj, kImageSize, kImageSize, kImageAt.x, kImageAt.y,
+                                                            kImageAt.z);
+  if (charaChange) charaChange->SetDisplayState(CharaDisplayState::profile);
+}
+
+void ProfileMenu::OnHide() {
+  if (modelController) {
+    modelController->NewModelImageDestroy();
+    modelController->SetModelPoint(MovePoint::MenuOutLeft);
+  }
+  newModelImage = nullptr;
+  if (!tabGroup) return;
+  if (UITab* edit = (*tabGroup)[kEditTab])
+    if (auto* tab = dynamic_cast<ProfileTabEdit*>(edit->content.get())) tab->PostUpdateAPI();
+}
+
+void ProfileMenu::DestroyNewImage() {
+  if (modelController && modelController->NewModelImage()) {
+    modelController->NewModelImageDestroy();
+    return;
+  }
+  if (newModelImage) newModelImage->Destroy();
+  newModelImage = nullptr;
+}
+
+void ProfileMenu::OnClickCharcter() {
+  if (!modelController || !modelController->CheckDefaultMotion()) return;
+  SoundManager* sound = SoundManager::Of(engine());
+  if (sound) sound->StopVoiceAll();
+  modelController->MotionChange(kTapMotion);
+  const int companion = UserStatusManager::Of(engine()).character_id;
+  if (sound && ProfileIntimacy::IsCharacter(companion)) sound->PlayVoice(TapVoice(companion), 0);
+  modelController->StartTask(modelController->SetLipSync(), "profile tap voice");
+}
+
+void ProfileMenu::OnSnsShareButton() {
+  if (!m_socialPostDialog || m_socialPostDialog->IsCapImage()) return;
+  m_socialPostDialog->SetIsCapImage(true);
+  StartTask(m_socialPostDialog->TakeSS(std::string(SHARE_FILENAME), true,
+                                       WhileAlive(this,
+                                                  [this](SocialPostDialog::Picture picture) {
+                                                    if (UIDialogManager* dialogs = UIDialogManager::Of(engine()))
+                                                      dialogs->Open<SocialPostDialog>(
+                                                          {.tex = std::move(picture), .filename = std::string(SHARE_FILENAME)});
+                                                  })),
+            "profile share");
+}
+
+}  // namespace nk
