@@ -1,6 +1,6 @@
 #include "app/scenes/FeatureDialogs.h"
 
-#include "foundation/assets/ResourceLoader.h"
+#include "foundation/assets/ScenePictures.h"
 #include "foundation/master/Localize.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectMask2D.h"
@@ -53,7 +53,7 @@ SocialPostDialog& AddSocialPostDialog(UIDialogManager& dialogs) {
   share.shareButton = &AddDialogButton(share, "SocialPostDialogShare", "シェアする", {-210, -560}, [&share] { share.OnClickShare(); });
   share.cancelButton =
       &AddDialogButton(share, "SocialPostDialogCancel", "やめる", {210, -560}, [&share] { share.OnClickCancel(); });
-  share.m_shareFrame = LoadResource<Sprite>(dialogs.engine(), kShareFramePicture.path);
+  LoadSpriteInto(share, share.m_shareFrame, kShareFramePicture.path);
   return share;
 }
 

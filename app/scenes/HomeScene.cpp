@@ -16,7 +16,7 @@
 #include "characters/LeavingController.h"
 #include "characters/LevelUpDisplay.h"
 #include "characters/MenuModelController.h"
-#include "foundation/assets/ResourceLoader.h"
+#include "foundation/assets/ScenePictures.h"
 #include "foundation/master/Localize.h"
 #include "life_tools/camera/ARMode.h"
 #include "life_tools/weather/WeatherIcon.h"
@@ -121,10 +121,6 @@ class ShareCapture final : public ScreenCapturePort {
   bool IsCapImage() const override { return dialog && dialog->IsCapImage(); }
 };
 
-SpritePtr PictureSprite(Engine& engine, const char* path) {
-  return path ? LoadResource<Sprite>(engine, path) : nullptr;
-}
-
 void LeadsTo(GameObject& button, const char* menu) {
   auto& link = button.AddComponent<UIMenuButton>();
   link.menu = menu;
@@ -149,14 +145,14 @@ Button& AddFeatureButton(RectTransform& parent, const char* name, const char* la
 }
 
 // The weather button: its two looks, the icon, and the highest and lowest temperatures.
-HomeWeatherIcon& AddWeatherButton(RectTransform& parent, Engine& engine) {
+HomeWeatherIcon& AddWeatherButton(RectTransform& parent) {
   Button& button = scenekit::AddIconButton(parent, "WeatherButton", kWeatherSetPicture, {380, 600}, {300, 150});
   LeadsTo(button.gameObject(), "Weather");
   RectTransform& rect = *RectTransform::Find(button.gameObject());
   auto& weather = button.gameObject().AddComponent<HomeWeatherIcon>();
   weather.buttonImage = button.gameObject().GetComponent<Image>();
-  weather.setSprite = PictureSprite(engine, kWeatherSetPicture.path);
-  weather.notSetSprite = PictureSprite(engine, kWeatherNotSetPicture.path);
+  LoadSpriteInto(weather, weather.setSprite, kWeatherSetPicture.path);
+  LoadSpriteInto(weather, weather.notSetSprite, kWeatherNotSetPicture.path);
   RectTransform& icon = RectTransform::CreateChild(button.gameObject(), "WeatherIcon");
   icon.anchoredPosition = {-78, 0};
   icon.sizeDelta = {120, 120};
@@ -226,7 +222,7 @@ void AddBathDialogs(UIDialogManager& dialogs) {
 
 // The tutorial's layer over the screen: the dim with its hole, the ring that marks the hole,
 // the glow on the header and the touch block.
-Home_Tutorial& AddTutorial(RectTransform& canvas, Engine& engine) {
+Home_Tutorial& AddTutorial(RectTransform& canvas) {
   RectTransform& layer = RectTransform::CreateChild(canvas.gameObject(), "HomeTutorial");
   layer.StretchToParent();
   auto& tutorial = layer.gameObject().AddComponent<Home_Tutorial>();
@@ -251,9 +247,10 @@ Home_Tutorial& AddTutorial(RectTransform& canvas, Engine& engine) {
   tutorial.mask = &ring.rectTransform();
   tutorial.mask_header = &glow.gameObject();
   tutorial.raycastImage = &blocker;
-  tutorial.mask_Image = {PictureSprite(engine, kFocusCirclePicture.path),
-                         PictureSprite(engine, kFocusSemicirclePicture.path),
-                         PictureSprite(engine, kFocusSquarePicture.path)};
+  tutorial.mask_Image.resize(3);
+  LoadSpriteInto(tutorial, tutorial.mask_Image[0], kFocusCirclePicture.path);
+  LoadSpriteInto(tutorial, tutorial.mask_Image[1], kFocusSemicirclePicture.path);
+  LoadSpriteInto(tutorial, tutorial.mask_Image[2], kFocusSquarePicture.path);
   // The circle (260 across) closes in to its own size and opens up past the screen's edges;
   // the square (500 a side) closes in on the header's plate.
   tutorial.circleCurve = AnimationCurve{{0, 1}, {0.2f, 4}, {1, 9}};
@@ -307,7 +304,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   }
   scenekit::AddBannerStrip(panel, "Home", {0, -585});
 
-  HomeWeatherIcon& weather = AddWeatherButton(panel, engine);
+  HomeWeatherIcon& weather = AddWeatherButton(panel);
   Button& mission = AddFeatureButton(panel, "MissionButton", "ミッション", kMissionButtonPicture, {420, 400}, 150);
   LeadsTo(mission.gameObject(), "MenuProposal");
   Button& partner = AddFeatureButton(panel, "PartnerButton", "パートナー", kSelectorButtonPicture, {-420, 400}, 150);
@@ -355,7 +352,9 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   auto& leaving = parts.AddChild("LeavingController").AddComponent<LeavingController>();
   auto& badges = parts.AddChild("BadgeController").AddComponent<BadgeController>();
 
-  for (const char* path : kBackgroundPictures) backgrounds.bgSprite.push_back(PictureSprite(engine, path));
+  backgrounds.bgSprite.resize(kBackgroundPictures.size());
+  for (std::size_t i = 0; i < kBackgroundPictures.size(); ++i)
+    if (const char* path = kBackgroundPictures[i]) LoadSpriteInto(backgrounds, backgrounds.bgSprite[i], path);
   ar.cameraView = {&cameraView.gameObject(), nullptr};
 
   header.charaChange = &selector;
@@ -410,7 +409,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   home.alarmIcon = &alarmIcon.gameObject();
   home.alarmManager = &alarms;
 
-  Home_Tutorial& tutorial = AddTutorial(canvas, engine);
+  Home_Tutorial& tutorial = AddTutorial(canvas);
   tutorial.talkManager = &talk;
   tutorial.focus_object = {RectTransform::Find(*scene.Find("LeftDrawerHandle", Inactive::Include)),
                            RectTransform::Find(*scene.Find("RightDrawerHandle", Inactive::Include)),

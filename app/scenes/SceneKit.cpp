@@ -1,6 +1,6 @@
 #include "app/scenes/SceneKit.h"
 
-#include "foundation/assets/ResourceLoader.h"
+#include "foundation/assets/ScenePictures.h"
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
 #include "foundation/common/LoadIndicator.h"
@@ -122,7 +122,7 @@ ParticleSystem& AddTapBubbles(RectTransform& at) {
   bubbles.sizeOverLifetime = {{0, 0.6f}, {0.25f, 1}, {1, 1.25f}};
   bubbles.colorOverLifetime = {{0, Color(1, 0.98f, 0.92f, 0.95f)}, {0.6f, Color(0.85f, 0.95f, 1, 0.75f)},
                                {1, Color(0.7f, 0.9f, 1, 0)}};
-  if (SpritePtr picture = LoadResource<Sprite>(at.engine(), kTapBubblePicture.path)) bubbles.sprite = picture;
+  LoadSpriteInto(bubbles, bubbles.sprite, kTapBubblePicture.path);
   return bubbles;
 }
 

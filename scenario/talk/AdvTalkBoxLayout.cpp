@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/assets/ResourceLoader.h"
+#include "foundation/assets/ScenePictures.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectMask2D.h"
@@ -22,17 +22,10 @@ constexpr float kFaceScale = 0.58f;
 constexpr Vec2 kTextArea{1200, 222};
 constexpr Vec2 kWaitIconAt{446, -112};
 
-SpritePtr Picture(Engine& engine, const char* path, SpriteBorder slices = {}) {
-  SpritePtr sprite = LoadResource<Sprite>(engine, path);
-  if (!sprite || slices.none()) return sprite;
-  return Sprite::Make(sprite->name, sprite->size, sprite->texture, slices);
-}
-
-Image& AddImage(RectTransform& rect, SpritePtr sprite, Color color = Color::White()) {
+// An image showing a picture (see ShowPicture), not a target of taps.
+Image& AddImage(RectTransform& rect, std::string_view path, SpriteBorder slices = {}) {
   Image& image = rect.gameObject().AddComponent<Image>();
-  image.SetColor(color);
-  if (sprite && !sprite->border.none()) image.SetType(ImageType::Sliced);
-  image.SetSprite(std::move(sprite));
+  ShowPicture(image, path, slices);
   image.raycastTarget = false;
   return image;
 }
@@ -60,7 +53,6 @@ struct WindowSet {
 
 // A window set: its text area (three lines shown) at left, its wait icon at the lower right.
 WindowSet AddWindowSet(RectTransform& window, std::string name, float left, float scale) {
-  Engine& engine = window.engine();
   RectTransform& root = Stretched(window, name);
   RectTransform& mask = Child(root, "TextMask", {0, 1}, {0, 1}, {left, -84}, kTextArea);
   mask.SetLocalScale({scale, scale, 1});
@@ -73,7 +65,7 @@ WindowSet AddWindowSet(RectTransform& window, std::string name, float left, floa
   AdvMsgText& typewriter = textRect.gameObject().AddComponent<AdvMsgText>();
   typewriter.messageText = &text;
   RectTransform& icon = Child(root, "WaitIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, kWaitIconAt, {60, 60});
-  AddImage(icon, Picture(engine, "Sprite/Talk/wait_icon"));
+  AddImage(icon, "Sprite/Talk/wait_icon");
   icon.gameObject().SetActive(false);
   return {&typewriter, &icon, &root.gameObject()};
 }
@@ -81,26 +73,25 @@ WindowSet AddWindowSet(RectTransform& window, std::string name, float left, floa
 }  // namespace
 
 AdvTalkManager& AdvTalkBoxLayout::Create(RectTransform& parent, std::unique_ptr<TalkModel> model) {
-  Engine& engine = parent.engine();
   RectTransform& box = Stretched(parent, kObjectName);
   // Built hidden, so the window's parts wake only once they are linked.
   RectTransform& window = Child(box, "TalkWindow", {0.5f, 0}, {0.5f, 0}, {0, 84}, kWindowSize);
   window.gameObject().SetActive(false);
 
   RectTransform& frame = Stretched(window, "TalkFrame");
-  AddImage(frame, Picture(engine, "Sprite/Talk/talk_window", {80, 80, 80, 80}));
+  AddImage(frame, "Sprite/Talk/talk_window", {80, 80, 80, 80});
   RectTransform& frameAlt = Stretched(window, "TalkFrameAlt");
-  AddImage(frameAlt, Picture(engine, "Sprite/Talk/talk_window_alt", {80, 80, 80, 80}));
+  AddImage(frameAlt, "Sprite/Talk/talk_window_alt", {80, 80, 80, 80});
   frameAlt.gameObject().SetActive(false);
 
   const WindowSet plain = AddWindowSet(window, "WindowSet0", 66, kPlainScale);
   const WindowSet face = AddWindowSet(window, "WindowSet1", 256, kFaceScale);
   RectTransform& faceRect = Child(*face.root->GetComponent<RectTransform>(), "FaceIcon", {0, 0.5f}, {0, 0.5f},
                                   {40, 0}, {190, 190});
-  Image& faceIcon = AddImage(faceRect, Picture(engine, "Sprite/Talk/face_01"));
+  Image& faceIcon = AddImage(faceRect, "Sprite/Talk/face_01");
 
   RectTransform& plate = Child(window, "NamePlate", {0, 1}, {0, 0.5f}, {44, 4}, {340, 100});
-  AddImage(plate, Picture(engine, "Sprite/Talk/name_plate", {52, 0, 52, 0}));
+  AddImage(plate, "Sprite/Talk/name_plate", {52, 0, 52, 0});
   RectTransform& nameRect = Stretched(plate, "NameText");
   Text& nameText = nameRect.gameObject().AddComponent<Text>();
   nameText.SetFontSize(46);
@@ -123,8 +114,7 @@ AdvTalkManager& AdvTalkBoxLayout::Create(RectTransform& parent, std::unique_ptr<
   instant.msgPasObj = &tapArea.gameObject();
   instant.faceIcon = &faceIcon;
   for (int i = 0; i < AdvInstant::kFaceCount; ++i)
-    instant.faceIconSprite[static_cast<std::size_t>(i)] =
-        Picture(engine, ("Sprite/Talk/face_0" + std::to_string(i + 1)).c_str());
+    LoadSpriteInto(instant, instant.faceIconSprite[static_cast<std::size_t>(i)], "Sprite/Talk/face_0" + std::to_string(i + 1));
   instant.modelController = std::move(model);
   AdvTextWindow& frames = box.gameObject().AddComponent<AdvTextWindow>();
   frames.normalWindow = {&frame.gameObject()};

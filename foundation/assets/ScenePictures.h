@@ -1,0 +1,27 @@
+// Pictures of the built-in resources for the objects of a scene. In a live scene they are
+// set at once. In a scene being built for a scene change they are decoded on worker threads
+// while the old scene fades out, and the scene is held from going live until every one is
+// set, so its first frame finds them ready and the frame that builds it decodes nothing.
+// Meanwhile a picture's place holds a sprite of its name without pixels, which the decoded
+// one replaces unless something else was put there first.
+#pragma once
+
+#include <string_view>
+
+#include "platform/canvas/Sprite.h"
+
+namespace nk {
+
+class Component;
+class Image;
+
+// Shows the picture on the image (sliced when slices are given); a missing or broken
+// picture leaves the image without a sprite, its colour showing.
+void ShowPicture(Image& image, std::string_view path, SpriteBorder slices = {});
+
+// Puts the picture's sprite (with its slices) into slot, a sprite that owner keeps for later
+// use; null when it is missing or broken. The slot must stay where it is while owner lives
+// (an element of a vector that no longer grows, a field).
+void LoadSpriteInto(Component& owner, SpritePtr& slot, std::string_view path, SpriteBorder slices = {});
+
+}  // namespace nk
