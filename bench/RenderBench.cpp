@@ -4,7 +4,10 @@
 // use) and its GPU renderer on the offscreen video driver (on a machine without a GPU,
 // Mesa's llvmpipe); each whole frame ends with one pixel read back, so it is drawn and
 // not only queued. An unchanged frame compares its draw list with the last one and draws
-// nothing.
+// nothing. The reference, in the same run: a frame of the same sizes drawn as SDL's own plain
+// copies and blends (the backdrop with the veil folded in, one opaque copy; the panel and four
+// buttons, blended), nothing else, into the same kind of target.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -82,8 +85,45 @@ void BM_Screenshot(benchmark::State& state) {
   }
 }
 
+// The floor of the software frame: each item one plain copy (opaque) or one blended copy.
+void BM_PlainCopiesSoftware(benchmark::State& state) {
+  constexpr int kWidth = 1080, kHeight = 1920;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) return state.SkipWithError(SDL_GetError());
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  auto picture = [&](int w, int h, Uint32 argb, SDL_BlendMode blend) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pixels, nullptr, argb);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
+    SDL_SetTextureBlendMode(texture, blend);
+    return texture;
+  };
+  SDL_Texture* backdrop = picture(kWidth, kHeight, 0xFF8FB8D8, SDL_BLENDMODE_NONE);
+  SDL_Texture* panel = picture(960, 720, 0xF0FFF8F0, SDL_BLENDMODE_BLEND);
+  SDL_Texture* button = picture(400, 140, 0xE0F08060, SDL_BLENDMODE_BLEND);
+  const SDL_Rect whole{0, 0, kWidth, kHeight}, panelAt{60, 600, 960, 720};
+  const SDL_Rect buttons[] = {{100, 1100, 400, 140}, {580, 1100, 400, 140}, {340, 1500, 400, 140}, {340, 1700, 400, 140}};
+  SDL_SetRenderTarget(renderer, target);
+  for (auto _ : state) {
+    SDL_RenderCopy(renderer, backdrop, nullptr, &whole);
+    SDL_RenderCopy(renderer, panel, nullptr, &panelAt);
+    for (const SDL_Rect& at : buttons) SDL_RenderCopy(renderer, button, nullptr, &at);
+    const SDL_Rect one{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+  }
+  for (SDL_Texture* t : {backdrop, panel, button, target}) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PlainCopiesSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
