@@ -3,7 +3,9 @@
 // the alarm icon, the tutorial).
 #include <fmt/format.h>
 
+#include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
@@ -78,8 +80,9 @@ std::string ReadPage(HeadlessDriver& d, std::string& name) {
 }
 
 // Runs the home screen for up to SECONDS as a reader would: every page printed once it is
-// typed out, then turned; it stops early when the scene changes.
-void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args) {
+// typed out, then turned; it stops early when the scene changes. last is the page printed
+// last, also by an earlier run, so a page still on show is not printed again.
+void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args, std::string& last) {
   double seconds = 30;
   if (!args.empty()) {
     const auto value = ParseInt32(args[0]);
@@ -88,7 +91,6 @@ void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args) {
   }
   Engine& engine = d.app().engine();
   const std::string scene = engine.scenes().active().name();
-  std::string last;
   // The pages turn only while this command reads them.
   struct NoAutoAfter {
     Engine& engine;
@@ -116,14 +118,15 @@ void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 }  // namespace
 
 void RegisterHomeCommands(HeadlessDriver& driver) {
+  auto lastPage = std::make_shared<std::string>();
   driver.AddCommand("progress", "progress [N]: sets (0 to 5) and prints the user record's tutorial progress",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) { Progress(d, args); });
   driver.AddCommand("home",
                     "home [pages [SECONDS]]: prints what the home screen shows and says; pages reads its talks "
                     "for a while, each page printed and turned once typed out",
-                    [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+                    [lastPage](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       if (!args.empty() && args[0] == "pages")
-                        return Pages(d, HeadlessDriver::Args(args.begin() + 1, args.end()));
+                        return Pages(d, HeadlessDriver::Args(args.begin() + 1, args.end()), *lastPage);
                       PrintHome(d);
                     });
 }
