@@ -71,12 +71,16 @@ class Home {
   bool ready() const { return box_ && box_->advInstant && ("\n" + out_.str()).find("\nerror:") == std::string::npos; }
   std::string log() const { return out_.str(); }
 
-  // Keeps a talk typing: a new one starts whenever the last page is typed out.
+  // Keeps a talk typing: a page typed out is turned at once, as a reader's tap would, and
+  // a new talk starts when the last one has ended.
   void KeepTyping() {
+    if (!talking_) {
+      talking_ = true;
+      box_->Func_Colutin(kTalk, [this] { talking_ = false; });
+      return;
+    }
     nk::AdvMsgText* text = box_->advInstant->msgText();
-    if (talking_ && text && text->shownLength() < text->length()) return;
-    box_->Func_Colutin(kTalk, {});
-    talking_ = true;
+    if (text && text->length() > 0 && text->shownLength() >= text->length()) box_->advInstant->BtnForwardOnClick();
   }
   void Frame() { engine().Step(nk::HeadlessDriver::kFrameSeconds); }
 
