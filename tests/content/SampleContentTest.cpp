@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -27,6 +28,7 @@
 #include "platform/text/Utf16.h"
 #include "scenario/script/AdvScriptManager.h"
 #include "scenario/script/AdvScpCmdTable.h"
+#include "scenario/stage/AdvMsgText.h"
 #include "shop/CharaSelectDialog.h"
 #include "title_home/home/Home_Tutorial.h"
 #include "tests/support/TestFiles.h"
@@ -199,6 +201,25 @@ TEST_F(SampleContent, EveryTextKeyTheAppUsesIsThere) {
   for (const std::string& key : keys) EXPECT_TRUE(texts.ContainsKey(key)) << key;
   EXPECT_NE(texts.GetText("networl_error_dialog_message").find("{0}"), std::string::npos);
   EXPECT_NE(texts.GetText("addressable_download_confirm").find("{0}"), std::string::npos);
+}
+
+// The talk box breaks a line after 20 characters and shows three lines: every line of a home
+// talk is broken by its author where it reads well, and a page fits in view.
+TEST_F(SampleContent, HomeTalkLinesFitTheTalkBox) {
+  const std::regex tag(R"(\[(?!r\]|p\])[^\]]*\])");
+  for (const auto& line : manager->HomeVoiceText().Get()->table) {
+    const std::string text = std::regex_replace(line.value, tag, "");
+    std::size_t lines = 1, start = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t r = text.find("[r]", at), p = text.find("[p]", at);
+      const std::size_t end = std::min({r, p, text.size()});
+      EXPECT_LE(Utf8ToUtf16(text.substr(start, end - start)).size(), 20u) << line.key << ": " << text.substr(start, end - start);
+      if (end == text.size()) break;
+      lines = end == r ? lines + 1 : 1;
+      EXPECT_LE(lines, static_cast<std::size_t>(AdvMsgText::kVisibleLines)) << line.key;
+      at = start = end + 3;
+    }
+  }
 }
 
 TEST_F(SampleContent, VoicesNameFilesThatShip) {
