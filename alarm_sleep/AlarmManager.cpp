@@ -225,6 +225,10 @@ void AlarmManager::CreateEventNotification(std::string_view eventday, const std:
     if (!date) return;
     span = *date - now;
   }
+  // The plug-in takes whole seconds: a part of one is rounded up, never down to a moment
+  // before the event (a birthday's greeting at 23:59:59 of the day before).
+  constexpr std::int64_t second = TimeSpan::kTicksPerSecond;
+  span = TimeSpan::FromTicks((span.Ticks() + second - 1) / second * second);
   LocalNotification::Of(engine()).AddTime_Notification(eventKey, 0, span.Days(), span.Hours(), span.Minutes(),
                                                        span.Seconds(), eventBody, std::string(kSound));
 }

@@ -223,7 +223,11 @@ void PostWithToken(HeadlessDriver& d, const HeadlessDriver::Args& args) {
     if (equals == std::string::npos || equals == 0) return d.Fail("http post: arguments are KEY=VALUE");
     const std::string key = args[i].substr(0, equals);
     const std::string value = args[i].substr(equals + 1);
-    if (auto number = ParseInt32(value)) {
+    if (value.starts_with('{') || value.starts_with('[')) {
+      Json nested = Json::parse(value, nullptr, false);
+      if (nested.is_discarded()) return d.Fail("http post: " + key + " is not valid JSON");
+      json[key] = std::move(nested);
+    } else if (auto number = ParseInt32(value)) {
       json[key] = *number;
     } else {
       json[key] = value;

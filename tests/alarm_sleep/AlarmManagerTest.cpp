@@ -162,6 +162,10 @@ TEST_F(AlarmManagerTest, EventDatesFallInThisYearOrTheNext) {
       {DateTime(2026, 1, 1, 9, 0, 0), "1:1:10:00:00", {0, 1, 0, 0}},
       {DateTime(2026, 1, 1, 10, 0, 0), "1:1:10:00:00", {0, 0, 0, 0}},
       {DateTime(2026, 1, 1, 10, 0, 1), "1:1:10:00:00", {364, 23, 59, 59}},
+      // A part of a second before the moment counts as a whole one, so the notification never
+      // comes on the day before.
+      {DateTime(2026, 12, 23, 23, 59, 59, 700), "12:24:00:00:00", {0, 0, 0, 1}},
+      {DateTime(2026, 2, 14, 10, 59, 0, 300), "2:14:12:00:00", {0, 1, 1, 0}},
       // 29 February falls on the 28th in 2026, and on the 29th in the leap year 2028.
       {DateTime(2026, 2, 1, 0, 0, 0), "2:29:00:00:00", {27, 0, 0, 0}},
       {DateTime(2028, 2, 1, 0, 0, 0), "2:29:00:00:00", {28, 0, 0, 0}},

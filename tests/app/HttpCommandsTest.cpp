@@ -51,7 +51,8 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   const std::string text =
       RunScript(app,
                 "step 2\nhttp register\nhttp login\nhttp post user_status.php\nhttp post bogus.php\n"
-                "http post login.php id=100001 \"password=hunter two 42\"\n",
+                "http post login.php id=100001 \"password=hunter two 42\"\n"
+                "http post set_user_data.php \"userData={\\\"character_id\\\":2}\"\n",
                 &exitCode);
   EXPECT_EQ(exitCode, 0) << text;
   EXPECT_NE(text.find(R"(request user_registration.php {"password":"***","device":"headless","os":"linux"})"),
@@ -72,8 +73,23 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   ASSERT_FALSE(user.AccessToken.empty());
   for (const std::string& secret : {user.UserId, user.Password, user.AccessToken})
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
-  // What the server saw: the account exists with that password.
+  // What the server saw: the account exists with that password, and a value in braces went
+  // as the JSON it spells.
   ASSERT_TRUE(peer.server().FindAccount(user.UserId));
+  EXPECT_EQ(peer.server().FindProfile(user.UserId)->homeCharacter, 2);
+}
+
+TEST(HttpCommands, AValueInBracesThatIsNoJsonIsRefusedBeforeAnythingIsSent) {
+  TestServer peer;
+  testing::TempFolder folder;
+  const AppSettings settings = SettingsFor(peer, folder);
+  App app(settings, std::make_shared<ManualClock>());
+  int exitCode = -1;
+  const std::string text =
+      RunScript(app, "step 2\nhttp register\nhttp login\nhttp post set_user_data.php userData={oops\n", &exitCode);
+  EXPECT_EQ(exitCode, 1) << text;
+  EXPECT_NE(text.find("http post: userData is not valid JSON"), std::string::npos) << text;
+  EXPECT_EQ(Count(text, "request set_user_data.php"), 0u) << text;
 }
 
 TEST(HttpCommands, ServesTheLocalServerProgramAndShowsATokenRenewal) {
