@@ -3,13 +3,16 @@
 // the alarm icon, the tutorial).
 #include <fmt/format.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "characters/CharaCommunication.h"
+#include "foundation/common/LoadIndicator.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Scene.h"
@@ -100,7 +103,17 @@ void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args, std::string& las
     }
   } noAutoAfter{engine};
   const int frames = static_cast<int>(seconds / HeadlessDriver::kFrameSeconds);
+  // Frames run much faster than a server answers: while a request runs (a tap's intimacy,
+  // the tutorial's progress) the frames do not count and the server is given the time, up
+  // to a watchdog of real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30) +
+                        std::chrono::duration<double>(seconds);
   for (int frame = 0; frame < frames; ++frame) {
+    const LoadIndicator* indicator = LoadIndicator::Of(engine);
+    if (indicator && indicator->showCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+      --frame;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (engine.scenes().active().name() != scene) {
       d.out() << fmt::format("home pages: the scene changed to {}\n", engine.scenes().active().name());
       return;
