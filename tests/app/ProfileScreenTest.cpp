@@ -6,6 +6,8 @@
 #include "characters/CharaCommunication.h"
 #include "characters/MenuModelController.h"
 #include "foundation/status/UserStatusManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Text.h"
@@ -108,6 +110,27 @@ TEST_F(ProfileScreenTest, TheFavouriteChosenInTheSelectorIsSentThenShownOnTheCar
   ASSERT_TRUE(Until([&] { return Find("ProfileCardIcon") != nullptr; }));
   EXPECT_NE(Find("ProfileCardIcon")->GetComponent<Image>()->sprite(), nullptr);
   EXPECT_EQ(peer.server().FindProfile(user().UserId)->favorCharacter, 3);
+}
+
+TEST_F(ProfileScreenTest, ATapOnTheRestingCompanionSpeaksAndTheBackButtonTakesThePictureAway) {
+  OpenProfile();
+  auto& device = dynamic_cast<NullAudioDevice&>(AudioSystem::Of(engine()).device());
+  // The greeting's last motion may still loop: the companion rests first.
+  model().MotionChange(1);
+  ASSERT_TRUE(Until([&] { return model().CheckDefaultMotion(); }));
+  device.ClearStarts();
+  Tap("ProfileCharacterTap");
+  ASSERT_FALSE(device.starts().empty());
+  EXPECT_EQ(device.starts().back().clip, "vo_02_2021");
+  EXPECT_FALSE(model().CheckDefaultMotion()) << "the tap's motion plays";
+  // While it plays, another tap says nothing more.
+  const std::size_t started = device.starts().size();
+  Tap("ProfileCharacterTap");
+  EXPECT_EQ(device.starts().size(), started);
+
+  Tap("NavigationBarBack");
+  EXPECT_EQ(model().NewModelImage(), nullptr);
+  EXPECT_EQ(Find("ProfileModel")->childCount(), 0u);
 }
 
 }  // namespace
