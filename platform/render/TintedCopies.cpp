@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/Log.h"
 
 namespace nk {
@@ -71,16 +75,44 @@ SDL_Texture* TintedCopies::Get(SDL_Renderer* renderer, int width, int height, st
   return found->texture;
 }
 
+namespace {
+
+// v / 255 rounded down, exact for v up to 255 * 255 (a texel times a colour channel).
+constexpr std::uint32_t Over255(std::uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+std::uint32_t TintTexel(const std::uint8_t* p, std::uint32_t tr, std::uint32_t tg, std::uint32_t tb, std::uint32_t ta) {
+  return Over255(p[3] * ta) << 24 | Over255(p[0] * tr) << 16 | Over255(p[1] * tg) << 8 | Over255(p[2] * tb);
+}
+
+}  // namespace
+
 void TintRgba(const std::uint8_t* rgba, int width, int height, std::uint32_t* out, int pitch, Rgba8 tint) {
   const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+#if defined(__SSE2__)
+  // Four texels at a time, each channel a 16-bit lane: times the colour, over 255 as above,
+  // red and blue swapped (RGBA bytes in, ARGB words out), packed back to bytes.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i colour = _mm_set_epi16(static_cast<short>(ta), static_cast<short>(tb), static_cast<short>(tg),
+                                       static_cast<short>(tr), static_cast<short>(ta), static_cast<short>(tb),
+                                       static_cast<short>(tg), static_cast<short>(tr));
+  const auto scale = [&](__m128i v) {
+    v = _mm_mullo_epi16(v, colour);
+    v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+  };
+#endif
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
     std::uint32_t* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) + static_cast<std::size_t>(y) * pitch);
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t* p = in + static_cast<std::size_t>(x) * 4;
-      row[x] = (p[3] * ta / 255) << 24 | (p[0] * tr / 255) << 16 | (p[1] * tg / 255) << 8 |
-               (p[2] * tb / 255);
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + static_cast<std::size_t>(x) * 4));
+      const __m128i low = scale(_mm_unpacklo_epi8(texels, zero)), high = scale(_mm_unpackhi_epi8(texels, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(low, high));
     }
+#endif
+    for (; x < width; ++x) row[x] = TintTexel(in + static_cast<std::size_t>(x) * 4, tr, tg, tb, ta);
   }
 }
 

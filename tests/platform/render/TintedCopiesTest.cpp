@@ -131,6 +131,29 @@ TEST_F(TintedCopiesSdlTest, ACopyDrawnInWhiteGivesWhatTheModulatedPictureGives) 
   }
 }
 
+TEST(TintRgba, EveryTexelIsEachChannelTimesTheColourOver255RoundedDownInArgbOrder) {
+  // Widths around the four texels done at a time, rows of a wider pitch, colours at the ends.
+  const Rgba8 tints[] = {{255, 255, 255, 255}, {0, 0, 0, 0}, {140, 140, 140, 217}, {1, 254, 128, 77}};
+  for (int width : {1, 3, 4, 5, 8, 9, 17}) {
+    const Bitmap picture = Varied(width, 3);
+    const int pitch = (width + 2) * 4;
+    for (const Rgba8& t : tints) {
+      std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch / 4) * 3, 0xDEADBEEF);
+      TintRgba(picture.data(), width, 3, out.data(), pitch, t);
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const Rgba8 p = picture.At(x, y);
+          const std::uint32_t want = static_cast<std::uint32_t>(p.a * t.a / 255) << 24 |
+                                     static_cast<std::uint32_t>(p.r * t.r / 255) << 16 |
+                                     static_cast<std::uint32_t>(p.g * t.g / 255) << 8 | static_cast<std::uint32_t>(p.b * t.b / 255);
+          ASSERT_EQ(out[static_cast<std::size_t>(y * pitch / 4 + x)], want) << "width " << width << " at " << x << "," << y;
+        }
+        EXPECT_EQ(out[static_cast<std::size_t>(y * pitch / 4 + width)], 0xDEADBEEF) << "nothing past the row";
+      }
+    }
+  }
+}
+
 // The keeping rules, with a fill that counts how often a copy is made.
 class TintedCopiesKeepingTest : public TintedCopiesSdlTest {
  protected:
