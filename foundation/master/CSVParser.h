@@ -123,11 +123,27 @@ class Reader {
     std::size_t at = at_ + 1;
     const char* const text = data_.data();
     for (;;) {
+      // The specials of the window from at on, taken bit by bit while they are commas.
+      if (at >= windowStart_ && at - windowStart_ < 64) {
+        std::uint64_t rest = window_ & (~std::uint64_t{0} << (at - windowStart_));
+        for (; rest != 0; rest &= rest - 1) {
+          const std::size_t offset = static_cast<std::size_t>(std::countr_zero(rest));
+          if (!((commas_ >> offset) & 1)) break;
+          end = windowStart_ + offset;
+          views_.emplace_back(text + at, end - at);
+          at = end + 1;
+        }
+        if (rest != 0) {
+          end = windowStart_ + static_cast<std::size_t>(std::countr_zero(rest));
+          break;
+        }
+      }
       end = NextPlainSpecial(at);
       if (!IsComma(end)) break;
       views_.emplace_back(text + at, end - at);
       at = end + 1;
-    }    cellStart_ = data_.data() + at;
+    }
+    cellStart_ = data_.data() + at;
     cellLength_ = end - at;
     at_ = end;
     QuoteOrBreak();

@@ -13,8 +13,8 @@ struct CsvCase {
   Records expected;
 };
 
-TEST(CSVParser, ParsesTheFileFormatCases) {
-  const std::vector<CsvCase> cases = {
+std::vector<CsvCase> FormatCases() {
+  return {
       {"LF line ends", "k,v\na,1\nb,2\n", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
       {"CR LF line ends", "k,v\r\na,1\r\nb,2\r\n", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
       {"CR line ends", "k,v\ra,1\rb,2\r", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
@@ -47,8 +47,39 @@ TEST(CSVParser, ParsesTheFileFormatCases) {
        "\"a\"\"b\",\"c\"\"d\",e\n\"f\ng\",\"h\"\"\"\n",
        {{"a\"b", "c\"d", "e"}, {"f\r\ng", "h\""}}},
   };
-  for (const CsvCase& c : cases) {
-    EXPECT_EQ(CSVParser::Parse(c.text), c.expected) << c.name;
+}
+
+TEST(CSVParser, ParsesTheFileFormatCases) {
+  for (const CsvCase& c : FormatCases()) EXPECT_EQ(CSVParser::Parse(c.text), c.expected) << c.name;
+}
+
+// The scan reads 64 bytes at a time once that many are left: each case again behind a first
+// record that moves it across the windows byte by byte, and, where it ends a record, before
+// a long last record of short cells.
+TEST(CSVParser, EveryCaseReadsTheSameWhereverItFallsInTheScanWindows) {
+  CSVParser::Record shortCells;
+  std::string last;
+  for (int i = 0; i < 40; ++i) {
+    shortCells.push_back(std::to_string(i));
+    last += (i ? "," : "") + std::to_string(i);
+  }
+  last += "\n";
+  for (const CsvCase& c : FormatCases()) {
+    const bool endsARecord = CSVParser::Parse(c.text + "z\n").size() == c.expected.size() + 1;
+    for (std::size_t shift = 0; shift < 64; ++shift) {
+      CSVParser::Record first{std::string(shift, 'p')};
+      first.insert(first.end(), shortCells.begin(), shortCells.end());
+      std::string text = first[0];
+      for (std::size_t i = 1; i < first.size(); ++i) text += "," + first[i];
+      text += "\n" + c.text;
+      Records expected{first};
+      expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+      if (endsARecord) {
+        text += last;
+        expected.push_back(shortCells);
+      }
+      ASSERT_EQ(CSVParser::Parse(text), expected) << c.name << ", moved by " << shift;
+    }
   }
 }
 
