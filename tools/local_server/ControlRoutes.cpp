@@ -98,6 +98,22 @@ void Act(LocalServer& server, const std::string& action, const Json& body) {
     return server.SetRulesVersion(static_cast<int>(IntField(body, "version").value_or(1)));
   if (action == "home") return server.OrderHome(Text(body, "user_id"), HomeOrderOf(body));
   if (action == "member") return server.AddMember(Text(body, "email"), Text(body, "password"));
+  if (action == "present") {
+    LocalServer::GivenPresent present;
+    present.title = Text(body, "title");
+    present.body = TextField(body, "body").value_or("");
+    present.itemType = static_cast<int>(IntField(body, "item_type").value_or(5));
+    present.targetCharacter = static_cast<int>(IntField(body, "target_character").value_or(0));
+    present.itemValue = static_cast<int>(IntField(body, "item_value").value_or(0));
+    present.days = IntField(body, "days");
+    server.GivePresent(Text(body, "user_id"), present);
+    return;
+  }
+  if (action == "purchase") {
+    return server.AddPurchase(Text(body, "user_id"), static_cast<int>(IntField(body, "item_id").value_or(0)),
+                              static_cast<int>(IntField(body, "price").value_or(0)),
+                              IntField(body, "days_ago").value_or(0));
+  }
   throw BadControl("unknown action");
 }
 

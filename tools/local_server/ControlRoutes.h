@@ -5,7 +5,9 @@
 //          "code", "status", "body", "seconds", "repeat": "once" | "always"};
 //   content_fault {"file" (below /content/, "*" for all), and the keys of fault};
 //   clear_faults {}; release {}; accepted_versions {"versions": [...]};
-//   rules_version {"version"}; member {"email", "password"}.
+//   rules_version {"version"}; member {"email", "password"};
+//   present {"user_id", "title", "body", "item_type", "target_character", "item_value", "days"};
+//   purchase {"user_id", "item_id", "price", "days_ago"}.
 #pragma once
 
 #include <httplib.h>

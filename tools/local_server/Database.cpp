@@ -69,6 +69,13 @@ Statement& Statement::Bind(int index, std::string_view text) {
   return *this;
 }
 
+Statement& Statement::Bind(int index, std::optional<std::int64_t> value) {
+  if (value) return Bind(index, *value);
+  if (started_) Reset();
+  if (sqlite3_bind_null(statement_, index) != SQLITE_OK) Fail();
+  return *this;
+}
+
 bool Statement::Step() {
   started_ = true;
   const int result = sqlite3_step(statement_);
@@ -99,6 +106,11 @@ std::optional<std::string> Statement::TextValue() {
 }
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::optional<std::int64_t> Statement::OptionalInt(int column) const {
+  if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+  return Int(column);
+}
 
 std::string Statement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

@@ -37,6 +37,8 @@ class Statement {
   Statement& Bind(int index, const char* text) { return Bind(index, std::string_view(text)); }
   Statement& Bind(int index, int value) { return Bind(index, std::int64_t{value}); }
   Statement& Bind(int index, bool value) { return Bind(index, std::int64_t{value ? 1 : 0}); }
+  // None binds NULL.
+  Statement& Bind(int index, std::optional<std::int64_t> value);
   // Binds every argument in order, from parameter 1.
   template <class... Values>
   Statement& With(const Values&... values) {
@@ -54,6 +56,8 @@ class Statement {
   std::optional<std::string> TextValue();
 
   std::int64_t Int(int column) const;
+  // None for NULL.
+  std::optional<std::int64_t> OptionalInt(int column) const;
   std::string Text(int column) const;
   // Ends a run early and clears the bindings.
   void Reset();

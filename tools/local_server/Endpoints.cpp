@@ -8,6 +8,8 @@ void RegisterAllEndpoints(EndpointTable& table) {
   RegisterSharingEndpoints(table);
   RegisterProfileEndpoints(table);
   RegisterHomeEndpoints(table);
+  RegisterNoticeEndpoints(table);
+  RegisterBuyHistoryEndpoints(table);
 }
 
 }  // namespace nk::localserver

@@ -27,6 +27,10 @@ void ReadReviewFlags(ApiCall& call, ApiResponseUserStatus::ReviewFlag& flags);
 void RegisterProfileEndpoints(EndpointTable& table);
 // The home screen's missions, weather and intimacy taps.
 void RegisterHomeEndpoints(EndpointTable& table);
+// The notices, their read marks and the presents.
+void RegisterNoticeEndpoints(EndpointTable& table);
+// The purchases of the shop, listed.
+void RegisterBuyHistoryEndpoints(EndpointTable& table);
 
 void RegisterAllEndpoints(EndpointTable& table);
 

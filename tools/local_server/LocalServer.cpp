@@ -24,9 +24,11 @@
 #include "tools/local_server/Endpoints.h"
 #include "tools/local_server/FaultPlan.h"
 #include "tools/local_server/JsonText.h"
+#include "tools/local_server/NoticeStore.h"
 #include "tools/local_server/Pages.h"
 #include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/SampleMissions.h"
+#include "tools/local_server/SampleNotices.h"
 #include "tools/local_server/ServerState.h"
 #include "tools/local_server/ServerTime.h"
 
@@ -416,6 +418,13 @@ void LocalServer::Start() {
       res.set_content(std::string(page.html), "text/html; charset=utf-8");
     });
   }
+  // The notice pages the app's web view opens: no token, nothing of an account.
+  http->Get("/api/notice\\.php", [&s](const httplib::Request& req, httplib::Response& res) {
+    s.Record(req, "page/api/notice.php?id=" + req.get_param_value("id"));
+    std::optional<std::string> page = NoticePage(req.get_param_value("id"));
+    res.status = page ? 200 : 404;
+    res.set_content(page ? std::move(*page) : MissingNoticePage(), "text/html; charset=utf-8");
+  });
   http->Get(api, wrongMethod);
   http->Put(api, wrongMethod);
   http->Patch(api, wrongMethod);
@@ -555,6 +564,34 @@ void LocalServer::OrderHome(const std::string& userId, const HomeOrder& order) {
       account->lastStatusGet = *order.lastStatusGet;
       state.UpdateAccount(*account);
     }
+  });
+}
+
+int LocalServer::GivePresent(const std::string& userId, const GivenPresent& present) {
+  int id = 0;
+  impl_->Change([&](ServerState& state) {
+    if (!state.FindAccount(userId)) return;
+    const std::int64_t now = impl_->Now();
+    NoticeStore::Present row;
+    row.title = present.title;
+    row.body = present.body;
+    row.itemType = present.itemType;
+    row.targetCharacter = present.targetCharacter;
+    row.itemValue = present.itemValue;
+    row.givenAt = now;
+    if (present.days) row.activeEnd = now + *present.days * 24 * 3600;
+    id = NoticeStore(state.database(), userId).Give(row);
+  });
+  return id;
+}
+
+void LocalServer::AddPurchase(const std::string& userId, int itemId, int price, std::int64_t daysAgo) {
+  impl_->Change([&](ServerState& state) {
+    if (!state.FindAccount(userId)) return;
+    NoticeStore store(state.database(), userId);
+    const std::int64_t at = impl_->Now() - daysAgo * 24 * 3600;
+    store.AddItem(itemId, at);
+    store.AddPurchase({itemId, price, at});
   });
 }
 

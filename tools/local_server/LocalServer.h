@@ -89,6 +89,20 @@ class LocalServer {
   void AddMember(const std::string& email, const std::string& password);
   // Sets what the order names of the account's home state; nothing without the account.
   void OrderHome(const std::string& userId, const HomeOrder& order);
+  // A present of the operator's into the account's present box, receivable for `days` days
+  // (none: without an end); its id, or 0 without the account.
+  struct GivenPresent {
+    std::string title;
+    std::string body;
+    int itemType = 5;
+    int targetCharacter = 0;
+    int itemValue = 0;
+    std::optional<std::int64_t> days;
+  };
+  int GivePresent(const std::string& userId, const GivenPresent& present);
+  // A purchase of the shop, made daysAgo days before now: the item is the account's and the
+  // purchase is in its history. Nothing without the account.
+  void AddPurchase(const std::string& userId, int itemId, int price, std::int64_t daysAgo = 0);
   // A copy of the account, for tests to look at.
   std::optional<Account> FindAccount(const std::string& userId) const;
   // A copy of the account's profile and home character; none without the account.
