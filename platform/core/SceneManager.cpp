@@ -18,7 +18,7 @@ void SceneManager::Register(std::string name, Builder builder) { builders_[std::
 
 bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
-std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name) {
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name, LoadSceneMode mode) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
     Log::Error("Scene '{}' cannot be loaded: no builder is registered for it", name);
@@ -28,6 +28,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name) {
   load->name_ = std::string(name);
   load->owned_ = std::make_unique<Scene>(engine_, std::string(name));
   load->scene_ = load->owned_.get();
+  load->mode_ = mode;
   it->second(*load->scene_);
   loads_.push_back(load);
   return load;
@@ -42,6 +43,13 @@ void SceneManager::ActivatePending() {
   while (!loads_.empty() && loads_.front()->allowSceneActivation && !loads_.front()->scene_->activationHeld()) {
     auto load = loads_.front();
     loads_.erase(loads_.begin());
+    if (load->mode_ == LoadSceneMode::Additive) {
+      for (GameObject* root : load->scene_->Roots()) root->SetParent(&active_->root());
+      load->owned_.reset();
+      load->scene_ = active_.get();
+      load->done_ = true;
+      continue;
+    }
     // The old scene's objects get OnDisable and OnDestroy before the new scene wakes.
     for (GameObject* root : active_->Roots()) root->Destroy();
     engine_.loop().SweepDestroyed();

@@ -1,7 +1,8 @@
 // Scenes by name. A builder creates a scene's objects; a load builds the scene at once
 // without activating it, and activates it at the end of the first frame in which its
 // allowSceneActivation is set and nothing holds it (Scene::HoldActivation). Activation replaces the active scene: its objects are
-// destroyed, except those moved to the persistent scene by DontDestroyOnLoad.
+// destroyed, except those moved to the persistent scene by DontDestroyOnLoad. An additive
+// load instead adds its objects to the active scene, which stays the active one.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,8 @@
 #include "platform/core/Scene.h"
 
 namespace nk {
+
+enum class LoadSceneMode { Single, Additive };
 
 class SceneLoad {
  public:
@@ -29,6 +32,7 @@ class SceneLoad {
   std::string name_;
   std::unique_ptr<Scene> owned_;
   Scene* scene_ = nullptr;
+  LoadSceneMode mode_ = LoadSceneMode::Single;
   bool done_ = false;
 };
 
@@ -43,7 +47,7 @@ class SceneManager {
   bool Has(std::string_view name) const;
 
   // Null (with an error line) for a name without a builder.
-  std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+  std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Loads and activates at the end of this frame.
   std::shared_ptr<SceneLoad> Load(std::string_view name) { return LoadAsync(name); }
 
