@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/scenes/FeatureDialogs.h"
 #include "app/scenes/HomeKit.h"
+#include "app/scenes/HomeScreens.h"
 #include "app/scenes/ProfileDialogs.h"
 #include "app/scenes/ProfileScreen.h"
 #include "app/scenes/SceneBuilders.h"
@@ -435,6 +436,11 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   scenekit::AddReviewPostDialog(dialogs);
   AddBirthdaySettingDialogs(dialogs);
   scenekit::AddProfileScreen(menus, canvas, dialogs, &model, &alarms, selector, *capture.dialog);
+
+  // The feature screens the drawers lead to, over the home menu and under the header, the
+  // title bar and the tutorial's layer.
+  const HomeScreenParts screens{menus, canvas, dialogs, header, &model, &alarms};
+  scenekit::AddNoticeScreen(screens);
   for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
     if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
 }

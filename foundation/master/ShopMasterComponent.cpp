@@ -1,5 +1,7 @@
 #include "foundation/master/ShopMasterComponent.h"
 
+#include "platform/core/Log.h"
+
 namespace nk {
 
 int ShopMasterComponent::Column(int id, int fallback, int (ShopMaster::*column)(int) const, std::function<void()> then) {
@@ -17,6 +19,17 @@ std::string ShopMasterComponent::GetName(int id) { return GetName(id, {}); }
 std::string ShopMasterComponent::GetName(int id, std::function<void()> callback) {
   return Answer<std::string>({}, [id](ShopMaster& t) { return t.GetName(id); }, std::move(callback));
 }
+void ShopMasterComponent::NameOf(int id, std::function<void(const std::string&)> show) {
+  Get([id, show = std::move(show)](ShopMaster& table) {
+    try {
+      show(table.GetName(id));
+    } catch (const MasterDataError&) {
+      Log::Warning("ShopMaster has no item {}; its name is empty", id);
+      show(std::string());
+    }
+  });
+}
+
 int ShopMasterComponent::GetClothesType(int id) { return Column(id, 0, &ShopMaster::GetClothesType); }
 int ShopMasterComponent::GetUnlockCharacterID(int id) { return Column(id, 0, &ShopMaster::GetUnlockCharacterID); }
 int ShopMasterComponent::GetUnlockCharacterIntimacy(int id) {

@@ -28,6 +28,9 @@ class ShopMasterComponent : public DataTable<ShopMaster> {
   int GetCategoryNumber(int id);
   int GetItemColor(int id);
   int GetItemShare(int id);
+  // Calls show with the item's name once the table is at hand (at once when it is): the
+  // empty text, logged, for an id the table lacks.
+  void NameOf(int id, std::function<void(const std::string&)> show);
 
  private:
   int Column(int id, int fallback, int (ShopMaster::*column)(int) const, std::function<void()> then = {});

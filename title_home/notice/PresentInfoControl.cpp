@@ -1,0 +1,83 @@
+#include "title_home/notice/PresentInfoControl.h"
+
+#include <algorithm>
+
+#include "foundation/master/Localize.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/status/UserStatusManager.h"
+#include "platform/core/Log.h"
+#include "title_home/notice/NoticeItemControl.h"
+#include "title_home/notice/NoticeListControl.h"
+#include "title_home/notice/NoticeReplies.h"
+#include "title_home/notice/PresentReceipt.h"
+#include "title_home/notice/RewardDirection.h"
+
+namespace nk {
+
+void PresentInfoControl::Initialize(List list) {
+  SetList(std::move(list));
+  SetPresentInfoList();
+}
+
+void PresentInfoControl::SetPresentInfoList() {
+  if (!rowTemplate || !content) return;
+  for (std::size_t i = 0; i < list_.size(); ++i) {
+    GameObject& row = AddListRow(*rowTemplate, *content, i, list_.size());
+    if (auto* item = row.GetComponent<NoticeItemControl>()) {
+      item->presentInfoControl = this;
+      item->Init(list_[i]);
+    }
+    rows_.emplace_back(&row);
+  }
+}
+
+void PresentInfoControl::SetPresentIconIsActive() {
+  if (!_newPresentIcon) return;
+  _newPresentIcon->SetActive(std::any_of(list_.begin(), list_.end(), [](const auto& p) { return !p->ReceiveFlg; }));
+}
+
+void PresentInfoControl::OnAllReceiveBtn() {
+  if (!_receiveBtn) return;
+  _receiveBtn->SetInteractable(true);
+  _receiveBtn->onClick.RemoveAllListeners();
+  _receiveBtn->onClick.AddListener(WhileAlive(this, [this] { PresentAllReceive(); }));
+}
+
+void PresentInfoControl::PresentAllReceive() {
+  if (_newPresentIcon) _newPresentIcon->SetActive(false);
+  StartTask(ReceiveAll(), "PresentInfoControl.ReceiveAll");
+}
+
+Task<void> PresentInfoControl::ReceiveAll() {
+  HttpAccess* access = HttpAccess::Of(engine());
+  if (!access) co_return;
+  HttpAccess::Json request;
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  request["token"] = repositories ? repositories->userInformationRepository.AccessToken : std::string();
+  co_await access->PostCoroutine(
+      Constants::Http::Of(engine()).API_SET_RECEIVE_PRESENT_ALL, std::move(request),
+      WhileAlive(this,
+                 [this](const nlohmann::json& reply) {
+                   for (Ref<GameObject>& row : rows_)
+                     if (auto* item = row ? row->GetComponent<NoticeItemControl>() : nullptr) item->PresentCallBack();
+                   if (auto totals =
+                           NoticeReplies::ReadRewardTotals(reply, UserStatusManager::Of(engine()).character_id))
+                     SetRewardDirection(*totals);
+                   OpenPresentReceipt(engine());
+                 }),
+      [](std::int64_t code) { Log::Info("error code:{}", code); });
+}
+
+void PresentInfoControl::SetRewardDirection(const RewardTotals& totals) {
+  CountUpReward(engine(), headerState.get(), totals);
+}
+
+void PresentInfoControl::PresentInfoListDestroy() {
+  for (Ref<GameObject>& row : rows_)
+    if (row) row->Destroy();
+  rows_.clear();
+}
+
+}  // namespace nk
