@@ -49,8 +49,4 @@ class OthersInfoControl final : public NoticeListControl {
   void OthersInfoListDestroy() { ListDestroy(); }
 };
 
-// A copy of the row template placed as row index under content, rows stacked from the top
-// with the template's height and a gap; content grows to hold count rows.
-GameObject& AddListRow(GameObject& rowTemplate, RectTransform& content, std::size_t index, std::size_t count);
-
 }  // namespace nk

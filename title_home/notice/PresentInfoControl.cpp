@@ -9,10 +9,10 @@
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
 #include "title_home/notice/NoticeItemControl.h"
-#include "title_home/notice/NoticeListControl.h"
 #include "title_home/notice/NoticeReplies.h"
 #include "title_home/notice/PresentReceipt.h"
 #include "title_home/notice/RewardDirection.h"
+#include "ui/list/RowStack.h"
 
 namespace nk {
 
@@ -24,7 +24,7 @@ void PresentInfoControl::Initialize(List list) {
 void PresentInfoControl::SetPresentInfoList() {
   if (!rowTemplate || !content) return;
   for (std::size_t i = 0; i < list_.size(); ++i) {
-    GameObject& row = AddListRow(*rowTemplate, *content, i, list_.size());
+    GameObject& row = AddStackedRow(*rowTemplate, *content, i, list_.size());
     if (auto* item = row.GetComponent<NoticeItemControl>()) {
       item->presentInfoControl = this;
       item->Init(list_[i]);

@@ -1,0 +1,118 @@
+#include "shop/BuyHistoryMenuManager.h"
+
+#include <algorithm>
+
+#include "characters/MenuModelController.h"
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/ShopMasterComponent.h"
+#include "foundation/master/TableTextComponent.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/ReplyFields.h"
+#include "foundation/server/constants/Http.h"
+#include "platform/core/Log.h"
+#include "platform/fields/Fields.h"
+#include "platform/text/DateTimeFormat.h"
+#include "shop/BuyHistoryListControl.h"
+#include "ui/list/RowStack.h"
+#include "ui/navigation/NavigationBarManager.h"
+
+namespace nk {
+namespace {
+
+struct ItemRow {
+  int id = 0;
+  int price = 0;
+  std::string buy_date;
+  NK_FIELDS(id, price, buy_date)
+};
+
+}  // namespace
+
+std::string BuyHistoryMenuManager::BuyItems::GetBuyDate() const {
+  return FormatDateTime(_buy_date, "yyyy/MM/dd HH:mm:ss");
+}
+
+std::vector<BuyHistoryMenuManager::BuyItems> BuyHistoryMenuManager::ReadBuyItems(const nlohmann::json& reply) {
+  std::vector<BuyItems> items;
+  const nlohmann::json* list = ReplyValue(reply, "item");
+  if (!list) return items;
+  if (!list->is_array()) {
+    Log::Warning("get_user_buy_item_list.php: \"item\" is not a list; read as empty");
+    return items;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    ItemRow row;
+    std::optional<DateTime> date;
+    try {
+      if (!(*list)[i].is_object()) throw ReplyDecodeError("not an object");
+      ReadJsonFields((*list)[i], row, kReplyFieldLabel);
+      date = ParseDateTime(row.buy_date);
+      if (!date) throw ReplyDecodeError("\"buy_date\" is no date");
+    } catch (const ReplyDecodeError& e) {
+      Log::Warning("get_user_buy_item_list.php: purchase {} is left out: {}", i, e.what());
+      continue;
+    }
+    items.emplace_back(row.id, row.price, *date);
+  }
+  std::stable_sort(items.begin(), items.end(),
+                   [](const BuyItems& a, const BuyItems& b) { return a.buyDate() > b.buyDate(); });
+  return items;
+}
+
+Task<void> BuyHistoryMenuManager::InitializeAsync() {
+  DataTableManager* tables = DataTableManager::Of(engine());
+  if (!tables) co_return;
+  bool hasTitle = false;
+  co_await tables->TableText().GetCoroutine([&](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
+  NavigationBarManager* bar = NavigationBarManager::Of(engine());
+  if (!hasTitle || !bar) co_return;
+  bar->ChangeTitle(std::string(kTitleKey));
+  bar->BackButton("SupportMenu", "SlideOut");
+}
+
+void BuyHistoryMenuManager::Initialize() {
+  if (DataTableManager* tables = DataTableManager::Of(engine())) tables->ShopMaster().Get(nullptr);
+  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open();
+  if (_menuModelController && _menuModelController->movePoint != MovePoint::MenuOutLeft) {
+    _menuModelController->movePoint = MovePoint::MenuOutLeft;
+    _menuModelController->ModelMove(0, MovePoint::MenuOutLeft);
+  }
+}
+
+// The screen's object is live from here on, so its tasks can start.
+void BuyHistoryMenuManager::OnOpen() { StartTask(GetHistoryListFromAPI(), "BuyHistoryMenuManager.GetHistoryList"); }
+
+Task<void> BuyHistoryMenuManager::GetHistoryListFromAPI() {
+  _buyItems.clear();
+  HttpAccess* access = HttpAccess::Of(engine());
+  if (!access) co_return;
+  HttpAccess::Json request;
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  request["token"] = repositories ? repositories->userInformationRepository.AccessToken : std::string();
+  co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_BUY_HISRTORY_LIST, std::move(request),
+                                 WhileAlive(this,
+                                            [this](const nlohmann::json& reply) {
+                                              _buyItems = ReadBuyItems(reply);
+                                              SetHistoryList();
+                                            }),
+                                 [](std::int64_t code) { Log::Info("error code:{}", code); });
+}
+
+void BuyHistoryMenuManager::SetHistoryList() {
+  if (!_buyItemBox || !_contect) return;
+  _buyItemBoxList.clear();
+  for (std::size_t i = 0; i < _buyItems.size(); ++i) {
+    GameObject& row = AddStackedRow(*_buyItemBox, *_contect, i, _buyItems.size());
+    if (auto* control = row.GetComponent<BuyHistoryListControl>()) control->Init(_buyItems[i]);
+    _buyItemBoxList.emplace_back(&row);
+  }
+}
+
+void BuyHistoryMenuManager::OnHide() {
+  for (Ref<GameObject>& row : _buyItemBoxList)
+    if (row) row->Destroy();
+  _buyItemBoxList.clear();
+}
+
+}  // namespace nk

@@ -1,0 +1,225 @@
+#include "title_home/options/SettingsMenuManager.h"
+
+#include <cmath>
+
+#include "foundation/device/AlarmNotificationPort.h"
+#include "foundation/master/DataTableManager.h"
+#include "foundation/master/Localize.h"
+#include "foundation/master/TableTextComponent.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/persist/SaveFileError.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/text/NumberFormat.h"
+#include "scenario/script/AdvDefine.h"
+#include "scenario/stage/AdvMsgText.h"
+#include "title_home/options/SettingDefalutCheckDialog.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/navigation/NavigationBarManager.h"
+
+namespace nk {
+
+float SettingsMenuManager::NumFloor(float value) {
+  // In double, and a hair above: 0.29f is 0.28999999..., whose hundredths are still 29.
+  return static_cast<float>(std::floor(static_cast<double>(value) * 100 + 1e-6) / 100);
+}
+
+std::string SettingsMenuManager::VoicePercent(float value) {
+  return FormatNumber(NumFloor(value) * 100, "F0") + std::string(kPercent);
+}
+
+std::string SettingsMenuManager::SePercent(float value) {
+  return FormatNumber(value / d_se * 100, "F0") + std::string(kPercent);
+}
+
+std::string SettingsMenuManager::BgmPercent(float value) {
+  return FormatNumber(value / d_bgm * 100, "F0") + std::string(kPercent);
+}
+
+int SettingsMenuManager::Switch(const Ref<Slider>& slider) { return slider ? static_cast<int>(slider->value()) : 0; }
+
+Task<void> SettingsMenuManager::InitializeAsync() {
+  DataTableManager* tables = DataTableManager::Of(engine());
+  if (!tables) co_return;
+  bool hasTitle = false;
+  co_await tables->TableText().GetCoroutine([&](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
+  NavigationBarManager* bar = NavigationBarManager::Of(engine());
+  if (!hasTitle || !bar) co_return;
+  bar->BackButton(WhileAlive(this, [this] {
+    SaveSettings();
+    if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition("OptionMenu");
+  }));
+  bar->InvalidHelpButton();
+}
+
+void SettingsMenuManager::Initialize() {
+  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(kTitleKey));
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  const UserInformationRepository user =
+      repositories ? repositories->userInformationRepository : UserInformationRepository{};
+  // As stored: the volumes through their handlers, the switches without their coupling.
+  if (voiceSlider) voiceSlider->SetValueWithoutNotify(user.voiceVolum);
+  VoiceSiderChange();
+  if (bgmSlider) bgmSlider->SetValueWithoutNotify(user.bgmVolum);
+  BGMSiderChange();
+  if (seSlider) seSlider->SetValueWithoutNotify(user.seVolum);
+  SeSiderChange();
+  if (allNotificationSlider) allNotificationSlider->SetValueWithoutNotify(static_cast<float>(user.allNotification));
+  if (alarmNotificationSlider)
+    alarmNotificationSlider->SetValueWithoutNotify(static_cast<float>(user.alarmNotification));
+  if (messageNotificationSlider)
+    messageNotificationSlider->SetValueWithoutNotify(static_cast<float>(user.messageNotificaiton));
+  textSpeed = user.textspeed;
+  message.clear();
+  if (DataTableManager* tables = DataTableManager::Of(engine())) {
+    try {
+      tables->TableText().Get([&](TableText& texts) {
+        if (texts.ContainsKey(kSampleKey)) message = texts.GetText(kSampleKey);
+      });
+    } catch (const MasterDataError&) {
+      // Logged where the table failed; the sample stays empty.
+    }
+  }
+  EditSpeedTextLocalize(textSpeed);
+  // The sample stands whole until the speed changes.
+  if (viewText) {
+    viewText->SetText(message);
+    viewText->ForceDisp();
+  }
+}
+
+void SettingsMenuManager::VoiceSiderChange() {
+  if (!voiceSlider) return;
+  const float value = voiceSlider->value();
+  if (voice_percentText) voice_percentText->SetText(VoicePercent(value));
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->SetVoiceVolum(NumFloor(value));
+}
+
+void SettingsMenuManager::SeSiderChange() {
+  if (!seSlider) return;
+  const float value = seSlider->value();
+  if (se_percentText) se_percentText->SetText(SePercent(value));
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->SetSeVolum(NumFloor(value));
+}
+
+void SettingsMenuManager::BGMSiderChange() {
+  if (!bgmSlider) return;
+  const float value = bgmSlider->value();
+  if (bgm_percentText) bgm_percentText->SetText(BgmPercent(value));
+  if (SoundManager* sound = SoundManager::Of(engine())) sound->SetBgmVolum(NumFloor(value));
+}
+
+void SettingsMenuManager::AllNotificationSlider() {
+  const float on = Switch(allNotificationSlider) != 0 ? 1.0f : 0.0f;
+  if (alarmNotificationSlider) alarmNotificationSlider->SetValue(on);
+  if (messageNotificationSlider) messageNotificationSlider->SetValue(on);
+}
+
+void SettingsMenuManager::AlarmAndMessageNotificationSlider() {
+  const int alarm = Switch(alarmNotificationSlider);
+  const int event = Switch(messageNotificationSlider);
+  if (!allNotificationSlider) return;
+  if (alarm == 0 && event == 0) allNotificationSlider->SetValue(0);
+  if (alarm == 1 && event == 1) allNotificationSlider->SetValue(1);
+}
+
+void SettingsMenuManager::ApplyTextSpeed() {
+  AdvDefine::Of(engine()).SetTextSpeed(textSpeed);
+  EditSpeedTextLocalize(textSpeed);
+  TextReset();
+}
+
+void SettingsMenuManager::TextLeftButton() {
+  if (textSpeed <= kSlowest) return;
+  --textSpeed;
+  ApplyTextSpeed();
+}
+
+void SettingsMenuManager::TextRightButton() {
+  if (textSpeed >= kFastest) return;
+  ++textSpeed;
+  ApplyTextSpeed();
+}
+
+void SettingsMenuManager::EditSpeedTextLocalize(int level) {
+  if (level < kSlowest || level > kFastest || !speedLocalize) return;
+  speedLocalize->UpdateKey(std::string(kSpeedKeys[static_cast<std::size_t>(level - 1)]));
+}
+
+void SettingsMenuManager::TextReset() {
+  if (!viewText) return;
+  viewText->SetIntervalForCharacterDisplay(AdvDefine::Of(engine()).textSpeed);
+  viewText->SetText(message);
+}
+
+void SettingsMenuManager::Update() {
+  if (viewText && viewText->isUpdate()) viewText->TextUpdate();
+}
+
+void SettingsMenuManager::DefolutButton() { UIDialogManager::OpenInScene<SettingDefalutCheckDialog>(engine()); }
+
+void SettingsMenuManager::Defolut() {
+  if (voiceSlider) voiceSlider->SetValueWithoutNotify(d_voice);
+  VoiceSiderChange();
+  if (seSlider) seSlider->SetValueWithoutNotify(d_se);
+  SeSiderChange();
+  if (bgmSlider) bgmSlider->SetValueWithoutNotify(d_bgm);
+  BGMSiderChange();
+  for (const Ref<Slider>& s : {allNotificationSlider, alarmNotificationSlider, messageNotificationSlider})
+    if (s) s->SetValueWithoutNotify(1);
+  textSpeed = d_textspeed;
+  ApplyTextSpeed();
+}
+
+void SettingsMenuManager::SaveSettings() {
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  if (!repositories) return;
+  UserInformationRepository& user = repositories->userInformationRepository;
+  const int all = Switch(allNotificationSlider);
+  const int alarm = Switch(alarmNotificationSlider);
+  const int event = Switch(messageNotificationSlider);
+  AlarmNotificationPort* alarms = alarmManager.get();
+  if (!alarms) Log::Warning("SettingsMenuManager: no alarm manager; the notifications stay as they are");
+  if (alarms && all != 0) {
+    if (user.alarmNotification != alarm) {
+      if (alarm != 0) {
+        alarms->SetNotification();
+      } else {
+        alarms->CancelActiveSlots();
+      }
+    }
+    if (user.messageNotificaiton != event) {
+      if (event != 0) {
+        alarms->Eventnotification();
+      } else {
+        alarms->DeleatEventNotification();
+      }
+    }
+  } else if (alarms) {
+    alarms->CancelActiveSlots();
+    alarms->DeleatEventNotification();
+  }
+  if (voiceSlider) user.voiceVolum = NumFloor(voiceSlider->value());
+  if (bgmSlider) user.bgmVolum = NumFloor(bgmSlider->value());
+  if (seSlider) user.seVolum = NumFloor(seSlider->value());
+  user.allNotification = all;
+  user.alarmNotification = alarm;
+  user.messageNotificaiton = event;
+  user.textspeed = textSpeed;
+  try {
+    repositories->SaveUserRepository();
+  } catch (const std::system_error& e) {
+    Log::Error("The settings could not be saved: {}", e.what());
+  }
+}
+
+void SettingsMenuManager::OnEnable() {
+  focus_ = engine().applicationFocus.Connect([this](bool focused) {
+    if (!focused) SaveSettings();
+  });
+}
+
+void SettingsMenuManager::OnDisable() { focus_.Disconnect(); }
+
+}  // namespace nk

@@ -1,0 +1,19 @@
+// Rows of a short list, copies of one row template stacked from the top of a scroll view's
+// content with a gap between them; the content grows to hold them. For lists that build
+// all their rows at once (the recycled lists are UIScrollContent).
+#pragma once
+
+#include <cstddef>
+
+#include "platform/canvas/RectTransform.h"
+#include "platform/core/GameObject.h"
+
+namespace nk {
+
+inline constexpr float kRowStackGap = 20;
+
+// A copy of the (inactive) template, active, as row index of count under content.
+GameObject& AddStackedRow(GameObject& rowTemplate, RectTransform& content, std::size_t index, std::size_t count,
+                          float gap = kRowStackGap);
+
+}  // namespace nk
