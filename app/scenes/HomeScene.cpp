@@ -441,6 +441,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   // title bar and the tutorial's layer.
   const HomeScreenParts screens{menus, canvas, dialogs, header, &model, &alarms};
   scenekit::AddNoticeScreen(screens);
+  scenekit::AddOptionScreens(screens);
   for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
     if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
 }

@@ -28,6 +28,12 @@ namespace scenekit {
 // tabs "NoticeTabHold", "NoticeTabOthers" and "NoticeTabPresent"; the receive-all button
 // is "NoticeReceiveAll".
 void AddNoticeScreen(const HomeScreenParts& home);
+// "SettingMenu" (its sliders "VoiceSlider", "SeSlider", "BgmSlider", the switches
+// "AllNotification", "AlarmNotification" and "EventNotification", the arrows
+// "TextSpeedSlower" and "TextSpeedFaster", the reset "SettingDefaultButton") with
+// "SettingDefalutCheckDialog" ("SettingDefalutCheckDialogYes", "...No"); "BuyHistoryMenu"
+// with its rows "BuyHistoryRow".
+void AddOptionScreens(const HomeScreenParts& home);
 
 }  // namespace scenekit
 }  // namespace nk

@@ -1,0 +1,233 @@
+#include "app/scenes/HomeKit.h"
+#include "app/scenes/HomeScreens.h"
+#include "foundation/device/AlarmNotificationPort.h"
+#include "foundation/master/Localize.h"
+#include "platform/canvas/RectMask2D.h"
+#include "platform/canvas/ScrollRect.h"
+#include "platform/canvas/Slider.h"
+#include "scenario/stage/AdvMsgText.h"
+#include "shop/BuyHistoryListControl.h"
+#include "shop/BuyHistoryMenuManager.h"
+#include "title_home/options/SettingDefalutCheckDialog.h"
+#include "title_home/options/SettingsMenuManager.h"
+#include "ui/touch/SliderPointerUp.h"
+#include "ui/touch/SliderTap.h"
+
+namespace nk::scenekit {
+namespace {
+
+inline constexpr Picture kSliderTrackPicture{"Sprite/Settings/slider_track", {20, 0, 20, 0}};
+inline constexpr Picture kSliderFillPicture{"Sprite/Settings/slider_fill", {20, 0, 20, 0}};
+inline constexpr Picture kSliderKnobPicture{"Sprite/Settings/slider_knob", {}};
+inline constexpr Picture kSwitchTrackPicture{"Sprite/Settings/switch_track", {}};
+inline constexpr Picture kSwitchFillPicture{"Sprite/Settings/switch_fill", {}};
+inline constexpr Picture kSwitchKnobPicture{"Sprite/Settings/switch_knob", {}};
+inline constexpr Picture kSoundIconPicture{"Sprite/Settings/icon_sound", {}};
+inline constexpr Picture kBellIconPicture{"Sprite/Settings/icon_bell", {}};
+inline constexpr Picture kTextIconPicture{"Sprite/Settings/icon_text", {}};
+inline constexpr Picture kRowPicture{"Sprite/Notice/row_back", {48, 48, 48, 48}};
+inline constexpr Picture kCoinIconPicture{"Sprite/Header/coin", {}};
+
+constexpr Color kInk{0.45f, 0.27f, 0.16f, 1};
+constexpr Color kSoftInk{0.62f, 0.52f, 0.46f, 1};
+
+// A framed card of a settings group, with its mark and title at its top left.
+RectTransform& AddCard(RectTransform& panel, std::string name, const Picture& icon, const std::string& title, float top,
+                       float height) {
+  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), std::move(name));
+  card.anchoredPosition = {0, top - height / 2};
+  card.sizeDelta = {1000, height};
+  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  AddPicture(card, "Icon", icon, {-420, height / 2 - 62}, {64, 64}).raycastTarget = false;
+  AddText(card, "Title", title, {-160, height / 2 - 62}, 42, 440, TextAnchor::MiddleLeft, kInk);
+  return card;
+}
+
+// A slider of the picture kit: its track, the fill below the value and, when given, a knob.
+Slider& AddSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 size, const Picture& track,
+                  const Picture& fillPicture, const Picture& knob, Vec2 knobSize) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  Image& back = rect.gameObject().AddComponent<Image>();
+  SetPicture(back, track);
+  Slider& slider = rect.gameObject().AddComponent<Slider>();
+  slider.targetGraphic = &back;
+  RectTransform& area = RectTransform::CreateChild(rect.gameObject(), "FillArea");
+  area.StretchToParent();
+  RectTransform& fill = RectTransform::CreateChild(area.gameObject(), "Fill");
+  fill.StretchToParent();
+  Image& fillImage = fill.gameObject().AddComponent<Image>();
+  SetPicture(fillImage, fillPicture);
+  fillImage.raycastTarget = false;
+  slider.fillRect = &fill;
+  RectTransform& slide = RectTransform::CreateChild(rect.gameObject(), "HandleArea");
+  slide.StretchToParent();
+  slide.SetOffsetMin({knobSize.x / 2, 0});
+  slide.SetOffsetMax({-knobSize.x / 2, 0});
+  RectTransform& handle = RectTransform::CreateChild(slide.gameObject(), "Handle");
+  // The handle spans the slider's height; the knob's own height is the difference.
+  handle.sizeDelta = {knobSize.x, knobSize.y - size.y};
+  Image& knobImage = handle.gameObject().AddComponent<Image>();
+  SetPicture(knobImage, knob);
+  knobImage.raycastTarget = false;
+  slider.handleRect = &handle;
+  return slider;
+}
+
+struct VolumeRow {
+  Slider& slider;
+  Text& percent;
+};
+
+VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string& label, float y, float maxValue,
+                       SliderPointerUp::SoundType sound) {
+  AddText(card, name + "Label", label, {-330, y}, 40, 240, TextAnchor::MiddleLeft, kInk);
+  Slider& slider = AddSlider(card, name + "Slider", {60, y}, {480, 44}, kSliderTrackPicture, kSliderFillPicture,
+                             kSliderKnobPicture, {76, 76});
+  slider.SetRange(0, maxValue);
+  slider.gameObject().AddComponent<SliderPointerUp>().soundType = sound;
+  Text& percent = AddText(card, name + "Percent", "", {390, y}, 38, 160, TextAnchor::MiddleRight, kInk);
+  return {slider, percent};
+}
+
+Slider& AddSwitchRow(RectTransform& card, std::string name, const std::string& label, const std::string& note, float y) {
+  AddText(card, name + "Label", label, {-160, y + 14}, 40, 580, TextAnchor::MiddleLeft, kInk);
+  AddText(card, name + "Note", note, {-160, y - 30}, 28, 580, TextAnchor::MiddleLeft, kSoftInk);
+  Slider& slider = AddSlider(card, name, {340, y}, {160, 80}, kSwitchTrackPicture, kSwitchFillPicture,
+                             kSwitchKnobPicture, {72, 72});
+  slider.SetRange(0, 1);
+  slider.SetWholeNumbers(true);
+  // The switch flips under a tap; it does not follow a drag.
+  slider.SetInteractable(false);
+  Button& tap = slider.gameObject().AddComponent<Button>();
+  tap.targetGraphic = slider.gameObject().GetComponent<Image>();
+  slider.gameObject().AddComponent<SliderTap>().slider = &slider;
+  return slider;
+}
+
+void AddSettingsScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<SettingsMenuManager>(home.menus, home.screen, "SettingMenu");
+  menu.alarmManager = home.alarms;
+  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+
+  RectTransform& sound = AddCard(panel, "SoundCard", kSoundIconPicture, "サウンド", 575, 400);
+  const VolumeRow voice = AddVolumeRow(sound, "Voice", "ボイス", 50, 1, SliderPointerUp::SoundType::voice);
+  const VolumeRow se = AddVolumeRow(sound, "Se", "効果音", -48, 1, SliderPointerUp::SoundType::se);
+  const VolumeRow bgm = AddVolumeRow(sound, "Bgm", "BGM", -146, 0.5f, SliderPointerUp::SoundType::se);
+  menu.voiceSlider = &voice.slider;
+  menu.seSlider = &se.slider;
+  menu.bgmSlider = &bgm.slider;
+  menu.voice_percentText = &voice.percent;
+  menu.se_percentText = &se.percent;
+  menu.bgm_percentText = &bgm.percent;
+  SettingsMenuManager* settings = &menu;
+  voice.slider.onValueChanged.AddListener(WhileAlive(settings, [settings](float) { settings->VoiceSiderChange(); }));
+  se.slider.onValueChanged.AddListener(WhileAlive(settings, [settings](float) { settings->SeSiderChange(); }));
+  bgm.slider.onValueChanged.AddListener(WhileAlive(settings, [settings](float) { settings->BGMSiderChange(); }));
+
+  RectTransform& notices = AddCard(panel, "NotificationCard", kBellIconPicture, "通知", 150, 430);
+  menu.allNotificationSlider = &AddSwitchRow(notices, "AllNotification", "すべての通知", "この端末への通知をまとめて切りかえます", 60);
+  menu.alarmNotificationSlider =
+      &AddSwitchRow(notices, "AlarmNotification", "アラーム通知", "アラームとお風呂タイマーのお知らせ", -52);
+  menu.messageNotificationSlider =
+      &AddSwitchRow(notices, "EventNotification", "イベント通知", "季節のあいさつやお誕生日のメッセージ", -164);
+  menu.allNotificationSlider->onValueChanged.AddListener(
+      WhileAlive(settings, [settings](float) { settings->AllNotificationSlider(); }));
+  for (Slider* s : {menu.alarmNotificationSlider.get(), menu.messageNotificationSlider.get()})
+    s->onValueChanged.AddListener(
+        WhileAlive(settings, [settings](float) { settings->AlarmAndMessageNotificationSlider(); }));
+
+  RectTransform& speed = AddCard(panel, "TextSpeedCard", kTextIconPicture, "文字の速さ", -300, 440);
+  Button& slower = AddIconButton(speed, "TextSpeedSlower", kArrowLeftPicture, {-220, 64}, {96, 96});
+  Button& faster = AddIconButton(speed, "TextSpeedFaster", kArrowRightPicture, {220, 64}, {96, 96});
+  slower.onClick.AddListener(WhileAlive(settings, [settings] { settings->TextLeftButton(); }));
+  faster.onClick.AddListener(WhileAlive(settings, [settings] { settings->TextRightButton(); }));
+  Text& label = AddText(speed, "TextSpeedLabel", "", {0, 64}, 44, 300, TextAnchor::MiddleCenter, kInk);
+  menu.speedLocalize = &label.gameObject().AddComponent<Localize>();
+  menu.speedLocalize->key = std::string(SettingsMenuManager::kSpeedKeys[2]);
+  RectTransform& sample = RectTransform::CreateChild(speed.gameObject(), "SampleBox");
+  sample.anchoredPosition = {0, -104};
+  sample.sizeDelta = {900, 200};
+  Image& paper = sample.gameObject().AddComponent<Image>();
+  SetPicture(paper, kRowPicture);
+  paper.raycastTarget = false;
+  // The story's message window at its own size (twenty characters a line, three lines),
+  // scaled into the box.
+  RectTransform& mask = RectTransform::CreateChild(sample.gameObject(), "SampleMask");
+  mask.anchorMin = mask.anchorMax = {0, 1};
+  mask.pivot = {0, 1};
+  mask.anchoredPosition = {48, -22};
+  mask.sizeDelta = {1200, 222};
+  mask.SetLocalScale({0.68f, 0.68f, 1});
+  mask.gameObject().AddComponent<RectMask2D>();
+  RectTransform& textRect = RectTransform::CreateChild(mask.gameObject(), "SampleText");
+  textRect.anchorMin = textRect.anchorMax = {0, 1};
+  textRect.pivot = {0, 1};
+  textRect.sizeDelta = {1200, 60};
+  Text& text = textRect.gameObject().AddComponent<Text>();
+  text.SetFontSize(60);
+  text.SetColor(kInk);
+  text.raycastTarget = false;
+  AdvMsgText& typewriter = textRect.gameObject().AddComponent<AdvMsgText>();
+  typewriter.messageText = &text;
+  menu.viewText = &typewriter;
+
+  Button& reset = AddButton(panel, "SettingDefaultButton", "初期設定にもどす", {0, -836}, {560, 130});
+  reset.onClick.AddListener(WhileAlive(settings, [settings] { settings->DefolutButton(); }));
+
+  auto& check = AddDialog<SettingDefalutCheckDialog>(home.dialogs, std::string(SettingDefalutCheckDialog::kDialogName),
+                                                      {kDialogWidth, 620});
+  check.settings = &menu;
+  AddDialogText(check, "Title", "初期設定にもどす", {0, 190}, {kDialogTextWidth, 80}, 48);
+  AddDialogText(check, "Message", "音量・通知・文字の速さを、はじめの設定にもどします。\nよろしいですか？", {0, 20},
+                {kDialogTextWidth, 200});
+  AddDialogButton(check, "SettingDefalutCheckDialogYes", "もどす", {-210, -190}, [&check] { check.OnClickOk(); });
+  AddDialogButton(check, "SettingDefalutCheckDialogNo", "やめる", {210, -190}, [&check] { check.OnClickNo(); });
+}
+
+void AddBuyHistoryScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<BuyHistoryMenuManager>(home.menus, home.screen, "BuyHistoryMenu");
+  menu._menuModelController = home.model;
+  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& page = RectTransform::CreateChild(panel.gameObject(), "BuyHistoryList");
+  page.anchoredPosition = {0, -152};
+  page.sizeDelta = {1020, 1480};
+  SetPicture(page.gameObject().AddComponent<Image>(), kPanelPicture);
+  RectTransform& view = RectTransform::CreateChild(page.gameObject(), "Viewport");
+  view.StretchToParent();
+  view.SetOffsetMin({24, 28});
+  view.SetOffsetMax({-24, -28});
+  view.gameObject().AddComponent<RectMask2D>();
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {0, 0};
+  scroll.content = &content;
+  menu._contect = &content;
+
+  RectTransform& row = RectTransform::CreateChild(view.gameObject(), "BuyHistoryRow");
+  row.sizeDelta = {940, 170};
+  Image& back = row.gameObject().AddComponent<Image>();
+  SetPicture(back, kRowPicture);
+  back.raycastTarget = false;
+  auto& control = row.gameObject().AddComponent<BuyHistoryListControl>();
+  control._buyItemName = &AddText(row, "ItemName", "", {-60, 26}, 40, 720, TextAnchor::MiddleLeft, kInk);
+  control._buyHistoryDate = &AddText(row, "BuyDate", "", {-60, -40}, 30, 720, TextAnchor::MiddleLeft, kSoftInk);
+  AddPicture(row, "Coin", kCoinIconPicture, {300, 26}, {56, 56}).raycastTarget = false;
+  control._buyItemCost = &AddText(row, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
+  row.gameObject().SetActive(false);
+  menu._buyItemBox = &row.gameObject();
+}
+
+}  // namespace
+
+void AddOptionScreens(const HomeScreenParts& home) {
+  AddSettingsScreen(home);
+  AddBuyHistoryScreen(home);
+}
+
+}  // namespace nk::scenekit
