@@ -21,8 +21,10 @@
 namespace nk {
 
 float SettingsMenuManager::NumFloor(float value) {
-  // In double, and a hair above: 0.29f is 0.28999999..., whose hundredths are still 29.
-  return static_cast<float>(std::floor(static_cast<double>(value) * 100 + 1e-6) / 100);
+  // A float of whole hundredths lies up to a few units of its last place below them (0.29f
+  // is 0.28999999..., 0.58f is 0.57999998...): within a millionth of the value, a value is
+  // taken as the hundredth it stands for.
+  return static_cast<float>(std::floor(static_cast<double>(value) * 100 + 1e-4) / 100);
 }
 
 std::string SettingsMenuManager::VoicePercent(float value) {

@@ -71,7 +71,7 @@ class SettingsMenuManager final : public Menu {
   void SaveSettings();
 
   // The value cut down to hundredths; a value that is a whole number of hundredths stays as
-  // it is (0.29 is 0.29).
+  // it is (0.29 is 0.29, 0.58 is 0.58).
   static float NumFloor(float value);
   // The volume texts: the voice as its hundredths, the others against their default.
   static std::string VoicePercent(float value);
