@@ -61,12 +61,9 @@ std::vector<BuyHistoryMenuManager::BuyItems> BuyHistoryMenuManager::ReadBuyItems
 }
 
 Task<void> BuyHistoryMenuManager::InitializeAsync() {
-  DataTableManager* tables = DataTableManager::Of(engine());
-  if (!tables) co_return;
-  bool hasTitle = false;
-  co_await tables->TableText().GetCoroutine([&](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
+  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
   NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!hasTitle || !bar) co_return;
+  if (!bar) co_return;
   bar->ChangeTitle(std::string(kTitleKey));
   bar->BackButton("SupportMenu", "SlideOut");
 }

@@ -28,6 +28,11 @@ namespace scenekit {
 // tabs "NoticeTabHold", "NoticeTabOthers" and "NoticeTabPresent"; the receive-all button
 // is "NoticeReceiveAll".
 void AddNoticeScreen(const HomeScreenParts& home);
+// "OptionMenu" (its buttons "OptionSettings", "OptionProfile", "OptionHelp", "OptionSupport",
+// "OptionLinks", "OptionReview", "OptionCacheClear", "OptionTakeOver"), "SupportMenu"
+// ("SupportRules", "SupportPolicy", "SupportRights", "SupportCredit", "SupportContact",
+// "SupportBuyHistory"), "LinkMenu" ("RelatedLink1" ...), with "TermsDialog",
+// "TakeOverInputDialog" and "CacheClearDialog";
 // "SettingMenu" (its sliders "VoiceSlider", "SeSlider", "BgmSlider", the switches
 // "AllNotification", "AlarmNotification" and "EventNotification", the arrows
 // "TextSpeedSlower" and "TextSpeedFaster", the reset "SettingDefaultButton") with

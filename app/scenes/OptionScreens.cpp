@@ -1,5 +1,7 @@
 #include "app/scenes/HomeKit.h"
 #include "app/scenes/HomeScreens.h"
+#include "app/scenes/TitleScene.h"
+#include "foundation/settings/SettingsService.h"
 #include "foundation/device/AlarmNotificationPort.h"
 #include "foundation/master/Localize.h"
 #include "platform/canvas/RectMask2D.h"
@@ -8,8 +10,12 @@
 #include "scenario/stage/AdvMsgText.h"
 #include "shop/BuyHistoryListControl.h"
 #include "shop/BuyHistoryMenuManager.h"
+#include "title_home/options/OptionMenuManager.h"
 #include "title_home/options/SettingDefalutCheckDialog.h"
 #include "title_home/options/SettingsMenuManager.h"
+#include "title_home/options/SupportMenuManager.h"
+#include "title_home/title/TitleRelatedLinksDialog.h"
+#include "ui/weblink/UIWebLinkButton.h"
 #include "ui/touch/SliderPointerUp.h"
 #include "ui/touch/SliderTap.h"
 
@@ -30,6 +36,122 @@ inline constexpr Picture kCoinIconPicture{"Sprite/Header/coin", {}};
 
 constexpr Color kInk{0.45f, 0.27f, 0.16f, 1};
 constexpr Color kSoftInk{0.62f, 0.52f, 0.46f, 1};
+
+Picture OptionIcon(const char* name) { return {name, {}}; }
+
+// A button of the option, support and links screens: its mark at the left, its label.
+Button& AddMenuButton(RectTransform& parent, std::string name, std::string label, const Picture& icon, Vec2 position,
+                      Vec2 size = {460, 150}) {
+  Button& button = AddButton(parent, name, "", position, size);
+  AddPicture(RectTransform::Require(button.gameObject()), name + "Icon", icon, {-size.x / 2 + 70, 0}, {76, 76})
+      .raycastTarget = false;
+  AddText(RectTransform::Require(button.gameObject()), name + "Label", std::move(label), {46, 0}, 38, size.x - 140,
+          TextAnchor::MiddleCenter, kInk);
+  return button;
+}
+
+// The transition to a screen of the option hub.
+void GoesTo(Button& button, MenuManager& menus, std::string menu) {
+  MenuManager* manager = &menus;
+  button.onClick.AddListener(WhileAlive(manager, [manager, menu] { manager->Transition(menu, "SlideOut"); }));
+}
+
+void AddOptionScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<OptionMenuManager>(home.menus, home.screen, "OptionMenu");
+  menu.modelController = home.model;
+  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), "OptionCard");
+  card.anchoredPosition = {0, -150};
+  card.sizeDelta = {1020, 1360};
+  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* icon;
+    const char* menu;
+  };
+  const Entry entries[] = {
+      {"OptionSettings", "環境設定", "Sprite/Option/icon_settings", "SettingMenu"},
+      {"OptionProfile", "プロフィール", "Sprite/Option/icon_profile", "ProfileMenu"},
+      {"OptionHelp", "ヘルプ", "Sprite/Option/icon_help", "HelpMenu"},
+      {"OptionSupport", "サポート", "Sprite/Option/icon_support", "SupportMenu"},
+      {"OptionLinks", "関連リンク", "Sprite/Option/icon_links", "LinkMenu"},
+      {"OptionReview", "レビューを書く", "Sprite/Option/icon_review", ""},
+      {"OptionCacheClear", "キャッシュクリア", "Sprite/Option/icon_cache", ""},
+      {"OptionTakeOver", "データ引き継ぎ", "Sprite/Option/icon_takeover", ""},
+  };
+  OptionMenuManager* options = &menu;
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const Entry& e = entries[i];
+    const Vec2 at{i % 2 == 0 ? -240.0f : 240.0f, 480.0f - 190.0f * static_cast<float>(i / 2)};
+    Button& button = AddMenuButton(card, e.name, e.label, OptionIcon(e.icon), at);
+    if (*e.menu) GoesTo(button, home.menus, e.menu);
+  }
+  auto click = [&](const char* name, void (OptionMenuManager::*handler)()) {
+    Button* button = card.gameObject().Find(name)->GetComponent<Button>();
+    button->onClick.AddListener(WhileAlive(options, [options, handler] { (options->*handler)(); }));
+  };
+  click("OptionReview", &OptionMenuManager::OnReview);
+  click("OptionCacheClear", &OptionMenuManager::OnCashClear);
+  click("OptionTakeOver", &OptionMenuManager::OnTakeOver);
+  AddText(card, "OptionNote", "機種変更の前に「データ引き継ぎ」で会員アカウントと連携しておくと安心です。", {0, -420},
+          32, 900, TextAnchor::MiddleCenter, kSoftInk)
+      .rectTransform()
+      .sizeDelta.y = 100;
+}
+
+void AddSupportScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<SupportMenuManager>(home.menus, home.screen, "SupportMenu");
+  menu.licenseHTML = BuiltinText(home.screen.engine(), "Html/license");
+  menu.creditHTML = BuiltinText(home.screen.engine(), "Html/credit");
+  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), "SupportCard");
+  card.anchoredPosition = {0, -150};
+  card.sizeDelta = {1020, 1360};
+  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* icon;
+    void (SupportMenuManager::*click)();
+  };
+  const Entry entries[] = {
+      {"SupportRules", "利用規約", "Sprite/Option/icon_document", &SupportMenuManager::OnClickRules},
+      {"SupportPolicy", "プライバシーポリシー", "Sprite/Option/icon_document", &SupportMenuManager::OnClickPolicy},
+      {"SupportRights", "権利表記", "Sprite/Option/icon_document", &SupportMenuManager::OnClickRightsNotion},
+      {"SupportCredit", "クレジット", "Sprite/Option/icon_document", &SupportMenuManager::OnClickCredit},
+      {"SupportContact", "お問い合わせ", "Sprite/Option/icon_mail", &SupportMenuManager::OnClickContact},
+      {"SupportBuyHistory", "購入履歴", "Sprite/Option/icon_history", &SupportMenuManager::OnBuyHistoryButtonClick},
+  };
+  SupportMenuManager* support = &menu;
+  float y = 500;
+  for (const Entry& e : entries) {
+    Button& button = AddMenuButton(card, e.name, e.label, OptionIcon(e.icon), {0, y}, {760, 150});
+    button.onClick.AddListener(WhileAlive(support, [support, click = e.click] { (support->*click)(); }));
+    y -= 190;
+  }
+}
+
+// The product's pages elsewhere, each a web-link button: the same pages as the title's links.
+void AddLinksScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<LinkMenuManager>(home.menus, home.screen, "LinkMenu");
+  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), "LinkCard");
+  card.anchoredPosition = {0, 60};
+  card.sizeDelta = {1020, 940};
+  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  std::string site = SettingsService::Of(home.screen.engine()).settings.webHost;
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  float y = 280;
+  for (std::size_t i = 0; i < TitleRelatedLinksDialog::kLinks.size(); ++i) {
+    const auto& link = TitleRelatedLinksDialog::kLinks[i];
+    Button& button = AddMenuButton(card, "RelatedLink" + std::to_string(i + 1), std::string(link.label),
+                                   OptionIcon("Sprite/Option/icon_links"), {0, y}, {760, 150});
+    button.gameObject().AddComponent<UIWebLinkButton>().url = site + "/" + std::string(link.path);
+    y -= 200;
+  }
+  AddText(card, "LinkNote", "ブラウザでひらきます", {0, -340}, 32, 800, TextAnchor::MiddleCenter, kSoftInk);
+}
 
 // A framed card of a settings group, with its mark and title at its top left.
 RectTransform& AddCard(RectTransform& panel, std::string name, const Picture& icon, const std::string& title, float top,
@@ -226,8 +348,14 @@ void AddBuyHistoryScreen(const HomeScreenParts& home) {
 }  // namespace
 
 void AddOptionScreens(const HomeScreenParts& home) {
+  AddOptionScreen(home);
   AddSettingsScreen(home);
+  AddSupportScreen(home);
+  AddLinksScreen(home);
   AddBuyHistoryScreen(home);
+  AddTermsDialog(home.dialogs);
+  AddTakeOverInputDialog(home.dialogs);
+  AddCacheClearDialog(home.dialogs);
 }
 
 }  // namespace nk::scenekit

@@ -38,10 +38,6 @@ std::function<void()> CloseTop(UIDialogManager& manager) {
   return [&manager] { manager.Close(); };
 }
 
-std::string BuiltinText(Engine& engine, std::string_view path) {
-  auto file = LoadResource<TextAsset>(engine, path);
-  return file ? std::string(file->text()) : std::string();
-}
 
 void AddNewGameDialog(UIDialogManager& manager) {
   auto& dialog = AddDialog<NewGameDialog>(manager, std::string(NewGameDialog::kDialogName), {kDialogWidth, 980});
@@ -79,28 +75,6 @@ void AddRulesCheckDialog(UIDialogManager& manager) {
                   {380, 120});
 }
 
-void AddTakeOverInputDialog(UIDialogManager& manager) {
-  auto& dialog =
-      AddDialog<TakeOverInputDialog>(manager, std::string(TakeOverInputDialog::kDialogName), {kDialogWidth, 1160});
-  AddTitle(dialog, "データ引き継ぎ", 480);
-  AddDialogText(dialog, "Message", "引き継ぎに使うヴェルトラ会員の\nメールアドレスとパスワードを入力してください。",
-                {0, 330}, {kDialogTextWidth, 160}, 36);
-  Text& emailLabel = AddDialogText(dialog, "EmailLabel", "メールアドレス", {0, 190}, {720, 60}, 36);
-  Text& passwordLabel = AddDialogText(dialog, "PasswordLabel", "パスワード", {0, -30}, {720, 60}, 36);
-  for (Text* label : {&emailLabel, &passwordLabel}) label->SetAlignment(TextAnchor::MiddleLeft);
-  InputField& email = scenekit::AddInputField(RectOf(dialog), "TakeOverInputDialogEmail", "example@mail.jp", {0, 100},
-                                              {720, 120}, InputPrivacy::Private);
-  email.characterLimit = kEmailLimit;
-  InputField& password = scenekit::AddInputField(RectOf(dialog), "TakeOverInputDialogPassword", "パスワード",
-                                                 {0, -120}, {720, 120}, InputPrivacy::Secret);
-  password.characterLimit = kPasswordLimit;
-  dialog.id = &email;
-  dialog.password = &password;
-  AddDialogButton(dialog, "TakeOverInputDialogCancel", "キャンセル", {-200, -400}, [&dialog] { dialog.OnClickCancel(); },
-                  {380, 120});
-  AddDialogButton(dialog, "TakeOverInputDialogOK", "引き継ぐ", {200, -400}, [&dialog] { dialog.OnClickOk(); },
-                  {380, 120});
-}
 
 void AddTitleMenuDialog(UIDialogManager& manager) {
   auto& dialog = AddDialog<TitleMenuDialog>(manager, std::string(TitleMenuDialog::kDialogName), {kDialogWidth, 1080});
@@ -169,6 +143,34 @@ void AddUserIdCopyDialog(UIDialogManager& manager) {
 }
 
 }  // namespace
+
+std::string BuiltinText(Engine& engine, std::string_view path) {
+  auto file = LoadResource<TextAsset>(engine, path);
+  return file ? std::string(file->text()) : std::string();
+}
+
+void AddTakeOverInputDialog(UIDialogManager& manager) {
+  auto& dialog =
+      AddDialog<TakeOverInputDialog>(manager, std::string(TakeOverInputDialog::kDialogName), {kDialogWidth, 1160});
+  AddTitle(dialog, "データ引き継ぎ", 480);
+  AddDialogText(dialog, "Message", "引き継ぎに使うヴェルトラ会員の\nメールアドレスとパスワードを入力してください。",
+                {0, 330}, {kDialogTextWidth, 160}, 36);
+  Text& emailLabel = AddDialogText(dialog, "EmailLabel", "メールアドレス", {0, 190}, {720, 60}, 36);
+  Text& passwordLabel = AddDialogText(dialog, "PasswordLabel", "パスワード", {0, -30}, {720, 60}, 36);
+  for (Text* label : {&emailLabel, &passwordLabel}) label->SetAlignment(TextAnchor::MiddleLeft);
+  InputField& email = scenekit::AddInputField(RectOf(dialog), "TakeOverInputDialogEmail", "example@mail.jp", {0, 100},
+                                              {720, 120}, InputPrivacy::Private);
+  email.characterLimit = kEmailLimit;
+  InputField& password = scenekit::AddInputField(RectOf(dialog), "TakeOverInputDialogPassword", "パスワード",
+                                                 {0, -120}, {720, 120}, InputPrivacy::Secret);
+  password.characterLimit = kPasswordLimit;
+  dialog.id = &email;
+  dialog.password = &password;
+  AddDialogButton(dialog, "TakeOverInputDialogCancel", "キャンセル", {-200, -400}, [&dialog] { dialog.OnClickCancel(); },
+                  {380, 120});
+  AddDialogButton(dialog, "TakeOverInputDialogOK", "引き継ぐ", {200, -400}, [&dialog] { dialog.OnClickOk(); },
+                  {380, 120});
+}
 
 void AddTitleDialogs(UIDialogManager& manager) {
   AddNewGameDialog(manager);

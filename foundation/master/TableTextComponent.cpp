@@ -1,5 +1,7 @@
 #include "foundation/master/TableTextComponent.h"
 
+#include "foundation/master/DataTableManager.h"
+
 namespace nk {
 
 void TableTextComponent::Get(LoadCallback load) {
@@ -19,6 +21,14 @@ void TableTextComponent::Load() {
   } catch (const std::exception& e) {
     ReportFailure(e.what());
   }
+}
+
+Task<bool> TextTableHasKey(Engine& engine, std::string_view key) {
+  DataTableManager* tables = DataTableManager::Of(engine);
+  if (!tables) co_return false;
+  bool has = false;
+  co_await tables->TableText().GetCoroutine([&](TableText& texts) { has = texts.ContainsKey(key); });
+  co_return has;
 }
 
 }  // namespace nk

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/master/DataTable.h"
@@ -24,5 +25,9 @@ class TableTextComponent : public DataTable<TableText> {
   void Get(LoadCallback load) override;
   void Load() override;
 };
+
+// Ends true when the engine's text table, once at hand, has the key; false without a
+// DataTableManager. Raises MasterDataError as GetCoroutine does.
+Task<bool> TextTableHasKey(Engine& engine, std::string_view key);
 
 }  // namespace nk

@@ -22,12 +22,9 @@ std::string NoticeMenu::VoiceName(int characterId, bool presents) {
 }
 
 Task<void> NoticeMenu::InitializeAsync() {
-  DataTableManager* tables = DataTableManager::Of(engine());
-  if (!tables) co_return;
-  bool hasTitle = false;
-  co_await tables->TableText().GetCoroutine([&](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
+  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
   NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!hasTitle || !bar) co_return;
+  if (!bar) co_return;
   bar->ChangeTitle(std::string(kTitleKey));
   bar->BackButton("HomeMenu", "");
   bar->InvalidHelpButton();

@@ -42,12 +42,9 @@ std::string SettingsMenuManager::BgmPercent(float value) {
 int SettingsMenuManager::Switch(const Ref<Slider>& slider) { return slider ? static_cast<int>(slider->value()) : 0; }
 
 Task<void> SettingsMenuManager::InitializeAsync() {
-  DataTableManager* tables = DataTableManager::Of(engine());
-  if (!tables) co_return;
-  bool hasTitle = false;
-  co_await tables->TableText().GetCoroutine([&](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
+  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
   NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!hasTitle || !bar) co_return;
+  if (!bar) co_return;
   bar->BackButton(WhileAlive(this, [this] {
     SaveSettings();
     if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition("OptionMenu");
