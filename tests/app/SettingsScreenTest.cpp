@@ -221,8 +221,9 @@ TEST_F(SettingsScreenTest, AResetIsSavedOnlyByTheBackButton) {
   EXPECT_FLOAT_EQ(flow.user().seVolum, 0.8f);
   EXPECT_EQ(flow.user().textspeed, 4);
   EXPECT_EQ(flow.user().allNotification, 0);
+  ASSERT_TRUE(flow.MenuShown("OptionMenu"));
 
-  MenuManager::Of(flow.engine())->Transition("SettingMenu", "", nullptr, ForceLoad::Yes);
+  flow.Tap("OptionSettings");
   ASSERT_TRUE(flow.MenuShown("SettingMenu"));
   EXPECT_FLOAT_EQ(SliderOf("SeSlider").value(), 0.8f) << "the screen shows what was saved";
   flow.Tap("SettingDefaultButton");
