@@ -211,11 +211,16 @@ void HeadlessDriver::RegisterBuiltins() {
                if (it == levels.end()) return d.Fail("log: give debug, info, warning or error");
                d.logLevel_ = it->second;
              });
-  AddCommand("pause", "pause: sends the app to the background", [](HeadlessDriver& d, const Args&) {
-    d.app_.engine().SetPaused(true);
-  });
-  AddCommand("resume", "resume: brings the app back", [](HeadlessDriver& d, const Args&) {
+  // As on a phone: leaving, the app loses the focus and then pauses; coming back, it resumes
+  // and then has the focus again.
+  AddCommand("pause", "pause: sends the app to the background (focus lost, then paused)",
+             [](HeadlessDriver& d, const Args&) {
+               d.app_.engine().SetFocused(false);
+               d.app_.engine().SetPaused(true);
+             });
+  AddCommand("resume", "resume: brings the app back (resumed, then focused)", [](HeadlessDriver& d, const Args&) {
     d.app_.engine().SetPaused(false);
+    d.app_.engine().SetFocused(true);
   });
 }
 

@@ -276,7 +276,8 @@ int WindowDriver::Run() {
 
 void WindowDriver::Finish() {
   Engine& engine = app_.engine();
-  // As a phone app going away: paused first, so what is saved on pause is saved.
+  // As a phone app going away: the focus lost and paused first, so what is saved then is saved.
+  engine.SetFocused(false);
   engine.SetPaused(true);
   engine.Step(0);
   if (!engine.WaitForWorkers(kShutdownWaitSeconds)) Log::Warning("Window closed while work was still running");

@@ -1,5 +1,6 @@
 #include "app/scenes/TitleScene.h"
 
+#include "alarm_sleep/AlarmManager.h"
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ProfileDialogs.h"
@@ -112,6 +113,8 @@ void BuildTitleScene(App& /*app*/, Scene& scene) {
   scenekit::AddCacheClearDialog(dialogs);
   AddTitleDialogs(dialogs);
   AddFirstRunDialogs(dialogs);
+  // The alarm manager's focus hook schedules the event notifications as the app leaves.
+  scene.CreateObject("AlarmManager").AddComponent<AlarmManager>();
 }
 
 }  // namespace nk
