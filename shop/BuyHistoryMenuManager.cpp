@@ -6,7 +6,6 @@
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/ShopMasterComponent.h"
 #include "foundation/master/TableTextComponent.h"
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/ReplyFields.h"
 #include "foundation/server/constants/Http.h"
@@ -84,10 +83,7 @@ Task<void> BuyHistoryMenuManager::GetHistoryListFromAPI() {
   _buyItems.clear();
   HttpAccess* access = HttpAccess::Of(engine());
   if (!access) co_return;
-  HttpAccess::Json request;
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  request["token"] = repositories ? repositories->userInformationRepository.AccessToken : std::string();
-  co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_BUY_HISRTORY_LIST, std::move(request),
+  co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_BUY_HISRTORY_LIST, access->TokenBody(),
                                  WhileAlive(this,
                                             [this](const nlohmann::json& reply) {
                                               _buyItems = ReadBuyItems(reply);

@@ -61,25 +61,10 @@ struct Page {
 
 // A tab's page: a framed scrolling list from the tabs down to bottom.
 Page AddPage(RectTransform& panel, std::string name, float bottom) {
-  RectTransform& page = RectTransform::CreateChild(panel.gameObject(), std::move(name));
-  page.anchoredPosition = {0, (kPageTop + bottom) / 2};
-  page.sizeDelta = {1020, kPageTop - bottom};
-  Image& frame = page.gameObject().AddComponent<Image>();
-  SetPicture(frame, kPanelPicture);
-  RectTransform& view = RectTransform::CreateChild(page.gameObject(), "Viewport");
-  view.StretchToParent();
-  view.SetOffsetMin({24, 28});
-  view.SetOffsetMax({-24, -28});
-  view.gameObject().AddComponent<RectMask2D>();
-  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  scroll.horizontal = false;
-  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, 0};
-  scroll.content = &content;
-  return {page.gameObject(), content, AddRowTemplate(view)};
+  RectTransform& page =
+      AddFramedPanel(panel, std::move(name), {0, (kPageTop + bottom) / 2}, {1020, kPageTop - bottom});
+  const ScrollList list = AddScrollList(page, {24, 28});
+  return {page.gameObject(), list.content, AddRowTemplate(list.viewport)};
 }
 
 struct Tab {

@@ -60,10 +60,7 @@ void AddOptionScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<OptionMenuManager>(home.menus, home.screen, "OptionMenu");
   menu.modelController = home.model;
   RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), "OptionCard");
-  card.anchoredPosition = {0, -150};
-  card.sizeDelta = {1020, 1360};
-  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  RectTransform& card = AddFramedPanel(panel, "OptionCard", {0, -150}, {1020, 1360});
   struct Entry {
     const char* name;
     const char* label;
@@ -105,10 +102,7 @@ void AddSupportScreen(const HomeScreenParts& home) {
   menu.licenseHTML = BuiltinText(home.screen.engine(), "Html/license");
   menu.creditHTML = BuiltinText(home.screen.engine(), "Html/credit");
   RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), "SupportCard");
-  card.anchoredPosition = {0, -150};
-  card.sizeDelta = {1020, 1360};
-  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  RectTransform& card = AddFramedPanel(panel, "SupportCard", {0, -150}, {1020, 1360});
   struct Entry {
     const char* name;
     const char* label;
@@ -136,10 +130,7 @@ void AddSupportScreen(const HomeScreenParts& home) {
 void AddLinksScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<LinkMenuManager>(home.menus, home.screen, "LinkMenu");
   RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), "LinkCard");
-  card.anchoredPosition = {0, 60};
-  card.sizeDelta = {1020, 940};
-  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  RectTransform& card = AddFramedPanel(panel, "LinkCard", {0, 60}, {1020, 940});
   std::string site = SettingsService::Of(home.screen.engine()).settings.webHost;
   while (!site.empty() && site.back() == '/') site.pop_back();
   float y = 280;
@@ -156,10 +147,7 @@ void AddLinksScreen(const HomeScreenParts& home) {
 // A framed card of a settings group, with its mark and title at its top left.
 RectTransform& AddCard(RectTransform& panel, std::string name, const Picture& icon, const std::string& title, float top,
                        float height) {
-  RectTransform& card = RectTransform::CreateChild(panel.gameObject(), std::move(name));
-  card.anchoredPosition = {0, top - height / 2};
-  card.sizeDelta = {1000, height};
-  SetPicture(card.gameObject().AddComponent<Image>(), kPanelPicture);
+  RectTransform& card = AddFramedPanel(panel, std::move(name), {0, top - height / 2}, {1000, height});
   AddPicture(card, "Icon", icon, {-420, height / 2 - 62}, {64, 64}).raycastTarget = false;
   AddText(card, "Title", title, {-160, height / 2 - 62}, 42, 440, TextAnchor::MiddleLeft, kInk);
   return card;
@@ -312,26 +300,11 @@ void AddBuyHistoryScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<BuyHistoryMenuManager>(home.menus, home.screen, "BuyHistoryMenu");
   menu._menuModelController = home.model;
   RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  RectTransform& page = RectTransform::CreateChild(panel.gameObject(), "BuyHistoryList");
-  page.anchoredPosition = {0, -152};
-  page.sizeDelta = {1020, 1480};
-  SetPicture(page.gameObject().AddComponent<Image>(), kPanelPicture);
-  RectTransform& view = RectTransform::CreateChild(page.gameObject(), "Viewport");
-  view.StretchToParent();
-  view.SetOffsetMin({24, 28});
-  view.SetOffsetMax({-24, -28});
-  view.gameObject().AddComponent<RectMask2D>();
-  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  scroll.horizontal = false;
-  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, 0};
-  scroll.content = &content;
-  menu._contect = &content;
+  RectTransform& page = AddFramedPanel(panel, "BuyHistoryList", {0, -152}, {1020, 1480});
+  const ScrollList list = AddScrollList(page, {24, 28});
+  menu._contect = &list.content;
 
-  RectTransform& row = RectTransform::CreateChild(view.gameObject(), "BuyHistoryRow");
+  RectTransform& row = RectTransform::CreateChild(list.viewport.gameObject(), "BuyHistoryRow");
   row.sizeDelta = {940, 170};
   Image& back = row.gameObject().AddComponent<Image>();
   SetPicture(back, kRowPicture);

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneKit.h"
 
+#include "foundation/assets/ResourceLoader.h"
 #include "foundation/assets/ScenePictures.h"
 #include "foundation/assets/ResourcesManager.h"
 #include "foundation/common/CommonWork.h"
@@ -16,6 +17,8 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Outline.h"
+#include "platform/canvas/RectMask2D.h"
+#include "platform/canvas/ScrollRect.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/device/StepSource.h"
 #include "ui/menu/MenuTransitionContentFade.h"
@@ -175,6 +178,31 @@ Button& AddIconButton(RectTransform& parent, std::string name, const Picture& pi
   Button& button = image.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
   return button;
+}
+
+RectTransform& AddFramedPanel(RectTransform& parent, std::string name, Vec2 position, Vec2 size) {
+  RectTransform& panel = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  panel.anchoredPosition = position;
+  panel.sizeDelta = size;
+  SetPicture(panel.gameObject().AddComponent<Image>(), kPanelPicture);
+  return panel;
+}
+
+ScrollList AddScrollList(RectTransform& parent, Vec2 inset) {
+  RectTransform& view = RectTransform::CreateChild(parent.gameObject(), "Viewport");
+  view.StretchToParent();
+  view.SetOffsetMin(inset);
+  view.SetOffsetMax({-inset.x, -inset.y});
+  view.gameObject().AddComponent<RectMask2D>();
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {0, 0};
+  scroll.content = &content;
+  return {view, content};
 }
 
 Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width) {

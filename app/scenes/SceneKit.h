@@ -102,6 +102,15 @@ Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 p
 Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 200});
 // One of the app's pictures at position, of size.
 Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
+// A panel framed as the dialogs are, at position, of size.
+RectTransform& AddFramedPanel(RectTransform& parent, std::string name, Vec2 position, Vec2 size);
+// A vertical scroll view inside parent, inset on each side: its masked "Viewport" and the
+// "Content" that grows downwards from the top (rows stacked by RowStack).
+struct ScrollList {
+  RectTransform& viewport;
+  RectTransform& content;
+};
+ScrollList AddScrollList(RectTransform& parent, Vec2 inset);
 // A picture that is a button (an arrow, an icon).
 Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
 // A text field in its frame, the placeholder shown while it is empty; position from the

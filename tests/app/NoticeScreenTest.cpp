@@ -29,10 +29,7 @@ using testing::AppFlow;
 class NoticeScreenTest : public ::testing::Test {
  protected:
   NoticeScreenTest() {
-    flow.SignIn();
-    flow.GoTo("Home");
-    EXPECT_TRUE(flow.SceneShown("Home"));
-    EXPECT_TRUE(flow.MenuShown("HomeMenu"));
+    flow.EnterHome();
     UserStatusManager::Of(flow.engine()).character_id = 3;
   }
 

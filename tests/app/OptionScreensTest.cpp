@@ -28,10 +28,7 @@ using Json = nlohmann::json;
 class OptionScreensTest : public ::testing::Test {
  protected:
   OptionScreensTest() {
-    flow.SignIn();
-    flow.GoTo("Home");
-    EXPECT_TRUE(flow.SceneShown("Home"));
-    EXPECT_TRUE(flow.MenuShown("HomeMenu"));
+    flow.EnterHome();
   }
   void OpenOptions() {
     flow.Tap("OptionButton");

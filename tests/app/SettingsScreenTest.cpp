@@ -53,10 +53,7 @@ TEST(SettingsMenuManager, PercentTextsCountFromTheDefaults) {
 class SettingsScreenTest : public ::testing::Test {
  protected:
   SettingsScreenTest() {
-    flow.SignIn();
-    flow.GoTo("Home");
-    EXPECT_TRUE(flow.SceneShown("Home"));
-    EXPECT_TRUE(flow.MenuShown("HomeMenu"));
+    flow.EnterHome();
     UserStatusManager::Of(flow.engine()).character_id = 2;
   }
 

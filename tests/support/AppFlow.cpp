@@ -109,6 +109,13 @@ void AppFlow::SignIn() {
   ASSERT_TRUE(Until([&] { return done; }));
 }
 
+void AppFlow::EnterHome() {
+  SignIn();
+  GoTo("Home");
+  EXPECT_TRUE(SceneShown("Home"));
+  EXPECT_TRUE(MenuShown("HomeMenu"));
+}
+
 std::vector<std::pair<std::string, Json>> AppFlow::Requests() {
   std::vector<std::pair<std::string, Json>> out;
   for (const auto& r : peer.server().Requests()) {

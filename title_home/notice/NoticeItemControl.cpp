@@ -1,6 +1,5 @@
 #include "title_home/notice/NoticeItemControl.h"
 
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "platform/core/Log.h"
@@ -12,15 +11,6 @@
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
-namespace {
-
-std::string TokenOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? repositories->userInformationRepository.AccessToken : std::string();
-}
-
-}  // namespace
-
 std::string NoticeItemControl::DateText(DateTime date) { return FormatDateTime(date, kDateFormat); }
 
 std::string NoticeItemControl::PresentDateText(const PresentContents& present) {
@@ -77,8 +67,7 @@ Task<void> NoticeItemControl::PostRead(int noticeId) {
     Log::Warning("NoticeItemControl: no server client; notice {} is not marked read", noticeId);
     co_return;
   }
-  HttpAccess::Json request;
-  request["token"] = TokenOf(engine());
+  HttpAccess::Json request = access->TokenBody();
   request["notice_id"] = noticeId;
   co_await access->PostCoroutine(
       Constants::Http::Of(engine()).API_SET_USER_NOTICE, std::move(request),
@@ -93,8 +82,7 @@ void NoticeItemControl::CallPresentDialog() {
 Task<void> NoticeItemControl::FetchDetail() {
   HttpAccess* access = HttpAccess::Of(engine());
   if (!access) co_return;
-  HttpAccess::Json request;
-  request["token"] = TokenOf(engine());
+  HttpAccess::Json request = access->TokenBody();
   request["present_id"] = present_->ID;
   co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_PRESENT_DETAIL, std::move(request),
                                  WhileAlive(this, [this](const nlohmann::json& reply) {

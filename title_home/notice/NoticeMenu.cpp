@@ -6,7 +6,6 @@
 #include "foundation/assets/CatalogSprite.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/TableTextComponent.h"
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/sound/SoundManager.h"
@@ -54,10 +53,7 @@ Task<void> NoticeMenu::GetNotice() {
     Log::Warning("NoticeMenu: no server client; the lists stay empty");
     co_return;
   }
-  HttpAccess::Json request;
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  request["token"] = repositories ? repositories->userInformationRepository.AccessToken : std::string();
-  co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_NOTICE, std::move(request),
+  co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_NOTICE, access->TokenBody(),
                                  WhileAlive(this, [this](const nlohmann::json& reply) {
                                    ShowNotices(NoticeReplies::ReadNotices(reply));
                                  }));

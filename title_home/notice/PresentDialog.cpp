@@ -7,7 +7,6 @@
 #include "foundation/master/Localize.h"
 #include "foundation/master/MasterDataError.h"
 #include "foundation/master/ShopMasterComponent.h"
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/status/UserStatusManager.h"
@@ -112,9 +111,7 @@ void PresentDialog::ReceivePresent() {
 Task<void> PresentDialog::Receive() {
   HttpAccess* access = HttpAccess::Of(engine());
   if (!access) co_return;
-  HttpAccess::Json request;
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  request["token"] = repositories ? repositories->userInformationRepository.AccessToken : std::string();
+  HttpAccess::Json request = access->TokenBody();
   request["present_id"] = present_->ID;
   co_await access->PostCoroutine(
       Constants::Http::Of(engine()).API_SET_RECEIVE_PRESENT, std::move(request),

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/master/Localize.h"
-#include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/status/UserStatusManager.h"
@@ -53,11 +52,8 @@ void PresentInfoControl::PresentAllReceive() {
 Task<void> PresentInfoControl::ReceiveAll() {
   HttpAccess* access = HttpAccess::Of(engine());
   if (!access) co_return;
-  HttpAccess::Json request;
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  request["token"] = repositories ? repositories->userInformationRepository.AccessToken : std::string();
   co_await access->PostCoroutine(
-      Constants::Http::Of(engine()).API_SET_RECEIVE_PRESENT_ALL, std::move(request),
+      Constants::Http::Of(engine()).API_SET_RECEIVE_PRESENT_ALL, access->TokenBody(),
       WhileAlive(this,
                  [this](const nlohmann::json& reply) {
                    for (Ref<GameObject>& row : rows_)

@@ -88,25 +88,22 @@ void SettingsMenuManager::Initialize() {
   }
 }
 
-void SettingsMenuManager::VoiceSiderChange() {
-  if (!voiceSlider) return;
-  const float value = voiceSlider->value();
-  if (voice_percentText) voice_percentText->SetText(VoicePercent(value));
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->SetVoiceVolum(NumFloor(value));
+void SettingsMenuManager::ShowVolume(const Ref<Slider>& slider, const Ref<Text>& percent,
+                                     std::string (*percentText)(float), void (SoundManager::*apply)(float)) {
+  if (!slider) return;
+  const float value = slider->value();
+  if (percent) percent->SetText(percentText(value));
+  if (SoundManager* sound = SoundManager::Of(engine())) (sound->*apply)(NumFloor(value));
 }
 
-void SettingsMenuManager::SeSiderChange() {
-  if (!seSlider) return;
-  const float value = seSlider->value();
-  if (se_percentText) se_percentText->SetText(SePercent(value));
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->SetSeVolum(NumFloor(value));
+void SettingsMenuManager::VoiceSiderChange() {
+  ShowVolume(voiceSlider, voice_percentText, &VoicePercent, &SoundManager::SetVoiceVolum);
 }
+
+void SettingsMenuManager::SeSiderChange() { ShowVolume(seSlider, se_percentText, &SePercent, &SoundManager::SetSeVolum); }
 
 void SettingsMenuManager::BGMSiderChange() {
-  if (!bgmSlider) return;
-  const float value = bgmSlider->value();
-  if (bgm_percentText) bgm_percentText->SetText(BgmPercent(value));
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->SetBgmVolum(NumFloor(value));
+  ShowVolume(bgmSlider, bgm_percentText, &BgmPercent, &SoundManager::SetBgmVolum);
 }
 
 void SettingsMenuManager::AllNotificationSlider() {

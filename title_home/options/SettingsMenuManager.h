@@ -23,6 +23,7 @@ namespace nk {
 class AdvMsgText;
 class AlarmNotificationPort;
 class Localize;
+class SoundManager;
 
 class SettingsMenuManager final : public Menu {
  public:
@@ -88,6 +89,9 @@ class SettingsMenuManager final : public Menu {
 
  private:
   void ApplyTextSpeed();
+  // The slider's percentage text, and its value cut to hundredths to the sound manager.
+  void ShowVolume(const Ref<Slider>& slider, const Ref<Text>& percent, std::string (*percentText)(float),
+                  void (SoundManager::*apply)(float));
 
   Connection focus_;
 };
