@@ -25,6 +25,8 @@ void PresentDialog::OnInitialize(const Params& param) {
   const Args args = ReadArgs<Args>(param);
   if (args.row) _noticeItemControl = args.row;
   if (args.present) present_ = args.present;
+  // Live from here on, so that the item's picture can be fetched while the dialog opens.
+  gameObject().SetActive(true);
   SetPresentViewControls();
 }
 

@@ -102,12 +102,14 @@ std::string Escaped(std::string_view text) {
 }
 
 constexpr std::string_view kStyle = R"css(
-body { margin: 0; padding: 24px 28px 40px; color: #4a3f3a; background: #fffaf3; font-size: 30px; line-height: 1.6; }
-h1 { font-size: 38px; line-height: 1.4; margin: 0 0 20px; color: #b8574a; }
-h2 { font-size: 32px; margin: 28px 0 8px; padding-left: 14px; border-left: 8px solid #f0a58f; }
-ul { margin: 0; padding-left: 36px; }
-li { margin-bottom: 8px; }
-.sign { text-align: right; color: #9a8c84; margin-top: 32px; }
+body { color: #4a3a34; background: #fffdf8; margin: 0; padding: 12px 16px 28px; }
+h1 { font-size: 19px; line-height: 1.4; color: #c8604e; margin: 4px 0 12px; }
+h2 { font-size: 15px; color: #6a4a5a; margin: 18px 0 6px; padding-left: 8px; border-left: 4px solid #f0a868; }
+p, li { font-size: 13px; line-height: 1.7; }
+p { margin: 6px 0; }
+ul { margin: 4px 0; padding-left: 20px; }
+li { margin-bottom: 4px; }
+.sign { text-align: right; color: #9a8a80; margin-top: 18px; }
 )css";
 
 }  // namespace
@@ -132,7 +134,8 @@ std::optional<std::string> NoticePage(std::string_view idText) {
   const SampleNotice* notice = FindSampleNotice(id);
   if (!notice) return std::nullopt;
   return fmt::format(
-      "<!DOCTYPE html><html lang=\"ja\"><head><meta charset=\"utf-8\"><title>{0}</title><style>{1}</style></head>"
+      "<!DOCTYPE html><html lang=\"ja\"><head><meta charset=\"utf-8\">"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>{0}</title><style>{1}</style></head>"
       "<body><h1>{0}</h1>{2}</body></html>",
       Escaped(notice->title), kStyle, notice->body);
 }
