@@ -5,6 +5,7 @@
 #include "alarm_sleep/AlarmManager.h"
 #include "app/App.h"
 #include "app/scenes/FeatureDialogs.h"
+#include "app/scenes/FeatureMenus.h"
 #include "app/scenes/HomeKit.h"
 #include "app/scenes/HomeScreens.h"
 #include "app/scenes/ProfileDialogs.h"
@@ -442,6 +443,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   const HomeScreenParts screens{menus, canvas, dialogs, header, &model, &alarms};
   scenekit::AddNoticeScreen(screens);
   scenekit::AddOptionScreens(screens);
+  scenekit::AddHelpMenu(menus, canvas);
   for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
     if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
 }
