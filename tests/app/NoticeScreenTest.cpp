@@ -173,5 +173,65 @@ TEST_F(NoticeScreenTest, APresentsDetailShowsWhatItGives) {
   ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
 }
 
+TEST_F(NoticeScreenTest, ReceivingOnePresentCountsUpOnlyHigherTotals) {
+  NoticeMenu& menu = Open();
+  UserStatusManager& status = UserStatusManager::Of(flow.engine());
+  status.coin = 500;  // more than the reply will hold: no count-up
+  flow.Tap("NoticeTabPresent");
+  NoticeItemControl* coins = nullptr;
+  for (const Ref<GameObject>& row : menu.presentInfo->rows())
+    if (row->GetComponent<NoticeItemControl>()->present()->ID == 1) coins = row->GetComponent<NoticeItemControl>();
+  ASSERT_NE(coins, nullptr);
+  TapRow(*coins);
+  ASSERT_TRUE(flow.ShowsInFront("PresentDialog"));
+  flow.Tap("PresentDialogReceive");
+  ASSERT_TRUE(flow.ShowsInFront("OKDialog")) << "the receipt once the detail closed";
+  EXPECT_EQ(flow.Find("PresentDialog"), nullptr);
+  EXPECT_TRUE(coins->present()->ReceiveFlg);
+  EXPECT_FALSE(coins->_newBedge->activeSelf());
+  EXPECT_EQ(coins->background->color(), coins->greyColor);
+  flow.Frames(60);
+  EXPECT_EQ(status.coin, 500) << "a total not above the status counts up nothing";
+  flow.Tap("OKDialogOK");
+  ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
+
+  // A second receive of the same present is the server's to refuse.
+  TapRow(*coins);
+  ASSERT_TRUE(flow.ShowsInFront("PresentDialog"));
+  EXPECT_TRUE(dynamic_cast<PresentDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("PresentDialog"))
+                  ->receiveButton->interactable());
+  flow.Tap("PresentDialogReceive");
+  EXPECT_TRUE(flow.ShowsInFront("NetworkErrorDialog")) << "20050001 goes to the central handling";
+}
+
+TEST_F(NoticeScreenTest, ReceiveAllMarksEveryRowAndCountsUpTheCompanionsGain) {
+  NoticeMenu& menu = Open();
+  UserStatusManager& status = UserStatusManager::Of(flow.engine());
+  status.exp = 0;
+  status.coin = 0;
+  status.character_intimacy = 0;
+  status.intimacy = {0, 0, 0, 0, 0};
+  flow.Tap("NoticeTabPresent");
+  flow.Tap("NoticeReceiveAll");
+  EXPECT_FALSE(menu._newPresentIcon->activeSelf()) << "the mark goes at once";
+  ASSERT_TRUE(flow.ShowsInFront("OKDialog"));
+  for (const Ref<GameObject>& row : menu.presentInfo->rows()) {
+    const NoticeItemControl& item = *row->GetComponent<NoticeItemControl>();
+    EXPECT_TRUE(item.present()->ReceiveFlg);
+    EXPECT_FALSE(item._newBedge->activeSelf());
+  }
+  ASSERT_TRUE(flow.Until([&] { return status.coin == 300 && status.exp == 120 && status.character_intimacy == 30; }))
+      << "coin " << status.coin << " exp " << status.exp << " intimacy " << status.character_intimacy;
+  EXPECT_EQ(status.intimacy, (std::vector<int>{0, 0, 30, 0, 0})) << "only the companion's gain is counted up";
+  EXPECT_FALSE(menu._newPresentIcon->activeSelf());
+  EXPECT_TRUE(menu._receiveBtn->interactable()) << "the button stays armed";
+  flow.Tap("OKDialogOK");
+  ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
+  flow.peer.server().ClearRequests();
+  flow.Tap("NoticeReceiveAll");
+  ASSERT_TRUE(flow.ShowsInFront("OKDialog"));
+  EXPECT_EQ(Sent("set_receive_present_all.php"), 1) << "pressed again, it posts again";
+}
+
 }  // namespace
 }  // namespace nk

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "foundation/server/constants/ErrorCode.h"
+#include "foundation/server/constants/PresentType.h"
 #include "tools/local_server/Endpoints.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"
@@ -16,6 +18,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::int64_t kDaySeconds = 24 * 3600;
+// The most coins the app shows.
+constexpr std::int64_t kMaxCoins = 999999999;
 
 std::int64_t RegisteredAt(const Account& account) { return ParseServerTime(account.registered).value_or(0); }
 
@@ -100,12 +104,69 @@ ApiReply GetPresentDetail(ApiCall& call) {
   return ApiReply::Ok({{"present", present}});
 }
 
+// What a present gives: experience and coins onto the account, intimacy onto one character or
+// every one, an item into the wardrobe; a story flag is the story list's to read.
+void Give(ApiCall& call, NoticeStore& store, const NoticeStore::Present& p) {
+  switch (static_cast<Constants::PresentType>(p.itemType)) {
+    case Constants::PresentType::Exp:
+      call.account->exp += p.itemValue;
+      return;
+    case Constants::PresentType::Coin:
+      call.account->coin = std::min<std::int64_t>(call.account->coin + p.itemValue, kMaxCoins);
+      return;
+    case Constants::PresentType::Intimacy:
+      store.AddIntimacy(p.targetCharacter, p.itemValue);
+      return;
+    case Constants::PresentType::IntimacyAll:
+      for (int c = 1; c <= NoticeStore::kCharacters; ++c) store.AddIntimacy(c, p.itemValue);
+      return;
+    case Constants::PresentType::Costume:
+      store.AddItem(p.itemValue, call.now);
+      return;
+    case Constants::PresentType::ScenarioFlag:
+    case Constants::PresentType::None:
+      return;
+  }
+}
+
+// The new totals: intimacy of every character by its id as text, experience and coins.
+ApiReply Totals(ApiCall& call, NoticeStore& store) {
+  Json intimacy = Json::object();
+  const auto values = store.Intimacy();
+  for (int c = 1; c <= NoticeStore::kCharacters; ++c) intimacy[std::to_string(c)] = values[static_cast<std::size_t>(c - 1)];
+  return ApiReply::Ok({{"intimacy", intimacy}, {"exp", call.account->exp}, {"coin", call.account->coin}});
+}
+
+ApiReply ReceivePresent(ApiCall& call) {
+  NoticeStore store = PresentBox(call);
+  const std::optional<NoticeStore::Present> p = FindPresent(store, call.request);
+  if (!p) return ApiReply::Error(ErrorCode::PARAMETER_INVALID);
+  if (p->receivedAt) return ApiReply::Error(ErrorCode::PRESENT_ALREADY_RECEIVED);
+  if (p->ExpiredAt(call.now)) return ApiReply::Error(ErrorCode::PRESENT_EXPIRED);
+  Give(call, store, *p);
+  store.MarkReceived(p->id, call.now);
+  return Totals(call, store);
+}
+
+// Every present still to be received, at once; with none, the totals as they stand.
+ApiReply ReceiveAllPresents(ApiCall& call) {
+  NoticeStore store = PresentBox(call);
+  for (const NoticeStore::Present& p : store.Presents()) {
+    if (p.receivedAt || p.ExpiredAt(call.now)) continue;
+    Give(call, store, p);
+    store.MarkReceived(p.id, call.now);
+  }
+  return Totals(call, store);
+}
+
 }  // namespace
 
 void RegisterNoticeEndpoints(EndpointTable& table) {
   table.Add("get_notice.php", TokenRule::Required, GetNotice);
   table.Add("set_user_notice.php", TokenRule::Required, SetUserNotice);
   table.Add("get_present_detail.php", TokenRule::Required, GetPresentDetail);
+  table.Add("set_receive_present.php", TokenRule::Required, ReceivePresent);
+  table.Add("set_receive_present_all.php", TokenRule::Required, ReceiveAllPresents);
 }
 
 }  // namespace nk::localserver

@@ -75,16 +75,16 @@ constexpr std::array<SampleNotice, 7> kNotices = {{
 }};
 
 constexpr std::array<SamplePresent, 5> kPresents = {{
-    {1, "ようこそプレゼント", "ぬくりんをはじめてくれて、ありがとう！きせかえに使えるコインをどうぞ。", PresentItem::Coin, 0,
+    {1, "ようこそプレゼント", "ぬくりんをはじめてくれて、ありがとう！きせかえに使えるコインをどうぞ。", Constants::PresentType::Coin, 0,
      300, std::nullopt},
     {2, "はじめてのお風呂応援", "最初の一週間を応援する経験値です。毎日のお風呂で、レベルを上げていこうね。",
-     PresentItem::Exp, 0, 120, 14},
+     Constants::PresentType::Exp, 0, 120, 14},
     {3, "冬のぽかぽかキャンペーン", "キャンペーン期間中の特別なプレゼントです。みんなとの親密度がアップします。",
-     PresentItem::IntimacyAll, 0, 30, 30},
-    {4, "ひよりからの贈りもの", "「いつもいっしょにいてくれて、ありがとう。これからもよろしくね。」", PresentItem::Intimacy, 1,
+     Constants::PresentType::IntimacyAll, 0, 30, 30},
+    {4, "ひよりからの贈りもの", "「いつもいっしょにいてくれて、ありがとう。これからもよろしくね。」", Constants::PresentType::Intimacy, 1,
      50, 7},
     {5, "湯上がりタオル プレゼント", "湯上がりにかけるふかふかのタオルです。きせかえの「首もと」から着けられます。",
-     PresentItem::Costume, 0, 904, std::nullopt},
+     Constants::PresentType::Costume, 0, 904, std::nullopt},
 }};
 
 std::string Escaped(std::string_view text) {

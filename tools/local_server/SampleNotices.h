@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/server/constants/PresentType.h"
+
 namespace nk::localserver {
 
 enum class NoticeKind {
@@ -30,14 +32,11 @@ struct SampleNotice {
   std::string_view body;
 };
 
-// The app's present types.
-enum class PresentItem { Costume = 1, Exp = 2, Intimacy = 3, IntimacyAll = 4, Coin = 5, ScenarioFlag = 6 };
-
 struct SamplePresent {
   int id;
   std::string_view title;
   std::string_view body;
-  PresentItem type;
+  Constants::PresentType type;
   // The character an intimacy present is for (0 for the others).
   int targetCharacter;
   // Coins, experience or intimacy points, or the shop item of a costume.

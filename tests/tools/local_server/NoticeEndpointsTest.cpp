@@ -124,6 +124,47 @@ TEST_F(NoticeEndpointsTest, ThePresentDetailCarriesWhatItGives) {
   EXPECT_FALSE(detail["body"].get<std::string>().empty());
 }
 
+TEST_F(NoticeEndpointsTest, ReceivingAPresentGivesItOnceAndAnswersTheTotals) {
+  SignUp();
+  const Json coins = Post("set_receive_present.php", {{"present_id", 1}});
+  EXPECT_EQ(coins["coin"], 300);
+  EXPECT_EQ(coins["exp"], 0);
+  EXPECT_EQ(coins["intimacy"], (Json{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}}));
+  EXPECT_EQ(Code("set_receive_present.php", {{"present_id", 1}}), 20050001) << "received already";
+  EXPECT_EQ(Code("set_receive_present.php", {{"present_id", 99}}), 10010000);
+
+  const Json hiyori = Post("set_receive_present.php", {{"present_id", "4"}});
+  EXPECT_EQ(hiyori["intimacy"]["1"], 50) << "for its character only";
+  EXPECT_EQ(hiyori["intimacy"]["2"], 0);
+  const Json all = Post("set_receive_present.php", {{"present_id", 3}});
+  EXPECT_EQ(all["intimacy"], (Json{{"1", 80}, {"2", 30}, {"3", 30}, {"4", 30}, {"5", 30}}));
+  Post("set_receive_present.php", {{"present_id", 5}});
+  EXPECT_EQ(Post("get_present_detail.php", {{"present_id", 5}})["present"]["receive_flg"], 1);
+
+  now = kRegistration + 15 * kDay;
+  EXPECT_EQ(Code("set_receive_present.php", {{"present_id", 2}}), 20050002) << "past its end";
+  const auto account = peer_.server().FindAccount(userId_);
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->coin, 300);
+  EXPECT_EQ(account->exp, 0);
+}
+
+TEST_F(NoticeEndpointsTest, ReceiveAllTakesEveryPresentStillOpen) {
+  SignUp();
+  Post("set_receive_present.php", {{"present_id", 1}});
+  now = kRegistration + 8 * kDay;  // the seven-day present has ended
+  const Json totals = Post("set_receive_present_all.php");
+  EXPECT_EQ(totals["coin"], 300) << "the coins were received before";
+  EXPECT_EQ(totals["exp"], 120);
+  EXPECT_EQ(totals["intimacy"], (Json{{"1", 30}, {"2", 30}, {"3", 30}, {"4", 30}, {"5", 30}}));
+  std::set<int> received;
+  const Json presents = Post("get_notice.php")["present"];
+  for (const Json& row : presents)
+    if (row["receive_flg"] == "1") received.insert(row["id"].get<int>());
+  EXPECT_EQ(received, (std::set<int>{1, 2, 3, 5}));
+  EXPECT_EQ(Post("set_receive_present_all.php"), totals) << "nothing more to receive: the same totals";
+}
+
 TEST_F(NoticeEndpointsTest, GivenPresentsComeNewestFirst) {
   SignUp();
   now = kRegistration + kDay;
