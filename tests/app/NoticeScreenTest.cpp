@@ -173,6 +173,50 @@ TEST_F(NoticeScreenTest, APresentsDetailShowsWhatItGives) {
   ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
 }
 
+// The detail's type table: what each kind of present shows as its body, its value and its
+// picture (a story flag and an unknown kind keep the picture they had).
+TEST_F(NoticeScreenTest, TheDetailShowsEachKindOfPresent) {
+  Open();
+  using Constants::PresentType;
+  UIDialogManager& dialogs = *UIDialogManager::Of(flow.engine());
+  auto* dialog = dynamic_cast<PresentDialog*>(dialogs.FindDialog("PresentDialog"));
+  struct Case {
+    PresentType type;
+    int value;
+    std::string body, shown;
+    SpritePtr icon;
+  };
+  const std::vector<Case> cases = {
+      {PresentType::Exp, 120, "経験値", "120", dialog->iconExp},
+      {PresentType::Intimacy, 50, "親密度", "50", dialog->iconIntimacy},
+      {PresentType::IntimacyAll, 30, "みんなとの親密度", "30", dialog->iconIntimacyAll},
+      {PresentType::Coin, 300, "コイン", "300", dialog->iconCoin},
+      {PresentType::ScenarioFlag, 100101, "ストーリー", "100101", dialog->iconCoin},
+      {static_cast<PresentType>(9), 7, "", "", dialog->iconCoin},
+      {PresentType::Costume, 904, "湯上がりタオル", "x1", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto present = std::make_shared<PresentContents>();
+    present->ID = 1;
+    present->Title = "t";
+    present->ItemType = c.type;
+    present->ItemValue = c.value;
+    dialogs.Open<PresentDialog>({.row = nullptr, .present = present});
+    ASSERT_TRUE(flow.ShowsInFront("PresentDialog")) << static_cast<int>(c.type);
+    EXPECT_EQ(TextOf(dialog->valueText), c.shown) << static_cast<int>(c.type);
+    if (c.type == PresentType::Costume) {
+      ASSERT_TRUE(flow.Until([&] { return TextOf(dialog->bodyText) == c.body; })) << "the shop's name";
+      ASSERT_TRUE(flow.Until([&] { return dialog->itemImage->sprite() && dialog->itemImage->sprite() != dialog->iconCoin; }));
+      EXPECT_EQ(dialog->itemImage->sprite()->name, "itemicon_00060201") << "the shop's picture from the catalog";
+    } else {
+      EXPECT_EQ(TextOf(dialog->bodyText), c.body) << static_cast<int>(c.type);
+      EXPECT_EQ(dialog->itemImage->sprite(), c.icon) << static_cast<int>(c.type);
+    }
+    flow.Tap("PresentDialogClose");
+    ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
+  }
+}
+
 TEST_F(NoticeScreenTest, ReceivingOnePresentCountsUpOnlyHigherTotals) {
   NoticeMenu& menu = Open();
   UserStatusManager& status = UserStatusManager::Of(flow.engine());

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "foundation/settings/SettingsService.h"
+#include "title_home/notice/NoticeDialog.h"
 #include "title_home/notice/NoticeItemControl.h"
 #include "title_home/notice/NoticeMenu.h"
 
@@ -60,6 +62,18 @@ TEST(NoticeReplies, MissingOrBrokenListsAreEmptyAndBrokenRowsAreLeftOut) {
   EXPECT_TRUE(lists.presents.empty());
   EXPECT_TRUE(log.Contains("row 0 of \"else_information\" is left out"));
   EXPECT_FALSE(log.Contains("\"x\"")) << "a value never reaches the log";
+}
+
+// The page's address is written from the number the reply gave, never from its text.
+TEST(NoticeReplies, ANoticeIdThatIsNoNumberLeavesTheRowOutAndThePageUsesTheNumber) {
+  LogCapture log;
+  const NoticeLists lists = NoticeReplies::ReadNotices(Json::parse(R"({"holding_information": [
+    {"id": "12&x=../rule", "title": "a"}, {"id": "0012", "title": "b"}, {"id": 7.5, "title": "c"}]})"));
+  ASSERT_EQ(lists.holding.size(), 1u) << "only the id that reads as a whole number";
+  EXPECT_EQ(lists.holding[0]->GetId(), 12);
+  Engine engine;
+  SettingsService::Of(engine).settings.apiRoot = "https://api.example.test/v1";
+  EXPECT_EQ(NoticeDialog::PageUrl(engine, lists.holding[0]->GetId()), "https://api.example.test/v1/notice.php?id=12");
 }
 
 TEST(NoticeReplies, PresentRowsAndTheirDates) {
