@@ -102,10 +102,6 @@ void BuyHistoryMenuManager::SetHistoryList() {
   }
 }
 
-void BuyHistoryMenuManager::OnHide() {
-  for (Ref<GameObject>& row : _buyItemBoxList)
-    if (row) row->Destroy();
-  _buyItemBoxList.clear();
-}
+void BuyHistoryMenuManager::OnHide() { ClearStackedRows(_buyItemBoxList, _contect.get()); }
 
 }  // namespace nk

@@ -27,10 +27,6 @@ void NoticeListControl::SetBadgeIconIsActive() {
   newIcon->SetActive(std::any_of(list_.begin(), list_.end(), [](const auto& n) { return !n->GetReceiveFlg(); }));
 }
 
-void NoticeListControl::ListDestroy() {
-  for (Ref<GameObject>& row : rows_)
-    if (row) row->Destroy();
-  rows_.clear();
-}
+void NoticeListControl::ListDestroy() { ClearStackedRows(rows_, content.get()); }
 
 }  // namespace nk

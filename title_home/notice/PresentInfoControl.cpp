@@ -70,10 +70,6 @@ void PresentInfoControl::SetRewardDirection(const RewardTotals& totals) {
   CountUpReward(engine(), headerState.get(), totals);
 }
 
-void PresentInfoControl::PresentInfoListDestroy() {
-  for (Ref<GameObject>& row : rows_)
-    if (row) row->Destroy();
-  rows_.clear();
-}
+void PresentInfoControl::PresentInfoListDestroy() { ClearStackedRows(rows_, content.get()); }
 
 }  // namespace nk

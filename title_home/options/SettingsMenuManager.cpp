@@ -55,8 +55,8 @@ Task<void> SettingsMenuManager::InitializeAsync() {
 void SettingsMenuManager::Initialize() {
   if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(kTitleKey));
   RepositoryManager* repositories = RepositoryManager::Of(engine());
-  const UserInformationRepository user =
-      repositories ? repositories->userInformationRepository : UserInformationRepository{};
+  const UserInformationRepository defaults;
+  const UserInformationRepository& user = repositories ? repositories->userInformationRepository : defaults;
   // As stored: the volumes through their handlers, the switches without their coupling.
   if (voiceSlider) voiceSlider->SetValueWithoutNotify(user.voiceVolum);
   VoiceSiderChange();

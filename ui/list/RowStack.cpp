@@ -17,4 +17,13 @@ GameObject& AddStackedRow(GameObject& rowTemplate, RectTransform& content, std::
   return row;
 }
 
+void ClearStackedRows(std::vector<Ref<GameObject>>& rows, RectTransform* content) {
+  for (Ref<GameObject>& row : rows)
+    if (row) row->Destroy();
+  rows.clear();
+  if (!content) return;
+  content->sizeDelta.y = 0;
+  content->anchoredPosition.y = 0;
+}
+
 }  // namespace nk

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 namespace nk {
 
@@ -15,5 +17,7 @@ inline constexpr float kRowStackGap = 20;
 // A copy of the (inactive) template, active, as row index of count under content.
 GameObject& AddStackedRow(GameObject& rowTemplate, RectTransform& content, std::size_t index, std::size_t count,
                           float gap = kRowStackGap);
+// The rows gone: each destroyed, the content empty and back at its top.
+void ClearStackedRows(std::vector<Ref<GameObject>>& rows, RectTransform* content);
 
 }  // namespace nk
