@@ -149,6 +149,10 @@ void SettingsMenuManager::TextReset() {
   viewText->SetText(message);
 }
 
+void SettingsMenuManager::ChangeTextDisplay(float timeDisplay) {
+  if (viewText) viewText->ChangeTextDisplay(timeDisplay);
+}
+
 void SettingsMenuManager::Update() {
   if (viewText && viewText->isUpdate()) viewText->TextUpdate();
 }

@@ -81,6 +81,8 @@ class SettingsMenuManager final : public Menu {
   static int Switch(const Ref<Slider>& slider);
   void EditSpeedTextLocalize(int level);
   void TextReset();
+  // Types the sample again from its start at that many seconds a character.
+  void ChangeTextDisplay(float timeDisplay);
 
  protected:
   void OnEnable() override;
