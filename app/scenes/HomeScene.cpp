@@ -99,7 +99,7 @@ constexpr std::array<DrawerItem, 7> kTools = {{{"天気", "Weather"},
 constexpr std::array<DrawerItem, 5> kMenuItems = {{{"お知らせ", "NoticeMenu"},
                                                     {"プロフィール", "ProfileMenu"},
                                                     {"設定", "OptionMenu"},
-                                                    {"ヘルプ", "OptionMenu"},
+                                                    {"ヘルプ", "HelpMenu"},
                                                     {"サポート", "SupportMenu"}}};
 
 // The share dialog's capture as the home talk asks for it: taps on the model wait while the

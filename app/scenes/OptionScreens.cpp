@@ -1,6 +1,7 @@
 #include "app/scenes/HomeKit.h"
 #include "app/scenes/HomeScreens.h"
 #include "app/scenes/TitleScene.h"
+#include "characters/MenuModelController.h"
 #include "foundation/settings/SettingsService.h"
 #include "foundation/device/AlarmNotificationPort.h"
 #include "foundation/master/Localize.h"

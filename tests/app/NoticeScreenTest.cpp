@@ -35,7 +35,7 @@ class NoticeScreenTest : public ::testing::Test {
 
   NoticeMenu& Open() {
     Device().ClearStarts();
-    flow.Tap("NoticeButton");
+    flow.Tap("RightDrawerItem0");
     EXPECT_TRUE(flow.MenuShown("NoticeMenu"));
     NoticeMenu& menu = *flow.engine().scenes().active().FindObjectOfType<NoticeMenu>();
     EXPECT_TRUE(flow.Until([&] { return !menu.presentInfo->rows().empty(); })) << "the reply's rows";

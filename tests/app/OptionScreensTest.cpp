@@ -31,7 +31,7 @@ class OptionScreensTest : public ::testing::Test {
     flow.EnterHome();
   }
   void OpenOptions() {
-    flow.Tap("OptionButton");
+    flow.Tap("RightDrawerItem2");
     ASSERT_TRUE(flow.MenuShown("OptionMenu"));
   }
   std::string TextOf(GameObject* object) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharaCommunication.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "platform/assets/AssetCatalogFile.h"
@@ -111,9 +112,20 @@ void AppFlow::SignIn() {
 
 void AppFlow::EnterHome() {
   SignIn();
+  PostAndWait("set_user_data.php", {{"token", user().AccessToken}, {"userData", {{"character_id", 1}}}});
+  peer.server().SetProgress(user().UserId, static_cast<int>(TutorialProgress::FirstStart));
+  user().progress = TutorialProgress::FirstStart;
   GoTo("Home");
   EXPECT_TRUE(SceneShown("Home"));
   EXPECT_TRUE(MenuShown("HomeMenu"));
+  // The companion's greeting read to its end, as the user would before leaving the screen.
+  const auto* talk = engine().scenes().active().FindObjectOfType<CharaCommunication>();
+  const bool autoPaging = user().talkAuto;
+  EXPECT_TRUE(StepUntilReal(engine(), [&] {
+    user().talkAuto = true;
+    return !talk || !talk->TalkPlayFlag();
+  }, 30));
+  user().talkAuto = autoPaging;
 }
 
 std::vector<std::pair<std::string, Json>> AppFlow::Requests() {

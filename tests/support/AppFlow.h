@@ -61,7 +61,8 @@ class AppFlow {
 
   // A new account, logged in through the app's server client as the title's sign-in leaves it.
   void SignIn();
-  // A new account signed in, then the home scene with its home menu shown.
+  // A new account past the tutorials with companion 1, signed in, then the home scene with
+  // its home menu shown.
   void EnterHome();
   // Posts through the app's server client and waits for the success.
   void PostAndWait(const std::string& endpoint, nlohmann::json body);
