@@ -1,20 +1,8 @@
 #include "tools/local_server/HomeStore.h"
 
-#include <charconv>
+#include "tools/local_server/AccountNumber.h"
 
 namespace nk::localserver {
-namespace {
-
-std::int64_t AccountNumber(const std::string& userId) {
-  std::int64_t number = 0;
-  const char* end = userId.data() + userId.size();
-  const auto [ptr, error] = std::from_chars(userId.data(), end, number);
-  if (error != std::errc() || ptr != end || number <= 0)
-    throw DatabaseError("local server: an account id is not an account number");
-  return number;
-}
-
-}  // namespace
 
 HomeStore::HomeStore(Database& db, const std::string& userId) : db_(db), user_(AccountNumber(userId)) {}
 
@@ -33,6 +21,15 @@ void HomeStore::SetIntimacy(int characterId, int intimacy) {
          "INSERT INTO character_intimacy (user_id, character_id, intimacy) VALUES (?, ?, ?) "
          "ON CONFLICT (user_id, character_id) DO UPDATE SET intimacy = excluded.intimacy")
       .With(user_, characterId, intimacy)
+      .Run();
+}
+
+void HomeStore::AddIntimacy(int characterId, int amount) {
+  if (characterId < 1 || characterId > kCharacters) return;
+  db_.Prepare(
+         "INSERT INTO character_intimacy (user_id, character_id, intimacy) VALUES (?, ?, ?) "
+         "ON CONFLICT (user_id, character_id) DO UPDATE SET intimacy = intimacy + excluded.intimacy")
+      .With(user_, characterId, amount)
       .Run();
 }
 

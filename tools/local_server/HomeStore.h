@@ -30,6 +30,8 @@ class HomeStore {
   // Intimacy of characters 1 to 5, at index id - 1.
   std::array<int, kCharacters> Intimacy();
   void SetIntimacy(int characterId, int intimacy);
+  // Raises a character's intimacy (1 to 5; others are ignored).
+  void AddIntimacy(int characterId, int amount);
 
   // A new account's badges: a welcome notice and a welcome present wait.
   Badges GetBadges();

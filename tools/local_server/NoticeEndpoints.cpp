@@ -4,6 +4,7 @@
 #include "foundation/server/constants/ErrorCode.h"
 #include "foundation/server/constants/PresentType.h"
 #include "tools/local_server/Endpoints.h"
+#include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"
 #include "tools/local_server/SampleNotices.h"
@@ -107,6 +108,7 @@ ApiReply GetPresentDetail(ApiCall& call) {
 // What a present gives: experience and coins onto the account, intimacy onto one character or
 // every one, an item into the wardrobe; a story flag is the story list's to read.
 void Give(ApiCall& call, NoticeStore& store, const NoticeStore::Present& p) {
+  HomeStore characters(call.state.database(), call.account->userId);
   switch (static_cast<Constants::PresentType>(p.itemType)) {
     case Constants::PresentType::Exp:
       call.account->exp += p.itemValue;
@@ -115,10 +117,10 @@ void Give(ApiCall& call, NoticeStore& store, const NoticeStore::Present& p) {
       call.account->coin = std::min<std::int64_t>(call.account->coin + p.itemValue, kMaxCoins);
       return;
     case Constants::PresentType::Intimacy:
-      store.AddIntimacy(p.targetCharacter, p.itemValue);
+      characters.AddIntimacy(p.targetCharacter, p.itemValue);
       return;
     case Constants::PresentType::IntimacyAll:
-      for (int c = 1; c <= NoticeStore::kCharacters; ++c) store.AddIntimacy(c, p.itemValue);
+      for (int c = 1; c <= HomeStore::kCharacters; ++c) characters.AddIntimacy(c, p.itemValue);
       return;
     case Constants::PresentType::Costume:
       store.AddItem(p.itemValue, call.now);
@@ -130,10 +132,10 @@ void Give(ApiCall& call, NoticeStore& store, const NoticeStore::Present& p) {
 }
 
 // The new totals: intimacy of every character by its id as text, experience and coins.
-ApiReply Totals(ApiCall& call, NoticeStore& store) {
+ApiReply Totals(ApiCall& call) {
   Json intimacy = Json::object();
-  const auto values = store.Intimacy();
-  for (int c = 1; c <= NoticeStore::kCharacters; ++c) intimacy[std::to_string(c)] = values[static_cast<std::size_t>(c - 1)];
+  const auto values = HomeStore(call.state.database(), call.account->userId).Intimacy();
+  for (int c = 1; c <= HomeStore::kCharacters; ++c) intimacy[std::to_string(c)] = values[static_cast<std::size_t>(c - 1)];
   return ApiReply::Ok({{"intimacy", intimacy}, {"exp", call.account->exp}, {"coin", call.account->coin}});
 }
 
@@ -145,7 +147,7 @@ ApiReply ReceivePresent(ApiCall& call) {
   if (p->ExpiredAt(call.now)) return ApiReply::Error(ErrorCode::PRESENT_EXPIRED);
   Give(call, store, *p);
   store.MarkReceived(p->id, call.now);
-  return Totals(call, store);
+  return Totals(call);
 }
 
 // Every present still to be received, at once; with none, the totals as they stand.
@@ -156,7 +158,7 @@ ApiReply ReceiveAllPresents(ApiCall& call) {
     Give(call, store, p);
     store.MarkReceived(p.id, call.now);
   }
-  return Totals(call, store);
+  return Totals(call);
 }
 
 }  // namespace

@@ -93,25 +93,6 @@ void NoticeStore::MarkReceived(int presentId, std::int64_t now) {
       .Run();
 }
 
-std::array<int, NoticeStore::kCharacters> NoticeStore::Intimacy() {
-  std::array<int, kCharacters> values{};
-  Statement& rows = db_.Prepare("SELECT character_id, intimacy FROM character_intimacy WHERE user_id = ?").With(user_);
-  while (rows.Step()) {
-    const std::int64_t id = rows.Int(0);
-    if (id >= 1 && id <= kCharacters) values[static_cast<std::size_t>(id - 1)] = static_cast<int>(rows.Int(1));
-  }
-  return values;
-}
-
-void NoticeStore::AddIntimacy(int characterId, int amount) {
-  if (characterId < 1 || characterId > kCharacters) return;
-  db_.Prepare(
-         "INSERT INTO character_intimacy (user_id, character_id, intimacy) VALUES (?, ?, ?) "
-         "ON CONFLICT (user_id, character_id) DO UPDATE SET intimacy = intimacy + excluded.intimacy")
-      .With(user_, characterId, amount)
-      .Run();
-}
-
 void NoticeStore::AddItem(int itemId, std::int64_t now) {
   db_.Prepare("INSERT OR IGNORE INTO user_items (user_id, item_id, acquired_at) VALUES (?, ?, ?)")
       .With(user_, itemId, now)

@@ -4,7 +4,6 @@
 // bought. Inside the request's transaction, under the server's lock. Times are Unix seconds.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -53,12 +52,6 @@ class NoticeStore {
   std::vector<Present> Presents();
   std::optional<Present> FindPresent(int presentId);
   void MarkReceived(int presentId, std::int64_t now);
-
-  static constexpr int kCharacters = 5;
-  // Intimacy of characters 1 to 5, at index id - 1; 0 for what was never raised.
-  std::array<int, kCharacters> Intimacy();
-  // Raises a character's intimacy (1 to 5; others are ignored).
-  void AddIntimacy(int characterId, int amount);
 
   // An item comes into the account's wardrobe (once).
   void AddItem(int itemId, std::int64_t now);

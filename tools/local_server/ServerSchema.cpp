@@ -174,17 +174,6 @@ CREATE TABLE buy_history (
 );
 CREATE INDEX buy_history_by_account ON buy_history (user_id, bought_at);
 )sql",
-                            // Intimacy per character, which presents raise; the home
-                            // screen's taps raise it too, so whichever part comes first
-                            // makes it.
-                            R"sql(
-CREATE TABLE IF NOT EXISTS character_intimacy (
-  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
-  character_id INTEGER NOT NULL,
-  intimacy INTEGER NOT NULL,
-  PRIMARY KEY (user_id, character_id)
-);
-)sql",
                         });
 }
 
