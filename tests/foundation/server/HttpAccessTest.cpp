@@ -414,8 +414,9 @@ TEST(HttpAccess, APeerThatNeverAnswersEndsInTheNetworkFailureRowAfterTheTimeOut)
   EXPECT_FALSE(f.indicator->isShown());
   ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
   EXPECT_EQ(f.presenter->shown[0].message, NetworkText(0));
-  EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(),
-                          [](const auto& line) { return line.level == LogLevel::Error; }));
+  // One copy of the lines: begin and end of two copies would not make a range.
+  const std::vector<LogCapture::Line> lines = log.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.level == LogLevel::Error; }));
 
   // OK re-sends; the server answers this time.
   f.peer.server().ReleaseHangs();
