@@ -237,19 +237,19 @@ void AddSettingsScreen(const HomeScreenParts& home) {
   se.slider.onValueChanged.AddListener(WhileAlive(settings, [settings](float) { settings->SeSiderChange(); }));
   bgm.slider.onValueChanged.AddListener(WhileAlive(settings, [settings](float) { settings->BGMSiderChange(); }));
 
-  RectTransform& notices = AddCard(panel, "NotificationCard", kBellIconPicture, "通知", 150, 430);
-  menu.allNotificationSlider = &AddSwitchRow(notices, "AllNotification", "すべての通知", "この端末への通知をまとめて切りかえます", 60);
+  RectTransform& notices = AddCard(panel, "NotificationCard", kBellIconPicture, "通知", 150, 460);
+  menu.allNotificationSlider = &AddSwitchRow(notices, "AllNotification", "すべての通知", "この端末への通知をまとめて切りかえます", 70);
   menu.alarmNotificationSlider =
-      &AddSwitchRow(notices, "AlarmNotification", "アラーム通知", "アラームとお風呂タイマーのお知らせ", -52);
+      &AddSwitchRow(notices, "AlarmNotification", "アラーム通知", "アラームとお風呂タイマーのお知らせ", -45);
   menu.messageNotificationSlider =
-      &AddSwitchRow(notices, "EventNotification", "イベント通知", "季節のあいさつやお誕生日のメッセージ", -164);
+      &AddSwitchRow(notices, "EventNotification", "イベント通知", "季節のあいさつやお誕生日のメッセージ", -160);
   menu.allNotificationSlider->onValueChanged.AddListener(
       WhileAlive(settings, [settings](float) { settings->AllNotificationSlider(); }));
   for (Slider* s : {menu.alarmNotificationSlider.get(), menu.messageNotificationSlider.get()})
     s->onValueChanged.AddListener(
         WhileAlive(settings, [settings](float) { settings->AlarmAndMessageNotificationSlider(); }));
 
-  RectTransform& speed = AddCard(panel, "TextSpeedCard", kTextIconPicture, "文字の速さ", -300, 440);
+  RectTransform& speed = AddCard(panel, "TextSpeedCard", kTextIconPicture, "文字の速さ", -330, 440);
   Button& slower = AddIconButton(speed, "TextSpeedSlower", kArrowLeftPicture, {-220, 64}, {96, 96});
   Button& faster = AddIconButton(speed, "TextSpeedFaster", kArrowRightPicture, {220, 64}, {96, 96});
   slower.onClick.AddListener(WhileAlive(settings, [settings] { settings->TextLeftButton(); }));
@@ -284,7 +284,7 @@ void AddSettingsScreen(const HomeScreenParts& home) {
   typewriter.messageText = &text;
   menu.viewText = &typewriter;
 
-  Button& reset = AddButton(panel, "SettingDefaultButton", "初期設定にもどす", {0, -836}, {560, 130});
+  Button& reset = AddButton(panel, "SettingDefaultButton", "初期設定にもどす", {0, -855}, {560, 130});
   reset.onClick.AddListener(WhileAlive(settings, [settings] { settings->DefolutButton(); }));
 
   auto& check = AddDialog<SettingDefalutCheckDialog>(home.dialogs, std::string(SettingDefalutCheckDialog::kDialogName),
