@@ -172,7 +172,12 @@ void FillHomeStatus(ApiCall& call, ApiResponseUserStatus& status) {
   const int companion = status.home_character.id;
   if (companion >= 1 && companion <= HomeStore::kCharacters)
     status.home_character.intimacy = intimacy[static_cast<std::size_t>(companion - 1)];
-  const HomeStore::Badges badges = store.GetBadges();
+  HomeStore::Badges badges = store.GetBadges();
+  if (!store.BadgesOrdered()) {
+    const NoticeBadges notices = NoticeBadgesOf(call);
+    badges.info = notices.unread ? 1 : 0;
+    badges.present = notices.unreceived ? 1 : 0;
+  }
   status.badges = {badges.memory, badges.shop, badges.info, badges.present};
   status.weather.city_id = store.WeatherCity();
   const std::string day = MissionDayOf(call.now);

@@ -42,6 +42,13 @@ HomeStore::Badges HomeStore::GetBadges() {
   return badges;
 }
 
+bool HomeStore::BadgesOrdered() {
+  Statement& row = db_.Prepare("SELECT 1 FROM home_badges WHERE user_id = ?").With(user_);
+  const bool ordered = row.Step();
+  row.Reset();
+  return ordered;
+}
+
 void HomeStore::SetBadges(const Badges& badges) {
   db_.Prepare(
          "INSERT INTO home_badges (user_id, memory, shop, info, present) VALUES (?, ?, ?, ?, ?) "

@@ -36,6 +36,9 @@ class HomeStore {
   // A new account's badges: a welcome notice and a welcome present wait.
   Badges GetBadges();
   void SetBadges(const Badges& badges);
+  // Whether badges were set (by a test's order); until then the notice and present badges
+  // follow the notices read and the presents received.
+  bool BadgesOrdered();
 
   // 0 while no area is chosen.
   int WeatherCity();

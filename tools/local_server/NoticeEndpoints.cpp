@@ -4,6 +4,7 @@
 #include "foundation/server/constants/ErrorCode.h"
 #include "foundation/server/constants/PresentType.h"
 #include "tools/local_server/Endpoints.h"
+#include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"
@@ -162,6 +163,17 @@ ApiReply ReceiveAllPresents(ApiCall& call) {
 }
 
 }  // namespace
+
+NoticeBadges NoticeBadgesOf(ApiCall& call) {
+  NoticeStore store = PresentBox(call);
+  const std::int64_t registeredAt = RegisteredAt(*call.account);
+  const std::set<int> read = store.ReadNotices();
+  NoticeBadges badges;
+  for (const SampleNotice& notice : SampleNotices())
+    badges.unread |= NoticeStart(notice, registeredAt) <= call.now && !read.contains(notice.id);
+  for (const NoticeStore::Present& p : store.Presents()) badges.unreceived |= !p.receivedAt && !p.ExpiredAt(call.now);
+  return badges;
+}
 
 void RegisterNoticeEndpoints(EndpointTable& table) {
   table.Add("get_notice.php", TokenRule::Required, GetNotice);
