@@ -165,6 +165,28 @@ TEST_F(NoticeEndpointsTest, ReceiveAllTakesEveryPresentStillOpen) {
   EXPECT_EQ(Post("set_receive_present_all.php"), totals) << "nothing more to receive: the same totals";
 }
 
+// The home screen's notice and present badges: up while a published notice is unread or a
+// present can be received, down once all are read and received, up again for a new present.
+TEST_F(NoticeEndpointsTest, TheBadgesFollowWhatIsUnreadAndUnreceived) {
+  SignUp();
+  const auto badges = [&] {
+    const Json b = Post("user_status.php")["badges"];
+    return std::pair{b.value("info", -1), b.value("present", -1)};
+  };
+  EXPECT_EQ(badges(), std::pair(1, 1));
+  const auto readAll = [&] {
+    const Json reply = Post("get_notice.php");
+    for (const char* list : {"holding_information", "else_information"})
+      for (const Json& row : reply[list]) Post("set_user_notice.php", {{"notice_id", row["id"]}});
+  };
+  readAll();
+  EXPECT_EQ(badges(), std::pair(0, 1));
+  Post("set_receive_present_all.php");
+  EXPECT_EQ(badges(), std::pair(0, 0));
+  peer_.server().GivePresent(userId_, {"年末のごあいさつ", "今年もありがとう。", 5, 0, 100, 3});
+  EXPECT_EQ(badges(), std::pair(0, 1));
+}
+
 TEST_F(NoticeEndpointsTest, GivenPresentsComeNewestFirst) {
   SignUp();
   now = kRegistration + kDay;
