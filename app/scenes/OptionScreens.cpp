@@ -198,7 +198,7 @@ VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string&
                              kSliderKnobPicture, {76, 76});
   slider.SetRange(0, maxValue);
   slider.gameObject().AddComponent<SliderPointerUp>().soundType = sound;
-  Text& percent = AddText(card, name + "Percent", "", {390, y}, 38, 160, TextAnchor::MiddleRight, kInk);
+  Text& percent = AddText(card, name + "Percent", "", {370, y}, 38, 160, TextAnchor::MiddleRight, kInk);
   return {slider, percent};
 }
 
