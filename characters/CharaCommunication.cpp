@@ -139,6 +139,10 @@ void CharaCommunication::Play(const std::string& script, const char* what) {
   StartTask(talkManager->TalkPlay(script, WhileAlive(this, [this] { TalkEnd(); })), what);
 }
 
+void CharaCommunication::TalkStop() {
+  if (talkManager) talkManager->TalkStop();
+}
+
 void CharaCommunication::PlayKey(const std::string& key, const char* what) {
   DataTableManager* tables = DataTableManager::Of(engine());
   Play(tables ? tables->HomeVoiceText().VoiceText(key) : std::string(), what);
@@ -205,6 +209,12 @@ Task<void> CharaCommunication::SetTapTalk(std::string partsName) {
   // (a sequence that ended without a talk leaves nothing to end it).
   if (headerState && headerState->IntimacyLevel() > levelBefore) {
     if (talksStarted_ == talksBefore) TalkEnd();
+    co_return;
+  }
+  // The user left the home while the server answered: the answer would speak over the
+  // screen now shown.
+  if (!(user = UserOf(engine())) || !user->isHomeActive) {
+    TalkEnd();
     co_return;
   }
   const int intimacy = UserStatusManager::Of(engine()).character_intimacy;

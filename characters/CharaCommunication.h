@@ -69,6 +69,8 @@ class CharaCommunication final : public Component {
   void Tap(const std::string& partsName) { StartTask(SetTapTalk(partsName), "tap talk"); }
   void IntimacyLevelUpVoice(int level);
   void TalkEnd() { talkPlayFlag_ = false; }
+  // A screen opens over the home: the talk that plays ends now, voice and box.
+  void TalkStop();
 
   void TalkReset();
   void SetIntimacyRank();

@@ -15,6 +15,8 @@ class TalkBoxPort : public Component {
  public:
   // Plays the script to its end, then calls callback (when given).
   virtual Task<void> TalkPlay(std::string text, std::function<void()> callback) = 0;
+  // Ends the talk that plays now, voice and window; its callback runs on the next frame.
+  virtual void TalkStop() {}
 };
 
 class ScreenCapturePort : public Component {

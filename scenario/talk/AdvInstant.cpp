@@ -231,6 +231,20 @@ Task<void> AdvInstant::OnStart(std::string text) {
   SetIntervals();
   co_await Play();
   while (isAdvPlay) co_await NextFrame();
+  // A talk that ended on an automatic page turn, or on a page it did not wait on, leaves its
+  // motion held; the screens that answer taps only on a resting model would stay deaf.
+  if (!Model().IsResting()) RestModel();
+}
+
+void AdvInstant::Stop() {
+  if (!isAdvPlay) return;
+  TurnPage();
+  ClearPage();
+  HideWaitIcon(true);
+  isAdvTermination = true;
+  isAdvPlay = false;
+  _advPhase.reset();
+  nextPhase_.reset();
 }
 
 Task<void> AdvInstant::Play() {
@@ -241,6 +255,7 @@ Task<void> AdvInstant::Play() {
   _opeForward = false;
   _autoWait = 0;
   co_await NextFrame();
+  if (!isAdvPlay) co_return;  // stopped while loading
   if (SoundManager* sound = Sound()) sound->ReleaseSound();
   _scpManager->Initialize();
   _scpManager->SetTalkText(talkText);
@@ -293,18 +308,22 @@ void AdvInstant::HideWaitIcon(bool resetPosition) {
 
 void AdvInstant::TurnPage() {
   if (_msgText) _msgText->SetTextPosInit();
-  Model().ModelExpressionChange(0);
   UseWindowSet(0);
   ClearSplitVoices();
   playSplitVoice = false;
   voicePlayStart = false;
+  RestModel();
+  talkEnd = true;
+  if (UserInformationRepository* user = UserInfo()) user->talkAuto = false;
+  if (SoundManager* sound = Sound()) sound->StopVoiceAll();
+}
+
+void AdvInstant::RestModel() {
+  Model().ModelExpressionChange(0);
   Model().SetEndMotion(0);
   Model().SetSplitVoicePlay(0);
   Model().MotionChange(1);
   Model().SetAnimationLoop(0);
-  talkEnd = true;
-  if (UserInformationRepository* user = UserInfo()) user->talkAuto = false;
-  if (SoundManager* sound = Sound()) sound->StopVoiceAll();
 }
 
 Result AdvInstant::ReadCommand() {

@@ -71,8 +71,11 @@ class AdvInstant final : public Component {
   // The home model; none moves nothing.
   std::unique_ptr<TalkModel> modelController;
 
-  // Plays a talk script to its end.
+  // Plays a talk script to its end; the model is left in its resting motion.
   Task<void> OnStart(std::string text);
+  // Ends the talk now, as a tap on its last page would: the voice stops and the model rests.
+  // The running OnStart returns on its next frame.
+  void Stop();
   // A tap on the window: shows the whole text, or turns the page.
   void BtnForwardOnClick() { _opeForward = true; }
   // Skips: while the message is shown, the whole text at once and the talk ends at the next
@@ -117,6 +120,8 @@ class AdvInstant final : public Component {
   void UseWindowSet(int set);
   void ClearPage();
   void TurnPage();
+  // The model back to its resting motion and first expression, its loop and end flags off.
+  void RestModel();
   void ShowWaitIcon();
   void HideWaitIcon(bool resetPosition = false);
   TalkModel& Model() { return modelController ? *modelController : noModel_; }

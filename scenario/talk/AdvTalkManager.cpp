@@ -11,10 +11,21 @@ Task<void> AdvTalkManager::TalkPlay(std::string text, std::function<void()> call
   started_ = true;
   if (talkWindow) talkWindow->SetActive(true);
   if (AdvInstant* instant = advInstant.get()) co_await instant->OnStart(std::move(text));
+  CloseWindow();
+  if (callback) callback();
+}
+
+void AdvTalkManager::TalkStop() {
+  AdvInstant* instant = advInstant.get();
+  if (!instant || !instant->isAdvPlay) return;
+  instant->Stop();
+  CloseWindow();
+}
+
+void AdvTalkManager::CloseWindow() {
   if (talkWindow) talkWindow->SetActive(false);
   for (const Ref<Text>& text : talkText)
     if (text) text->SetText({});
-  if (callback) callback();
 }
 
 void AdvTalkManager::Func_Colutin(std::string text, std::function<void()> callback) {

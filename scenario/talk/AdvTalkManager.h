@@ -28,6 +28,9 @@ class AdvTalkManager final : public TalkBoxPort {
   // Plays text to its end, then hides the window and calls callback (when given).
   Task<void> TalkPlay(std::string text, std::function<void()> callback) override;
   Task<void> TalkPlay(std::string text) { return TalkPlay(std::move(text), {}); }
+  // Ends the running talk at once: the voice stops, the model rests and the window goes, so
+  // it takes no tap meant for the screen beneath; the talk's callback follows next frame.
+  void TalkStop() override;
   // The same talk as a task of the talk box itself.
   void Func_Colutin(std::string text, std::function<void()> callback);
 
@@ -36,6 +39,8 @@ class AdvTalkManager final : public TalkBoxPort {
   void Start() override;
 
  private:
+  void CloseWindow();
+
   bool started_ = false;
 };
 

@@ -14,6 +14,11 @@ void HomeTalkModel::MotionChange(int motionNumber) {
   if (MenuModelController* home = Home()) home->MotionChange(motionNumber);
 }
 
+bool HomeTalkModel::IsResting() const {
+  const MenuModelController* home = Home();
+  return !home || !home->IsModel() || home->CheckDefaultMotion();
+}
+
 void HomeTalkModel::ModelExpressionChange(int expressionNumber) {
   if (MenuModelController* home = Home()) home->ModelExpressionChange(expressionNumber);
 }

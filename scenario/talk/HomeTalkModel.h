@@ -16,6 +16,7 @@ class HomeTalkModel final : public TalkModel {
   // The mouth follows the next voice that plays, as a task of the home model's own.
   void SetLipSync() override;
   void MotionChange(int motionNumber) override;
+  bool IsResting() const override;
   void ModelExpressionChange(int expressionNumber) override;
   void SetAnimationLoop(int loop) override;
   void SetEndMotion(int end) override;

@@ -15,6 +15,8 @@ class TalkModel {
   virtual void SetLipSync() {}
   // 1 is the resting motion.
   virtual void MotionChange(int /*motionNumber*/) {}
+  // The model shows its resting motion (or there is none to move).
+  virtual bool IsResting() const { return true; }
   // 0 is the model's first expression.
   virtual void ModelExpressionChange(int /*expressionNumber*/) {}
   // The three flags take 1 (on) and 0 (off); other values are ignored.

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "characters/CharaCommunication.h"
+#include "characters/MenuModelController.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Scene.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/Stepping.h"
+#include "scenario/talk/AdvTalkManager.h"
 #include "title_home/home/Home_Tutorial.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/scene/SceneTransition.h"
@@ -130,6 +133,45 @@ TEST(HomeScene, TheSelectorChangesTheCompanionAtOnceOnTheServerAndOnScreen) {
   EXPECT_TRUE(flow.FrontDialog().empty());
   ASSERT_TRUE(untilQuiet());
   EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
+}
+
+TEST(HomeScene, AScreenOpenedOverTheHomeEndsTheCompanionsTalk) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  flow.EnterHome(testing::AppFlow::Greeting::StillPlaying);
+  Scene& scene = flow.engine().scenes().active();
+  auto* talk = scene.FindObjectOfType<CharaCommunication>();
+  auto* box = scene.FindObjectOfType<AdvTalkManager>();
+  auto* model = scene.FindObjectOfType<MenuModelController>();
+  SoundManager* sound = SoundManager::Of(flow.engine());
+  ASSERT_TRUE(talk && box && model && sound);
+  const std::pair<const char*, const char*> screens[] = {{"RightDrawerItem0", "NoticeMenu"},
+                                                          {"RightDrawerItem1", "ProfileMenu"},
+                                                          {"RightDrawerItem2", "OptionMenu"},
+                                                          {"RightDrawerItem3", "HelpMenu"}};
+  for (const auto& [item, menu] : screens) {
+    // Every visit of the home greets again; the greeting is left speaking.
+    ASSERT_TRUE(flow.Until([&] { return talk->TalkPlayFlag() && sound->GetAudioSource() != nullptr; })) << menu;
+    ASSERT_TRUE(box->talkWindow->activeSelf()) << menu;
+    const std::string greeting = sound->GetAudioSource()->clip()->name();
+    flow.Tap("RightDrawerHandle");
+    flow.Frames(30);
+    flow.Tap(item);
+    ASSERT_TRUE(flow.MenuShown(menu));
+    EXPECT_FALSE(box->talkWindow->activeSelf()) << menu << ": the talk box stays over the screen";
+    EXPECT_FALSE(sound->IsVoice(greeting)) << menu << ": the greeting speaks on";
+    EXPECT_FALSE(talk->TalkPlayFlag()) << menu;
+    EXPECT_TRUE(flow.Until([&] { return model->CheckDefaultMotion(); })) << menu << ": the companion rests";
+    if (std::string(menu) == "NoticeMenu") {
+      flow.peer.server().ClearRequests();
+      flow.Tap("NoticeTabPresent");
+      flow.Tap("NoticeReceiveAll");
+      ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("OKDialog"); })) << "the receive-all button takes its tap";
+      flow.Tap("OKDialogOK");
+      ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty(); }));
+    }
+    MenuManager::Of(flow.engine())->Transition("HomeMenu");
+    ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  }
 }
 
 }  // namespace

@@ -115,9 +115,8 @@ TEST_F(ProfileScreenTest, TheFavouriteChosenInTheSelectorIsSentThenShownOnTheCar
 TEST_F(ProfileScreenTest, ATapOnTheRestingCompanionSpeaksAndTheBackButtonTakesThePictureAway) {
   OpenProfile();
   auto& device = dynamic_cast<NullAudioDevice&>(AudioSystem::Of(engine()).device());
-  // The greeting's last motion may still loop: the companion rests first.
-  model().MotionChange(1);
-  ASSERT_TRUE(Until([&] { return model().CheckDefaultMotion(); }));
+  // The greeting ended on its own page turn: the companion rests, so the first tap answers.
+  ASSERT_TRUE(model().CheckDefaultMotion());
   device.ClearStarts();
   Tap("ProfileCharacterTap");
   ASSERT_FALSE(device.starts().empty());

@@ -110,7 +110,7 @@ void AppFlow::SignIn() {
   ASSERT_TRUE(Until([&] { return done; }));
 }
 
-void AppFlow::EnterHome() {
+void AppFlow::EnterHome(Greeting greeting) {
   SignIn();
   PostAndWait("set_user_data.php", {{"token", user().AccessToken}, {"userData", {{"character_id", 1}}}});
   peer.server().SetProgress(user().UserId, static_cast<int>(TutorialProgress::FirstStart));
@@ -118,6 +118,7 @@ void AppFlow::EnterHome() {
   GoTo("Home");
   EXPECT_TRUE(SceneShown("Home"));
   EXPECT_TRUE(MenuShown("HomeMenu"));
+  if (greeting == Greeting::StillPlaying) return;
   // The companion's greeting read to its end, as the user would before leaving the screen.
   const auto* talk = engine().scenes().active().FindObjectOfType<CharaCommunication>();
   const bool autoPaging = user().talkAuto;

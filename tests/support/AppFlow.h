@@ -62,8 +62,9 @@ class AppFlow {
   // A new account, logged in through the app's server client as the title's sign-in leaves it.
   void SignIn();
   // A new account past the tutorials with companion 1, signed in, then the home scene with
-  // its home menu shown.
-  void EnterHome();
+  // its home menu shown and, unless asked to leave it playing, the greeting read to its end.
+  enum class Greeting { ReadToItsEnd, StillPlaying };
+  void EnterHome(Greeting greeting = Greeting::ReadToItsEnd);
   // Posts through the app's server client and waits for the success.
   void PostAndWait(const std::string& endpoint, nlohmann::json body);
   // What the server received since the last ClearRequests: endpoint and body, the token left out.

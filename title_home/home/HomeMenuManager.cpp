@@ -253,6 +253,9 @@ void HomeMenuManager::OnActive() { MarkActive(); }
 
 void HomeMenuManager::OnClose() {
   if (UserInformationRepository* user = UserOf(engine())) user->isHomeActive = false;
+  // The companion's talk ends with the home: its box would lie over the next screen and
+  // take its taps, and its voice would speak over that screen's own.
+  if (communication) communication->TalkStop();
 }
 
 void HomeMenuManager::OnHide() {

@@ -32,7 +32,11 @@ class RecordingModel final : public TalkModel {
  public:
   explicit RecordingModel(std::vector<std::string>& calls) : calls_(calls) {}
   void SetLipSync() override { calls_.push_back("SetLipSync"); }
-  void MotionChange(int n) override { calls_.push_back("MotionChange(" + std::to_string(n) + ")"); }
+  void MotionChange(int n) override {
+    calls_.push_back("MotionChange(" + std::to_string(n) + ")");
+    resting_ = n == 1;
+  }
+  bool IsResting() const override { return resting_; }
   void ModelExpressionChange(int n) override { calls_.push_back("Expression(" + std::to_string(n) + ")"); }
   void SetAnimationLoop(int n) override { calls_.push_back("Loop(" + std::to_string(n) + ")"); }
   void SetEndMotion(int n) override { calls_.push_back("EndMotion(" + std::to_string(n) + ")"); }
@@ -43,6 +47,7 @@ class RecordingModel final : public TalkModel {
 
  private:
   std::vector<std::string>& calls_;
+  bool resting_ = true;
 };
 
 // A mono 16-bit WAV of a tone, seconds long.
@@ -155,6 +160,70 @@ TEST_F(AdvTalkManagerTest, TalkAutoTurnsOnePageASecondAfterTypingAndVoice) {
   EXPECT_FALSE(Called("MotionChange(1)")) << "an automatic turn leaves the model";
   engine.StepSeconds(3);
   EXPECT_FALSE(done) << "the next page waits for a tap";
+  Tap();
+  ASSERT_TRUE(Until([&] { return done; }, 5));
+}
+
+TEST_F(AdvTalkManagerTest, ATalkEndedWithoutATapLeavesTheModelResting) {
+  struct Case {
+    const char* script;
+    bool autoTurn;
+  };
+  const Case cases[] = {
+      {"[modelmotionchange layer=1 motion=4][playvoice storage=v_one]ね。[p]", true},
+      {"[modelmotionchange layer=1 motion=4][modelexpression layer=1 expression=3]最後の一言", false},
+      {"[splitvoice layer=1 voice=v_one motion=5 expression=2 loop=1 cheek=0]ね。[p]", true},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    Play(c.script);
+    user->talkAuto = c.autoTurn;
+    ASSERT_TRUE(Until([&] { return done; }, 400)) << c.script;
+    const std::vector<std::string> rest = {"Expression(0)", "EndMotion(0)", "SplitVoicePlay(0)", "MotionChange(1)",
+                                           "Loop(0)"};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), rest.begin(), rest.end()), calls.end())
+        << c.script << ": the talk's motion stays";
+  }
+  // A talk that ends on a tap rests the model once, at its page turn.
+  calls.clear();
+  Play("[modelmotionchange layer=1 motion=4]ね。[p]");
+  ASSERT_TRUE(Until([&] { return Shown() == "ね。"; }, 60));
+  Tap();
+  Tap();
+  ASSERT_TRUE(Until([&] { return done; }, 5));
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "MotionChange(1)"), 1);
+}
+
+TEST_F(AdvTalkManagerTest, TalkStopEndsTheTalkAndItsVoiceAtOnce) {
+  Play("[modelmotionchange layer=1 motion=4][playvoice storage=v_one]長いお話の一ページ目。[p]二ページ目。[p]");
+  ASSERT_TRUE(Until([&] { return !Shown().empty(); }, 30));
+  ASSERT_TRUE(sound->IsVoice("v_one"));
+  calls.clear();
+  talk->TalkStop();
+  EXPECT_FALSE(talk->talkWindow->activeSelf()) << "the window goes at once, before any tap can reach it";
+  EXPECT_FALSE(sound->IsVoice("v_one"));
+  EXPECT_TRUE(Called("MotionChange(1)"));
+  EXPECT_FALSE(done) << "the callback follows on the next frame";
+  ASSERT_TRUE(Until([&] { return done; }, 2));
+  engine.StepSeconds(2);
+  EXPECT_FALSE(talk->talkWindow->activeSelf());
+  EXPECT_NE(Shown(), "二ページ目。") << "nothing more is read";
+
+  // Stopped before its script has loaded, a talk plays nothing; stopping no talk does nothing.
+  device.ClearStarts();
+  Play("[playvoice storage=v_two]まだ[p]");
+  talk->TalkStop();
+  ASSERT_TRUE(Until([&] { return done; }, 3));
+  engine.StepSeconds(0.5);
+  EXPECT_EQ(VoiceStarts("v_two"), 0u);
+  EXPECT_FALSE(talk->talkWindow->activeSelf());
+  talk->TalkStop();
+
+  // The box serves the next talk as before.
+  Play("[playvoice storage=v_three]また話そうね。[p]");
+  ASSERT_TRUE(Until([&] { return Shown() == "また話そうね。"; }, 120));
+  EXPECT_TRUE(talk->talkWindow->activeSelf());
+  EXPECT_TRUE(sound->IsVoice("v_three"));
   Tap();
   ASSERT_TRUE(Until([&] { return done; }, 5));
 }
