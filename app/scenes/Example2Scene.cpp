@@ -2,8 +2,6 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneKit.h"
 #include "platform/canvas/Image.h"
-#include "platform/canvas/RectMask2D.h"
-#include "platform/canvas/ScrollRect.h"
 #include "ui/demo/Dialog_1.h"
 #include "ui/demo/Dialog_2.h"
 #include "ui/demo/MenuBlue.h"
@@ -19,20 +17,10 @@ namespace {
 
 // The recycled list's demo: a view of four rows over the fifty rows of ScrollSample.
 void AddScrollSample(RectTransform& parent, Vec2 position) {
-  RectTransform& view = RectTransform::CreateChild(parent.gameObject(), "ScrollSample");
+  RectTransform& view = scenekit::AddScrollView(parent, "ScrollSample").viewport;
   view.anchoredPosition = position;
   view.sizeDelta = {900, 400};
   view.gameObject().AddComponent<Image>().SetColor(Color(0.9f, 0.93f, 1));
-  view.gameObject().AddComponent<RectMask2D>();
-  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  scroll.horizontal = false;
-
-  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, 0};
-  scroll.content = &content;
 
   // The row template, kept hidden beside the content.
   RectTransform& row = RectTransform::CreateChild(view.gameObject(), "ScrollSampleView");

@@ -1,8 +1,6 @@
 #include "app/scenes/FeatureMenus.h"
 
 #include "platform/canvas/Image.h"
-#include "platform/canvas/RectMask2D.h"
-#include "platform/canvas/ScrollRect.h"
 #include "title_home/help/HeplScroll.h"
 
 namespace nk::scenekit {
@@ -35,19 +33,11 @@ HelpMenuManager& AddHelpMenu(MenuManager& manager, RectTransform& canvas) {
   back.SetColor(kDialogColour);
   SetPicture(back, kPanelPicture);
 
-  RectTransform& view = RectTransform::CreateChild(panel.gameObject(), "HelpList");
+  const ScrollList help = AddScrollView(panel, "HelpList");
+  RectTransform& view = help.viewport;
   view.sizeDelta = {kRowWidth, 1340};
   view.gameObject().AddComponent<Image>().SetColor(Color::Clear());
-  view.gameObject().AddComponent<RectMask2D>();
-  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  scroll.horizontal = false;
-  scroll.movementType = MovementType::Clamped;
-  RectTransform& content = RectTransform::CreateChild(view.gameObject(), "Content");
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, 0};
-  scroll.content = &content;
+  help.scroll.movementType = MovementType::Clamped;
 
   // The row template, kept hidden beside the content: a title that folds it, and the
   // template of its detail buttons.
@@ -83,7 +73,7 @@ HelpMenuManager& AddHelpMenu(MenuManager& manager, RectTransform& canvas) {
   item.buttonPre = &detail.gameObject();
 
   auto& list = view.gameObject().AddComponent<HeplScroll>();
-  list.Content = &content;
+  list.Content = &help.content;
   list.itemPref = &row.gameObject();
   list.datas = HelpTopics();
   list.spacing = 20;

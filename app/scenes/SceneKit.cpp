@@ -188,11 +188,8 @@ RectTransform& AddFramedPanel(RectTransform& parent, std::string name, Vec2 posi
   return panel;
 }
 
-ScrollList AddScrollList(RectTransform& parent, Vec2 inset) {
-  RectTransform& view = RectTransform::CreateChild(parent.gameObject(), "Viewport");
-  view.StretchToParent();
-  view.SetOffsetMin(inset);
-  view.SetOffsetMax({-inset.x, -inset.y});
+ScrollList AddScrollView(RectTransform& parent, std::string name) {
+  RectTransform& view = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   view.gameObject().AddComponent<RectMask2D>();
   auto& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.horizontal = false;
@@ -202,7 +199,15 @@ ScrollList AddScrollList(RectTransform& parent, Vec2 inset) {
   content.pivot = {0.5f, 1};
   content.sizeDelta = {0, 0};
   scroll.content = &content;
-  return {view, content};
+  return {view, content, scroll};
+}
+
+ScrollList AddScrollList(RectTransform& parent, Vec2 inset) {
+  const ScrollList list = AddScrollView(parent, "Viewport");
+  list.viewport.StretchToParent();
+  list.viewport.SetOffsetMin(inset);
+  list.viewport.SetOffsetMax({-inset.x, -inset.y});
+  return list;
 }
 
 Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width) {

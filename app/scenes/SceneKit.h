@@ -10,6 +10,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Text.h"
 #include "platform/render/ParticleSystem.h"
 #include "foundation/scene/SceneInitializer.h"
@@ -104,12 +105,15 @@ Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 20
 Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
 // A panel framed as the dialogs are, at position, of size.
 RectTransform& AddFramedPanel(RectTransform& parent, std::string name, Vec2 position, Vec2 size);
-// A vertical scroll view inside parent, inset on each side: its masked "Viewport" and the
-// "Content" that grows downwards from the top (rows stacked by RowStack).
+// A vertical scroll view: the masked view and its "Content", which grows downwards from the
+// top (rows stacked by RowStack). The caller places and sizes the view.
 struct ScrollList {
   RectTransform& viewport;
   RectTransform& content;
+  ScrollRect& scroll;
 };
+ScrollList AddScrollView(RectTransform& parent, std::string name);
+// The scroll view "Viewport", filling parent but for inset on each side.
 ScrollList AddScrollList(RectTransform& parent, Vec2 inset);
 // A picture that is a button (an arrow, an icon).
 Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
