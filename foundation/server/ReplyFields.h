@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/fields/FieldError.h"
 #include "platform/fields/JsonFieldReader.h"
 
@@ -22,6 +23,20 @@ inline constexpr std::string_view kReplyFieldLabel = "reply field";
 template <class T>
 void ReadReplyField(const nlohmann::json& object, std::string_view key, T& field) {
   JsonFieldReader(object, kReplyFieldLabel).Field(key, field);
+}
+
+// One number of a reply read as T, for replies whose other fields still count: T{} for null
+// or a missing key, and T{} (logged under origin) for a value that does not read as T.
+template <class T>
+T ReplyNumber(const nlohmann::json& object, std::string_view key, std::string_view origin) {
+  T value{};
+  try {
+    ReadReplyField(object, key, value);
+  } catch (const ReplyDecodeError& e) {
+    Log::Warning("{}: {}", origin, e.what());
+    return T{};
+  }
+  return value;
 }
 
 // The value of key when it is present and not null.

@@ -20,18 +20,7 @@ const Json& ListOf(const Json& reply, const char* key) {
   return kEmpty;
 }
 
-// The value of key as an integer; 0 for null or a missing key, and 0 (logged) for a value
-// that does not read as one.
-int IntOf(const Json& object, const char* key) {
-  int value = 0;
-  try {
-    ReadReplyField(object, key, value);
-  } catch (const ReplyDecodeError& e) {
-    Log::Warning("Mission rows: {}", e.what());
-    return 0;
-  }
-  return value;
-}
+int IntOf(const Json& object, const char* key) { return ReplyNumber<int>(object, key, "Mission rows"); }
 
 std::optional<std::string> TextOf(const Json& object, const char* key) {
   const Json* value = ReplyValue(object, key);

@@ -42,28 +42,9 @@ HttpAccess::Json TokenOnly(Engine& engine) {
   return {{"token", user ? user->AccessToken : std::string()}};
 }
 
-// A float of the reply: 0 for null or a missing key, and 0 (logged) for a value that reads
-// as no number.
-float FloatOf(const nlohmann::json& reply, const char* key) {
-  float value = 0;
-  try {
-    ReadReplyField(reply, key, value);
-  } catch (const ReplyDecodeError& e) {
-    Log::Warning("HomeMenuManager: {}", e.what());
-    return 0;
-  }
-  return value;
-}
-
-int IntOf(const nlohmann::json& reply, const char* key) {
-  int value = 0;
-  try {
-    ReadReplyField(reply, key, value);
-  } catch (const ReplyDecodeError& e) {
-    Log::Warning("HomeMenuManager: {}", e.what());
-    return 0;
-  }
-  return value;
+template <class T>
+T NumberOf(const nlohmann::json& reply, const char* key) {
+  return ReplyNumber<T>(reply, key, "HomeMenuManager");
 }
 
 }  // namespace
@@ -162,10 +143,10 @@ Task<void> HomeMenuManager::WeatherTodayAPI() {
       WhileAlive(this,
                  [this, answered](const nlohmann::json& reply) {
                    UserStatusManager& status = UserStatusManager::Of(engine());
-                   status.weather_city_id = IntOf(reply, "city_id");
-                   status.weather_weather = IntOf(reply, "weather");
-                   status.weather_lowest_tempature = FloatOf(reply, "lowest_tempature");
-                   status.weather_highest_tempature = FloatOf(reply, "highest_tempature");
+                   status.weather_city_id = NumberOf<int>(reply, "city_id");
+                   status.weather_weather = NumberOf<int>(reply, "weather");
+                   status.weather_lowest_tempature = NumberOf<float>(reply, "lowest_tempature");
+                   status.weather_highest_tempature = NumberOf<float>(reply, "highest_tempature");
                    *answered = true;
                  }),
       {},
