@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TestServer.h"
+#include "tests/support/ServerApiFixture.h"
 #include "tools/local_server/LocalServer.h"
 #include "tools/local_server/SampleMissions.h"
 #include "tools/local_server/SampleWeather.h"
@@ -14,41 +14,20 @@ namespace nk::localserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using testing::TestServer;
 
 // 2026-12-31 03:59:00 in Japan.
 constexpr std::int64_t kNewYearsEveBeforeFour = 1798657140;
 
-class HomeEndpointsTest : public ::testing::Test {
+class HomeEndpointsTest : public testing::ServerApiFixture {
  protected:
   static LocalServerOptions Options() {
     LocalServerOptions options;
     options.now = [] { return now.load(); };
     return options;
   }
-  HomeEndpointsTest() : peer_(TestServer::Transport::Http, Options()) { now = kNewYearsEveBeforeFour; }
-
-  Json Post(std::string_view endpoint, Json request = Json::object(), long expectStatus = 200) {
-    if (!token_.empty()) request["token"] = token_;
-    HttpRequest http{peer_.Url(endpoint), request.dump(), {{"app-version", "1.0.0"}}};
-    const HttpResult result = testing::PostAndWait(engine_, client_, std::move(http));
-    EXPECT_EQ(result.status, expectStatus) << endpoint << ": " << result.body;
-    return Json::parse(result.body, nullptr, false);
-  }
-
-  void SignUp() {
-    const Json registered =
-        Post("user_registration.php", {{"device", "Pixel 8"}, {"os", "Android OS 14"}, {"password", "pw"}});
-    userId_ = std::to_string(registered.value("user_id", std::int64_t{0}));
-    token_ = Post("login.php", {{"id", userId_}, {"password", "pw"}}).value("token", "");
-    ASSERT_FALSE(token_.empty());
-  }
+  HomeEndpointsTest() : ServerApiFixture(Options()) { now = kNewYearsEveBeforeFour; }
 
   static inline std::atomic<std::int64_t> now{kNewYearsEveBeforeFour};
-  Engine engine_;
-  TestServer peer_;
-  HttpClient client_{engine_, peer_.ClientOptions()};
-  std::string userId_, token_;
 };
 
 TEST_F(HomeEndpointsTest, ANewAccountHasTheSampleMissionsAndAnEmptyRecord) {

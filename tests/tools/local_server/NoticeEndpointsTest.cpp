@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TestServer.h"
+#include "tests/support/ServerApiFixture.h"
 #include "tools/local_server/LocalServer.h"
 #include "tools/local_server/SampleNotices.h"
 #include "tools/local_server/ServerTime.h"
@@ -15,13 +15,12 @@ namespace nk::localserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using testing::TestServer;
 
 // 2026-12-20 20:00:00 in Japan.
 constexpr std::int64_t kRegistration = 1797764400;
 constexpr std::int64_t kDay = 24 * 3600;
 
-class NoticeEndpointsTest : public ::testing::Test {
+class NoticeEndpointsTest : public testing::ServerApiFixture {
  protected:
   static LocalServerOptions Options() {
     LocalServerOptions options;
@@ -29,33 +28,14 @@ class NoticeEndpointsTest : public ::testing::Test {
     options.tokenLifetimeSeconds = 0;
     return options;
   }
-  NoticeEndpointsTest() : peer_(TestServer::Transport::Http, Options()) { now = kRegistration; }
+  NoticeEndpointsTest() : ServerApiFixture(Options()) { now = kRegistration; }
 
-  Json Post(std::string_view endpoint, Json request = Json::object(), long expectStatus = 200) {
-    if (!token_.empty()) request["token"] = token_;
-    HttpRequest http{peer_.Url(endpoint), request.dump(), {{"app-version", "1.0.0"}}};
-    const HttpResult result = testing::PostAndWait(engine_, client_, std::move(http));
-    EXPECT_EQ(result.status, expectStatus) << endpoint << ": " << result.body;
-    return Json::parse(result.body, nullptr, false);
-  }
   std::int64_t Code(std::string_view endpoint, Json request) {
     const Json reply = Post(endpoint, std::move(request), 400);
     return reply.value("code", std::int64_t{-1});
   }
 
-  void SignUp() {
-    const Json registered =
-        Post("user_registration.php", {{"device", "Pixel 8"}, {"os", "Android OS 14"}, {"password", "pw"}});
-    userId_ = std::to_string(registered.value("user_id", std::int64_t{0}));
-    token_ = Post("login.php", {{"id", userId_}, {"password", "pw"}}).value("token", "");
-    ASSERT_FALSE(token_.empty());
-  }
-
   static inline std::atomic<std::int64_t> now{kRegistration};
-  Engine engine_;
-  TestServer peer_;
-  HttpClient client_{engine_, peer_.ClientOptions()};
-  std::string userId_, token_;
 };
 
 TEST_F(NoticeEndpointsTest, ANewAccountSeesTheNoticesUpToItsFirstDayAndItsWelcomePresents) {
