@@ -42,14 +42,19 @@ AppSettings SettingsFor(TestServer& peer, const testing::TempFolder& folder) {
   return settings;
 }
 
-TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
+// A test server and an app in a data folder of its own that uses it, on a stepped clock.
+struct ServedApp {
   TestServer peer;
   testing::TempFolder folder;
   const AppSettings settings = SettingsFor(peer, folder);
-  App app(settings, std::make_shared<ManualClock>());
+  App app{settings, std::make_shared<ManualClock>()};
+};
+
+TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
+  ServedApp served;
   int exitCode = -1;
   const std::string text =
-      RunScript(app,
+      RunScript(served.app,
                 "step 2\nhttp register\nhttp login\nhttp post user_status.php\nhttp post bogus.php\n"
                 "http post login.php id=100001 \"password=hunter two 42\"\n"
                 "http post set_user_data.php \"userData={\\\"character_id\\\":2}\"\n",
@@ -69,24 +74,21 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   EXPECT_EQ(text.find("hunter two"), std::string::npos) << text;
   EXPECT_EQ(text.find("100001"), std::string::npos) << text;
 
-  const auto& user = RepositoryManager::Of(app.engine())->userInformationRepository;
+  const auto& user = RepositoryManager::Of(served.app.engine())->userInformationRepository;
   ASSERT_FALSE(user.AccessToken.empty());
   for (const std::string& secret : {user.UserId, user.Password, user.AccessToken})
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   // What the server saw: the account exists with that password, and a value in braces went
   // as the JSON it spells.
-  ASSERT_TRUE(peer.server().FindAccount(user.UserId));
-  EXPECT_EQ(peer.server().FindProfile(user.UserId)->homeCharacter, 2);
+  ASSERT_TRUE(served.peer.server().FindAccount(user.UserId));
+  EXPECT_EQ(served.peer.server().FindProfile(user.UserId)->homeCharacter, 2);
 }
 
 TEST(HttpCommands, AValueInBracesThatIsNoJsonIsRefusedBeforeAnythingIsSent) {
-  TestServer peer;
-  testing::TempFolder folder;
-  const AppSettings settings = SettingsFor(peer, folder);
-  App app(settings, std::make_shared<ManualClock>());
+  ServedApp served;
   int exitCode = -1;
-  const std::string text =
-      RunScript(app, "step 2\nhttp register\nhttp login\nhttp post set_user_data.php userData={oops\n", &exitCode);
+  const std::string text = RunScript(
+      served.app, "step 2\nhttp register\nhttp login\nhttp post set_user_data.php userData={oops\n", &exitCode);
   EXPECT_EQ(exitCode, 1) << text;
   EXPECT_NE(text.find("http post: userData is not valid JSON"), std::string::npos) << text;
   EXPECT_EQ(Count(text, "request set_user_data.php"), 0u) << text;
@@ -116,17 +118,14 @@ TEST(HttpCommands, ServesTheLocalServerProgramAndShowsATokenRenewal) {
 }
 
 TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
-  TestServer peer;
-  testing::TempFolder folder;
-  const AppSettings settings = SettingsFor(peer, folder);
-  App app(settings, std::make_shared<ManualClock>());
+  ServedApp served;
   std::ostringstream out;
-  HeadlessDriver driver(app, out);
-  app.Start();
+  HeadlessDriver driver(served.app, out);
+  served.app.Start();
   driver.StepFrames(2);
   // The user record's next file cannot be made (a folder stands where its temporary file
   // goes); unlike a read-only folder, this also holds for root.
-  const auto record = settings.DataFolder() / "UserInformationRepository";
+  const auto record = served.settings.DataFolder() / "UserInformationRepository";
   const std::string before = testing::ReadFileText(record);
   ASSERT_FALSE(before.empty());
   std::filesystem::create_directories(TemporaryPathFor(record) / "blocked");
@@ -135,7 +134,7 @@ TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   const std::string text = out.str();
   EXPECT_NE(text.find("error: http register: the account could not be saved"), std::string::npos) << text;
   EXPECT_EQ(text.find("registered: the account is saved"), std::string::npos) << text;
-  const auto open = UIDialogManager::Of(app.engine())->ActiveDialogs();
+  const auto open = UIDialogManager::Of(served.app.engine())->ActiveDialogs();
   ASSERT_EQ(open.size(), 1u) << text;
   auto* dialog = dynamic_cast<OKDialog*>(open.back());
   ASSERT_NE(dialog, nullptr);
@@ -143,7 +142,8 @@ TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   EXPECT_NE(dialog->message->text().find("データを保存できませんでした。"), std::string::npos) << dialog->message->text();
   EXPECT_NE(dialog->message->text().find("同じ名前のファイルかフォルダがあり"), std::string::npos)
       << "the reason: " << dialog->message->text();
-  EXPECT_EQ(RepositoryManager::Of(app.engine())->userInformationRepository.UserId, "") << "no account lives in memory only";
+  EXPECT_EQ(RepositoryManager::Of(served.app.engine())->userInformationRepository.UserId, "")
+      << "no account lives in memory only";
   EXPECT_EQ(testing::ReadFileText(record), before) << "the saved record is untouched";
 }
 

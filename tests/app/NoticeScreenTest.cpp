@@ -49,6 +49,12 @@ class NoticeScreenTest : public ::testing::Test {
   NoticeItemControl& Row(const std::vector<Ref<GameObject>>& rows, std::size_t i) {
     return *rows.at(i)->GetComponent<NoticeItemControl>();
   }
+  // The present tab's row of the present with this id, or none.
+  NoticeItemControl* PresentRow(NoticeMenu& menu, int id) {
+    for (const Ref<GameObject>& row : menu.presentInfo->rows())
+      if (auto* item = row->GetComponent<NoticeItemControl>(); item->present()->ID == id) return item;
+    return nullptr;
+  }
   std::string TextOf(const Ref<Text>& text) { return text ? text->text() : "(none)"; }
   // Taps the row's button as a finger would.
   void TapRow(NoticeItemControl& row) {
@@ -154,9 +160,7 @@ TEST_F(NoticeScreenTest, AnUnreadNoticeIsMarkedAtOnceAndOpensOnceTheServerMarked
 TEST_F(NoticeScreenTest, APresentsDetailShowsWhatItGives) {
   NoticeMenu& menu = Open();
   flow.Tap("NoticeTabPresent");
-  NoticeItemControl* coins = nullptr;
-  for (const Ref<GameObject>& row : menu.presentInfo->rows())
-    if (row->GetComponent<NoticeItemControl>()->present()->ID == 1) coins = row->GetComponent<NoticeItemControl>();
+  NoticeItemControl* coins = PresentRow(menu, 1);
   ASSERT_NE(coins, nullptr);
   TapRow(*coins);
   ASSERT_TRUE(flow.ShowsInFront("PresentDialog"));
@@ -222,9 +226,7 @@ TEST_F(NoticeScreenTest, ReceivingOnePresentCountsUpOnlyHigherTotals) {
   UserStatusManager& status = UserStatusManager::Of(flow.engine());
   status.coin = 500;  // more than the reply will hold: no count-up
   flow.Tap("NoticeTabPresent");
-  NoticeItemControl* coins = nullptr;
-  for (const Ref<GameObject>& row : menu.presentInfo->rows())
-    if (row->GetComponent<NoticeItemControl>()->present()->ID == 1) coins = row->GetComponent<NoticeItemControl>();
+  NoticeItemControl* coins = PresentRow(menu, 1);
   ASSERT_NE(coins, nullptr);
   TapRow(*coins);
   ASSERT_TRUE(flow.ShowsInFront("PresentDialog"));
