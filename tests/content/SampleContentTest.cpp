@@ -222,6 +222,17 @@ TEST_F(SampleContent, HomeTalkLinesFitTheTalkBox) {
   }
 }
 
+// A month talk plays on any day of its month: December's, heard after the winter solstice
+// too, offers no yuzu bath, which belongs to that one day.
+TEST_F(SampleContent, DecembersMonthTalksHoldOnEveryDayOfIt) {
+  const HomeVoiceText& talks = *manager->HomeVoiceText().Get();
+  for (int c = 1; c <= 5; ++c) {
+    const std::string key = "home_month_12_" + std::to_string(c);
+    ASSERT_TRUE(talks.ContainsKey(key)) << key;
+    EXPECT_EQ(talks.GetText(key).find("ゆず湯"), std::string::npos) << key << ": " << talks.GetText(key);
+  }
+}
+
 TEST_F(SampleContent, VoicesNameFilesThatShip) {
   auto& resources = BuiltinResources::Of(app.engine());
   for (const auto& voice : manager->VoiceMaster().Get()->table)
