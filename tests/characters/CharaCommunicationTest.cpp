@@ -257,6 +257,21 @@ TEST_F(CharaCommunicationTest, TapsAreRefusedWhileTheScreenIsBusy) {
   EXPECT_EQ(talkBox->played.size(), 1u);
 }
 
+TEST_F(CharaCommunicationTest, ATapAnsweredAfterTheHomeClosedSaysNothing) {
+  http.SignIn();
+  talk->tapFlag = true;
+  talk->CharaCommunicationInit();
+  http.peer.server().InjectFault("set_character_intimacy.php", Fault::Slow(0.3));
+  talk->Tap("Head");
+  ASSERT_TRUE(testing::StepUntilReal(engine(), [&] { return talk->intimacyUp; }));
+  user().isHomeActive = false;  // a screen opened over the home meanwhile
+  ASSERT_TRUE(testing::StepUntilReal(engine(), [&] { return !talk->TalkPlayFlag() && !talk->intimacyUp; }));
+  EXPECT_TRUE(talkBox->played.empty()) << "the answer would speak over the screen now shown";
+  user().isHomeActive = true;
+  EXPECT_TRUE(TapAndWait("Head"));
+  EXPECT_EQ(talkBox->played.size(), 1u) << "the next tap at home is answered";
+}
+
 TEST_F(CharaCommunicationTest, AnEqualIntimacyStartsNoCountUpAndTheTapTalkPlays) {
   http.SignIn();
   talk->tapFlag = true;
