@@ -89,10 +89,7 @@ bool AlarmManager::EventNotificationsOn(const UserInformationRepository& user) {
   return user.allNotification != 0 && user.messageNotificaiton != 0;
 }
 
-UserInformationRepository* AlarmManager::User() const {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
+UserInformationRepository* AlarmManager::User() const { return RepositoryManager::UserOf(engine()); }
 
 DateTime AlarmManager::ServerNow() const {
   if (const UserInformationRepository* user = User()) return user->serverNowTime(engine().clock());

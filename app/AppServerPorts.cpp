@@ -14,26 +14,21 @@
 namespace nk {
 namespace {
 
-UserInformationRepository* UserRecord(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 class UserRecordCredentials final : public ServerCredentials {
  public:
   explicit UserRecordCredentials(Engine& engine) : engine_(engine) {}
   std::optional<Account> SavedAccount() override {
-    UserInformationRepository* user = UserRecord(engine_);
+    UserInformationRepository* user = RepositoryManager::UserOf(engine_);
     if (!user) return std::nullopt;
     return Account{user->UserId, user->Password};
   }
   std::optional<std::string> AccessToken() override {
-    UserInformationRepository* user = UserRecord(engine_);
+    UserInformationRepository* user = RepositoryManager::UserOf(engine_);
     if (!user) return std::nullopt;
     return user->AccessToken;
   }
   void StoreAccessToken(std::string token) override {
-    if (UserInformationRepository* user = UserRecord(engine_)) user->AccessToken = std::move(token);
+    if (UserInformationRepository* user = RepositoryManager::UserOf(engine_)) user->AccessToken = std::move(token);
   }
 
  private:

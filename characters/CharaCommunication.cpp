@@ -27,18 +27,13 @@ constexpr std::string_view kStatusTimePattern = "yyyy-MM-dd HH:mm:ss";
 
 int RankOf(int level) { return level >= kRankThreeLevel ? 3 : level >= kRankTwoLevel ? 2 : 1; }
 
-UserInformationRepository* UserOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 DateTime NowOf(Engine& engine) {
-  const UserInformationRepository* user = UserOf(engine);
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
   return user ? user->serverNowTime(engine.clock()) : DateTime::MinValue();
 }
 
 TutorialProgress ProgressOf(Engine& engine) {
-  const UserInformationRepository* user = UserOf(engine);
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
   return user ? user->progress : TutorialProgress::Start;
 }
 
@@ -110,7 +105,7 @@ void CharaCommunication::TalkReset() {
   d.badgesPresent = status.badges_present;
   d.badgesShop = status.badges_shop;
   d.badgesMemory = status.badges_memory;
-  const UserInformationRepository* user = UserOf(engine());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   d.hasTodo = user && !user->todoData.empty();
 
   DataTableManager* tables = DataTableManager::Of(engine());
@@ -190,7 +185,7 @@ Task<void> CharaCommunication::SetTapTalk(std::string partsName) {
   if (!tapFlag) co_return;
   for (const Ref<MenuDrag>& drawer : menuDrag)
     if (drawer && (drawer->dragBarEnter || drawer->menuState == MenuDrag::MenuState::open)) co_return;
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!user || !user->isHomeActive) co_return;
   if (effTrustLevelUpAnim && effTrustLevelUpAnim->IsAnim()) co_return;
   if (socialPostDialog && socialPostDialog->IsCapImage()) co_return;
@@ -203,7 +198,7 @@ Task<void> CharaCommunication::SetTapTalk(std::string partsName) {
   const std::uint64_t talksBefore = talksStarted_;
   StartTask(SetCharacterIntimacy(), "intimacy request");
   while (intimacyUp) co_await NextFrame();
-  while ((user = UserOf(engine())) && user->isIntimacyUpAnim) co_await NextFrame();
+  while ((user = RepositoryManager::UserOf(engine())) && user->isIntimacyUpAnim) co_await NextFrame();
 
   // A level reached by this tap: the level-up sequence speaks, and its talk ends the flag
   // (a sequence that ended without a talk leaves nothing to end it).
@@ -213,7 +208,7 @@ Task<void> CharaCommunication::SetTapTalk(std::string partsName) {
   }
   // The user left the home while the server answered: the answer would speak over the
   // screen now shown.
-  if (!(user = UserOf(engine())) || !user->isHomeActive) {
+  if (!(user = RepositoryManager::UserOf(engine())) || !user->isHomeActive) {
     TalkEnd();
     co_return;
   }
@@ -231,7 +226,7 @@ Task<void> CharaCommunication::SetTapTalk(std::string partsName) {
 Task<void> CharaCommunication::SetCharacterIntimacy() {
   intimacyUp = true;
   HttpAccess* http = HttpAccess::Of(engine());
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!http || !user) {
     Log::Warning("CharaCommunication: no server client for the intimacy request");
     intimacyUp = false;
@@ -262,7 +257,7 @@ Task<void> CharaCommunication::SetCharacterIntimacy() {
 }
 
 void CharaCommunication::SetStartVoice() {
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!user) return;
   const int c = CharacterId();
   if (user->progress == TutorialProgress::HomeTutorial) {
@@ -306,7 +301,7 @@ void CharaCommunication::SetStartVoice() {
 
 Task<void> CharaCommunication::PostProgressFive() {
   HttpAccess* http = HttpAccess::Of(engine());
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!http || !user) co_return;
   auto answered = std::make_shared<bool>(false);
   HttpAccess::Json request = {{"token", user->AccessToken}, {"progress", static_cast<int>(TutorialProgress::FirstStart)}};

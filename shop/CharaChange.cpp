@@ -15,11 +15,6 @@
 namespace nk {
 namespace {
 
-UserInformationRepository* UserOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 void CloseTopDialog(Engine& engine) {
   if (UIDialogManager* dialogs = UIDialogManager::Of(engine); dialogs && dialogs->ActiveDialogCount() > 0)
     dialogs->Close();
@@ -80,24 +75,24 @@ void CharaChange::OnClickSelectClose() {
   }
   Log::Info("CharaChange: a choice on this screen comes with its screen");
   CloseTopDialog(engine());
-  if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
 }
 
 Task<void> CharaChange::DecideAtHome() {
   co_await SetHomeCharacter();
   co_await SetUserStatus();
-  if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
 }
 
 Task<void> CharaChange::DecideInProfile() {
   if (_profileTabShare) co_await _profileTabShare->Favor_Char_Change(selectCharaID);
   deciding_ = false;
   CloseTopDialog(engine());
-  if (UserInformationRepository* user = UserOf(engine())) user->charaSelectDisplay = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
 }
 
 Task<void> CharaChange::SetHomeCharacter() {
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   HttpAccess* http = HttpAccess::Of(engine());
   if (selectCharaID == UserStatusManager::Of(engine()).character_id || !user || !http) {
     CloseTopDialog(engine());
@@ -115,7 +110,7 @@ Task<void> CharaChange::SetHomeCharacter() {
 
 Task<void> CharaChange::SetUserStatus() {
   UserStatusManager& status = UserStatusManager::Of(engine());
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   HttpAccess* http = HttpAccess::Of(engine());
   if (selectCharaID == status.character_id || !user || !http) co_return;
   auto answered = std::make_shared<bool>(false);
@@ -146,7 +141,7 @@ Task<void> CharaChange::SetUserStatus() {
                                    })),
                     "companion model");
         }
-        UserInformationRepository* u = UserOf(engine());
+        UserInformationRepository* u = RepositoryManager::UserOf(engine());
         const std::size_t slot = static_cast<std::size_t>(id - 1);
         const bool cameraMain = u && slot < u->mainAR_ON.size() && u->mainAR_ON[slot];
         if (arMode) arMode->ARModeEnd();

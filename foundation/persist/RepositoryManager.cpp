@@ -28,6 +28,11 @@ DateTime RepositoryManager::ServerNow(Engine& engine) {
   return LocalNow(engine.clock());
 }
 
+UserInformationRepository* RepositoryManager::UserOf(Engine& engine) {
+  RepositoryManager* repositories = Of(engine);
+  return repositories ? &repositories->userInformationRepository : nullptr;
+}
+
 SaveDataUtil& RepositoryManager::util() const { return SaveDataUtil::Of(engine()); }
 
 UserInformationRepository RepositoryManager::NewUserInformation() const {

@@ -62,6 +62,8 @@ class RepositoryManager : public Singleton<RepositoryManager> {
 
   // The app's time (the user record's serverNowTime); without the owner, the device's.
   static DateTime ServerNow(Engine& engine);
+  // The user record; none without the owner.
+  static UserInformationRepository* UserOf(Engine& engine);
 
  protected:
   void Awake() override;

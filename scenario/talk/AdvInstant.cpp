@@ -181,10 +181,7 @@ const AdvInstant::ActionTable& AdvInstant::Actions() {
 
 SoundManager* AdvInstant::Sound() const { return SoundManager::Of(engine()); }
 
-UserInformationRepository* AdvInstant::UserInfo() const {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
+UserInformationRepository* AdvInstant::UserInfo() const { return RepositoryManager::UserOf(engine()); }
 
 AdvDefine& AdvInstant::Define() const { return AdvDefine::Of(engine()); }
 

@@ -42,11 +42,6 @@ std::string ParamText(const Params& params, std::string_view key) {
 
 SoundManager* Sound(Engine& engine) { return SoundManager::Of(engine); }
 
-UserInformationRepository* User(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 void Play(Engine& engine, const std::string& voice) {
   if (voice.empty()) return;
   if (SoundManager* sound = Sound(engine)) sound->PlayVoice(voice);
@@ -177,7 +172,7 @@ void ADMenuCharacterInfo::OnButtonOk() {
 
 void ADMenuCharacterInfo::CharacterSelectAPI(int selectCharaID) {
   HttpAccess* access = HttpAccess::Of(engine());
-  const UserInformationRepository* user = User(engine());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!access || !user || choosing_) return;
   // One choice at a time: the server client re-sends a failed post from its dialog, and the
   // chain goes on from there.
@@ -190,7 +185,7 @@ void ADMenuCharacterInfo::CharacterSelectAPI(int selectCharaID) {
 void ADMenuCharacterInfo::OnChosenAsHome(int characterId) {
   UserStatusManager::Of(engine()).character_id = characterId;
   HttpAccess* access = HttpAccess::Of(engine());
-  const UserInformationRepository* user = User(engine());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!access || !user) return;
   access->Post(Constants::Http::Of(engine()).API_SET_USER_PROFILE, ProfileRequests::SetFavorCharacter(*user, characterId),
                WhileAlive(this, [this](const nlohmann::json&) { OnChosenAsFavourite(); }));
@@ -198,7 +193,7 @@ void ADMenuCharacterInfo::OnChosenAsHome(int characterId) {
 
 void ADMenuCharacterInfo::OnChosenAsFavourite() {
   HttpAccess* access = HttpAccess::Of(engine());
-  const UserInformationRepository* user = User(engine());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!access || !user) return;
   access->Post(Constants::Http::Of(engine()).API_SET_TUTORIAL,
                ProfileRequests::SetTutorial(*user, TutorialProgress::CharacterSelect),
@@ -207,7 +202,7 @@ void ADMenuCharacterInfo::OnChosenAsFavourite() {
 
 void ADMenuCharacterInfo::OnTutorialPosted() {
   // Only now: every post of the choice has succeeded.
-  if (UserInformationRepository* user = User(engine())) user->SetProgress(TutorialProgress::CharacterSelect);
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->SetProgress(TutorialProgress::CharacterSelect);
   Log::Info("CharacterSelectAPI end");
   if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Home");
 }

@@ -14,11 +14,6 @@
 namespace nk {
 namespace {
 
-const UserInformationRepository* Record(Engine& engine) {
-  const RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 // Posts and ends once the request has succeeded, however many re-sends that took.
 Task<void> PostUntilSucceeded(Component& owner, std::string url, HttpAccess::Json json) {
   HttpAccess* access = HttpAccess::Of(owner.engine());
@@ -39,7 +34,7 @@ Task<void> FirstRunSetUp::SetTutorial(Component& owner, HttpAccess::Json param) 
 
 Task<void> FirstRunSetUp::PlofileEdit(Component& owner) {
   Engine& engine = owner.engine();
-  const UserInformationRepository* user = Record(engine);
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
   if (!user || user->progress != TutorialProgress::Start) co_return;
   HttpAccess* access = HttpAccess::Of(engine);
   if (!access) {
@@ -60,11 +55,11 @@ Task<void> FirstRunSetUp::PlofileEdit(Component& owner) {
       [](std::int64_t) {});
   // The birthday dialog sets it as it closes, the end of the chain of dialogs.
   co_await Until([&engine] {
-    const UserInformationRepository* record = Record(engine);
+    const UserInformationRepository* record = RepositoryManager::UserOf(engine);
     return record && record->progress == TutorialProgress::InputProfile;
   });
-  co_await SetTutorial(owner, ProfileRequests::SetTutorial(*Record(engine), TutorialProgress::InputProfile));
-  if (const UserInformationRepository* record = Record(engine))
+  co_await SetTutorial(owner, ProfileRequests::SetTutorial(*RepositoryManager::UserOf(engine), TutorialProgress::InputProfile));
+  if (const UserInformationRepository* record = RepositoryManager::UserOf(engine))
     co_await PostUntilSucceeded(owner, http.API_SET_USER_PROFILE, ProfileRequests::SetUserProfile(*record));
   Log::Info("PlofileEdit end");
 }

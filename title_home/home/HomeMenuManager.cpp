@@ -27,18 +27,13 @@
 namespace nk {
 namespace {
 
-UserInformationRepository* UserOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 bool SignedIn(Engine& engine) {
-  const UserInformationRepository* user = UserOf(engine);
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
   return user && !user->AccessToken.empty();
 }
 
 HttpAccess::Json TokenOnly(Engine& engine) {
-  const UserInformationRepository* user = UserOf(engine);
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
   return {{"token", user ? user->AccessToken : std::string()}};
 }
 
@@ -174,7 +169,7 @@ void HomeMenuManager::Initialize() {
   if (arMode) arMode->SetCameraViewNumber(0);
 
   UserStatusManager& status = UserStatusManager::Of(engine());
-  if (UserInformationRepository* user = UserOf(engine())) {
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) {
     if (user->mainAR_ON.empty()) user->mainAR_ON.assign(status.id.size(), false);
     if (user->statusAR_ON.empty()) user->statusAR_ON.assign(status.id.size(), false);
     const std::size_t companion = static_cast<std::size_t>(status.character_id - 1);
@@ -199,7 +194,7 @@ void HomeMenuManager::OnOpen() {
     modelController->SetModelPoint(at.x, at.y);
   }
   if (communication) communication->SetStartVoice();
-  if (const UserInformationRepository* user = UserOf(engine()); user && user->isBathing) {
+  if (const UserInformationRepository* user = RepositoryManager::UserOf(engine()); user && user->isBathing) {
     if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("DuringBathiDialog");
   }
   ShowAlarmIcon();
@@ -218,7 +213,7 @@ void HomeMenuManager::ShowAlarmIcon() {
 }
 
 void HomeMenuManager::MarkActive() {
-  if (UserInformationRepository* user = UserOf(engine())) {
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) {
     user->isPushButton = true;
     user->isHomeActive = true;
     user->isCameraActive = false;
@@ -233,7 +228,7 @@ void HomeMenuManager::Start() {
 void HomeMenuManager::OnActive() { MarkActive(); }
 
 void HomeMenuManager::OnClose() {
-  if (UserInformationRepository* user = UserOf(engine())) user->isHomeActive = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->isHomeActive = false;
   // The companion's talk ends with the home: its box would lie over the next screen and
   // take its taps, and its voice would speak over that screen's own.
   if (communication) communication->TalkStop();

@@ -23,11 +23,6 @@ void ReplaceAll(std::string& text, std::string_view hole, const std::string& wit
     text.replace(at, hole.size(), with);
 }
 
-UserInformationRepository* UserOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
-
 }  // namespace
 
 std::string Home_Tutorial::LineFor(const std::string& text, int characterId, const std::string& name) {
@@ -38,7 +33,7 @@ std::string Home_Tutorial::LineFor(const std::string& text, int characterId, con
 }
 
 void Home_Tutorial::Start() {
-  UserInformationRepository* user = UserOf(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   const TutorialProgress progress = user ? user->progress : TutorialProgress::Start;
   if (progress == TutorialProgress::CharacterSelect) {
     Log::Info("チュートリアル");
@@ -174,7 +169,7 @@ void Home_Tutorial::TalkEnd() {
   }
   // The end: progress 4 in memory (not saved here), then posted; the dim stays until the
   // scene changes.
-  if (UserInformationRepository* user = UserOf(engine())) {
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) {
     user->progress = TutorialProgress::HomeTutorial;
     StartTask(SetTutorial({{"token", user->AccessToken}, {"progress", static_cast<int>(TutorialProgress::HomeTutorial)}}),
               "tutorial progress");

@@ -80,10 +80,7 @@ std::string TitleMain::GenerateRandomPassword(int length, std::string_view avail
   return password;
 }
 
-UserInformationRepository* TitleMain::user() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
+UserInformationRepository* TitleMain::user() { return RepositoryManager::UserOf(engine()); }
 
 void TitleMain::PlayCompanionVoice(std::string_view number) {
   SoundManager* sound = SoundManager::Of(engine());

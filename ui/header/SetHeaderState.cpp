@@ -42,10 +42,7 @@ int LevelFor(Component* ladder, long long total, int max, std::string_view what)
 
 UserStatusManager& SetHeaderState::Status() const { return UserStatusManager::Of(engine()); }
 
-UserInformationRepository* SetHeaderState::Info() const {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  return repositories ? &repositories->userInformationRepository : nullptr;
-}
+UserInformationRepository* SetHeaderState::Info() const { return RepositoryManager::UserOf(engine()); }
 
 UserExpTableComponent* SetHeaderState::ExpLadder() {
   if (!userExpTable)
