@@ -14,7 +14,6 @@
 namespace nk::scenekit {
 namespace {
 
-inline constexpr Picture kRowPicture{"Sprite/Notice/row_back", {48, 48, 48, 48}};
 inline constexpr Picture kNewBadgePicture{"Sprite/Notice/badge_new", {}};
 inline constexpr Picture kTabBadgePicture{"Sprite/Notice/tab_badge", {}};
 inline constexpr Picture kItemPlatePicture{"Sprite/Notice/item_plate", {}};

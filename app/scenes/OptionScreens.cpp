@@ -32,8 +32,6 @@ inline constexpr Picture kSwitchKnobPicture{"Sprite/Settings/switch_knob", {}};
 inline constexpr Picture kSoundIconPicture{"Sprite/Settings/icon_sound", {}};
 inline constexpr Picture kBellIconPicture{"Sprite/Settings/icon_bell", {}};
 inline constexpr Picture kTextIconPicture{"Sprite/Settings/icon_text", {}};
-inline constexpr Picture kRowPicture{"Sprite/Notice/row_back", {48, 48, 48, 48}};
-inline constexpr Picture kCoinIconPicture{"Sprite/Header/coin", {}};
 
 constexpr Color kInk{0.45f, 0.27f, 0.16f, 1};
 constexpr Color kSoftInk{0.62f, 0.52f, 0.46f, 1};
@@ -313,7 +311,7 @@ void AddBuyHistoryScreen(const HomeScreenParts& home) {
   auto& control = row.gameObject().AddComponent<BuyHistoryListControl>();
   control._buyItemName = &AddText(row, "ItemName", "", {-60, 26}, 40, 720, TextAnchor::MiddleLeft, kInk);
   control._buyHistoryDate = &AddText(row, "BuyDate", "", {-60, -40}, 30, 720, TextAnchor::MiddleLeft, kSoftInk);
-  AddPicture(row, "Coin", kCoinIconPicture, {300, 26}, {56, 56}).raycastTarget = false;
+  AddPicture(row, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
   control._buyItemCost = &AddText(row, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
   row.gameObject().SetActive(false);
   menu._buyItemBox = &row.gameObject();
