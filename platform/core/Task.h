@@ -333,6 +333,12 @@ class Completion {
   // Awaits the value; if it is already there, goes on at once.
   Awaiter operator co_await() const { return Awaiter{state_}; }
 
+  // Awaits the value, going on in a later frame even if it is already there.
+  struct LaterAwaiter : Awaiter {
+    bool await_ready() const noexcept { return false; }
+  };
+  LaterAwaiter Later() const { return LaterAwaiter{{state_}}; }
+
  private:
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
@@ -381,7 +387,8 @@ Task<std::invoke_result_t<F>> RunOnWorker(F work) {
       done.SetException(std::current_exception());
     }
   }).detach();
-  co_return co_await done;
+  // Work quicker than the main thread must not let the task go on inside its starter's call.
+  co_return co_await done.Later();
 }
 
 }  // namespace nk

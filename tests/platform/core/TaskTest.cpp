@@ -217,6 +217,21 @@ TEST_F(TaskFixture, WorkerResultResumesOnTheMainThread) {
   EXPECT_EQ(resumedOn, mainThread);
 }
 
+// However quick the work, the awaiting task never goes on inside the call that started it.
+TEST_F(TaskFixture, WorkerResultComesInALaterFrameEvenForInstantWork) {
+  for (int i = 0; i < 200; ++i) {
+    bool resumed = false;
+    host.StartTask([](bool* out) -> Task<void> {
+      co_await RunOnWorker([] {});
+      *out = true;
+    }(&resumed));
+    ASSERT_FALSE(resumed) << "start " << i;
+    ASSERT_TRUE(engine.WaitForWorkers(5));
+    engine.Step(0.1);
+    ASSERT_TRUE(resumed) << "start " << i;
+  }
+}
+
 TEST_F(TaskFixture, CompletionSetByACallback) {
   Completion<std::string> reply;
   std::string got;
