@@ -79,11 +79,8 @@ BENCHMARK(BM_LoopFrame)->Unit(benchmark::kMicrosecond);
 
 constexpr int kResumers = 1000;
 
-// A whole frame of an engine whose only work is 1,000 tasks going on after NextFrame.
-void BM_TasksResumeEveryFrame(benchmark::State& state) {
-  nk::Engine engine;
-  auto& owner = engine.scenes().active().CreateObject("owner").AddComponent<Waiter>();
-  std::vector<std::int64_t> counts(kResumers);
+// One task per count, each adding one to its count every frame.
+void StartCounters(Waiter& owner, std::vector<std::int64_t>& counts) {
   for (std::int64_t& count : counts) {
     owner.StartTask([](std::int64_t* n) -> nk::Task<void> {
       for (;;) {
@@ -92,6 +89,14 @@ void BM_TasksResumeEveryFrame(benchmark::State& state) {
       }
     }(&count));
   }
+}
+
+// A whole frame of an engine whose only work is 1,000 tasks going on after NextFrame.
+void BM_TasksResumeEveryFrame(benchmark::State& state) {
+  nk::Engine engine;
+  auto& owner = engine.scenes().active().CreateObject("owner").AddComponent<Waiter>();
+  std::vector<std::int64_t> counts(kResumers);
+  StartCounters(owner, counts);
   engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);
   benchmark::DoNotOptimize(counts.data());
@@ -133,14 +138,7 @@ void BM_RunningFrame(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) scene.CreateObject("spinner").AddComponent<Spinner>();
   auto& owner = scene.CreateObject("owner").AddComponent<Waiter>();
   std::vector<std::int64_t> counts(kResumers);
-  for (std::int64_t& count : counts) {
-    owner.StartTask([](std::int64_t* n) -> nk::Task<void> {
-      for (;;) {
-        co_await nk::NextFrame();
-        ++*n;
-      }
-    }(&count));
-  }
+  StartCounters(owner, counts);
   for (int i = 0; i < 500; ++i) nk::Tweens::MoveX(scene.CreateObject("mover"), 100, 1e9).SetEase(nk::Ease::InOutSine);
   engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);
