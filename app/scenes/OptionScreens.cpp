@@ -5,10 +5,10 @@
 #include "foundation/settings/SettingsService.h"
 #include "foundation/device/AlarmNotificationPort.h"
 #include "foundation/master/Localize.h"
-#include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Slider.h"
 #include "scenario/stage/AdvMsgText.h"
+#include "scenario/stage/AdvMsgWindowLayout.h"
 #include "shop/BuyHistoryListControl.h"
 #include "shop/BuyHistoryMenuManager.h"
 #include "title_home/options/OptionMenuManager.h"
@@ -261,25 +261,10 @@ void AddSettingsScreen(const HomeScreenParts& home) {
   Image& paper = sample.gameObject().AddComponent<Image>();
   SetPicture(paper, kRowPicture);
   paper.raycastTarget = false;
-  // The story's message window at its own size (twenty characters a line, three lines),
-  // scaled into the box.
-  RectTransform& mask = RectTransform::CreateChild(sample.gameObject(), "SampleMask");
-  mask.anchorMin = mask.anchorMax = {0, 1};
-  mask.pivot = {0, 1};
-  mask.anchoredPosition = {48, -22};
-  mask.sizeDelta = {1200, 222};
-  mask.SetLocalScale({0.68f, 0.68f, 1});
-  mask.gameObject().AddComponent<RectMask2D>();
-  RectTransform& textRect = RectTransform::CreateChild(mask.gameObject(), "SampleText");
-  textRect.anchorMin = textRect.anchorMax = {0, 1};
-  textRect.pivot = {0, 1};
-  textRect.sizeDelta = {1200, 60};
-  Text& text = textRect.gameObject().AddComponent<Text>();
-  text.SetFontSize(60);
-  text.SetColor(kInk);
-  text.raycastTarget = false;
-  AdvMsgText& typewriter = textRect.gameObject().AddComponent<AdvMsgText>();
-  typewriter.messageText = &text;
+  // The story's message text at its own size (twenty characters a line, three lines), scaled
+  // into the box.
+  AdvMsgText& typewriter = AdvMsgWindowLayout::AddMessageText(
+      sample, {.maskName = "SampleMask", .textName = "SampleText", .topLeft = {48, -22}, .scale = 0.68f, .ink = kInk});
   menu.viewText = &typewriter;
 
   Button& reset = AddButton(panel, "SettingDefaultButton", "初期設定にもどす", {0, -855}, {560, 130});

@@ -93,7 +93,7 @@ void AdvInstant::AdvProc::MainUpdate() {
   } else {
     c.ShowWaitIcon();
   }
-  if (c._opeForward) {
+  if (c.runner_.requests.forward) {
     if (c.Typing() && !fade) {
       c._msgText->ForceDisp();
       return;
@@ -148,34 +148,28 @@ void AdvInstant::AdvClear::MainUpdate() {
 }
 
 // The commands the talk box acts on; every other command is read and passed over.
-struct AdvInstant::ActionTable {
-  std::array<Action, AdvScpCmdTable::CMD_NUM> actions{};
-  constexpr ActionTable() {
-    using enum AdvScpCmdList;
-    Set(CMD_MESSAGE, &AdvInstant::CmdMessage);
-    Set(CMD_MSGNAME, &AdvInstant::CmdName);
-    Set(CMD_WAIT, &AdvInstant::CmdWait);
-    Set(CMD_PLAY_BGM, &AdvInstant::CmdPlayBgm);
-    Set(CMD_STOP_BGM, &AdvInstant::CmdStopBgm);
-    Set(CMD_PLAY_SE, &AdvInstant::CmdPlaySe);
-    Set(CMD_STOP_SE, &AdvInstant::CmdStopSe);
-    Set(CMD_PLAY_VOICE, &AdvInstant::CmdPlayVoice);
-    Set(CMD_STOP_VOICE, &AdvInstant::CmdStopVoice);
-    Set(CMD_TXT_WINDOW_CHANGE, &AdvInstant::CmdChangeWindow);
-    Set(CMD_TXT_SIZE_CHANGE, &AdvInstant::CmdTextSize);
-    Set(CMD_TXT_POS_CHANGE, &AdvInstant::CmdTextPos);
-    Set(CMD_MODEL_MOTIONCHANGE, &AdvInstant::CmdMotion);
-    Set(CMD_MODEL_EXPRESSION, &AdvInstant::CmdExpression);
-    Set(CMD_WINDOWCHANGE, &AdvInstant::CmdWindowChange);
-    Set(CMD_ANIMLOOP, &AdvInstant::CmdAnimLoop);
-    Set(CMD_SPLITVOICE, &AdvInstant::CmdSplitVoice);
-    Set(CMD_MODEL_CHEEK, &AdvInstant::CmdCheek);
-  }
-  constexpr void Set(AdvScpCmdList id, Action action) { actions[static_cast<std::size_t>(id)] = action; }
-};
-
-const AdvInstant::ActionTable& AdvInstant::Actions() {
-  static constexpr ActionTable table;
+const AdvInstant::Runner::ActionTable& AdvInstant::Actions() {
+  using enum AdvScpCmdList;
+  static constexpr Runner::ActionTable table{
+      {CMD_MESSAGE, &AdvInstant::CmdMessage},
+      {CMD_MSGNAME, &AdvInstant::CmdName},
+      {CMD_WAIT, &AdvInstant::CmdWait},
+      {CMD_PLAY_BGM, &AdvInstant::CmdPlayBgm},
+      {CMD_STOP_BGM, &AdvInstant::CmdStopBgm},
+      {CMD_PLAY_SE, &AdvInstant::CmdPlaySe},
+      {CMD_STOP_SE, &AdvInstant::CmdStopSe},
+      {CMD_PLAY_VOICE, &AdvInstant::CmdPlayVoice},
+      {CMD_STOP_VOICE, &AdvInstant::CmdStopVoice},
+      {CMD_TXT_WINDOW_CHANGE, &AdvInstant::CmdChangeWindow},
+      {CMD_TXT_SIZE_CHANGE, &AdvInstant::CmdTextSize},
+      {CMD_TXT_POS_CHANGE, &AdvInstant::CmdTextPos},
+      {CMD_MODEL_MOTIONCHANGE, &AdvInstant::CmdMotion},
+      {CMD_MODEL_EXPRESSION, &AdvInstant::CmdExpression},
+      {CMD_WINDOWCHANGE, &AdvInstant::CmdWindowChange},
+      {CMD_ANIMLOOP, &AdvInstant::CmdAnimLoop},
+      {CMD_SPLITVOICE, &AdvInstant::CmdSplitVoice},
+      {CMD_MODEL_CHEEK, &AdvInstant::CmdCheek},
+  };
   return table;
 }
 
@@ -186,11 +180,11 @@ UserInformationRepository* AdvInstant::UserInfo() const { return RepositoryManag
 AdvDefine& AdvInstant::Define() const { return AdvDefine::Of(engine()); }
 
 const char* AdvInstant::PhaseName() const {
-  if (dynamic_cast<const AdvInit*>(_advPhase.get())) return "AdvInit";
-  if (dynamic_cast<const AdvProc*>(_advPhase.get())) return "AdvProc";
-  if (dynamic_cast<const AdvWait*>(_advPhase.get())) return "AdvWait";
-  if (dynamic_cast<const AdvEnd*>(_advPhase.get())) return "AdvEnd";
-  if (dynamic_cast<const AdvClear*>(_advPhase.get())) return "AdvClear";
+  if (runner_.In<AdvInit>()) return "AdvInit";
+  if (runner_.In<AdvProc>()) return "AdvProc";
+  if (runner_.In<AdvWait>()) return "AdvWait";
+  if (runner_.In<AdvEnd>()) return "AdvEnd";
+  if (runner_.In<AdvClear>()) return "AdvClear";
   return "none";
 }
 
@@ -240,8 +234,7 @@ void AdvInstant::Stop() {
   HideWaitIcon(true);
   isAdvTermination = true;
   isAdvPlay = false;
-  _advPhase.reset();
-  nextPhase_.reset();
+  runner_.Stop();
 }
 
 Task<void> AdvInstant::Play() {
@@ -249,7 +242,7 @@ Task<void> AdvInstant::Play() {
   if (_msgText) _msgText->SetTextPosInit();
   if (_nameWindow) _nameWindow->SetActive(false);
   _scpManager = std::make_unique<AdvScriptManager>(&engine());
-  _opeForward = false;
+  runner_.requests = {};
   _autoWait = 0;
   co_await NextFrame();
   if (!isAdvPlay) co_return;  // stopped while loading
@@ -257,17 +250,12 @@ Task<void> AdvInstant::Play() {
   _scpManager->Initialize();
   _scpManager->SetTalkText(talkText);
   _bAdvInit = true;
-  _advPhase = std::make_unique<AdvInit>(*this);
-  nextPhase_.reset();
+  runner_.Start(std::make_unique<AdvInit>(*this));
 }
 
 void AdvInstant::Update() {
   EnsureLinked();
-  if (_advPhase) {
-    _advPhase->Update();
-    if (nextPhase_) _advPhase = std::move(nextPhase_);
-  }
-  _opeForward = false;
+  runner_.Step();
   ServeSplitVoices();
   ApplyCheek();
 }
@@ -280,7 +268,7 @@ void AdvInstant::TolkSkipOnClick() {
   if (!_msgText || !_msgText->gameObject().activeInHierarchy()) return;
   _msgText->ForceDisp();
   isAdvTermination = true;
-  _opeForward = true;
+  runner_.requests.forward = true;
 }
 
 void AdvInstant::ClearPage() {
@@ -323,21 +311,14 @@ void AdvInstant::RestModel() {
   Model().SetAnimationLoop(0);
 }
 
-Result AdvInstant::ReadCommand() {
-  if (!_scpManager) return Result::PHASE_NONE;
-  for (int count = 0;; ++count) {
-    if (count == kMaxCommandsPerRead) {
-      Log::Error("Talk: {} commands without a page or a wait; the talk ends", kMaxCommandsPerRead);
-      isAdvTermination = true;
-      return Result::PHASE_NONE;
-    }
-    const AdvScpCmd cmd = _scpManager->ReadScriptCmd();
-    if (cmd.CmdID == AdvScpCmdList::CMD_NONE || isAdvTermination) return Result::PHASE_NONE;
-    const Action action = Actions().actions[static_cast<std::size_t>(cmd.CmdID)];
-    if (!action) continue;
-    const Result result = (this->*action)(cmd);
-    if (result != Result::PHASE_READ_TEXT) return result;
-  }
+std::optional<Result> AdvInstant::BeforeCommand() const {
+  if (isAdvTermination) return Result::PHASE_NONE;
+  return std::nullopt;
+}
+
+Result AdvInstant::AtReadCut() {
+  isAdvTermination = true;
+  return Result::PHASE_NONE;
 }
 
 Result AdvInstant::CmdMessage(const AdvScpCmd& cmd) {

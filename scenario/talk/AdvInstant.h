@@ -5,14 +5,15 @@
 // expression), and moves the model's motion, expression, loop and blush. Stage, choice,
 // jump, file, caption and effect commands are read and passed over.
 //
-// A phase machine stepped once per frame (AdvInit -> AdvProc <-> AdvWait -> AdvEnd). What
-// each command does is a table of actions; reading on is the machine's, so an action only
-// says when the read has to stop (a page shown, a timed wait).
+// Its phases (AdvInit -> AdvProc <-> AdvWait -> AdvEnd) and its table of actions run on the
+// script runner the story player shares (AdvRunner): reading on is the runner's, so an
+// action only says when the read has to stop (a page shown, a timed wait).
 #pragma once
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "scenario/script/AdvPhase.h"
+#include "scenario/script/AdvRunner.h"
 #include "scenario/script/AdvScpCmd.h"
 #include "scenario/script/AdvScriptManager.h"
 #include "scenario/stage/AdvMsgText.h"
@@ -51,9 +53,10 @@ class AdvInstant final : public Component {
     PHASE_WAIT = 7,
   };
   static constexpr float kCharacterInterval = 0.1f;
+  using Runner = AdvRunner<AdvInstant, AdvScpPhaseList>;
   // A read that has not stopped after this many commands ends the talk: no frame can hang
   // on a script that never shows a page.
-  static constexpr int kMaxCommandsPerRead = 10000;
+  static constexpr int kMaxCommandsPerRead = Runner::kMaxCommandsPerRead;
   static constexpr int kFaceCount = 5;
 
   // The window sets: 0 the plain window, 1 the window with a face icon.
@@ -77,7 +80,7 @@ class AdvInstant final : public Component {
   // The running OnStart returns on its next frame.
   void Stop();
   // A tap on the window: shows the whole text, or turns the page.
-  void BtnForwardOnClick() { _opeForward = true; }
+  void BtnForwardOnClick() { runner_.requests.forward = true; }
   // Skips: while the message is shown, the whole text at once and the talk ends at the next
   // read.
   void TolkSkipOnClick();
@@ -100,20 +103,23 @@ class AdvInstant final : public Component {
   void OnDestroy() override;
 
  private:
-  using Phase = AdvPhase<AdvInstant>;
+  friend Runner;
+  using Phase = Runner::Phase;
   class AdvInit;
   class AdvProc;
   class AdvWait;
   class AdvEnd;
   class AdvClear;
-  using Action = AdvScpPhaseList (AdvInstant::*)(const AdvScpCmd&);
-  struct ActionTable;
-  static const ActionTable& Actions();
+  static const Runner::ActionTable& Actions();
 
-  template <class P>
-  void SetPhase(std::unique_ptr<P> phase) { nextPhase_ = std::move(phase); }
+  void SetPhase(std::unique_ptr<Phase> phase) { runner_.SetPhase(std::move(phase)); }
   Task<void> Play();
-  AdvScpPhaseList ReadCommand();
+  AdvScpPhaseList ReadCommand() { return runner_.Read(_scpManager.get()); }
+  // The rules of the talk box's reading (see AdvRunner): an end requested ends the read.
+  std::optional<AdvScpPhaseList> BeforeCommand() const;
+  AdvScpPhaseList AtScriptEnd() const { return AdvScpPhaseList::PHASE_NONE; }
+  std::optional<AdvScpPhaseList> InsteadOf(const AdvScpCmd&) const { return std::nullopt; }
+  AdvScpPhaseList AtReadCut();
   // The window set 0 in use, once the layout has linked the sets.
   void EnsureLinked();
   void SetIntervals();
@@ -160,11 +166,9 @@ class AdvInstant final : public Component {
   bool linked_ = false;
   std::unique_ptr<AdvScriptManager> _scpManager;
   AdvScpPhaseList _scpPhase = AdvScpPhaseList::PHASE_NONE;
-  std::unique_ptr<Phase> _advPhase;
-  std::unique_ptr<Phase> nextPhase_;
+  Runner runner_{*this, Actions(), "Talk"};
   std::string talkText;
   bool _bAdvInit = false;
-  bool _opeForward = false;
   bool _nameSetCheck = false;
   float _waitSec = 0;
   double _waitStartTime = 0;
