@@ -39,6 +39,10 @@
 
 namespace nk {
 
+// How a JSON writer gives an optional field that holds nothing: it leaves the key out, or
+// writes null where the reader expects the key with a null.
+enum class EmptyField { Omitted, Null };
+
 // Counts the fields of a list; it takes any field, with any extra arguments.
 struct FieldCounter {
   std::size_t count = 0;

@@ -66,19 +66,34 @@ void JsonFieldReader::Field(std::string_view key, std::int64_t& field) const {
   }
 }
 
-void JsonFieldReader::Field(std::string_view key, float& field) const {
-  const nlohmann::json* value = Value(key);
-  if (!value) return;
-  if (value->is_number()) {
-    field = value->get<float>();
-    return;
+namespace {
+
+// A JSON number, or a text that is one decimal number.
+template <class Number>
+bool ReadNumber(const nlohmann::json& value, Number& field) {
+  if (value.is_number()) {
+    field = value.get<Number>();
+    return true;
   }
-  if (!value->is_string()) Fail(key, "a number");
-  const std::string& text = value->get_ref<const std::string&>();
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
   double parsed = 0;
   auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || at != text.data() + text.size() || text.empty()) Fail(key, "a number");
-  field = static_cast<float>(parsed);
+  if (error != std::errc() || at != text.data() + text.size() || text.empty()) return false;
+  field = static_cast<Number>(parsed);
+  return true;
+}
+
+}  // namespace
+
+void JsonFieldReader::Field(std::string_view key, float& field) const {
+  const nlohmann::json* value = Value(key);
+  if (value && !ReadNumber(*value, field)) Fail(key, "a number");
+}
+
+void JsonFieldReader::Field(std::string_view key, double& field) const {
+  const nlohmann::json* value = Value(key);
+  if (value && !ReadNumber(*value, field)) Fail(key, "a number");
 }
 
 void JsonFieldReader::Field(std::string_view key, std::string& field) const {

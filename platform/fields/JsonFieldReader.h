@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ class JsonFieldReader {
   void Field(std::string_view key, int& field) const;
   void Field(std::string_view key, std::int64_t& field) const;
   void Field(std::string_view key, float& field) const;
+  void Field(std::string_view key, double& field) const;
   // A text; a number gives its JSON digits, a boolean "True" or "False".
   void Field(std::string_view key, std::string& field) const;
   // A date in the server's date text; a value that is no date text leaves the field as it was.
@@ -34,6 +36,15 @@ class JsonFieldReader {
   void Field(std::string_view key, std::vector<int>& field) const;
   // A list of texts, each read as a text field is.
   void Field(std::string_view key, std::vector<std::string>& field) const;
+
+  // An optional value: set from a present value, left as it was by an absent or null one.
+  template <class T>
+  void Field(std::string_view key, std::optional<T>& field, EmptyField = EmptyField::Omitted) const {
+    if (!Value(key)) return;
+    T value = field.value_or(T{});
+    Field(key, value);
+    field = std::move(value);
+  }
 
   // A nested record: an object.
   template <FieldRecord T>

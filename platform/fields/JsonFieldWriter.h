@@ -1,10 +1,12 @@
 // Writes a record as a JSON object through its field list, the keys in the list's order
 // (an ordered object: replies and requests keep their listed order). Numbers stay numbers,
 // a float as its shortest decimal form; dates are "yyyy-MM-dd HH:mm:ss" texts; nested
-// records are objects and lists are arrays. What JsonFieldReader reads back is the record.
+// records are objects and lists are arrays; an empty optional leaves its key out, or is null
+// when its field says EmptyField::Null. What JsonFieldReader reads back is the record.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,7 @@ class JsonFieldWriter {
   void Field(std::string_view key, int field) { object_[std::string(key)] = field; }
   void Field(std::string_view key, std::int64_t field) { object_[std::string(key)] = field; }
   void Field(std::string_view key, float field);
+  void Field(std::string_view key, double field) { object_[std::string(key)] = field; }
   void Field(std::string_view key, const std::string& field) { object_[std::string(key)] = field; }
   void Field(std::string_view key, DateTime field);
   void Field(std::string_view key, const std::vector<int>& field) { object_[std::string(key)] = field; }
@@ -34,6 +37,15 @@ class JsonFieldWriter {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const T& item : field) list.push_back(Write(item));
     object_[std::string(key)] = std::move(list);
+  }
+
+  template <class T>
+  void Field(std::string_view key, const std::optional<T>& field, EmptyField empty = EmptyField::Omitted) {
+    if (field) {
+      Field(key, *field);
+      return;
+    }
+    if (empty == EmptyField::Null) object_[std::string(key)] = nullptr;
   }
 
   template <FieldRecord T>

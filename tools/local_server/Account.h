@@ -1,6 +1,6 @@
 // One account of the operator's server, as its row in the accounts table. Secrets are kept
 // only as salted SHA-256 hashes. Features keep further state of an account in tables of
-// their own (ServerSchema.cpp).
+// their own, declared beside their stores.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-#include "tools/local_server/Endpoints.h"
-
+#include <optional>
 #include <string>
 
 #include "foundation/server/ApiResponseUserStatus.h"
@@ -7,7 +6,9 @@
 #include "tools/local_server/AccountReplies.h"
 #include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/JsonText.h"
+#include "tools/local_server/Endpoints.h"
 #include "tools/local_server/ProfileStore.h"
+#include "tools/local_server/ServerFeature.h"
 
 namespace nk::localserver {
 
@@ -64,10 +65,8 @@ ApiReply Login(ApiCall& call) {
   if (!account || !ServerState::PasswordMatches(*account, *password))
     return ApiReply::Error(ErrorCode::AUTHENTICATION_LOGIN_FAILED);
   if (account->locked) return ApiReply::Error(ErrorCode::AUTHENTICATION_ACCOUNT_LOCKED);
-  Json reply = WriteJsonFields(LoginReply{call.state.IssueToken(*account, call.now), call.nowText});
-  // "rules" only while the terms wait for acceptance.
-  if (const int rules = call.state.RulesVersion(); account->rulesAccepted < rules) reply["rules"] = rules;
-  reply["tutorial"] = WriteJsonFields(TutorialReply::Of(*account));
+  LoginReply reply{call.state.IssueToken(*account, call.now), call.nowText, std::nullopt, TutorialReply::Of(*account)};
+  if (const int rules = call.state.RulesVersion(); account->rulesAccepted < rules) reply.rules = rules;
   return ApiReply::Ok(reply);
 }
 
@@ -145,9 +144,7 @@ ApiReply UserStatus(ApiCall& call) {
   return ApiReply::Ok(status);
 }
 
-}  // namespace
-
-void RegisterAccountEndpoints(EndpointTable& table) {
+void AddEndpoints(EndpointTable& table) {
   table.Add("user_registration.php", TokenRule::None, Registration);
   table.Add("login.php", TokenRule::None, Login);
   table.Add("user_migration.php", TokenRule::Optional, Migration);
@@ -155,5 +152,9 @@ void RegisterAccountEndpoints(EndpointTable& table) {
   table.Add("set_tutorial.php", TokenRule::Required, SetTutorial);
   table.Add("user_status.php", TokenRule::Required, UserStatus);
 }
+
+}  // namespace
+
+ServerFeature AccountFeature() { return {ServerState::Tables(), AddEndpoints}; }
 
 }  // namespace nk::localserver

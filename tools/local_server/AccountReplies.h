@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/fields/Fields.h"
@@ -32,12 +33,14 @@ struct TutorialReply {
   }
 };
 
-// The log-in reply before its optional "rules" and its "tutorial".
+// The log-in reply; "rules" (the terms version) only while the terms wait for acceptance.
 struct LoginReply {
   std::string token;
   std::string server_time;
+  std::optional<int> rules;
+  TutorialReply tutorial;
 
-  NK_FIELDS(token, server_time)
+  NK_FIELDS(token, server_time, rules, tutorial)
 };
 
 // A take-over log-in that was linked to the caller's account.

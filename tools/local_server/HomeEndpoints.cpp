@@ -1,15 +1,19 @@
-#include "tools/local_server/Endpoints.h"
-
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/server/ApiResponseMissionRecord.h"
 #include "foundation/server/constants/ErrorCode.h"
+#include "platform/fields/Fields.h"
+#include "platform/fields/JsonFieldReader.h"
 #include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/SampleMissions.h"
 #include "tools/local_server/SampleWeather.h"
+#include "tools/local_server/ServerFeature.h"
 #include "tools/local_server/ServerTime.h"
 
 namespace nk::localserver {
@@ -17,8 +21,6 @@ namespace nk::localserver {
 using Constants::ErrorCode;
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The shop item of the room every companion first stands in.
 constexpr int kDefaultBackground = 173;
@@ -28,97 +30,141 @@ constexpr int kTapsPerDay = 20;
 // A daily action that was never done: a date long before any mission day.
 constexpr const char* kNever = "2000-01-01 00:00:00";
 
+// The reply rows of the missions, weather and taps.
+struct StandardMissionRow {
+  int id = 0;
+  int mission_type = 0;
+  int mission_value = 0;
+  int target_character = 0;
+  int mission_term_flg = 0;
+  // A monthly mission's deadline; null for the others.
+  std::optional<std::string> mission_end_date;
+  // 1 once claimed; never claimed: null, as the operator's server sends it.
+  std::optional<int> clear_flg;
+
+  template <class Self, class V>
+  static void Fields(Self& self, V& v) {
+    NK_FOR_EACH(NK_FIELD_OF_SELF, id, mission_type, mission_value, target_character, mission_term_flg)
+    v.Field("mission_end_date", self.mission_end_date, EmptyField::Null);
+    v.Field("clear_flg", self.clear_flg, EmptyField::Null);
+  }
+};
+
+struct StandardMissionReward {
+  int standard_mission_id = 0;
+  int item_type = 0;
+  int target_character = 0;
+  int item_value = 0;
+
+  NK_FIELDS(standard_mission_id, item_type, target_character, item_value)
+};
+
+struct StandardMissionReply {
+  std::vector<StandardMissionRow> standardMissionList;
+  std::vector<StandardMissionReward> standardMissionItemList;
+
+  NK_FIELDS(standardMissionList, standardMissionItemList)
+};
+
+struct DailyMissionRow {
+  int id = 0;
+  int mission_type = 0;
+  int mission_value = 0;
+  int clear_item_receive_flg = 0;
+  int clear_flg = 0;
+  // The mission day as yyyyMMdd and yyyyMM, and as "yyyy-MM-dd".
+  int mission_date = 0;
+  int clear_month = 0;
+  std::string clear_date;
+
+  NK_FIELDS(id, mission_type, mission_value, clear_item_receive_flg, clear_flg, mission_date, clear_month, clear_date)
+};
+
+struct DailyMissionReward {
+  int daily_mission_id = 0;
+  int item_type = 0;
+  int target_character = 0;
+  int item_value = 0;
+
+  NK_FIELDS(daily_mission_id, item_type, target_character, item_value)
+};
+
+struct DailyMissionReply {
+  std::vector<DailyMissionRow> dailyMissionList;
+  std::vector<DailyMissionReward> dailyMissionItemList;
+
+  NK_FIELDS(dailyMissionList, dailyMissionItemList)
+};
+
+struct WeatherReply {
+  int city_id = 0;
+  int weather = 0;
+  double lowest_tempature = 0;
+  double highest_tempature = 0;
+
+  NK_FIELDS(city_id, weather, lowest_tempature, highest_tempature)
+};
+
+struct IntimacyReply {
+  int intimacy = 0;
+  int character_id = 0;
+
+  NK_FIELDS(intimacy, character_id)
+};
+
+// Sets every date of a mission record (its text fields) to a daily action never done.
+struct NeverDone {
+  void Field(std::string_view, std::string& date) const { date = kNever; }
+  template <class T>
+  void Field(std::string_view, T&) const {}
+};
+
 HomeStore StoreOf(ApiCall& call) { return HomeStore(call.state.database(), call.account->userId); }
 
-ApiReply MissionRecordReply(ApiCall& call) {
+// The stored counters and dates are read by their reply keys through the record's field
+// list; what was never stored is 0 and never.
+ApiReply GetMissionRecord(ApiCall& call) {
   HomeStore store = StoreOf(call);
-  MissionRecord record;
-  const auto counters = store.Counters();
-  const auto counter = [&](const char* name) {
-    const auto it = counters.find(name);
-    return it == counters.end() ? 0 : static_cast<int>(it->second);
-  };
-  record.takeover = counter("takeover");
-  record.changeing_cloth_flag = counter("changeing_cloth_flag");
-  record.login_days = counter("login_days");
-  record.get_coin = counter("get_coin");
-  record.use_coin = counter("use_coin");
-  record.bath_report = counter("bath_report");
-  record.listen_trivia = counter("listen_trivia");
-  record.check_pedometer = counter("check_pedometer");
-  record.alerm_set_flag = counter("alerm_set_flag");
-  record.divination = counter("divination");
-  record.todo = counter("todo");
-  record.review = counter("review");
-  record.profile = counter("profile");
-  record.sleep_support = counter("sleep_support");
-  record.daily_mission_clear = counter("daily_mission_clear");
-  record.standard_mission_clear = counter("standard_mission_clear");
-  record.costume = counter("costume");
-  record.steps = counter("steps");
-  record.bath_time = counter("bath_time");
+  ApiResponseMissionRecord reply;
+  MissionRecord& record = reply.record;
+  const NeverDone never;
+  MissionRecord::Fields(record, never);
+  nlohmann::json counters = nlohmann::json::object();
+  for (const auto& [name, value] : store.Counters()) counters[name] = value;
+  ReadJsonFields(counters, record, "mission counter");
+  nlohmann::json dates = nlohmann::json::object();
+  for (const auto& [name, when] : store.Dates()) dates[name] = when;
+  ReadJsonFields(dates, record, "mission date");
   const auto intimacy = store.Intimacy();
   for (int id = 1; id <= HomeStore::kCharacters; ++id)
     record.intimacy.push_back({id, intimacy[static_cast<std::size_t>(id - 1)]});
-  const auto dates = store.Dates();
-  const auto date = [&](const char* name) {
-    const auto it = dates.find(name);
-    return it == dates.end() ? std::string(kNever) : it->second;
-  };
-  record.divination_up_date = date("divination_up_date");
-  record.weather_check_date = date("weather_check_date");
-  record.bathing_report_up_date = date("bathing_report_up_date");
-  record.sleep_tap_up_date = date("sleep_tap_up_date");
-  record.pedometer_up_date = date("pedometer_up_date");
-  record.alerm_set_date = date("alerm_set_date");
-  ApiResponseMissionRecord reply;
-  reply.record = std::move(record);
-  Json body = WriteJsonFields(reply);
-  body.erase("code");
-  return ApiReply::Ok(body);
+  return ApiReply::Ok(reply);
 }
 
-Json RewardRow(const char* idKey, const SampleMission& mission) {
-  return {{idKey, mission.id}, {"item_type", mission.rewardType}, {"target_character", 0},
-          {"item_value", mission.rewardValue}};
-}
-
-ApiReply StandardMissionReply(ApiCall& call) {
-  HomeStore store = StoreOf(call);
-  const auto claimed = store.ClaimedStandard();
-  Json missions = Json::array(), rewards = Json::array();
+ApiReply GetStandardMissions(ApiCall& call) {
+  const auto claimed = StoreOf(call).ClaimedStandard();
+  StandardMissionReply reply;
   for (const SampleMission& m : StandardMissions()) {
-    missions.push_back({{"id", m.id},
-                        {"mission_type", m.missionType},
-                        {"mission_value", m.missionValue},
-                        {"target_character", m.targetCharacter},
-                        {"mission_term_flg", m.monthly ? 1 : 0},
-                        {"mission_end_date", m.monthly ? Json(MonthEndOf(call.now)) : Json(nullptr)},
-                        // Never claimed: null, as the operator's server sends it.
-                        {"clear_flg", claimed.contains(m.id) ? Json(1) : Json(nullptr)}});
-    rewards.push_back(RewardRow("standard_mission_id", m));
+    StandardMissionRow row{m.id, m.missionType, m.missionValue, m.targetCharacter, m.monthly ? 1 : 0, {}, {}};
+    if (m.monthly) row.mission_end_date = MonthEndOf(call.now);
+    if (claimed.contains(m.id)) row.clear_flg = 1;
+    reply.standardMissionList.push_back(std::move(row));
+    reply.standardMissionItemList.push_back({m.id, m.rewardType, 0, m.rewardValue});
   }
-  return ApiReply::Ok(Json{{"standardMissionList", missions}, {"standardMissionItemList", rewards}});
+  return ApiReply::Ok(reply);
 }
 
-ApiReply DailyMissionReply(ApiCall& call) {
-  HomeStore store = StoreOf(call);
+ApiReply GetDailyMissions(ApiCall& call) {
   const std::string day = MissionDayOf(call.now);
-  const auto claimed = store.ClaimedDaily(day);
+  const auto claimed = StoreOf(call).ClaimedDaily(day);
   const std::string digits = day.substr(0, 4) + day.substr(5, 2) + day.substr(8, 2);
-  Json missions = Json::array(), rewards = Json::array();
+  DailyMissionReply reply;
   for (const SampleMission& m : DailyMissionsOn(day)) {
-    missions.push_back({{"id", m.id},
-                        {"mission_type", m.missionType},
-                        {"mission_value", m.missionValue},
-                        {"clear_item_receive_flg", 0},
-                        {"clear_flg", claimed.contains(m.id) ? 1 : 0},
-                        {"mission_date", std::stoi(digits)},
-                        {"clear_month", std::stoi(digits.substr(0, 6))},
-                        {"clear_date", day}});
-    rewards.push_back(RewardRow("daily_mission_id", m));
+    reply.dailyMissionList.push_back({m.id, m.missionType, m.missionValue, 0, claimed.contains(m.id) ? 1 : 0,
+                                      std::stoi(digits), std::stoi(digits.substr(0, 6)), day});
+    reply.dailyMissionItemList.push_back({m.id, m.rewardType, 0, m.rewardValue});
   }
-  return ApiReply::Ok(Json{{"dailyMissionList", missions}, {"dailyMissionItemList", rewards}});
+  return ApiReply::Ok(reply);
 }
 
 ApiReply WeatherToday(ApiCall& call) {
@@ -126,10 +172,7 @@ ApiReply WeatherToday(ApiCall& call) {
   if (city == 0) return ApiReply::Error(ErrorCode::WEATHER_CITY_NOT_SET);
   const std::optional<TodayWeather> today = WeatherOf(city, call.nowText.substr(0, 10));
   if (!today) return ApiReply::Error(ErrorCode::WEATHER_CITY_NOT_SET);
-  return ApiReply::Ok(Json{{"city_id", city},
-                           {"weather", today->weather},
-                           {"lowest_tempature", today->lowest},
-                           {"highest_tempature", today->highest}});
+  return ApiReply::Ok(WeatherReply{city, today->weather, today->lowest, today->highest});
 }
 
 // The companion, or the first character while none was chosen (as the app shows it).
@@ -149,7 +192,7 @@ ApiReply SetCharacterIntimacy(ApiCall& call) {
     intimacy += kTapIntimacy;
     store.SetIntimacy(companion, intimacy);
   }
-  return ApiReply::Ok(Json{{"intimacy", intimacy}, {"character_id", companion}});
+  return ApiReply::Ok(IntimacyReply{intimacy, companion});
 }
 
 ApiReply SetWeatherCity(ApiCall& call) {
@@ -157,6 +200,15 @@ ApiReply SetWeatherCity(ApiCall& call) {
   if (!city || *city < 1 || *city > kWeatherCities) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   StoreOf(call).SetWeatherCity(static_cast<int>(*city));
   return ApiReply::Ok();
+}
+
+void AddEndpoints(EndpointTable& table) {
+  table.Add("get_mission_record.php", TokenRule::Required, GetMissionRecord);
+  table.Add("get_standard_mission.php", TokenRule::Required, GetStandardMissions);
+  table.Add("get_daily_mission.php", TokenRule::Required, GetDailyMissions);
+  table.Add("get_weather_today.php", TokenRule::Required, WeatherToday);
+  table.Add("set_weather_city.php", TokenRule::Required, SetWeatherCity);
+  table.Add("set_character_intimacy.php", TokenRule::Required, SetCharacterIntimacy);
 }
 
 }  // namespace
@@ -187,13 +239,6 @@ void FillHomeStatus(ApiCall& call, ApiResponseUserStatus& status) {
   }
 }
 
-void RegisterHomeEndpoints(EndpointTable& table) {
-  table.Add("get_mission_record.php", TokenRule::Required, MissionRecordReply);
-  table.Add("get_standard_mission.php", TokenRule::Required, StandardMissionReply);
-  table.Add("get_daily_mission.php", TokenRule::Required, DailyMissionReply);
-  table.Add("get_weather_today.php", TokenRule::Required, WeatherToday);
-  table.Add("set_weather_city.php", TokenRule::Required, SetWeatherCity);
-  table.Add("set_character_intimacy.php", TokenRule::Required, SetCharacterIntimacy);
-}
+ServerFeature HomeFeature() { return {HomeStore::Tables(), AddEndpoints}; }
 
 }  // namespace nk::localserver

@@ -4,6 +4,58 @@
 
 namespace nk::localserver {
 
+// Intimacy per character, badges, the weather area, the intimacy taps of the current
+// mission day, the mission record's counters and dates, and the missions claimed (day ''
+// for standard missions).
+Schema::Part HomeStore::Tables() {
+  return {"home", {
+                         R"sql(
+CREATE TABLE character_intimacy (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  character_id INTEGER NOT NULL,
+  intimacy INTEGER NOT NULL,
+  PRIMARY KEY (user_id, character_id)
+);
+CREATE TABLE home_badges (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  memory INTEGER NOT NULL,
+  shop INTEGER NOT NULL,
+  info INTEGER NOT NULL,
+  present INTEGER NOT NULL
+);
+CREATE TABLE weather_cities (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  city_id INTEGER NOT NULL
+);
+CREATE TABLE intimacy_taps (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  day TEXT NOT NULL,
+  taps INTEGER NOT NULL,
+  PRIMARY KEY (user_id, day)
+);
+CREATE TABLE mission_counters (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  PRIMARY KEY (user_id, name)
+);
+CREATE TABLE mission_dates (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  value TEXT NOT NULL,
+  PRIMARY KEY (user_id, name)
+);
+CREATE TABLE mission_claims (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  daily INTEGER NOT NULL,
+  mission_id INTEGER NOT NULL,
+  day TEXT NOT NULL,
+  PRIMARY KEY (user_id, daily, mission_id, day)
+);
+)sql",
+                     }};
+}
+
 HomeStore::HomeStore(Database& db, const std::string& userId) : db_(db), user_(AccountNumber(userId)) {}
 
 std::array<int, HomeStore::kCharacters> HomeStore::Intimacy() {

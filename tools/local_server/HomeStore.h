@@ -1,5 +1,5 @@
-// What the server keeps for an account's home screen and missions, in tables of its own (the
-// "home" part of ServerSchema.cpp), gone with the account: intimacy per character, the badge
+// What the server keeps for an account's home screen and missions, in tables of its own
+// (Tables()), gone with the account: intimacy per character, the badge
 // states, the weather area, the intimacy taps of each mission day, the mission record's
 // counters and dates, and the missions claimed. Inside the request's transaction, under the
 // server's lock. Every reader answers the initial state for what was never written.
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tools/local_server/Database.h"
+#include "tools/local_server/Schema.h"
 
 namespace nk::localserver {
 
@@ -23,6 +24,9 @@ class HomeStore {
     int memory = 0, shop = 0, info = 0, present = 0;
     bool operator==(const Badges&) const = default;
   };
+
+  // The "home" tables.
+  static Schema::Part Tables();
 
   // Throws DatabaseError for an id that is not an account number.
   HomeStore(Database& db, const std::string& userId);

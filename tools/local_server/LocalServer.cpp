@@ -21,7 +21,7 @@
 #include "tools/local_server/ApiReply.h"
 #include "tools/local_server/ControlRoutes.h"
 #include "tools/local_server/EndpointTable.h"
-#include "tools/local_server/Endpoints.h"
+#include "tools/local_server/ServerFeatures.h"
 #include "tools/local_server/FaultPlan.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"

@@ -1,14 +1,18 @@
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/server/constants/ErrorCode.h"
 #include "foundation/server/constants/PresentType.h"
-#include "tools/local_server/Endpoints.h"
+#include "platform/fields/Fields.h"
 #include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"
 #include "tools/local_server/SampleNotices.h"
+#include "tools/local_server/ServerFeature.h"
 #include "tools/local_server/ServerTime.h"
 
 namespace nk::localserver {
@@ -18,6 +22,78 @@ using Constants::ErrorCode;
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The reply rows: the notices and presents of the list ("1" and "0" texts for the marks, as
+// the operator's server sends them), a present's detail and the totals after receiving.
+struct NoticeRow {
+  int id = 0;
+  std::string title;
+  std::string receive_flag;
+  std::string active_start;
+
+  NK_FIELDS(id, title, receive_flag, active_start)
+};
+
+struct PresentRow {
+  int id = 0;
+  std::string title;
+  std::string received_date;
+  std::string receive_flg;
+  // None for a present without an end.
+  std::optional<std::string> active_end;
+
+  NK_FIELDS(id, title, received_date, receive_flg, active_end)
+};
+
+struct NoticeListReply {
+  std::vector<NoticeRow> holding_information;
+  std::vector<NoticeRow> else_information;
+  std::vector<PresentRow> present;
+
+  NK_FIELDS(holding_information, else_information, present)
+};
+
+struct PresentDetail {
+  int id = 0;
+  std::string title;
+  std::string body;
+  int item_type = 0;
+  int target_character = 0;
+  int item_value = 0;
+  int receive_flg = 0;
+  std::optional<std::string> active_end;
+  std::string received_date;
+
+  NK_FIELDS(id, title, body, item_type, target_character, item_value, receive_flg, active_end, received_date)
+};
+
+struct PresentDetailReply {
+  PresentDetail present;
+
+  NK_FIELDS(present)
+};
+
+// Intimacy by character id, keyed by the id's text.
+struct IntimacyById {
+  std::array<int, HomeStore::kCharacters> values{};
+
+  template <class Self, class V>
+  static void Fields(Self& self, V& v) {
+    v.Field("1", self.values[0]);
+    v.Field("2", self.values[1]);
+    v.Field("3", self.values[2]);
+    v.Field("4", self.values[3]);
+    v.Field("5", self.values[4]);
+  }
+};
+
+struct TotalsReply {
+  IntimacyById intimacy;
+  std::int64_t exp = 0;
+  std::int64_t coin = 0;
+
+  NK_FIELDS(intimacy, exp, coin)
+};
 
 constexpr std::int64_t kDaySeconds = 24 * 3600;
 // The most coins the app shows.
@@ -43,13 +119,13 @@ NoticeStore PresentBox(ApiCall& call) {
   return store;
 }
 
-Json PresentRow(const NoticeStore::Present& p) {
-  Json row = {{"id", p.id},
-              {"title", p.title},
-              {"received_date", FormatServerTime(p.givenAt)},
-              {"receive_flg", p.receivedAt ? "1" : "0"}};
-  if (p.activeEnd) row["active_end"] = FormatServerTime(*p.activeEnd);
-  return row;
+std::optional<std::string> EndOf(const NoticeStore::Present& p) {
+  if (!p.activeEnd) return std::nullopt;
+  return FormatServerTime(*p.activeEnd);
+}
+
+PresentRow RowOf(const NoticeStore::Present& p) {
+  return {p.id, p.title, FormatServerTime(p.givenAt), p.receivedAt ? "1" : "0", EndOf(p)};
 }
 
 // The account's notices published by now, and the presents it can still see: those not yet
@@ -58,21 +134,16 @@ ApiReply GetNotice(ApiCall& call) {
   NoticeStore store = PresentBox(call);
   const std::int64_t registeredAt = RegisteredAt(*call.account);
   const std::set<int> read = store.ReadNotices();
-  Json holding = Json::array();
-  Json others = Json::array();
+  NoticeListReply reply;
   for (const SampleNotice& notice : SampleNotices()) {
     const std::int64_t start = NoticeStart(notice, registeredAt);
     if (start > call.now) continue;
-    Json row = {{"id", notice.id},
-                {"title", notice.title},
-                {"receive_flag", read.contains(notice.id) ? "1" : "0"},
-                {"active_start", FormatServerTime(start)}};
-    (notice.kind == NoticeKind::Holding ? holding : others).push_back(std::move(row));
+    NoticeRow row{notice.id, std::string(notice.title), read.contains(notice.id) ? "1" : "0", FormatServerTime(start)};
+    (notice.kind == NoticeKind::Holding ? reply.holding_information : reply.else_information).push_back(std::move(row));
   }
-  Json presents = Json::array();
   for (const NoticeStore::Present& p : store.Presents())
-    if (p.receivedAt || !p.ExpiredAt(call.now)) presents.push_back(PresentRow(p));
-  return ApiReply::Ok({{"holding_information", holding}, {"else_information", others}, {"present", presents}});
+    if (p.receivedAt || !p.ExpiredAt(call.now)) reply.present.push_back(RowOf(p));
+  return ApiReply::Ok(reply);
 }
 
 ApiReply SetUserNotice(ApiCall& call) {
@@ -94,16 +165,8 @@ ApiReply GetPresentDetail(ApiCall& call) {
   NoticeStore store = PresentBox(call);
   const std::optional<NoticeStore::Present> p = FindPresent(store, call.request);
   if (!p) return ApiReply::Error(ErrorCode::PARAMETER_INVALID);
-  Json present = {{"id", p->id},
-                  {"title", p->title},
-                  {"body", p->body},
-                  {"item_type", p->itemType},
-                  {"target_character", p->targetCharacter},
-                  {"item_value", p->itemValue},
-                  {"receive_flg", p->receivedAt ? 1 : 0}};
-  if (p->activeEnd) present["active_end"] = FormatServerTime(*p->activeEnd);
-  present["received_date"] = FormatServerTime(p->givenAt);
-  return ApiReply::Ok({{"present", present}});
+  return ApiReply::Ok(PresentDetailReply{{p->id, p->title, p->body, p->itemType, p->targetCharacter, p->itemValue,
+                                          p->receivedAt ? 1 : 0, EndOf(*p), FormatServerTime(p->givenAt)}});
 }
 
 // What a present gives: experience and coins onto the account, intimacy onto one character or
@@ -134,10 +197,8 @@ void Give(ApiCall& call, NoticeStore& store, const NoticeStore::Present& p) {
 
 // The new totals: intimacy of every character by its id as text, experience and coins.
 ApiReply Totals(ApiCall& call) {
-  Json intimacy = Json::object();
-  const auto values = HomeStore(call.state.database(), call.account->userId).Intimacy();
-  for (int c = 1; c <= HomeStore::kCharacters; ++c) intimacy[std::to_string(c)] = values[static_cast<std::size_t>(c - 1)];
-  return ApiReply::Ok({{"intimacy", intimacy}, {"exp", call.account->exp}, {"coin", call.account->coin}});
+  const IntimacyById intimacy{HomeStore(call.state.database(), call.account->userId).Intimacy()};
+  return ApiReply::Ok(TotalsReply{intimacy, call.account->exp, call.account->coin});
 }
 
 ApiReply ReceivePresent(ApiCall& call) {
@@ -162,6 +223,14 @@ ApiReply ReceiveAllPresents(ApiCall& call) {
   return Totals(call);
 }
 
+void AddEndpoints(EndpointTable& table) {
+  table.Add("get_notice.php", TokenRule::Required, GetNotice);
+  table.Add("set_user_notice.php", TokenRule::Required, SetUserNotice);
+  table.Add("get_present_detail.php", TokenRule::Required, GetPresentDetail);
+  table.Add("set_receive_present.php", TokenRule::Required, ReceivePresent);
+  table.Add("set_receive_present_all.php", TokenRule::Required, ReceiveAllPresents);
+}
+
 }  // namespace
 
 NoticeBadges NoticeBadgesOf(ApiCall& call) {
@@ -175,12 +244,6 @@ NoticeBadges NoticeBadgesOf(ApiCall& call) {
   return badges;
 }
 
-void RegisterNoticeEndpoints(EndpointTable& table) {
-  table.Add("get_notice.php", TokenRule::Required, GetNotice);
-  table.Add("set_user_notice.php", TokenRule::Required, SetUserNotice);
-  table.Add("get_present_detail.php", TokenRule::Required, GetPresentDetail);
-  table.Add("set_receive_present.php", TokenRule::Required, ReceivePresent);
-  table.Add("set_receive_present_all.php", TokenRule::Required, ReceiveAllPresents);
-}
+ServerFeature NoticeFeature() { return {NoticeStore::Tables(), AddEndpoints}; }
 
 }  // namespace nk::localserver

@@ -12,6 +12,48 @@ constexpr int kFirstGivenId = 100;
 
 }  // namespace
 
+// The notices each account has read, the presents it was given (received_at NULL until
+// received; active_end NULL without an end), the items it owns (from presents and
+// purchases) and its purchases.
+Schema::Part NoticeStore::Tables() {
+  return {"notices", {
+                         R"sql(
+CREATE TABLE notice_reads (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  notice_id INTEGER NOT NULL,
+  PRIMARY KEY (user_id, notice_id)
+);
+CREATE TABLE presents (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  present_id INTEGER NOT NULL,
+  title TEXT NOT NULL,
+  body TEXT NOT NULL,
+  item_type INTEGER NOT NULL,
+  target_character INTEGER NOT NULL,
+  item_value INTEGER NOT NULL,
+  given_at INTEGER NOT NULL,
+  active_end INTEGER,
+  received_at INTEGER,
+  PRIMARY KEY (user_id, present_id)
+);
+CREATE TABLE user_items (
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  item_id INTEGER NOT NULL,
+  acquired_at INTEGER NOT NULL,
+  PRIMARY KEY (user_id, item_id)
+);
+CREATE TABLE buy_history (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  item_id INTEGER NOT NULL,
+  price INTEGER NOT NULL,
+  bought_at INTEGER NOT NULL
+);
+CREATE INDEX buy_history_by_account ON buy_history (user_id, bought_at);
+)sql",
+                     }};
+}
+
 NoticeStore::NoticeStore(Database& db, const std::string& userId) : db_(db), user_(AccountNumber(userId)) {}
 
 std::set<int> NoticeStore::ReadNotices() {

@@ -1,5 +1,5 @@
 // What the server keeps of an account's notices and presents and of its items, in tables of
-// its own (the "notices" part of ServerSchema.cpp), gone with the account: the notices it has
+// its own (Tables()), gone with the account: the notices it has
 // read, the presents it was given with their received marks, the items it owns and what it
 // bought. Inside the request's transaction, under the server's lock. Times are Unix seconds.
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/local_server/Database.h"
+#include "tools/local_server/Schema.h"
 
 namespace nk::localserver {
 
@@ -35,6 +36,9 @@ class NoticeStore {
     int price = 0;
     std::int64_t boughtAt = 0;
   };
+
+  // The "notices" tables.
+  static Schema::Part Tables();
 
   // Throws DatabaseError for an id that is not an account number.
   NoticeStore(Database& db, const std::string& userId);

@@ -1,5 +1,3 @@
-#include "tools/local_server/Endpoints.h"
-
 #include <array>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 #include "platform/text/Utf16.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/ProfileStore.h"
+#include "tools/local_server/ServerFeature.h"
 
 namespace nk::localserver {
 
@@ -117,12 +116,14 @@ ApiReply SetUserData(ApiCall& call) {
   return ApiReply::Ok();
 }
 
-}  // namespace
-
-void RegisterProfileEndpoints(EndpointTable& table) {
+void AddEndpoints(EndpointTable& table) {
   table.Add("get_user_profile.php", TokenRule::Required, GetUserProfile);
   table.Add("set_user_profile.php", TokenRule::Required, SetUserProfile);
   table.Add("set_user_data.php", TokenRule::Required, SetUserData);
 }
+
+}  // namespace
+
+ServerFeature ProfileFeature() { return {ProfileStore::Tables(), AddEndpoints}; }
 
 }  // namespace nk::localserver

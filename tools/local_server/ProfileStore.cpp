@@ -1,23 +1,35 @@
 #include "tools/local_server/ProfileStore.h"
 
-#include <charconv>
-#include <cstdint>
+#include "tools/local_server/AccountNumber.h"
 
 namespace nk::localserver {
-namespace {
 
-std::int64_t NumberOf(const std::string& userId) {
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(userId.data(), userId.data() + userId.size(), number);
-  if (error != std::errc() || end != userId.data() + userId.size())
-    throw DatabaseError("local server: an account id is not an account number");
-  return number;
+// The profile the user gives (names, birthday, favourite, comment) and the companion on
+// the home screen with its costume.
+Schema::Part ProfileStore::Tables() {
+  return {"profiles", {
+                         R"sql(
+CREATE TABLE profiles (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  player_name TEXT NOT NULL DEFAULT '',
+  heroine_last_name TEXT NOT NULL DEFAULT '',
+  heroine_first_name TEXT NOT NULL DEFAULT '',
+  birthday_month INTEGER NOT NULL DEFAULT 0,
+  birthday_day INTEGER NOT NULL DEFAULT 0,
+  favor_character INTEGER NOT NULL DEFAULT 0,
+  profile_comment TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE home_characters (
+  user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
+  character_id INTEGER NOT NULL,
+  clothes INTEGER NOT NULL
+);
+)sql",
+                     }};
 }
 
-}  // namespace
-
 Profile ProfileStore::Find(const std::string& userId) {
-  const std::int64_t number = NumberOf(userId);
+  const std::int64_t number = AccountNumber(userId);
   Profile profile;
   Statement& row = db_.Prepare(
                           "SELECT player_name, heroine_last_name, heroine_first_name, birthday_month, birthday_day, "
@@ -43,7 +55,7 @@ Profile ProfileStore::Find(const std::string& userId) {
 }
 
 void ProfileStore::Save(const std::string& userId, const Profile& profile) {
-  const std::int64_t number = NumberOf(userId);
+  const std::int64_t number = AccountNumber(userId);
   db_.Prepare(
          "INSERT INTO profiles (user_id, player_name, heroine_last_name, heroine_first_name, birthday_month, "
          "birthday_day, favor_character, profile_comment) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (user_id) DO "

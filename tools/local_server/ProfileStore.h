@@ -1,17 +1,21 @@
-// An account's profile and home character in the server's database (the "profiles" part of
-// ServerSchema.cpp), one row each per account, gone with the account. Inside the request's
+// An account's profile and home character in the server's database (Tables()), one row each
+// per account, gone with the account. Inside the request's
 // transaction, under the server's lock.
 #pragma once
 
 #include <string>
 
 #include "tools/local_server/Database.h"
+#include "tools/local_server/Schema.h"
 #include "tools/local_server/Profile.h"
 
 namespace nk::localserver {
 
 class ProfileStore {
  public:
+  // The "profiles" tables.
+  static Schema::Part Tables();
+
   explicit ProfileStore(Database& db) : db_(db) {}
 
   // The account's profile; the initial one when nothing was stored yet.

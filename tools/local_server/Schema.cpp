@@ -4,9 +4,7 @@
 
 namespace nk::localserver {
 
-void Schema::Add(std::string feature, std::vector<std::string_view> steps) {
-  parts_.push_back({std::move(feature), std::move(steps)});
-}
+void Schema::Add(Part part) { parts_.push_back(std::move(part)); }
 
 int Schema::VersionOf(Database& db, std::string_view feature) {
   return static_cast<int>(

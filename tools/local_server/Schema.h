@@ -14,12 +14,14 @@ namespace nk::localserver {
 
 class Schema {
  public:
+  // One feature's tables. The feature's name keys its version in the database, so it never
+  // changes once released.
   struct Part {
     std::string feature;
     std::vector<std::string_view> steps;
   };
 
-  void Add(std::string feature, std::vector<std::string_view> steps);
+  void Add(Part part);
   // Throws DatabaseError when a step fails or the database holds more steps of a feature
   // than are declared (a newer server wrote it).
   void Apply(Database& db) const;
@@ -29,8 +31,5 @@ class Schema {
  private:
   std::vector<Part> parts_;
 };
-
-// Every feature's tables (ServerSchema.cpp): a feature adds its Part there.
-void DeclareServerSchema(Schema& schema);
 
 }  // namespace nk::localserver

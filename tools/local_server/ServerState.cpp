@@ -9,7 +9,7 @@
 #include "foundation/server/constants/ErrorCode.h"
 #include "platform/crypto/Crypto.h"
 #include "tools/local_server/LegacyState.h"
-#include "tools/local_server/Schema.h"
+#include "tools/local_server/ServerFeatures.h"
 
 namespace nk::localserver {
 
@@ -122,6 +122,59 @@ std::int64_t NumberOf(const Account& account) {
 
 }  // namespace
 
+// The server's own values, the accounts, their log-in tokens (hashes only), the member
+// service's accounts and the one-time migration tickets.
+Schema::Part ServerState::Tables() {
+  return {"accounts", {
+                         R"sql(
+CREATE TABLE server_values (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+INSERT INTO server_values (key, value) VALUES ('next_user_id', 100001), ('rules_version', 1), ('legacy_imported', 0);
+CREATE TABLE accounts (
+  user_id INTEGER PRIMARY KEY,
+  password_salt TEXT NOT NULL,
+  password_hash TEXT NOT NULL,
+  device TEXT NOT NULL,
+  os TEXT NOT NULL,
+  registered TEXT NOT NULL,
+  generation INTEGER NOT NULL DEFAULT 0,
+  locked INTEGER NOT NULL DEFAULT 0,
+  rules_accepted INTEGER NOT NULL DEFAULT 0,
+  progress INTEGER NOT NULL DEFAULT 0,
+  bath_flag INTEGER NOT NULL DEFAULT 0,
+  sleep_flag INTEGER NOT NULL DEFAULT 0,
+  weather_flag INTEGER NOT NULL DEFAULT 0,
+  pedometer_flag INTEGER NOT NULL DEFAULT 0,
+  divination_flag INTEGER NOT NULL DEFAULT 0,
+  menu_proposal_flag INTEGER NOT NULL DEFAULT 0,
+  shop_flag INTEGER NOT NULL DEFAULT 0,
+  exp INTEGER NOT NULL DEFAULT 0,
+  coin INTEGER NOT NULL DEFAULT 0,
+  last_status_get TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE tokens (
+  id INTEGER PRIMARY KEY,
+  hash TEXT NOT NULL UNIQUE,
+  user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
+  generation INTEGER NOT NULL,
+  issued INTEGER NOT NULL,
+  expired INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX tokens_by_account ON tokens (user_id, id);
+CREATE TABLE members (
+  email TEXT PRIMARY KEY,
+  password_salt TEXT NOT NULL,
+  password_hash TEXT NOT NULL,
+  user_id INTEGER REFERENCES accounts (user_id) ON DELETE SET NULL
+);
+CREATE TABLE migration_tickets (
+  hash TEXT PRIMARY KEY,
+  email TEXT NOT NULL,
+  user_id INTEGER REFERENCES accounts (user_id) ON DELETE CASCADE
+);
+)sql",
+                     }};
+}
+
 std::filesystem::path ServerState::DatabaseFile(const std::filesystem::path& folder) { return folder / "server.db"; }
 
 std::filesystem::path ServerState::LegacyFile(const std::filesystem::path& folder) {
@@ -130,9 +183,7 @@ std::filesystem::path ServerState::LegacyFile(const std::filesystem::path& folde
 
 ServerState::ServerState(const std::filesystem::path& folder)
     : db_(std::make_unique<Database>(DatabaseFile(folder))) {
-  Schema schema;
-  DeclareServerSchema(schema);
-  schema.Apply(*db_);
+  ServerSchema().Apply(*db_);
 
   const std::filesystem::path legacy = LegacyFile(folder);
   std::error_code error;

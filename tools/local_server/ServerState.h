@@ -13,6 +13,7 @@
 
 #include "tools/local_server/Account.h"
 #include "tools/local_server/Database.h"
+#include "tools/local_server/Schema.h"
 
 namespace nk::localserver {
 
@@ -44,13 +45,17 @@ class ServerState {
     bool expired = false;
   };
 
+  // The "accounts" tables: the server's own values, accounts, tokens, members and migration
+  // tickets.
+  static Schema::Part Tables();
+
   // The database file in a data folder.
   static std::filesystem::path DatabaseFile(const std::filesystem::path& folder);
   // The state file of older servers, taken in once (see ImportLegacyState).
   static std::filesystem::path LegacyFile(const std::filesystem::path& folder);
 
-  // Opens the folder's database (made when missing, mode 0600) and brings its tables up to
-  // date; a state file of an older server beside it is taken in and removed. Throws
+  // Opens the folder's database (made when missing, mode 0600) and brings the tables of every
+  // feature up to date (ServerSchema()); a state file of an older server beside it is taken in and removed. Throws
   // DatabaseError (or std::runtime_error for a damaged state file, which is kept).
   explicit ServerState(const std::filesystem::path& folder);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,45 @@ TEST(JsonFields, WriteKeepsTheListsOrderAndReadsBackTheSameRecord) {
   ReadJsonFields(nlohmann::json::parse(json.dump()), back);
   EXPECT_EQ(back, record);
   EXPECT_EQ(FieldCount<Everything>(), 8u);
+}
+
+// Optional values: an empty one leaves its key out, or writes null where its field says so.
+struct Maybe {
+  std::optional<int> left;
+  std::optional<std::string> nulled;
+  std::optional<double> halves;
+
+  template <class Self, class V>
+  static void Fields(Self& self, V& v) {
+    v.Field("left", self.left);
+    v.Field("nulled", self.nulled, EmptyField::Null);
+    v.Field("halves", self.halves);
+  }
+  bool operator==(const Maybe&) const = default;
+};
+
+TEST(JsonFields, AnEmptyOptionalIsLeftOutOrNullAndAValueReadsBack) {
+  struct Case {
+    Maybe record;
+    const char* json;
+  };
+  const Case cases[] = {
+      {{}, R"({"nulled":null})"},
+      {{0, "", 0.0}, R"({"left":0,"nulled":"","halves":0.0})"},
+      {{-3, "ゆ", 12.5}, R"({"left":-3,"nulled":"ゆ","halves":12.5})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WriteJsonFields(c.record).dump(), c.json);
+    Maybe back;
+    ReadJsonFields(nlohmann::json::parse(c.json), back);
+    EXPECT_EQ(back, c.record) << c.json;
+  }
+  // Absent and null keep what the record held; a value of another type is an error.
+  Maybe kept{4, "x", 1.5};
+  ReadJsonFields(nlohmann::json::parse(R"({"left": null, "halves": "2.5"})"), kept);
+  EXPECT_EQ(kept, (Maybe{4, "x", 2.5}));
+  EXPECT_THROW(ReadJsonFields(nlohmann::json::parse(R"({"left": "many"})"), kept), FieldError);
+  EXPECT_THROW(ReadJsonFields(nlohmann::json::parse(R"({"halves": [1]})"), kept), FieldError);
 }
 
 TEST(JsonFields, ValuesAreReadThroughTheirTextForm) {
