@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
+#include "characters/profile/CharacterProfileData.h"
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/CharaIntimacyTableComponent.h"
 #include "foundation/master/DataTableManager.h"
@@ -52,7 +55,16 @@ void CharaCommunication::Start() {
   specificDate = SpecialDays();
   ReadToday();
   if (ProgressOf(engine()) == TutorialProgress::FirstStart) tapFlag = true;
-  characterBirthday = profileBirthdays;
+  ReadBirthdays();
+}
+
+void CharaCommunication::ReadBirthdays() {
+  characterBirthday.assign(kCharacterCount, {});
+  const std::shared_ptr<const CharacterProfileData> profiles = CharacterProfileData::Load(engine());
+  for (const CharacterProfile& profile : profiles->list) {
+    const int id = profile.id;
+    if (id >= 1 && id <= kCharacterCount) characterBirthday[static_cast<std::size_t>(id - 1)] = profile.birthday;
+  }
 }
 
 MonthDay CharaCommunication::Today() const {

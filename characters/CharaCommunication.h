@@ -27,6 +27,7 @@ class SetHeaderState;
 
 class CharaCommunication final : public Component {
  public:
+  static constexpr int kCharacterCount = 5;
   static constexpr int BATH_DAY = kBathDay;
   static constexpr int HEAD_TALK_MAX = 1;
   static constexpr int BODY_TALK_MAX = 1;
@@ -38,8 +39,6 @@ class CharaCommunication final : public Component {
   Ref<SetHeaderState> headerState;
   Ref<IntimacyLevelUpPanelPort> effTrustLevelUpAnim;
   Ref<ScreenCapturePort> socialPostDialog;
-  // Each character's birthday text ("4/12"), in character order; copied at start.
-  std::vector<std::string> profileBirthdays;
 
   std::vector<MonthDay> specificDate;
   std::string tapModelParts;
@@ -51,6 +50,8 @@ class CharaCommunication final : public Component {
   std::string birthday;
   int intimacyRank = 1;
   bool tapFlag = false;
+  // Each companion's birthday as its profile gives it ("4月12日"), companion 1 first; read
+  // from the profile list at start (empty for a companion the list lacks).
   std::vector<std::string> characterBirthday;
   bool intimacyUp = false;
 
@@ -87,6 +88,7 @@ class CharaCommunication final : public Component {
   int CharacterId() const;
   MonthDay Today() const;
   void ReadToday();
+  void ReadBirthdays();
   // Plays the script as a talk of this screen; TalkEnd runs when it has ended.
   void Play(const std::string& script, const char* what);
   void PlayKey(const std::string& key, const char* what);

@@ -83,9 +83,13 @@ void HeadlessDriver::AddCommand(std::string name, std::string usage, Command com
   commands_[std::move(name)] = Entry{std::move(usage), std::move(command)};
 }
 
-void HeadlessDriver::Fail(std::string_view message) {
+void HeadlessDriver::Fail(std::string_view message, AfterFailure after) {
   ++errors_;
   out_ << "error: " << message << '\n';
+  if (after == AfterFailure::EndScript) {
+    ended_ = true;
+    out_ << "error: the script ends here\n";
+  }
 }
 
 bool HeadlessDriver::Execute(std::string_view line) {
@@ -99,7 +103,7 @@ bool HeadlessDriver::Execute(std::string_view line) {
   if (words[0] == "quit") return false;
   Args args(words.begin() + 1, words.end());
   it->second.command(*this, args);
-  return !app_.engine().quitRequested();
+  return !ended_ && !app_.engine().quitRequested();
 }
 
 int HeadlessDriver::Run(std::istream& in) {

@@ -32,7 +32,8 @@ class HeadlessDriver {
 
   void AddCommand(std::string name, std::string usage, Command command);
 
-  // Runs one line; returns false after "quit" (or when the app asked to end).
+  // Runs one line; returns false after "quit", after a failure that ends the script, or when
+  // the app asked to end.
   bool Execute(std::string_view line);
   // Runs every line until quit or the end of the input; returns the exit status.
   int Run(std::istream& in);
@@ -52,7 +53,10 @@ class HeadlessDriver {
   // Lines at or above this level are printed as they are logged.
   void SetLogLevel(LogLevel level) { logLevel_ = level; }
   int errors() const { return errors_; }
-  void Fail(std::string_view message);
+  // What follows a failed command: the next line, or the end of the script (where going on
+  // would act on the wrong thing, such as another program's server).
+  enum class AfterFailure { GoOn, EndScript };
+  void Fail(std::string_view message, AfterFailure after = AfterFailure::GoOn);
 
  private:
   struct Entry {
@@ -69,6 +73,7 @@ class HeadlessDriver {
   LogLevel logLevel_ = LogLevel::Info;
   Log::Sink previousSink_;
   int errors_ = 0;
+  bool ended_ = false;
 };
 
 // The command sets of the app's parts, each in its own file.

@@ -106,12 +106,14 @@ UserInformationRepository* UserRecord(HeadlessDriver& d) {
 }
 
 void Serve(HeadlessDriver& d, HttpDriverState& state) {
-  if (state.server) return d.Fail("http serve: the local server runs already");
+  // Every failure to serve ends the script: what follows would talk to whatever holds the port.
+  constexpr auto kEnd = HeadlessDriver::AfterFailure::EndScript;
+  if (state.server) return d.Fail("http serve: the local server runs already", kEnd);
   const AppSettings& settings = SettingsService::Of(d.app().engine()).settings;
   static const std::regex loopbackRoot(R"(^http://(127\.0\.0\.1|localhost):(\d{1,5})/api/?$)");
   std::smatch match;
   if (!std::regex_match(settings.apiRoot, match, loopbackRoot))
-    return d.Fail("http serve: the api_root must be http://127.0.0.1:PORT/api");
+    return d.Fail("http serve: the api_root must be http://127.0.0.1:PORT/api", kEnd);
   LocalServerProcess::Options options;
   options.program = LocalServerProcess::DefaultProgram();
   options.dataFolder = settings.DataFolder() / "local_server";
@@ -126,7 +128,7 @@ void Serve(HeadlessDriver& d, HttpDriverState& state) {
     state.server = std::make_unique<LocalServerProcess>(options);
     d.out() << "local server: " << state.server->apiRoot() << '\n';
   } catch (const std::exception& e) {
-    d.Fail(std::string("http serve: ") + e.what());
+    d.Fail(std::string("http serve: ") + e.what(), kEnd);
   }
 }
 

@@ -45,7 +45,8 @@ void RegisterInputCommands(HeadlessDriver& driver) {
                       d.out() << fmt::format("tap {} at {}: {}{}\n", args[0], Where(target.position),
                                              reached ? "hit " : "covered by ", HitName(hit));
                     });
-  driver.AddCommand("press", "press X Y [ID]: puts pointer ID (0) down at a screen point and runs a frame",
+  driver.AddCommand("press", "press X Y [ID]: puts pointer ID (0) down at a screen point (X from the left, Y from the bottom: a "
+                    "screenshot's row R is Y = height - R) and runs a frame",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       Vec2 p;
                       int id = 0;
@@ -56,7 +57,7 @@ void RegisterInputCommands(HeadlessDriver& driver) {
                       d.out() << fmt::format("press {} at {}: {}\n", id, Where(p),
                                              HitName(input.module().LastPressHit(id)));
                     });
-  driver.AddCommand("move", "move X Y [ID]: moves pointer ID (0) to a screen point and runs a frame",
+  driver.AddCommand("move", "move X Y [ID]: moves pointer ID (0) to a screen point (Y from the bottom, as press) and runs a frame",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       Vec2 p;
                       int id = 0;

@@ -368,7 +368,6 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   communication.talkManager = &talk;
   communication.headerState = &header;
   communication.effTrustLevelUpAnim = &levelUpPanel;
-  communication.profileBirthdays = {"4/12", "8/3", "11/20", "12/22", "6/5"};
   communication.gameObject().Hold(
       model.tapped.Connect(WhileAlive(&communication, [&communication](const std::string& part) { communication.Tap(part); })));
 

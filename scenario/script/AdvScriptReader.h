@@ -5,9 +5,10 @@
 //
 // Where the language leaves a form undefined, the reader gives the command's defaults or id
 // 0 and logs a line, and never reads past the end or drops message text: a "[" with no blank
-// or "]" after it is dropped alone; an argument name without a value, or a number that is no
-// integer, keeps the slot's default; a command with arguments written as "[name]" reads none;
-// the alias words without a command pass over their whole tag.
+// or "]" after it starts no tag, and it and the rest of the text are shown as message text;
+// an argument name without a value, or a number that is no integer, keeps the slot's
+// default; a command with arguments written as "[name]" reads none; the alias words without
+// a command pass over their whole tag.
 #pragma once
 
 #include <span>

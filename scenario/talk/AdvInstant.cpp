@@ -218,10 +218,12 @@ Task<void> AdvInstant::OnStart(std::string text) {
   Define().IS_ANIMATION_FADE = false;
   isAdvTermination = false;
   isAdvPlay = true;
+  const std::uint64_t talk = ++talkCount_;
   talkText = std::move(text);
   SetIntervals();
-  co_await Play();
-  while (isAdvPlay) co_await NextFrame();
+  co_await Play(talk);
+  while (isAdvPlay && talk == talkCount_) co_await NextFrame();
+  if (talk != talkCount_) co_return;
   // A talk that ended on an automatic page turn, or on a page it did not wait on, leaves its
   // motion held; the screens that answer taps only on a resting model would stay deaf.
   if (!Model().IsResting()) RestModel();
@@ -237,7 +239,7 @@ void AdvInstant::Stop() {
   runner_.Stop();
 }
 
-Task<void> AdvInstant::Play() {
+Task<void> AdvInstant::Play(std::uint64_t talk) {
   _bAdvInit = false;
   if (_msgText) _msgText->SetTextPosInit();
   if (_nameWindow) _nameWindow->SetActive(false);
@@ -245,7 +247,7 @@ Task<void> AdvInstant::Play() {
   runner_.requests = {};
   _autoWait = 0;
   co_await NextFrame();
-  if (!isAdvPlay) co_return;  // stopped while loading
+  if (!isAdvPlay || talk != talkCount_) co_return;  // stopped or taken over while loading
   if (SoundManager* sound = Sound()) sound->ReleaseSound();
   _scpManager->Initialize();
   _scpManager->SetTalkText(talkText);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "scenario/stage/AdvMsgText.h"
 #include "scenario/stage/AdvNameText.h"
 #include "scenario/stage/AdvTextWindow.h"
+#include "scenario/talk/AdvTalkColors.h"
 #include "scenario/talk/TalkModel.h"
 
 namespace nk {
@@ -74,11 +76,14 @@ class AdvInstant final : public Component {
   // The home model; none moves nothing.
   std::unique_ptr<TalkModel> modelController;
 
-  // Plays a talk script to its end; the model is left in its resting motion.
+  // Plays a talk script to its end; the model is left in its resting motion. A talk that a
+  // later OnStart takes over returns on its next frame and leaves the model to the later one.
   Task<void> OnStart(std::string text);
   // Ends the talk now, as a tap on its last page would: the voice stops and the model rests.
-  // The running OnStart returns on its next frame.
+  // The running OnStart returns on its next frame, even when another talk starts meanwhile.
   void Stop();
+  // Counts the talks started: a talk is the current one while the count is still its own.
+  std::uint64_t talkCount() const { return talkCount_; }
   // A tap on the window: shows the whole text, or turns the page.
   void BtnForwardOnClick() { runner_.requests.forward = true; }
   // Skips: while the message is shown, the whole text at once and the talk ends at the next
@@ -87,6 +92,8 @@ class AdvInstant final : public Component {
 
   bool isAdvPlay = false;
   bool isAdvTermination = false;
+  // The talk box's nine colours (AdvTalkColors.h).
+  static constexpr const std::array<Color, 9>& kColorTable = kAdvTalkColors;
 
   // For tests and the driver.
   AdvScpPhaseList scpPhase() const { return _scpPhase; }
@@ -113,7 +120,7 @@ class AdvInstant final : public Component {
   static const Runner::ActionTable& Actions();
 
   void SetPhase(std::unique_ptr<Phase> phase) { runner_.SetPhase(std::move(phase)); }
-  Task<void> Play();
+  Task<void> Play(std::uint64_t talk);
   AdvScpPhaseList ReadCommand() { return runner_.Read(_scpManager.get()); }
   // The rules of the talk box's reading (see AdvRunner): an end requested ends the read.
   std::optional<AdvScpPhaseList> BeforeCommand() const;
@@ -163,6 +170,7 @@ class AdvInstant final : public Component {
   Ref<AdvNameText> _nameText;
   Ref<RectTransform> _waitIcon;
   int windowSetInUse_ = 0;
+  std::uint64_t talkCount_ = 0;
   bool linked_ = false;
   std::unique_ptr<AdvScriptManager> _scpManager;
   AdvScpPhaseList _scpPhase = AdvScpPhaseList::PHASE_NONE;

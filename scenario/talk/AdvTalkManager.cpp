@@ -10,8 +10,17 @@ void AdvTalkManager::Start() {
 Task<void> AdvTalkManager::TalkPlay(std::string text, std::function<void()> callback) {
   started_ = true;
   if (talkWindow) talkWindow->SetActive(true);
-  if (AdvInstant* instant = advInstant.get()) co_await instant->OnStart(std::move(text));
-  CloseWindow();
+  AdvInstant* instant = advInstant.get();
+  if (!instant) {
+    CloseWindow();
+    if (callback) callback();
+    co_return;
+  }
+  co_await instant->OnStart(std::move(text));
+  const AdvInstant* after = advInstant.get();
+  const bool takenOver = after && after->isAdvPlay;
+  // The window and its texts are the later talk's now.
+  if (!takenOver) CloseWindow();
   if (callback) callback();
 }
 

@@ -37,6 +37,16 @@ bool UntilQuiet(testing::AppFlow& flow, const CharaCommunication& talk) {
   }, 30);
 }
 
+TEST(HomeScene, AProgressThatDoesNotBelongAtHomeBouncesToTheTitleOnceTheChangeEnds) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  SignInWithMio(flow, TutorialProgress::FirstScenario);
+  flow.GoTo("Home");
+  // The home asks for the title while its own change is still fading in: the request waits.
+  ASSERT_TRUE(testing::StepUntil(flow.engine(), [&] { return flow.engine().scenes().active().name() == "Home"; }, 600));
+  ASSERT_TRUE(flow.SceneShown("Title")) << "the user is not left on a usable home";
+  EXPECT_EQ(flow.user().progress, TutorialProgress::FirstScenario);
+}
+
 TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
   testing::AppFlow flow(testing::AppFlow::Content::Nothing);
   SignInWithMio(flow, TutorialProgress::CharacterSelect);

@@ -117,6 +117,28 @@ TEST(HttpCommands, ServesTheLocalServerProgramAndShowsATokenRenewal) {
   EXPECT_NE(after.find("reply {\"badges\""), std::string::npos) << after;
 }
 
+TEST(HttpCommands, AFailedServeEndsTheScriptBeforeItTalksToWhatHoldsThePort) {
+  // The port of the api_root is another server's: the serve cannot listen there.
+  TestServer other(TestServer::Transport::Http);
+  testing::TempFolder folder;
+  AppSettings settings = testing::SettingsIn(folder);
+  const struct {
+    std::string apiRoot;
+  } cases[] = {{other.server().ApiRoot()}, {"https://api.example.jp/api"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.apiRoot);
+    settings.apiRoot = c.apiRoot;
+    App app(settings, std::make_shared<ManualClock>());
+    int exitCode = -1;
+    const std::string text = RunScript(app, "step 2\nhttp serve\nhttp register\nscene\n", &exitCode);
+    EXPECT_EQ(exitCode, 1) << text;
+    EXPECT_NE(text.find("error: http serve: "), std::string::npos) << text;
+    EXPECT_NE(text.find("error: the script ends here"), std::string::npos) << text;
+    EXPECT_EQ(text.find("> http register"), std::string::npos) << "no line runs after the failed serve:\n" << text;
+  }
+  EXPECT_TRUE(other.server().Requests().empty()) << "nothing reached the server on that port";
+}
+
 TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   ServedApp served;
   std::ostringstream out;

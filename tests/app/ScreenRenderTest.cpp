@@ -173,35 +173,39 @@ TEST_F(ScreenRenderTest, EveryScenesScreenHasItsOwnBackgroundPicture) {
 
 TEST_F(ScreenRenderTest, AScreenshotRightAfterATapShowsTheBubblesUnderTheFinger) {
   // Over the demo's menu, away from its buttons (a tap on the title would start the
-  // sequence): the screen before, then just after a tap.
+  // sequence): the screen before, then just after a tap, at a low and a high finger, so that
+  // bubbles drawn at the height mirrored from the other edge cannot pass.
   SceneTransition::Of(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
   ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Of(engine)->isTransitioning; }));
-  const Vec2 finger(160, 300);  // screen pixels from the bottom left
-  const Bitmap before = renderer->Capture(engine);
   InputSystem& input = InputSystem::Of(engine);
-  input.Press(0, finger);
-  engine.Step(testing::kFrame);
-  input.Release(0);
-  engine.Step(testing::kFrame);
-  const Bitmap after = renderer->Capture(engine);
-  // Pixels that changed, near the finger and far from it.
-  int near = 0, far = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const Rgba8 a = before.At(x, y), b = after.At(x, y);
-      const int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-      if (d < 24) continue;
-      const float dx = static_cast<float>(x) - finger.x, dy = static_cast<float>(kHeight - 1 - y) - finger.y;
-      (dx * dx + dy * dy < 120.0f * 120.0f ? near : far) += 1;
+  // Screen points count from the bottom left; the picture's rows from the top.
+  for (const Vec2 finger : {Vec2(160, 300), Vec2(400, 640)}) {
+    SCOPED_TRACE(::testing::Message() << "finger at (" << finger.x << ", " << finger.y << ")");
+    const Bitmap before = renderer->Capture(engine);
+    input.Press(0, finger);
+    engine.Step(testing::kFrame);
+    input.Release(0);
+    engine.Step(testing::kFrame);
+    const Bitmap after = renderer->Capture(engine);
+    // Pixels that changed, near the finger and far from it.
+    int near = 0, far = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgba8 a = before.At(x, y), b = after.At(x, y);
+        const int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        if (d < 24) continue;
+        const float dx = static_cast<float>(x) - finger.x, dy = static_cast<float>(kHeight - 1 - y) - finger.y;
+        (dx * dx + dy * dy < 120.0f * 120.0f ? near : far) += 1;
+      }
     }
+    EXPECT_GT(near, 400) << "the bubbles show around the finger";
+    EXPECT_EQ(far, 0) << "and nowhere else";
+    // They rise and fade: a second later nothing of them is left.
+    engine.StepSeconds(1);
+    const Bitmap later = renderer->Capture(engine);
+    EXPECT_EQ(test::Compare(before, later, 8).pixelsOver, 0);
   }
-  EXPECT_GT(near, 400) << "the bubbles show around the finger";
-  EXPECT_EQ(far, 0) << "and nowhere else";
-  // They rise and fade: a second later nothing of them is left.
-  engine.StepSeconds(1);
-  const Bitmap later = renderer->Capture(engine);
-  EXPECT_EQ(test::Compare(before, later, 8).pixelsOver, 0);
 }
 
 }  // namespace

@@ -102,7 +102,6 @@ class CharaCommunicationTest : public ::testing::Test {
     panel->charaCommunication = talk;
     drawer = &scene.CreateObject("Drawer").AddComponent<MenuDrag>();
     talk->menuDrag = {drawer};
-    talk->profileBirthdays = {"4/12", "8/3", "11/20", "12/22", "6/5"};
     SetNow(DateTime(2025, 6, 10, 12, 0, 0));
     engine().Step(testing::kFrame);
     header->InitializeHeader();
@@ -201,6 +200,18 @@ TEST_F(CharaCommunicationTest, TheFirstGreetingAfterTheTutorialWritesProgressFiv
   user().progress = TutorialProgress::CharacterSelect;
   Greet(DateTime(2025, 6, 10, 12, 0, 0), "");
   EXPECT_TRUE(talkBox->played.empty()) << "the home tutorial speaks instead";
+}
+
+TEST_F(CharaCommunicationTest, TheCompanionsBirthdaysComeFromTheProfileList) {
+  EXPECT_EQ(talk->characterBirthday, (std::vector<std::string>{"4月12日", "8月3日", "11月20日", "12月22日", "6月5日"}));
+  // 蒼汰's birthday: 澪 speaks of it first.
+  http.SignIn();
+  SetNow(DateTime(2025, 11, 20, 12, 0, 0));
+  talk->tapFlag = true;
+  talk->CharaCommunicationInit();
+  ASSERT_TRUE(TapAndWait("Head"));
+  ASSERT_FALSE(talkBox->played.empty());
+  EXPECT_EQ(talkBox->played.front(), "home_birthday_char_2_3");
 }
 
 TEST_F(CharaCommunicationTest, AWholeTapCycleThenTheListsAreBuiltAnew) {

@@ -41,7 +41,8 @@ enum class AfterRegistered {
 
 struct Row {
   TakeOverCaller caller;
-  // The text key of every title of the row's dialogs.
+  // The text key of the titles of the row's messages; the confirmation's is always
+  // kConfirmTitleKey.
   std::string_view titleKey;
   Password password;
   // After "yes" to the confirmation and the registration.
@@ -51,6 +52,7 @@ struct Row {
   std::string_view unverifiedMessageKey;
 };
 
+constexpr std::string_view kConfirmTitleKey = "help_take_over";
 constexpr std::string_view kConfirmKey = "take_over_confirm";
 constexpr float kMusicFadeSeconds = 0.2f;
 
@@ -121,9 +123,10 @@ struct Run {
                   AfterRegistered after) const {
     RepositoryManager* repositories = RepositoryManager::Of(engine);
     if (!repositories) return;
-    // A registration that could not be saved ends the take-over for the caller.
+    // A registration that gave no account, or could not be saved, ends the take-over for the
+    // caller, as a cancel does: the title asks again.
     try {
-      if (!AccountRequest::SaveRegistration(reply, password, *repositories)) return;
+      if (!AccountRequest::SaveRegistration(reply, password, *repositories)) return End();
     } catch (const FileWriteError&) {
       End();
       throw;
@@ -142,7 +145,7 @@ struct Run {
       UIDialogManager* manager = dialogs();
       if (!manager) return;
       manager->Open<ConfirmDialog>(ConfirmDialog::kImportantDialogName,
-                                   {.title = TextOf(engine, row.titleKey),
+                                   {.title = TextOf(engine, kConfirmTitleKey),
                                     .message = TextOf(engine, kConfirmKey),
                                     .onButtonClick = [run = *this, migrationToken](bool yes) {
                                       if (UIDialogManager* dialogs = run.dialogs()) dialogs->Close();

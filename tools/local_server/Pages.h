@@ -1,7 +1,9 @@
 // The web pages the server serves beside the API, by their path: the terms of use under the
-// API root (/api/rule.html, the app's API_RURE_HTML) and the privacy policy on the product's
-// site (/web/privacy.html, the settings' default policy address). Our own texts, built into
-// the server from tools/local_server/pages.
+// API root (/api/rule.html, the app's API_RURE_HTML), the home banners' pages below it
+// (/api/news/*.html, the banner table's addresses), and the product's site: its top page
+// (/web/index.html) and the privacy policy (/web/privacy.html, the settings' default policy
+// address). Our own texts, built into the server from tools/local_server/pages (the list of
+// paths is in its CMakeLists.txt).
 #pragma once
 
 #include <span>

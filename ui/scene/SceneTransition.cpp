@@ -1,5 +1,7 @@
 #include "ui/scene/SceneTransition.h"
 
+#include <utility>
+
 #include "foundation/scene/SceneInitializer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,12 +23,18 @@ void SceneTransition::Start() {
 
 void SceneTransition::To(std::string_view sceneName) {
   if (changing_) {
-    Log::Warning("Scene change to '{}' ignored: a scene change is running", sceneName);
+    if (sceneName == headingFor_) {
+      Log::Warning("Scene change to '{}' dropped: the running change leads there", sceneName);
+      return;
+    }
+    Log::Info("Scene change to '{}' waits for the running change", sceneName);
+    waiting_ = sceneName;
     return;
   }
   auto load = engine().scenes().LoadAsync(sceneName);
   if (!load) return;
   changing_ = true;
+  headingFor_ = sceneName;
   previousScene_ = engine().scenes().active().name();
   Log::Info("Scene change: {} -> {}", previousScene_, sceneName);
   load->allowSceneActivation = false;
@@ -37,6 +45,7 @@ void SceneTransition::To(std::string_view sceneName) {
   watcher_ = engine().timers().EveryFrame([this] {
     if (!sceneLoadOperation || !sceneLoadOperation->isDone()) return;
     sceneLoadOperation.reset();
+    headingFor_.clear();
     watcher_.Disconnect();
     StartTask(SceneStart(), "scene start");
   });
@@ -73,6 +82,11 @@ void SceneTransition::OnHide() {
 void SceneTransition::OnFinish() {
   gameObject().SetActive(false);
   changing_ = false;
+  headingFor_.clear();
+  if (!waiting_.empty()) {
+    To(std::exchange(waiting_, {}));
+    if (changing_) return;  // left at once: its shown hook would start what is not seen
+  }
   Log::Info("Scene shown: {}", engine().scenes().active().name());
   if (SceneInitializer* init = initializer.get()) init->OnSceneChanged();
 }

@@ -29,7 +29,9 @@ class SceneTransition final : public Singleton<SceneTransition, MenuTransition> 
   Ref<SceneInitializer> initializer;
 
   // Returns at once; the change runs over the following frames. A request while a change
-  // runs is ignored with a log line.
+  // runs waits and starts once that change has ended (the scene it led to is left at once,
+  // without its shown hook); of several waiting requests the last wins, and a repeat of the
+  // scene the change is still heading for is dropped.
   void To(std::string_view sceneName);
   bool changing() const { return changing_; }
 
@@ -45,6 +47,10 @@ class SceneTransition final : public Singleton<SceneTransition, MenuTransition> 
 
   Connection watcher_;
   std::string previousScene_;
+  // The scene the running change leads to, until it is live.
+  std::string headingFor_;
+  // A request made while a change runs.
+  std::string waiting_;
   bool changing_ = false;
 };
 

@@ -228,6 +228,22 @@ TEST_F(AdvTalkManagerTest, TalkStopEndsTheTalkAndItsVoiceAtOnce) {
   ASSERT_TRUE(Until([&] { return done; }, 5));
 }
 
+TEST_F(AdvTalkManagerTest, ATalkStartedInTheFrameOfTalkStopLetsTheFirstCallbackRunNextFrame) {
+  Play("[playvoice storage=v_one]一つめのお話。[p]");
+  ASSERT_TRUE(Until([&] { return !Shown().empty(); }, 30));
+  talk->TalkStop();
+  bool secondDone = false;
+  engine.tasks().Start(talk->TalkPlay("[playvoice storage=v_two]二つめのお話。[p]", [&] { secondDone = true; }), "second");
+  ASSERT_TRUE(Until([&] { return done; }, 2)) << "the stopped talk's callback, not after the second talk";
+  EXPECT_FALSE(secondDone);
+  ASSERT_TRUE(Until([&] { return Shown() == "二つめのお話。"; }, 120));
+  EXPECT_TRUE(talk->talkWindow->activeSelf()) << "the first talk's end leaves the second its window";
+  EXPECT_TRUE(sound->IsVoice("v_two"));
+  Tap();
+  ASSERT_TRUE(Until([&] { return secondDone; }, 5));
+  EXPECT_FALSE(talk->talkWindow->activeSelf());
+}
+
 TEST_F(AdvTalkManagerTest, AWaitEmptiesTheWindowForItsTime) {
   Play("まえ[p][wait time=1500]あと[p]");
   ASSERT_TRUE(Until([&] { return Shown() == "まえ"; }, 60));

@@ -7,6 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "tests/support/Stepping.h"
 #include "tests/title_home/title/TitleFixture.h"
+#include "tools/local_server/Fault.h"
 #include "title_home/title/TakeOverFlow.h"
 #include "title_home/title/TakeOverInputDialog.h"
 #include "title_home/title/TitleMain.h"
@@ -138,7 +139,7 @@ TEST_F(TakeOver, EachCallerLeadsEachAnswerOfTheServerToItsOutcome) {
     if (c.verified) {
       ASSERT_TRUE(WaitDialog("ConfirmImportantDialog"));
       auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::Of(engine())->FindDialog("ConfirmImportantDialog"));
-      EXPECT_EQ(confirm->title->text(), Text(titleKey));
+      EXPECT_EQ(confirm->title->text(), Text("help_take_over")) << "every caller's confirmation";
       EXPECT_EQ(confirm->message->text(), Text("take_over_confirm"));
       ASSERT_TRUE(Tap("ConfirmImportantDialogYes"));
     }
@@ -223,6 +224,26 @@ TEST_F(TakeOver, ACancelAsksAgainForANewGameOrATakeOver) {
   ASSERT_TRUE(WaitDialog("NewGameDialog")) << "the account check runs again";
   EXPECT_EQ(user().newGame, 0) << "the answer is asked anew, not reused";
   EXPECT_TRUE(Endpoints().empty());
+}
+
+TEST_F(TakeOver, ARegistrationReplyWithoutAUserIdEndsTheTakeOverAndTheTitleAsksAgain) {
+  Start();
+  server().AddMember("sora@mail.jp", "member-pass");
+  server().InjectFault("user_registration.php", localserver::Fault::NonJson("{}"));
+  TapTitle();
+  ASSERT_TRUE(WaitDialog("NewGameDialog"));
+  ASSERT_TRUE(Tap("NewGameDialogTakeOver"));
+  Enter("sora@mail.jp", "member-pass");
+  ASSERT_TRUE(Until([&] { return Sent("user_registration.php") == 1; }));
+  ASSERT_TRUE(WaitDialog("NewGameDialog")) << "the account check runs again instead of waiting for ever";
+  EXPECT_TRUE(Saved().UserId.empty());
+  EXPECT_TRUE(log_.Contains("the reply carries no user id"));
+
+  // The next answer is whole: the same screen takes the take-over to its end.
+  ASSERT_TRUE(Tap("NewGameDialogTakeOver"));
+  Enter("sora@mail.jp", "member-pass");
+  ASSERT_TRUE(WaitDialog("OKDialog"));
+  EXPECT_FALSE(Saved().UserId.empty());
 }
 
 TEST_F(TakeOver, WrongCredentialsShowTheMessageAndTheSameDialogTakesANewAttemptWithTheTextsKept) {

@@ -669,10 +669,15 @@ TEST_F(LocalServerTest, TheControlPathSteersARunningServer) {
 namespace nk::localserver {
 namespace {
 
-TEST_F(LocalServerTest, ServesTheTermsAndThePrivacyPageBesideTheApi) {
+TEST_F(LocalServerTest, ServesTheTermsThePrivacyPageTheBannersPagesAndTheSiteBesideTheApi) {
   auto raw = RawClient();
   for (const auto& [path, title] : {std::pair{"/api/rule.html", "<title>ぬくりん 利用規約</title>"},
-                                    std::pair{"/web/privacy.html", "<title>ぬくりん プライバシーポリシー</title>"}}) {
+                                    std::pair{"/web/privacy.html", "<title>ぬくりん プライバシーポリシー</title>"},
+                                    std::pair{"/api/news/welcome.html", "<title>ようこそ、ぬくりんへ</title>"},
+                                    std::pair{"/api/news/yuzu_bath.html", "<title>ゆず湯で ぽかぽか</title>"},
+                                    std::pair{"/api/news/new_yukata.html", "<title>新しい浴衣が届きました</title>"},
+                                    std::pair{"/web/", "<title>ぬくりん公式サイト</title>"},
+                                    std::pair{"/web/index.html", "<title>ぬくりん公式サイト</title>"}}) {
     const auto page = raw->Get(path);
     ASSERT_TRUE(page) << path;
     EXPECT_EQ(page->status, 200) << path;
@@ -682,6 +687,7 @@ TEST_F(LocalServerTest, ServesTheTermsAndThePrivacyPageBesideTheApi) {
   // The terms link to the privacy policy on the same host.
   EXPECT_NE(raw->Get("/api/rule.html")->body.find("href=\"/web/privacy.html\""), std::string::npos);
   EXPECT_EQ(raw->Get("/api/login.php")->status, 405) << "the endpoints still answer only POST";
+  EXPECT_EQ(raw->Get("/api/news/gone.html")->status, 404);
 }
 
 TEST_F(LocalServerTest, AnOrderedProgressIsWhatTheNextLogInReports) {

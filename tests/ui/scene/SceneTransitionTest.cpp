@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -155,16 +156,46 @@ TEST_F(SceneTransitionFixture, SceneWithoutInitializerWarnsAndStillFadesIn) {
   EXPECT_EQ(engine.scenes().active().name(), "Bare");
 }
 
-TEST_F(SceneTransitionFixture, SecondRequestDuringAChangeIsIgnored) {
+TEST_F(SceneTransitionFixture, ARequestDuringAChangeRunsOnceTheChangeEnds) {
+  auto count = [&](std::string_view entry) { return std::count(trace.begin(), trace.end(), entry); };
   StartTitle();
   ASSERT_TRUE(Settled());
-  LogCapture log;
+
+  // Asked for while the old scene fades out: the change ends on the later request, and the
+  // scene passed through is left without its shown hook.
+  trace.clear();
   transition().To("Home");
   engine.Step(kDt);
   transition().To("Bare");
-  EXPECT_TRUE(log.Contains("ignored"));
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(engine.scenes().active().name(), "Bare");
+  EXPECT_EQ(count("OnSceneChanged"), 0);
+  EXPECT_FLOAT_EQ(OverlayAlpha(), 0);
+
+  // Asked for once the new scene is live and still fading in (the home's bounce to the
+  // title): it runs after the fade-in.
+  transition().To("Home");
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return engine.scenes().active().name() == "Home"; }, 600));
+  ASSERT_TRUE(transition().changing());
+  transition().To("Title");
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(engine.scenes().active().name(), "Title");
+
+  // A repeat of where the change is heading (a double tap) changes the scene once.
+  trace.clear();
+  transition().To("Home");
+  transition().To("Home");
   ASSERT_TRUE(Settled());
   EXPECT_EQ(engine.scenes().active().name(), "Home");
+  EXPECT_EQ(count("OnSceneChanged"), 1);
+
+  // A waiting request for a scene that does not exist leaves the change where it led, shown.
+  trace.clear();
+  transition().To("Title");
+  transition().To("NoSuchScene");
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(engine.scenes().active().name(), "Title");
+  EXPECT_EQ(count("OnSceneChanged"), 1);
   transition().To("NoSuchScene");
   EXPECT_FALSE(transition().changing()) << "an unknown scene starts no change";
 }
