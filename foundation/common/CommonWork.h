@@ -12,6 +12,7 @@
 
 #include "foundation/assets/ObjectTemplate.h"
 #include "foundation/assets/TextAsset.h"
+#include "foundation/common/OptionWork.h"
 #include "foundation/scene/Singleton.h"
 #include "platform/canvas/Sprite.h"
 #include "platform/core/Ref.h"
@@ -28,6 +29,8 @@ class CommonWork final : public Singleton<CommonWork> {
   static constexpr std::string_view kScenarioFolder = "Scenarios/Encrypted/";
 
   bool _bInitUserData = true;
+  // The legacy option popup's sound record.
+  OptionWork optionWork;
   // The last object made by LoadTemplateAsync.
   Ref<GameObject> obj;
 

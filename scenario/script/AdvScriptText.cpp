@@ -60,14 +60,16 @@ bool IsInteger(std::u16string_view text) {
   return true;
 }
 
-// The name between the quote after `at` and the character before the line's first "]";
-// empty when the line is not of that form (a name holding a quote: more arguments follow).
-std::u16string_view QuotedName(std::u16string_view line, std::size_t at) {
+// The name between the quote after `at` and the character before the line's first "]" (it
+// may be empty); none when the line is not of that form (a name holding a quote: more
+// arguments follow).
+std::optional<std::u16string_view> QuotedName(std::u16string_view line, std::size_t at) {
   const std::size_t quote = line.find(u'"', at);
   const std::size_t close = line.find(u']');
-  if (quote == std::u16string_view::npos || close == std::u16string_view::npos || close < quote + 2) return {};
+  if (quote == std::u16string_view::npos || close == std::u16string_view::npos || close < quote + 2) return std::nullopt;
   const std::u16string_view name = line.substr(quote + 1, close - 1 - (quote + 1));
-  return name.find(u'"') == std::u16string_view::npos ? name : std::u16string_view();
+  if (name.find(u'"') != std::u16string_view::npos) return std::nullopt;
+  return name;
 }
 
 // The fixed-width name after the quote that follows `at`; empty when the line is too short.
@@ -226,8 +228,8 @@ AdvPreloadLists AdvScriptText::ScanPreload(std::u16string_view text) {
   FirstOccurrences<std::string> se(lists.seNames);
   FirstOccurrences<std::string> voice(lists.voiceNames);
   FirstOccurrences<int> effects(lists.effectIds);
-  auto add = [](FirstOccurrences<std::string>& list, std::u16string_view name) {
-    if (!name.empty()) list.Add(Utf16ToUtf8(name));
+  auto add = [](FirstOccurrences<std::string>& list, std::optional<std::u16string_view> name) {
+    if (name && !name->empty()) list.Add(Utf16ToUtf8(*name));
   };
 
   std::size_t start = 0;
@@ -244,10 +246,10 @@ AdvPreloadLists AdvScriptText::ScanPreload(std::u16string_view text) {
         add(bg, QuotedName(line, match.at));
         break;
       case PreloadRule::Music:
-        add(bgm, FixedName(line, match.at, 7));
+        add(bgm, std::optional(FixedName(line, match.at, 7)));
         break;
       case PreloadRule::SoundEffect:
-        add(se, FixedName(line, match.at, 7));
+        add(se, std::optional(FixedName(line, match.at, 7)));
         break;
       case PreloadRule::Voice:
         add(voice, QuotedName(line, match.at));
@@ -256,9 +258,10 @@ AdvPreloadLists AdvScriptText::ScanPreload(std::u16string_view text) {
         if (const std::optional<int> id = EffectId(line, match.at)) effects.Add(*id);
         break;
       case PreloadRule::FileJump:
-        if (const std::u16string_view name = QuotedName(line, match.at); !name.empty()) {
+        // An empty name counts: the file names a next file, though none by that name exists.
+        if (const std::optional<std::u16string_view> name = QuotedName(line, match.at)) {
           lists.isFileJump = true;
-          lists.fileName = Utf16ToUtf8(name);
+          lists.fileName = Utf16ToUtf8(*name);
         }
         break;
     }

@@ -212,4 +212,18 @@ void AdvMsgText::ChangeTxtPos(int alignment) {
 
 void AdvMsgText::Enable(bool enable) { gameObject().SetActive(enable); }
 
+void AdvMsgText::SetWidth(int n) {
+  Text* text = messageText.get();
+  if (!text) return;
+  text->SetText(std::string(static_cast<std::size_t>(std::max(n, 0)), 'a'));
+  // Measured on one line, as wide as the letters need, not as the rectangle allows.
+  const HorizontalWrapMode wrap = text->horizontalOverflow();
+  text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  const float width = text->PreferredSize().x;
+  text->SetHorizontalOverflow(wrap);
+  if (RectTransform* rect = RectTransform::Find(text->gameObject()))
+    rect->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
+  text->SetText({});
+}
+
 }  // namespace nk

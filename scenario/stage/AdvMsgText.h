@@ -55,6 +55,9 @@ class AdvMsgText final : public Component {
   void SetIntervalForCharacterDisplay(float seconds) { intervalForCharacterDisplay = seconds; }
   const std::u16string& GetText() const { return message; }
   void Enable(bool enable);
+  // Sizes the message text's rectangle to hold n letters "a" side by side (its height kept),
+  // leaving the text empty.
+  void SetWidth(int n);
 
   // The line breaking of SetText.
   static std::u16string BreakLines(std::u16string_view text);

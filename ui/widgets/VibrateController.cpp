@@ -8,24 +8,18 @@
 
 namespace nk {
 
-float VibrateController::Read() const {
-  const Vec3 p = gameObject().transform().localPosition;
-  if (const RectTransform* rect = RectTransform::Find(gameObject()))
-    return vibrateType == VibrateType::vertical ? rect->anchoredPosition.y : rect->anchoredPosition.x;
-  return vibrateType == VibrateType::vertical ? p.y : p.x;
+namespace {
+
+Vec3 LocalPosition(const GameObject& object) {
+  if (const RectTransform* rect = RectTransform::Find(object)) return rect->localPosition();
+  return object.transform().localPosition;
 }
 
-void VibrateController::Write(float value) {
-  if (RectTransform* rect = RectTransform::Find(gameObject())) {
-    (vibrateType == VibrateType::vertical ? rect->anchoredPosition.y : rect->anchoredPosition.x) = value;
-    return;
-  }
-  Vec3& p = gameObject().transform().localPosition;
-  (vibrateType == VibrateType::vertical ? p.y : p.x) = value;
-}
+}  // namespace
 
 void VibrateController::Start() {
-  initPosition = Read();
+  const Vec3 at = LocalPosition(gameObject());
+  initPosition = vibrateType == VibrateType::vertical ? at.y : at.x;
   newPosition = initPosition;
   minPosition = initPosition - vibrateRange;
   maxPosition = initPosition + vibrateRange;
@@ -35,7 +29,12 @@ void VibrateController::Update() {
   if (newPosition <= minPosition || newPosition >= maxPosition) directionToggle = !directionToggle;
   const float step = vibrateSpeed * engine().time().deltaTime;
   newPosition = std::clamp(newPosition + (directionToggle ? step : -step), minPosition, maxPosition);
-  Write(newPosition);
+  const Vec3 position = vibrateType == VibrateType::vertical ? Vec3(0, newPosition, 0) : Vec3(newPosition, 0, 0);
+  if (RectTransform* rect = RectTransform::Find(gameObject())) {
+    rect->SetLocalPosition(position);
+    return;
+  }
+  gameObject().transform().localPosition = position;
 }
 
 }  // namespace nk

@@ -1,5 +1,7 @@
 // Shakes an element back and forth along one axis around where it stands at start, by
-// vibrateRange either way at vibrateSpeed units a second; the other coordinates stay.
+// vibrateRange either way at vibrateSpeed units a second. Its local position is set whole
+// each frame: the other coordinates become 0, so it belongs on an element placed at its
+// parent's pivot along them (an icon's own holder).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -20,10 +22,6 @@ class VibrateController final : public Component {
  protected:
   void Start() override;
   void Update() override;
-
- private:
-  float Read() const;
-  void Write(float value);
 };
 
 }  // namespace nk

@@ -116,5 +116,22 @@ TEST(AdvScriptText, PreloadScanSkipsLinesOfAnotherForm) {
   }
 }
 
+TEST(AdvScriptText, AFileJumpWithAnEmptyNameStillMarksANextFile) {
+  const struct {
+    const char* script;
+    bool isFileJump;
+    const char* fileName;
+  } cases[] = {
+      {"[filejump layer=\"\"]", true, ""},
+      {"[filejump layer=\"merlo_sc_2\"]\n[filejump layer=\"\"]", true, ""},  // the later line replaces the name
+      {"[filejump layer=\"]", false, ""},                                      // one quote only
+  };
+  for (const auto& c : cases) {
+    const AdvPreloadLists lists = AdvScriptText::ScanPreload(Utf8ToUtf16(c.script));
+    EXPECT_EQ(lists.isFileJump, c.isFileJump) << c.script;
+    EXPECT_EQ(lists.fileName, c.fileName) << c.script;
+  }
+}
+
 }  // namespace
 }  // namespace nk

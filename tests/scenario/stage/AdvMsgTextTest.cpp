@@ -181,3 +181,32 @@ TEST_F(AdvMsgTextTest, SizesAndTheNineCellGrid) {
 
 }  // namespace
 }  // namespace nk
+
+namespace nk {
+namespace {
+
+TEST_F(AdvMsgTextTest, SetWidthFitsTheRectangleToLettersAndLeavesTheTextEmpty) {
+  Text& text = *typewriter->messageText;
+  RectTransform& rect = *RectTransform::Find(text.gameObject());
+  // Wider than the rectangle allows: measured on one line all the same.
+  text.SetText(std::string(50, 'a'));
+  text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  const float fifty = text.PreferredSize().x;
+  text.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  text.SetText({});
+  ASSERT_GT(fifty, 1200) << "the letters need more than the rectangle";
+
+  typewriter->SetWidth(50);
+  EXPECT_FLOAT_EQ(rect.rect().width, fifty);
+  EXPECT_FLOAT_EQ(rect.rect().height, 60) << "the height is kept";
+  EXPECT_EQ(text.text(), "");
+  EXPECT_EQ(text.horizontalOverflow(), HorizontalWrapMode::Wrap);
+
+  typewriter->SetWidth(5);
+  EXPECT_NEAR(rect.rect().width, fifty / 10, 1.0f);
+  typewriter->SetWidth(0);
+  EXPECT_FLOAT_EQ(rect.rect().width, 0);
+}
+
+}  // namespace
+}  // namespace nk

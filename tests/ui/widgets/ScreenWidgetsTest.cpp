@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Camera.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventTrigger.h"
 #include "platform/canvas/Screen.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/FullScreenControl.h"
 #include "ui/widgets/GetDateTime.h"
 #include "ui/widgets/MenuDrag.h"
+#include "ui/widgets/RenderResize.h"
 #include "ui/widgets/UIContorller.h"
 #include "ui/widgets/UIRootAdjuster.h"
 #include "ui/widgets/VibrateController.h"
@@ -315,25 +317,89 @@ TEST(UIRootAdjuster, ARootBecomesALineAcrossTheCanvasAndFollowsTheScreen) {
   EXPECT_TRUE(log.Contains(UIRootAdjuster::kNoScalerWarning));
 }
 
-TEST(VibrateController, ShakesAroundItsStartAndKeepsTheOtherCoordinate) {
+TEST(VibrateController, ShakesAroundItsStartAlongItsAxisAndZeroesTheOther) {
+  using Type = VibrateController::VibrateType;
+  for (const Type type : {Type::vertical, Type::horizontal}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Engine engine;
+    RectTransform& canvas = test::MakeCanvas(engine);
+    RectTransform& icon = test::MakeRect(canvas.gameObject(), "Icon", {120, 300}, {80, 80});
+    auto& vibrate = icon.gameObject().AddComponent<VibrateController>();
+    vibrate.vibrateType = type;
+    vibrate.vibrateRange = 6;
+    vibrate.vibrateSpeed = 60;
+    const bool vertical = type == Type::vertical;
+    auto along = [&] { return vertical ? icon.localPosition().y : icon.localPosition().x; };
+    auto across = [&] { return vertical ? icon.localPosition().x : icon.localPosition().y; };
+    const float start = vertical ? 300 : 120;
+    engine.Step(kFrame);
+    EXPECT_FLOAT_EQ(vibrate.initPosition, start);
+    EXPECT_NEAR(along(), start - 1, 1e-3f) << "from where it stands, not from 0";
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 120; ++frame) {
+      engine.Step(kFrame);
+      low = std::min(low, along());
+      high = std::max(high, along());
+      EXPECT_EQ(across(), 0) << "the other coordinate is set to 0";
+    }
+    EXPECT_FLOAT_EQ(low, start - 6);
+    EXPECT_FLOAT_EQ(high, start + 6);
+  }
+}
+
+TEST(RenderResize, TheSliderSetsTheTexturesResolutionAndTheFlagsItsQuality) {
   Engine engine;
   RectTransform& canvas = test::MakeCanvas(engine);
-  RectTransform& icon = test::MakeRect(canvas.gameObject(), "Icon", {120, 300}, {80, 80});
-  auto& vibrate = icon.gameObject().AddComponent<VibrateController>();
-  vibrate.vibrateRange = 6;
-  vibrate.vibrateSpeed = 60;
+  auto& camera = engine.scenes().active().CreateObject("TrimCamera").AddComponent<Camera>();
+  RectTransform& view = test::MakeRect(canvas.gameObject(), "View", {0, 0}, {540, 960});
+  auto& image = view.gameObject().AddComponent<RawImage>();
+  RectTransform& bar = test::MakeRect(canvas.gameObject(), "Slider", {0, -600}, {600, 40});
+  auto& slider = bar.gameObject().AddComponent<Slider>();
+  auto& resize = canvas.gameObject().AddComponent<RenderResize>();
+  resize.TextureSize = {1001, 1801};
+  resize._trimCamera = &camera;
+  resize._ViewTex = &image;
+  resize.slider = &slider;
   engine.Step(kFrame);
-  EXPECT_FLOAT_EQ(vibrate.initPosition, 300);
-  EXPECT_NEAR(icon.anchoredPosition.y, 299, 1e-3f) << "from where it stands, not from 0";
-  float low = 1e9f, high = -1e9f;
-  for (int frame = 0; frame < 120; ++frame) {
-    engine.Step(kFrame);
-    low = std::min(low, icon.anchoredPosition.y);
-    high = std::max(high, icon.anchoredPosition.y);
-    EXPECT_EQ(icon.anchoredPosition.x, 120);
-  }
-  EXPECT_FLOAT_EQ(low, 294);
-  EXPECT_FLOAT_EQ(high, 306);
+
+  ASSERT_NE(resize._trimRenderTex, nullptr);
+  const RenderTexturePtr first = resize._trimRenderTex;
+  EXPECT_EQ(first->width(), 1001);
+  EXPECT_EQ(first->height(), 1801);
+  EXPECT_EQ(first->depth(), 24);
+  EXPECT_FALSE(first->useMipMap);
+  EXPECT_EQ(camera.targetTexture, first);
+  EXPECT_EQ(image.texture(), first);
+  EXPECT_EQ(slider.maxValue(), 1);
+  EXPECT_EQ(slider.value(), 1);
+  EXPECT_EQ(first->antiAliasing, 1);
+  EXPECT_EQ(first->filterMode, FilterMode::Point);
+
+  // A new ratio makes the texture again, each side truncated; the old one is let go.
+  slider.SetValue(0.3f);
+  engine.Step(kFrame);
+  const RenderTexturePtr second = resize._trimRenderTex;
+  ASSERT_NE(second, first);
+  EXPECT_FALSE(first->IsCreated());
+  EXPECT_EQ(second->width(), 300);
+  EXPECT_EQ(second->height(), 540);
+  EXPECT_EQ(camera.targetTexture, second);
+  EXPECT_EQ(image.texture(), second);
+  EXPECT_FLOAT_EQ(resize.oldSize, 0.3f);
+
+  // The same ratio keeps it; the flags apply on the next frame.
+  resize._isAntiAlias = true;
+  resize._isBilinear = true;
+  engine.Step(kFrame);
+  EXPECT_EQ(resize._trimRenderTex, second);
+  EXPECT_EQ(second->antiAliasing, 4);
+  EXPECT_EQ(second->filterMode, FilterMode::Bilinear);
+
+  // At 0 a texture of one pixel still stands.
+  slider.SetValue(0);
+  engine.Step(kFrame);
+  EXPECT_EQ(resize._trimRenderTex->width(), 1);
+  EXPECT_EQ(resize._trimRenderTex->height(), 1);
 }
 
 TEST(BatteryCheck, LevelsShowInThreeStepsComparedInDoublePrecision) {
