@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "characters/MovePoint.h"
 #include "characters/model/HomeModelImage.h"
 #include "foundation/scene/Singleton.h"
 #include "platform/canvas/RenderTexture.h"
@@ -20,6 +19,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/tween/Ease.h"
+#include "ui/navigation/MenuCompanion.h"
+#include "ui/navigation/MovePoint.h"
 
 namespace nk {
 
@@ -30,7 +31,7 @@ class ModelExpressionController;
 class ObjectTemplate;
 class RawImage;
 
-class MenuModelController final : public Singleton<MenuModelController>, public HomeModelImage {
+class MenuModelController final : public Singleton<MenuModelController, MenuCompanion>, public HomeModelImage {
  public:
   static constexpr const char* kImageTemplate = "Prefabs/Character/CharRawImage";
   // The image template: a square this many screen units a side, anchored and pivoted at the
@@ -70,6 +71,11 @@ class MenuModelController final : public Singleton<MenuModelController>, public 
   static Vec3 GetPoint(MovePoint point) { return PositionOf(point); }
   static Vec3 GetMovePoint(MovePoint point) { return PositionOf(point); }
   void SetModelPoint(MovePoint point);
+  // The point as movePoint, and the image there at once.
+  void StandAt(MovePoint point) override {
+    movePoint = point;
+    SetModelPoint(point);
+  }
   void SetModelPoint(float x, float y);
   void ModelMove(float time, float x, float y, float z);
   void ModelMove(float time, MovePoint point);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "characters/MenuModelController.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/ShopMasterComponent.h"
-#include "foundation/master/TableTextComponent.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/ReplyFields.h"
 #include "foundation/server/constants/Http.h"
@@ -13,8 +11,9 @@
 #include "platform/fields/Fields.h"
 #include "platform/text/DateTimeFormat.h"
 #include "shop/BuyHistoryListControl.h"
+#include "title_home/options/SupportMenuManager.h"
 #include "ui/list/RowStack.h"
-#include "ui/navigation/NavigationBarManager.h"
+#include "ui/menu/MenuTransitionSlideOut.h"
 
 namespace nk {
 namespace {
@@ -59,21 +58,13 @@ std::vector<BuyHistoryMenuManager::BuyItems> BuyHistoryMenuManager::ReadBuyItems
   return items;
 }
 
-Task<void> BuyHistoryMenuManager::InitializeAsync() {
-  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
-  NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!bar) co_return;
-  bar->ChangeTitle(std::string(kTitleKey));
-  bar->BackButton("SupportMenu", "SlideOut");
-}
+BuyHistoryMenuManager::BuyHistoryMenuManager()
+    : FeatureMenu({.titleKey = kTitleKey,
+                   .back = BackTo<SupportMenuManager, MenuTransitionSlideOut>(),
+                   .companion = MovePoint::MenuOutLeft}) {}
 
-void BuyHistoryMenuManager::Initialize() {
+void BuyHistoryMenuManager::InitializeScreen() {
   if (DataTableManager* tables = DataTableManager::Of(engine())) tables->ShopMaster().Get(nullptr);
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open();
-  if (_menuModelController && _menuModelController->movePoint != MovePoint::MenuOutLeft) {
-    _menuModelController->movePoint = MovePoint::MenuOutLeft;
-    _menuModelController->ModelMove(0, MovePoint::MenuOutLeft);
-  }
 }
 
 // The screen's object is live from here on, so its tasks can start.

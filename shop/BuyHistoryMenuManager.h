@@ -14,14 +14,15 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/text/DateTime.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
 class MenuModelController;
 
-class BuyHistoryMenuManager final : public Menu {
+class BuyHistoryMenuManager final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "BuyHistoryMenu";
   static constexpr std::string_view kTitleKey = "buy_history";
 
   // One purchase.
@@ -51,13 +52,16 @@ class BuyHistoryMenuManager final : public Menu {
   // order. A purchase that cannot be read is left out (logged).
   static std::vector<BuyItems> ReadBuyItems(const nlohmann::json& reply);
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  BuyHistoryMenuManager();
+
   void OnOpen() override;
   void OnHide() override;
 
   Task<void> GetHistoryListFromAPI();
   void SetHistoryList();
+
+ protected:
+  void InitializeScreen() override;
 };
 
 }  // namespace nk

@@ -27,19 +27,19 @@ void AddDefaultCallbacks(HeadlessDriver& d, const UIDialog& dialog, ParamDict& p
   };
   auto add = [&params](std::string_view key, auto callback) { params.try_emplace(std::string(key), std::move(callback)); };
   if (dynamic_cast<const OKDialog*>(&dialog)) {
-    add(OKDialog::Args::kOnButtonClick, DialogCallback([print, close] {
+    add(ArgKey(&OKDialog::Args::onButtonClick), DialogCallback([print, close] {
           print("on_button_click");
           close();
         }));
   } else if (dynamic_cast<const ConfirmDialog*>(&dialog)) {
-    add(ConfirmDialog::Args::kOnButtonClick, DialogBoolCallback([print, close](bool isYes) {
+    add(ArgKey(&ConfirmDialog::Args::onButtonClick), DialogBoolCallback([print, close](bool isYes) {
           print(isYes ? "on_button_click(yes)" : "on_button_click(no)");
           close();
         }));
   } else if (dynamic_cast<const NetworkErrorDialog*>(&dialog)) {
-    add(NetworkErrorDialog::Args::kOnOk, DialogCallback([print] { print("on_ok"); }));
+    add(ArgKey(&NetworkErrorDialog::Args::onOk), DialogCallback([print] { print("on_ok"); }));
   } else if (dynamic_cast<const Dialog_2*>(&dialog)) {
-    add(Dialog_2::Args::kOnOk, DialogCallback([print] { print("onOk"); }));
+    add(ArgKey(&Dialog_2::Args::onOk), DialogCallback([print] { print("onOk"); }));
   }
 }
 

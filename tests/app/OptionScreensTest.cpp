@@ -97,9 +97,9 @@ TEST_F(OptionScreensTest, TheSupportPagesOpenInThePageDialog) {
     ASSERT_TRUE(flow.ShowsInFront("TermsDialog")) << c.button;
     auto* page = dynamic_cast<TermsDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("TermsDialog"));
     const ParamDict& args = *page->initializeParameter;
-    const std::string url = std::any_cast<std::string>(args.at(std::string(TermsDialog::Args::kUrl)));
-    EXPECT_EQ(std::any_cast<std::string>(args.at(std::string(TermsDialog::Args::kKey))), c.titleKey);
-    EXPECT_EQ(std::any_cast<bool>(args.at(std::string(TermsDialog::Args::kIsHtml))), c.html) << c.button;
+    const std::string url = std::any_cast<std::string>(args.at(std::string(ArgKey(&TermsDialog::Args::url))));
+    EXPECT_EQ(std::any_cast<std::string>(args.at(std::string(ArgKey(&TermsDialog::Args::key)))), c.titleKey);
+    EXPECT_EQ(std::any_cast<bool>(args.at(std::string(ArgKey(&TermsDialog::Args::ishtml)))), c.html) << c.button;
     if (c.html) EXPECT_NE(url.find("<"), std::string::npos) << "the HTML text itself";
     if (std::string(c.button) == "SupportRules") EXPECT_EQ(url, flow.peer.server().ApiRoot() + "/rule.html");
     flow.Tap("TermsDialogClose");

@@ -204,7 +204,7 @@ void ADMenuCharacterInfo::OnTutorialPosted() {
   // Only now: every post of the choice has succeeded.
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->SetProgress(TutorialProgress::CharacterSelect);
   Log::Info("CharacterSelectAPI end");
-  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Home");
+  ChangeScene(engine(), SceneId::Home);
 }
 
 }  // namespace nk

@@ -19,13 +19,11 @@ class BirthdaySettingDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "BirthdaySettingDialog";
 
   struct Args {
-    static constexpr std::string_view kOnClose = "on_close";
-
     std::function<void(int month, int day)> onClose;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kOnClose, self.onClose);
+      v.Field("on_close", self.onClose);
     }
   };
 

@@ -19,16 +19,13 @@ class FirstHeroineNameDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "FirstHeroineNameDialog";
 
   struct Args {
-    static constexpr std::string_view kHeroineLastName = "heroine_last_name";
-    static constexpr std::string_view kHeroineFirstName = "heroine_first_name";
-
     std::string heroineLastName;
     std::string heroineFirstName;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kHeroineLastName, self.heroineLastName);
-      v.Field(kHeroineFirstName, self.heroineFirstName);
+      v.Field("heroine_last_name", self.heroineLastName);
+      v.Field("heroine_first_name", self.heroineFirstName);
     }
   };
 

@@ -21,14 +21,12 @@ class FirstPlayNameDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "FirstPlayNameDialog";
 
   struct Args {
-    static constexpr std::string_view kPlayerName = "player_name";
-
     std::string playerName;
     FirstHeroineNameDialog::Args heroine;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kPlayerName, self.playerName);
+      v.Field("player_name", self.playerName);
       FirstHeroineNameDialog::Args::Fields(self.heroine, v);
     }
   };

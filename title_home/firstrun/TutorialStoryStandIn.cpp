@@ -21,7 +21,7 @@ void TutorialStoryStandIn::OnClickNext() {
 
 void TutorialStoryStandIn::OnPosted() {
   if (UserInformationRepository* user = FirstRunRecord(engine())) user->SetProgress(TutorialProgress::FirstScenario);
-  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To(kNextScene);
+  ChangeScene(engine(), kNextScene);
 }
 
 }  // namespace nk

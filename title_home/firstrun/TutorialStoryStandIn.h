@@ -5,15 +5,14 @@
 // and send again; the button does nothing while one is under way.
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/Component.h"
+#include "ui/scene/SceneId.h"
 
 namespace nk {
 
 class TutorialStoryStandIn final : public Component {
  public:
-  static constexpr std::string_view kNextScene = "AssetDownload";
+  static constexpr SceneId kNextScene = SceneId::AssetDownload;
 
   void OnClickNext();
   bool sending() const { return sending_; }

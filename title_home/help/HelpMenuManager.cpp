@@ -1,24 +1,12 @@
 #include "title_home/help/HelpMenuManager.h"
 
-#include "foundation/master/DataTableManager.h"
-#include "foundation/master/TableText.h"
-#include "foundation/master/TableTextComponent.h"
-#include "ui/navigation/NavigationBarManager.h"
+#include "title_home/options/OptionMenuManager.h"
 
 namespace nk {
 
-Task<void> HelpMenuManager::InitializeAsync() {
-  bool hasTitle = false;
-  if (DataTableManager* tables = DataTableManager::Of(engine()))
-    co_await tables->TableText().GetCoroutine([&hasTitle](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
-  NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!hasTitle || !bar) co_return;
-  bar->BackButton(kBackMenu, "");
-  bar->InvalidHelpButton();
-}
+HelpMenuManager::HelpMenuManager() : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager>()}) {}
 
-void HelpMenuManager::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(kTitleKey);
+void HelpMenuManager::InitializeScreen() {
   if (heplScroll) heplScroll->Init();
 }
 

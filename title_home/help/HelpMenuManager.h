@@ -2,22 +2,27 @@
 // options); the help button rests here.
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Ref.h"
 #include "title_home/help/HeplScroll.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
-class HelpMenuManager final : public Menu {
+class HelpMenuManager final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "HelpMenu";
   static constexpr const char* kTitleKey = "help";
-  static constexpr const char* kBackMenu = "OptionMenu";
 
   Ref<HeplScroll> heplScroll;
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  HelpMenuManager();
+
   void OnHide() override;
+
+ protected:
+  void InitializeScreen() override;
 };
 
 }  // namespace nk

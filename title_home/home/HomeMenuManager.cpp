@@ -22,7 +22,6 @@
 #include "platform/core/Log.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/navigation/NavigationBarManager.h"
-#include "ui/scene/SceneTransition.h"
 
 namespace nk {
 namespace {
@@ -236,10 +235,6 @@ void HomeMenuManager::OnClose() {
 
 void HomeMenuManager::OnHide() {
   if (arMode && arMode->ARModePlay()) arMode->CloseCamera();
-}
-
-void HomeMenuManager::LoadScene(const std::string& name) {
-  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To(name);
 }
 
 }  // namespace nk

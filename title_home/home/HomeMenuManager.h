@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/CharaCommunication.h"
@@ -25,12 +26,14 @@
 #include "title_home/home/HomeWeatherIcon.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/menu/Menu.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/widgets/MenuDrag.h"
 
 namespace nk {
 
 class HomeMenuManager final : public Menu {
  public:
+  static constexpr std::string_view kMenuName = MenuManager::kHubMenuName;
   static constexpr const char* kMusic = "MERLO_M02";
   static constexpr float kMusicFade = 0.2f;
 
@@ -58,8 +61,6 @@ class HomeMenuManager final : public Menu {
   void OnClose() override;
   void OnHide() override;
 
-  // For controls that lead to another scene.
-  void LoadScene(const std::string& name);
   Task<void> MissionRecordAPI();
   Task<void> WeatherTodayAPI();
 

@@ -51,7 +51,7 @@ void Home_Tutorial::Start() {
     return;
   }
   Log::Info("Home_Tutorial: progress {} does not belong on the home screen", static_cast<int>(progress));
-  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
+  ChangeScene(engine(), SceneId::Title);
 }
 
 void Home_Tutorial::Show(bool shown) {
@@ -213,7 +213,7 @@ Task<void> Home_Tutorial::SetTutorial(nlohmann::ordered_json param) {
       Constants::Http::Of(engine()).API_SET_TUTORIAL, std::move(param),
       WhileAlive(this,
                  [this, answered](const nlohmann::json& reply) {
-                   if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
+                   ChangeScene(engine(), SceneId::Title);
                    const nlohmann::json* code = ReplyValue(reply, "code");
                    Log::Info("code:{}", code ? code->dump() : std::string());
                    *answered = true;

@@ -26,12 +26,11 @@ class NoticeDialog final : public UIDialog {
   static constexpr float kFadeSeconds = 0.2f;
 
   struct Args {
-    static constexpr std::string_view kNoticeContents = "NoticeContents";
     std::shared_ptr<NoticeContents> notice;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kNoticeContents, self.notice);
+      v.Field("NoticeContents", self.notice);
     }
   };
 

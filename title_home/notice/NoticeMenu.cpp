@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "characters/MenuModelController.h"
 #include "foundation/assets/CatalogSprite.h"
 #include "foundation/master/DataTableManager.h"
-#include "foundation/master/TableTextComponent.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Log.h"
-#include "ui/navigation/NavigationBarManager.h"
+#include "title_home/home/HomeMenuManager.h"
 
 namespace nk {
 
@@ -20,17 +18,10 @@ std::string NoticeMenu::VoiceName(int characterId, bool presents) {
   return fmt::format("vo_{:02d}_{}", characterId, presents ? 2011 : 2010);
 }
 
-Task<void> NoticeMenu::InitializeAsync() {
-  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
-  NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!bar) co_return;
-  bar->ChangeTitle(std::string(kTitleKey));
-  bar->BackButton("HomeMenu", "");
-  bar->InvalidHelpButton();
-}
+NoticeMenu::NoticeMenu()
+    : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<HomeMenuManager>(), .companion = MovePoint::MenuOutLeft}) {}
 
-void NoticeMenu::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open();
+void NoticeMenu::InitializeScreen() {
   _noticeMenu = 0;
   _holdingList.clear();
   _othersList.clear();
@@ -39,10 +30,6 @@ void NoticeMenu::Initialize() {
 
 // The screen's object is live from here on, so its tasks can start.
 void NoticeMenu::OnOpen() {
-  if (modelController && modelController->movePoint != MovePoint::MenuOutLeft) {
-    modelController->movePoint = MovePoint::MenuOutLeft;
-    modelController->ModelMove(0, MovePoint::MenuOutLeft);
-  }
   OnHoldBtnClick();
   StartTask(GetNotice(), "NoticeMenu.GetNotice");
 }

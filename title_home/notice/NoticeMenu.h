@@ -19,14 +19,15 @@
 #include "title_home/notice/NoticeReplies.h"
 #include "title_home/notice/PresentContents.h"
 #include "title_home/notice/PresentInfoControl.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
 class MenuModelController;
 
-class NoticeMenu final : public Menu {
+class NoticeMenu final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "NoticeMenu";
   static constexpr int MENU_ID_HOLD = 1;
   static constexpr int MENU_ID_OTHERS = 2;
   static constexpr int MENU_ID_PRESENT = 3;
@@ -43,8 +44,8 @@ class NoticeMenu final : public Menu {
   std::vector<std::shared_ptr<NoticeContents>> _othersList;
   std::vector<std::shared_ptr<PresentContents>> _presentList;
 
-  Ref<MenuModelController> modelController;
   Ref<GameObject> _holdMenu, _othersMenu, _presentMenu;
+  Ref<MenuModelController> modelController;
   Ref<HoldingInfoControl> holdingInfo;
   Ref<OthersInfoControl> othersInfo;
   Ref<PresentInfoControl> presentInfo;
@@ -54,8 +55,8 @@ class NoticeMenu final : public Menu {
   Color tabButtonTextColorOn{1, 1, 1, 1};
   Color tabButtonTextColorOff{0.6f, 0.42f, 0.32f, 1};
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  NoticeMenu();
+
   void OnOpen() override;
   void OnHide() override;
 
@@ -66,6 +67,9 @@ class NoticeMenu final : public Menu {
   // The voice by presents: "vo_" + the companion's two-digit id + "_2011" when the reply
   // held a present, "_2010" otherwise.
   static std::string VoiceName(int characterId, bool presents);
+
+ protected:
+  void InitializeScreen() override;
 
  private:
   void SelectTab(int tab);

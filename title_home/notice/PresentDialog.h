@@ -26,15 +26,13 @@ class PresentDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "PresentDialog";
 
   struct Args {
-    static constexpr std::string_view kNoticeItemControl = "NoticeItemControl";
-    static constexpr std::string_view kPresentContents = "PresentContents";
     Ref<NoticeItemControl> row;
     std::shared_ptr<PresentContents> present;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kNoticeItemControl, self.row);
-      v.Field(kPresentContents, self.present);
+      v.Field("NoticeItemControl", self.row);
+      v.Field("PresentContents", self.present);
     }
   };
 

@@ -1,31 +1,14 @@
 #include "title_home/options/OptionMenuManager.h"
 
-#include "characters/MenuModelController.h"
-#include "foundation/master/TableTextComponent.h"
 #include "foundation/persist/RepositoryManager.h"
+#include "title_home/home/HomeMenuManager.h"
 #include "title_home/title/TakeOverFlow.h"
 #include "ui/dialog/UIDialogManager.h"
-#include "ui/navigation/NavigationBarManager.h"
 
 namespace nk {
 
-Task<void> OptionMenuManager::InitializeAsync() {
-  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) {
-    bar->BackButton("HomeMenu", "");
-    bar->InvalidHelpButton();
-  }
-}
-
-void OptionMenuManager::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(kTitleKey));
-}
-
-void OptionMenuManager::OnOpen() {
-  if (!modelController) return;
-  modelController->movePoint = MovePoint::MenuOutLeft;
-  modelController->SetModelPoint(MovePoint::MenuOutLeft);
-}
+OptionMenuManager::OptionMenuManager()
+    : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<HomeMenuManager>(), .companion = MovePoint::MenuOutLeft}) {}
 
 void OptionMenuManager::OnReview() {
   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("ReviewPostDialog");

@@ -8,21 +8,20 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
 class MenuModelController;
 
-class OptionMenuManager final : public Menu {
+class OptionMenuManager final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "OptionMenu";
   static constexpr std::string_view kTitleKey = "option";
 
   Ref<MenuModelController> modelController;
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
-  void OnOpen() override;
+  OptionMenuManager();
 
   void OnReview();
   void OnCashClear();

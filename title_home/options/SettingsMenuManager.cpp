@@ -13,10 +13,9 @@
 #include "platform/text/NumberFormat.h"
 #include "scenario/script/AdvDefine.h"
 #include "scenario/stage/AdvMsgText.h"
+#include "title_home/options/OptionMenuManager.h"
 #include "title_home/options/SettingDefalutCheckDialog.h"
 #include "ui/dialog/UIDialogManager.h"
-#include "ui/menu/MenuManager.h"
-#include "ui/navigation/NavigationBarManager.h"
 
 namespace nk {
 
@@ -41,19 +40,10 @@ std::string SettingsMenuManager::BgmPercent(float value) {
 
 int SettingsMenuManager::Switch(const Ref<Slider>& slider) { return slider ? static_cast<int>(slider->value()) : 0; }
 
-Task<void> SettingsMenuManager::InitializeAsync() {
-  if (!co_await TextTableHasKey(engine(), kTitleKey)) co_return;
-  NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!bar) co_return;
-  bar->BackButton(WhileAlive(this, [this] {
-    SaveSettings();
-    if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition("OptionMenu");
-  }));
-  bar->InvalidHelpButton();
-}
+SettingsMenuManager::SettingsMenuManager()
+    : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager>()}) {}
 
-void SettingsMenuManager::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(kTitleKey));
+void SettingsMenuManager::InitializeScreen() {
   RepositoryManager* repositories = RepositoryManager::Of(engine());
   const UserInformationRepository defaults;
   const UserInformationRepository& user = repositories ? repositories->userInformationRepository : defaults;

@@ -16,7 +16,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
@@ -25,8 +25,9 @@ class AlarmNotificationPort;
 class Localize;
 class SoundManager;
 
-class SettingsMenuManager final : public Menu {
+class SettingsMenuManager final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "SettingMenu";
   static constexpr std::string_view kTitleKey = "environmental_setting";
   static constexpr std::string_view kSampleKey = "sample_text";
   static constexpr std::string_view kPercent = "％";
@@ -57,8 +58,7 @@ class SettingsMenuManager final : public Menu {
   int textSpeed = d_textspeed;
   std::string message;
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  SettingsMenuManager();
 
   void VoiceSiderChange();
   void SeSiderChange();
@@ -85,6 +85,9 @@ class SettingsMenuManager final : public Menu {
   void ChangeTextDisplay(float timeDisplay);
 
  protected:
+  void InitializeScreen() override;
+  // The back button saves first.
+  void OnBack() override { SaveSettings(); }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

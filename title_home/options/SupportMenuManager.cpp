@@ -1,19 +1,16 @@
 #include "title_home/options/SupportMenuManager.h"
 
-#include "title_home/options/SubMenuTitle.h"
+#include "title_home/options/OptionMenuManager.h"
 #include "title_home/terms/TermsDialog.h"
 #include "title_home/terms/WebPages.h"
 #include "ui/menu/MenuManager.h"
-#include "ui/navigation/NavigationBarManager.h"
+#include "ui/menu/MenuTransitionSlideOut.h"
 #include "ui/weblink/WebLink.h"
 
 namespace nk {
 
-Task<void> SupportMenuManager::InitializeAsync() { co_await SetUpSubMenuBar(engine(), kTitleKey); }
-
-void SupportMenuManager::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open();
-}
+SupportMenuManager::SupportMenuManager()
+    : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager, MenuTransitionSlideOut>()}) {}
 
 void SupportMenuManager::OnClickContact() { WebLink::OpenContactPage(engine()); }
 void SupportMenuManager::OnClickRules() { TermsDialog::OpenPage(engine(), WebPages::Terms(engine())); }
@@ -25,10 +22,7 @@ void SupportMenuManager::OnBuyHistoryButtonClick() {
   if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition("BuyHistoryMenu", "SlideOut");
 }
 
-Task<void> LinkMenuManager::InitializeAsync() { co_await SetUpSubMenuBar(engine(), kTitleKey); }
-
-void LinkMenuManager::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open();
-}
+LinkMenuManager::LinkMenuManager()
+    : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager, MenuTransitionSlideOut>()}) {}
 
 }  // namespace nk

@@ -6,21 +6,20 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Task.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
-class SupportMenuManager final : public Menu {
+class SupportMenuManager final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "SupportMenu";
   static constexpr std::string_view kTitleKey = "support";
 
   // The HTML of the rights notice and of the credits, set with the scene.
   std::string licenseHTML;
   std::string creditHTML;
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  SupportMenuManager();
 
   void OnClickContact();
   void OnClickRules();
@@ -32,12 +31,12 @@ class SupportMenuManager final : public Menu {
 
 // The related-links screen ("LinkMenu"): web-link buttons only. Its back button slides back
 // to "OptionMenu".
-class LinkMenuManager final : public Menu {
+class LinkMenuManager final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "LinkMenu";
   static constexpr std::string_view kTitleKey = "related_links";
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  LinkMenuManager();
 };
 
 }  // namespace nk

@@ -12,13 +12,13 @@
 namespace nk {
 
 const std::array<ProfileEditDialog::Kind, 4> ProfileEditDialog::kKinds = {{
-    {Args::kPlayerName, "player_name", "player_name_input_message", playerNameLength, "player_name", false,
+    {&Args::playerName, "player_name", "player_name_input_message", playerNameLength, "player_name", false,
      &UserProfile::player_name},
-    {Args::kLastName, "last_name", "profile_last_name_input_message", lastNameLength, "heroine_last_name", false,
+    {&Args::lastName, "last_name", "profile_last_name_input_message", lastNameLength, "heroine_last_name", false,
      &UserProfile::heroine_last_name},
-    {Args::kFirstName, "first_name", "profile_first_name_input_message", firstNameLength, "heroine_first_name", false,
+    {&Args::firstName, "first_name", "profile_first_name_input_message", firstNameLength, "heroine_first_name", false,
      &UserProfile::heroine_first_name},
-    {Args::kComment, "profile_comment", "profile_comment_input_message", commenetLength, "profile_comment", true,
+    {&Args::commenet, "profile_comment", "profile_comment_input_message", commenetLength, "profile_comment", true,
      &UserProfile::profile_comment},
 }};
 
@@ -31,12 +31,9 @@ void ProfileEditDialog::OnInitialize(const Params& param) {
   kind_ = nullptr;
   const std::string* present = nullptr;
   for (const Kind& k : kKinds) {
-    if (!HasParam<std::string>(param, k.parameter)) continue;
+    if (!HasParam<std::string>(param, ArgKey(k.parameter))) continue;
     kind_ = &k;
-    present = k.parameter == Args::kPlayerName ? &args.playerName
-              : k.parameter == Args::kLastName ? &args.lastName
-              : k.parameter == Args::kFirstName ? &args.firstName
-                                                 : &args.commenet;
+    present = &(args.*k.parameter);
     break;
   }
   if (!kind_) {

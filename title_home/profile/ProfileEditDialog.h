@@ -32,9 +32,26 @@ class ProfileEditDialog final : public UIDialog {
   static constexpr int firstNameLength = 4;
   static constexpr int commenetLength = 12;
 
+  struct Args {
+    std::string playerName, lastName, firstName, commenet;
+    // Passed by the tab; the limits are the dialog's own.
+    int characterLimit = 0;
+    std::function<void(std::string)> onClose;
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field("playerName", self.playerName);
+      v.Field("lastName", self.lastName);
+      v.Field("firstName", self.firstName);
+      v.Field("commenet", self.commenet);
+      v.Field("characterLimit", self.characterLimit);
+      v.Field("on_close", self.onClose);
+    }
+  };
+
   struct Kind {
-    // The parameter that selects the kind; its value is the present text.
-    std::string_view parameter;
+    // The field whose key selects the kind; its value is the present text.
+    std::string Args::*parameter;
     std::string_view header;
     std::string_view message;
     int limit;
@@ -45,29 +62,6 @@ class ProfileEditDialog final : public UIDialog {
   };
   static const std::array<Kind, 4> kKinds;
 
-  struct Args {
-    static constexpr std::string_view kPlayerName = "playerName";
-    static constexpr std::string_view kLastName = "lastName";
-    static constexpr std::string_view kFirstName = "firstName";
-    static constexpr std::string_view kComment = "commenet";
-    static constexpr std::string_view kCharacterLimit = "characterLimit";
-    static constexpr std::string_view kOnClose = "on_close";
-
-    std::string playerName, lastName, firstName, commenet;
-    // Passed by the tab; the limits are the dialog's own.
-    int characterLimit = 0;
-    std::function<void(std::string)> onClose;
-
-    template <class Self, class V>
-    static void Fields(Self& self, V& v) {
-      v.Field(kPlayerName, self.playerName);
-      v.Field(kLastName, self.lastName);
-      v.Field(kFirstName, self.firstName);
-      v.Field(kComment, self.commenet);
-      v.Field(kCharacterLimit, self.characterLimit);
-      v.Field(kOnClose, self.onClose);
-    }
-  };
 
   Ref<Localize> header;
   Ref<Localize> message;

@@ -4,26 +4,25 @@
 
 #include <memory>
 
-#include "foundation/master/DataTableManager.h"
-#include "foundation/master/TableText.h"
-#include "foundation/master/TableTextComponent.h"
 #include "foundation/server/ApiResponseUserProfile.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
+#include "title_home/options/OptionMenuManager.h"
 #include "title_home/profile/ProfileIntimacy.h"
 #include "title_home/profile/ProfileTabEdit.h"
 #include "ui/dialog/UIDialogManager.h"
-#include "ui/menu/MenuManager.h"
-#include "ui/navigation/NavigationBarManager.h"
 
 namespace nk {
 
 std::string ProfileMenu::TapVoice(int characterId) { return fmt::format("vo_{:02}_2021", characterId); }
 
-Task<void> ProfileMenu::InitializeAsync() {
+ProfileMenu::ProfileMenu()
+    : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager>(), .companion = MovePoint::MenuOutLeft}) {}
+
+Task<void> ProfileMenu::PrepareAsync() {
   if (HttpAccess* http = HttpAccess::Of(engine())) {
     auto received = std::make_shared<bool>(false);
     co_await http->PostCoroutine<ApiResponseUserProfile>(
@@ -37,27 +36,17 @@ Task<void> ProfileMenu::InitializeAsync() {
   } else {
     Log::Error("Profile: no server client in this scene; the status as it stands is shown");
   }
-  bool hasTitle = false;
-  if (DataTableManager* tables = DataTableManager::Of(engine()))
-    co_await tables->TableText().GetCoroutine([&hasTitle](TableText& texts) { hasTitle = texts.ContainsKey(kTitleKey); });
-  NavigationBarManager* bar = NavigationBarManager::Of(engine());
-  if (!hasTitle || !bar) co_return;
-  bar->BackButton(WhileAlive(this, [this] { Back(); }));
-  bar->InvalidHelpButton();
 }
 
-void ProfileMenu::Back() {
+void ProfileMenu::OnBack() {
   if (SoundManager* sound = SoundManager::Of(engine())) sound->StopVoiceAll();
   DestroyNewImage();
-  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(kBackMenu);
 }
 
-void ProfileMenu::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(kTitleKey));
+// The large picture stands in for the home's own, which waits off screen (the chrome's point).
+void ProfileMenu::InitializeScreen() {
   if (tabGroup) tabGroup->SetTabIndex(0);
   const bool shown = newModelImage || (modelController && modelController->NewModelImage());
-  // The large picture stands in for the home's own, which waits off screen.
-  if (modelController) modelController->SetModelPoint(MovePoint::MenuOutLeft);
   if (!shown && modelController && parentObj)
     newModelImage = modelController->NewModelImageCreateRet(*parentObj, kImageSize, kImageSize, kImageAt.x, kImageAt.y,
                                                             kImageAt.z);

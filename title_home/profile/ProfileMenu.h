@@ -16,15 +16,15 @@
 #include "title_home/home/HomePorts.h"
 #include "title_home/share/SocialPostDialog.h"
 #include "ui/list/UITabGroup.h"
-#include "ui/menu/Menu.h"
+#include "ui/navigation/FeatureMenu.h"
 
 namespace nk {
 
-class ProfileMenu final : public Menu {
+class ProfileMenu final : public FeatureMenu {
  public:
+  static constexpr std::string_view kMenuName = "ProfileMenu";
   static constexpr std::string_view SHARE_FILENAME = "share.png";
   static constexpr std::string_view kTitleKey = "profile";
-  static constexpr std::string_view kBackMenu = "OptionMenu";
   static constexpr std::string_view kEditTab = "edit";
   // The large picture: its size and place under parentObj.
   static constexpr float kImageSize = 1508;
@@ -38,8 +38,8 @@ class ProfileMenu final : public Menu {
   Ref<HomeCharaSelectorPort> charaChange;
   Ref<GameObject> newModelImage;
 
-  Task<void> InitializeAsync() override;
-  void Initialize() override;
+  ProfileMenu();
+
   void OnOpen() override {}
   void OnHide() override;
 
@@ -49,8 +49,12 @@ class ProfileMenu final : public Menu {
   // The voice of the tap on the companion with that id: "vo_" + the id in two digits + "_2021".
   static std::string TapVoice(int characterId);
 
- private:
-  void Back();
+ protected:
+  // The profile as the server has it, before the bar is set up.
+  Task<void> PrepareAsync() override;
+  void InitializeScreen() override;
+  // Stops the voices and takes the picture away.
+  void OnBack() override;
 };
 
 }  // namespace nk

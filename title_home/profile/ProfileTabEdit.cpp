@@ -57,8 +57,10 @@ void ProfileTabEdit::OpenEdit(std::size_t kind, const Ref<Text>& shown) {
   if (!dialogs) return;
   const ProfileEditDialog::Kind& k = ProfileEditDialog::kKinds[kind];
   // Only the key of this kind: the dialog knows the kind by the key it is given.
-  Params params = MakeParams({{std::string(k.parameter), TextOf(shown)}, {"characterLimit", k.limit}});
-  params->insert_or_assign(std::string(ProfileEditDialog::Args::kOnClose),
+  using Args = ProfileEditDialog::Args;
+  Params params = MakeParams(
+      {{std::string(ArgKey(k.parameter)), TextOf(shown)}, {std::string(ArgKey(&Args::characterLimit)), k.limit}});
+  params->insert_or_assign(std::string(ArgKey(&Args::onClose)),
                            std::function<void(std::string)>(WhileAlive(this, [this, shown, field = k.field](std::string text) {
                              SetText(shown, text);
                              UserStatusManager::Of(engine()).*field = std::move(text);

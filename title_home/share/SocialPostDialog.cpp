@@ -51,7 +51,7 @@ void SocialPostDialog::OnInitialize(const Params& param) {
                                 : nullptr);
     m_image->preserveAspect = true;
   }
-  if (HasParam<std::string>(param, Args::kFilename)) m_share_filename = args.filename;
+  if (HasParam<std::string>(param, ArgKey(&Args::filename))) m_share_filename = args.filename;
 }
 
 Task<void> SocialPostDialog::TakeSS(std::string filename, bool is_insta_frame,

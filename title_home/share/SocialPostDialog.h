@@ -38,16 +38,13 @@ class SocialPostDialog final : public UIDialog {
   using Picture = std::shared_ptr<PixelTexture>;
 
   struct Args {
-    static constexpr std::string_view kTex = "tex";
-    static constexpr std::string_view kFilename = "filename";
-
     Picture tex;
     std::string filename;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kTex, self.tex);
-      v.Field(kFilename, self.filename);
+      v.Field("tex", self.tex);
+      v.Field("filename", self.filename);
     }
   };
 

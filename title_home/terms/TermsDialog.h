@@ -26,19 +26,15 @@ class TermsDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "TermsDialog";
 
   struct Args {
-    static constexpr std::string_view kKey = "key";
-    static constexpr std::string_view kUrl = "url";
-    static constexpr std::string_view kIsHtml = "ishtml";
-
     std::string key;
     std::string url;
     bool ishtml = false;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kKey, self.key);
-      v.Field(kUrl, self.url);
-      v.Field(kIsHtml, self.ishtml);
+      v.Field("key", self.key);
+      v.Field("url", self.url);
+      v.Field("ishtml", self.ishtml);
     }
   };
 

@@ -134,7 +134,7 @@ struct Run {
     Message(messageKey, CloseThen([run = *this, after] {
               if (after == AfterRegistered::ToTitleScene) {
                 if (SoundManager* sound = SoundManager::Of(run.engine)) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
-                if (SceneTransition* transition = SceneTransition::Of(run.engine)) transition->To("Title");
+                ChangeScene(run.engine, SceneId::Title);
               }
               run.End();
             }));

@@ -27,10 +27,6 @@ class TakeOverInputDialog final : public UIDialog {
   static constexpr std::string_view kWrongCredentials = "メールアドレス または パスワード が間違っています。";
 
   struct Args {
-    static constexpr std::string_view kToken = "token";
-    static constexpr std::string_view kCallback = "callback";
-    static constexpr std::string_view kCancel = "cancel";
-
     // Empty: the request carries no token.
     std::string token;
     TakeOverCallback callback;
@@ -38,9 +34,9 @@ class TakeOverInputDialog final : public UIDialog {
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kToken, self.token);
-      v.Field(kCallback, self.callback);
-      v.Field(kCancel, self.cancel);
+      v.Field("token", self.token);
+      v.Field("callback", self.callback);
+      v.Field("cancel", self.cancel);
     }
   };
 

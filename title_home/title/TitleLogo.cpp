@@ -10,7 +10,6 @@
 #include "platform/core/Random.h"
 #include "title_home/title/TitleMain.h"
 #include "ui/menu/MenuManager.h"
-#include "ui/scene/SceneTransition.h"
 
 namespace nk {
 
@@ -48,10 +47,6 @@ Task<void> TitleLogo::RunLogos() {
 
 void TitleLogo::TitleStart() {
   if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(TitleMain::kMenuName);
-}
-
-void TitleLogo::LoadSceneHome() {
-  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Home");
 }
 
 }  // namespace nk

@@ -35,7 +35,6 @@ class TitleLogo final : public Menu {
   void OnOpen() override;
   // Opens the title screen with the default transition.
   void TitleStart();
-  void LoadSceneHome();
 
  private:
   Task<void> RunLogos();

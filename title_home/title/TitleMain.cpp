@@ -41,24 +41,20 @@ enum class RestartNotice { Shown, Skipped };
 // The scene for each tutorial progress once the sequence has come through.
 struct ProgressScene {
   TutorialProgress progress;
-  std::string_view scene;
+  SceneId scene;
   RestartNotice notice;
 };
 constexpr std::array<ProgressScene, 6> kProgressScenes = {{
-    {TutorialProgress::Start, "Title", RestartNotice::Shown},
-    {TutorialProgress::InputProfile, "AdvTutorial", RestartNotice::Shown},
-    {TutorialProgress::FirstScenario, TitleMain::kAssetDownloadScene, RestartNotice::Shown},
-    {TutorialProgress::CharacterSelect, "Home", RestartNotice::Shown},
-    {TutorialProgress::HomeTutorial, "Home", RestartNotice::Skipped},
-    {TutorialProgress::FirstStart, "Home", RestartNotice::Skipped},
+    {TutorialProgress::Start, SceneId::Title, RestartNotice::Shown},
+    {TutorialProgress::InputProfile, SceneId::AdvTutorial, RestartNotice::Shown},
+    {TutorialProgress::FirstScenario, SceneId::AssetDownload, RestartNotice::Shown},
+    {TutorialProgress::CharacterSelect, SceneId::Home, RestartNotice::Shown},
+    {TutorialProgress::HomeTutorial, SceneId::Home, RestartNotice::Skipped},
+    {TutorialProgress::FirstStart, SceneId::Home, RestartNotice::Skipped},
 }};
 
 constexpr std::string_view kResetKeptFailedMessage =
     "今のデータを退避できなかったため、\n削除を取りやめました。";
-
-void ChangeScene(Engine& engine, std::string_view scene) {
-  if (SceneTransition* transition = SceneTransition::Of(engine)) transition->To(scene);
-}
 
 }  // namespace
 
@@ -256,7 +252,7 @@ void TitleMain::ResetAndRestart() {
   repositories->ClearRepository();
   repositories->LoadAllRepository();
   if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kResetMusicFadeSeconds);
-  ChangeScene(engine(), "Title");
+  ChangeScene(engine(), SceneId::Title);
 }
 
 Task<TitleStep> TitleMain::TermsOfService(std::uint64_t run) {
@@ -268,7 +264,7 @@ Task<TitleStep> TitleMain::TermsOfService(std::uint64_t run) {
   dialogs->Open<RulesCheckDialog>();
   co_await While([record] { return record->rules == RulesCheckDialog::kPending; });
   if (record->rules == RulesCheckDialog::kRefused) {
-    ChangeScene(engine(), "Title");
+    ChangeScene(engine(), SceneId::Title);
     co_return TitleStep::End;
   }
   if (record->rules != RulesCheckDialog::kAccepted) co_return TitleStep::FirstRun;
@@ -312,7 +308,7 @@ Task<TitleStep> TitleMain::BundleDownloadSequence() {
   if (!record || answer->size->TotalSize().Byte < 1 ||
       static_cast<int>(record->progress) < static_cast<int>(TutorialProgress::FirstScenario))
     co_return TitleStep::NextScene;
-  ChangeScene(engine(), kAssetDownloadScene);
+  ChangeScene(engine(), SceneId::AssetDownload);
   co_return TitleStep::End;
 }
 
@@ -324,7 +320,7 @@ TitleStep TitleMain::NextScene() {
     if (TitleSession::Of(engine()).firstProgress == 1 || row.notice == RestartNotice::Skipped) {
       ChangeScene(engine(), row.scene);
     } else if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) {
-      dialogs->Open<TutorialRestartDialog>({.scene = std::string(row.scene)});
+      dialogs->Open<TutorialRestartDialog>({.scene = std::string(NameOf(row.scene))});
     }
     return TitleStep::End;
   }

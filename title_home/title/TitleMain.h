@@ -35,7 +35,6 @@ class TitleMain final : public Menu {
   static constexpr std::string_view kMenuName = "Title";
   static constexpr std::string_view kTitleMusic = "MERLO_M01";
   static constexpr std::string_view kTapSound = "SE_006";
-  static constexpr std::string_view kAssetDownloadScene = "AssetDownload";
   static constexpr float kResetMusicFadeSeconds = 0.2f;
   // The question when the saved account cannot log in.
   static constexpr std::string_view kLoginFailedMessage = "ログインに失敗しました。\nデータを削除してはじめますか？";

@@ -23,7 +23,7 @@ void TutorialRestartDialog::OnCloseComplete() {
     Log::Error("TutorialRestartDialog: no scene to go to");
     return;
   }
-  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To(scene_);
+  ChangeScene(engine(), scene_);
 }
 
 }  // namespace nk

@@ -16,13 +16,11 @@ class TutorialRestartDialog final : public UIDialog {
   static constexpr float kMusicFadeSeconds = 1;
 
   struct Args {
-    static constexpr std::string_view kScene = "Scene";
-
     std::string scene;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kScene, self.scene);
+      v.Field("Scene", self.scene);
     }
   };
 

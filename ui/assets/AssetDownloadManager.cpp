@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kFadeSeconds = 0.5;
 
-void ToScene(Engine& engine, std::string_view name) {
-  if (SceneTransition* transition = SceneTransition::Of(engine)) transition->To(name);
-}
-
 }  // namespace
 
 AssetDownloader& AssetDownloadManager::Downloader() {
@@ -54,7 +50,7 @@ void AssetDownloadManager::OnSizeChecked(DownloadAsset assets) {
 
 void AssetDownloadManager::OnAnswer(bool yes, const DownloadAsset& assets) {
   if (!yes) {
-    ToScene(engine(), "Title");
+    ChangeScene(engine(), SceneId::Title);
     return;
   }
   if (progressWindowObject) progressWindowObject->SetActive(true);
@@ -86,7 +82,7 @@ void AssetDownloadManager::OnDownloadError() {
   Engine& engine = this->engine();
   UIDialogManager::OpenInScene<NetworkErrorDialog>(engine, {.title = Localize::TextOf(engine, kErrorTitleKey),
                                                             .message = Localize::TextOf(engine, kErrorKey),
-                                                            .onOk = [&engine] { ToScene(engine, "Title"); }});
+                                                            .onOk = [&engine] { ChangeScene(engine, SceneId::Title); }});
 }
 
 void AssetDownloadManager::OnButtonNext() {
@@ -94,7 +90,7 @@ void AssetDownloadManager::OnButtonNext() {
   const TutorialProgress progress =
       repositories ? repositories->userInformationRepository.progress : TutorialProgress::Start;
   if (static_cast<int>(progress) > static_cast<int>(TutorialProgress::FirstScenario)) {
-    ToScene(engine(), "Home");
+    ChangeScene(engine(), SceneId::Home);
     return;
   }
   if (GameObject* window = progressWindowObject.get()) {

@@ -8,7 +8,7 @@ namespace nk {
 
 void CacheClearDialog::ClearCache() {
   if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
-  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("CacheClear");
+  ChangeScene(engine(), SceneId::CacheClear);
 }
 
 void CacheClearDialog::OnCancel() {

@@ -31,7 +31,7 @@ void CacheClearInitializer::WaitComplete() { StartTask(WaitCompleteAsync(), "Cac
 Task<void> CacheClearInitializer::WaitCompleteAsync() {
   co_await NextFrame();
   co_await Until([this] { return isComplete; });
-  if (SceneTransition* transition = SceneTransition::Of(engine())) transition->To("Title");
+  ChangeScene(engine(), SceneId::Title);
 }
 
 }  // namespace nk

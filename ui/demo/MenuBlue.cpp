@@ -12,7 +12,7 @@ void MenuBlue::Awake() {
 }
 
 void MenuBlue::OnClickReload() {
-  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Example2");
+  ChangeScene(engine(), SceneId::Example2);
 }
 
 }  // namespace nk

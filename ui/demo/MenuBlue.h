@@ -2,12 +2,16 @@
 // (through its menu button) and can load "Example2" again. No product screen reaches them.
 #pragma once
 
+#include <string_view>
+
 #include "ui/menu/Menu.h"
 
 namespace nk {
 
 class MenuBlue final : public Menu {
  public:
+  static constexpr std::string_view kMenuName = "MenuBlue";
+
   void OnClickReload();
 
  protected:

@@ -2,12 +2,16 @@
 // button and opens the two demo dialogs.
 #pragma once
 
+#include <string_view>
+
 #include "ui/menu/Menu.h"
 
 namespace nk {
 
 class MenuRed final : public Menu {
  public:
+  static constexpr std::string_view kMenuName = "MenuRed";
+
   void OnClickDialog1();
   void OnClickDialog2();
 

@@ -5,7 +5,7 @@
 namespace nk {
 
 void AuthenticationErrorDialog::OnButtonOK() {
-  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
+  ChangeScene(engine(), SceneId::Title);
 }
 
 }  // namespace nk

@@ -18,19 +18,15 @@ class ConfirmDialog final : public UIDialog {
   static constexpr std::string_view kImportantDialogName = "ConfirmImportantDialog";
 
   struct Args {
-    static constexpr std::string_view kTitle = "title";
-    static constexpr std::string_view kMessage = "message";
-    static constexpr std::string_view kOnButtonClick = "on_button_click";
-
     std::string title;  // optional; only a dialog with a title label shows it
     std::string message;
     DialogBoolCallback onButtonClick;  // true for yes
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kTitle, self.title);
-      v.Field(kMessage, self.message);
-      v.Field(kOnButtonClick, self.onButtonClick);
+      v.Field("title", self.title);
+      v.Field("message", self.message);
+      v.Field("on_button_click", self.onButtonClick);
     }
   };
 

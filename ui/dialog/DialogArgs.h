@@ -1,9 +1,12 @@
 // Typed dialog arguments. A dialog that takes parameters declares them as a struct `Args`
-// with its keys as constants and one field list, `Fields(self, v)`: the list writes the
-// parameter map an opening carries (ToParams) and reads it back (UIDialog::ReadArgs), so
-// each key is spelt once, and an opener that fills `Args` cannot misspell a key or pass a
+// with one field list, `Fields(self, v)`, that spells each key once:
+//
+//   v.Field("on_button_click", self.onButtonClick);
+//
+// The list writes the parameter map an opening carries (ToParams) and reads it back
+// (UIDialog::ReadArgs), so an opener that fills `Args` cannot misspell a key or pass a
 // callback of another type without the compiler saying so. The map stays the form that
-// the driver's text and other untyped openers use.
+// the driver's text and other untyped openers use; they name a key by its field, ArgKey.
 #pragma once
 
 #include <concepts>
@@ -12,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Assert.h"
 #include "ui/ParamDict.h"
 
 namespace nk {
@@ -40,6 +44,20 @@ Params ToParams(const A& args) {
   FieldLambda write{[&](std::string_view key, const auto& field) { params->insert_or_assign(std::string(key), field); }};
   A::Fields(args, write);
   return params;
+}
+
+// The key of the field `member` of A, as A's field list spells it.
+template <class A, class T>
+std::string_view ArgKey(T A::*member) {
+  A args{};
+  const void* target = &(args.*member);
+  std::string_view key;
+  FieldLambda find{[&](std::string_view k, const auto& field) {
+    if (static_cast<const void*>(&field) == target) key = k;
+  }};
+  A::Fields(args, find);
+  NK_ASSERT(!key.empty(), "a field outside its Args' field list has no key");
+  return key;
 }
 
 }  // namespace nk

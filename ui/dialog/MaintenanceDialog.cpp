@@ -6,7 +6,7 @@ namespace nk {
 
 // The dialog stays open: the scene change replaces it.
 void MaintenanceDialog::ToTitle() {
-  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
+  ChangeScene(engine(), SceneId::Title);
 }
 
 }  // namespace nk

@@ -22,7 +22,7 @@ void NetworkErrorDialog::OnButtonOK() {
 }
 
 void NetworkErrorDialog::OnButtonToTitle() {
-  if (SceneTransition* scenes = SceneTransition::Of(engine())) scenes->To("Title");
+  ChangeScene(engine(), SceneId::Title);
 }
 
 }  // namespace nk

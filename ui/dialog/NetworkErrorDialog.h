@@ -16,19 +16,15 @@ class NetworkErrorDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "NetworkErrorDialog";
 
   struct Args {
-    static constexpr std::string_view kTitle = "title";
-    static constexpr std::string_view kMessage = "message";
-    static constexpr std::string_view kOnOk = "on_ok";
-
     std::string title;
     std::string message;
     DialogCallback onOk;  // the retry
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kTitle, self.title);
-      v.Field(kMessage, self.message);
-      v.Field(kOnOk, self.onOk);
+      v.Field("title", self.title);
+      v.Field("message", self.message);
+      v.Field("on_ok", self.onOk);
     }
   };
 

@@ -15,19 +15,15 @@ class OKDialog final : public UIDialog {
   static constexpr std::string_view kDialogName = "OKDialog";
 
   struct Args {
-    static constexpr std::string_view kTitle = "title";
-    static constexpr std::string_view kMessage = "message";
-    static constexpr std::string_view kOnButtonClick = "on_button_click";
-
     std::string title;  // optional: no title shows none
     std::string message;
     DialogCallback onButtonClick;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {
-      v.Field(kTitle, self.title);
-      v.Field(kMessage, self.message);
-      v.Field(kOnButtonClick, self.onButtonClick);
+      v.Field("title", self.title);
+      v.Field("message", self.message);
+      v.Field("on_button_click", self.onButtonClick);
     }
   };
 

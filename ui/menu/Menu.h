@@ -2,9 +2,14 @@
 // order: InitializeAsync (while the old menu transitions out), InitializeCoroutine,
 // Initialize, Open (OnOpen), then OnActive once the switch has ended; leaving, OnClose
 // before the transition and Hide (OnHide) behind its cover.
+//
+// A screen class names itself once, `static constexpr std::string_view kMenuName`: its object
+// is built under that name, and transitions to it take the type (MenuManager::Transition<M>).
 #pragma once
 
+#include <concepts>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +45,12 @@ class Menu : public Component {
 
  private:
   Params initParam_;
+};
+
+// A menu class that declares its name.
+template <class M>
+concept NamedMenu = std::derived_from<M, Menu> && requires {
+  { M::kMenuName } -> std::convertible_to<std::string_view>;
 };
 
 }  // namespace nk

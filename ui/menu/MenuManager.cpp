@@ -75,7 +75,7 @@ void MenuManager::Transition(std::string_view menuName, std::string_view transit
   isTransitioning = true;
   Log::Info("Menu transition: {} -> {} ({})", current ? current->gameObject().name() : "-", menuName,
             transition->gameObject().name());
-  if (current && current->gameObject().name() == "HomeMenu") firstTransitionMenu_ = next;
+  if (current && current->gameObject().name() == kHubMenuName) firstTransitionMenu_ = next;
   next->SetInitParam(std::move(param));
   if (current) current->OnClose();
   transition->TransOut(current, next);

@@ -1,11 +1,13 @@
 // Shows one menu of the scene at a time and switches to another through a transition,
 // while the next menu prepares itself behind it. One switch runs at a time; a request
-// during a switch is dropped. There is no history: only the menu entered from "HomeMenu"
-// is remembered, for back buttons.
+// during a switch is dropped. There is no history: only the menu entered from the hub menu
+// (kHubMenuName) is remembered, for back buttons. Screens are reached by their type,
+// Transition<NoticeMenu>(); the forms that take a name serve the driver's text.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/scene/Singleton.h"
@@ -22,6 +24,9 @@ enum class ForceLoad { No, Yes };
 
 class MenuManager final : public Singleton<MenuManager> {
  public:
+  // The home screen's name: the menu the excursions start from.
+  static constexpr std::string_view kHubMenuName = "HomeMenu";
+
   bool autoInit = true;
   std::string firstMenuName = "MainMenu";
   std::vector<Ref<Menu>> menuList;
@@ -43,7 +48,23 @@ class MenuManager final : public Singleton<MenuManager> {
   void Transition(std::string_view menuName, std::string_view transitionName = {}, Params param = nullptr,
                   ForceLoad forceLoad = ForceLoad::No);
 
+  // Switches to the menu of type M, with the transition of type T or the one named
+  // transitionName.
+  template <NamedMenu M>
+  void Transition(std::string_view transitionName = {}, Params param = nullptr, ForceLoad forceLoad = ForceLoad::No) {
+    Transition(M::kMenuName, transitionName, std::move(param), forceLoad);
+  }
+  template <NamedMenu M, NamedTransition T>
+  void Transition(Params param = nullptr, ForceLoad forceLoad = ForceLoad::No) {
+    Transition(M::kMenuName, T::kTransitionName, std::move(param), forceLoad);
+  }
+
   Menu* FindMenu(std::string_view name) const;
+  // The menu of type M of this scene, or null.
+  template <NamedMenu M>
+  M* Find() const {
+    return dynamic_cast<M*>(FindMenu(M::kMenuName));
+  }
   MenuTransition* FindTransition(std::string_view name) const;
 
  protected:

@@ -4,7 +4,9 @@
 // position into a fade, a cross-fade, a slide or an animation.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -13,6 +15,13 @@
 namespace nk {
 
 class Menu;
+
+// A transition kind that declares the name its object is built under, so that a
+// transition to a menu can take its type.
+template <class T>
+concept NamedTransition = requires {
+  { T::kTransitionName } -> std::convertible_to<std::string_view>;
+};
 
 class MenuTransition : public Component {
  public:

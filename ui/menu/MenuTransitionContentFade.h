@@ -2,6 +2,8 @@
 // canvas groups (added to a menu that has none).
 #pragma once
 
+#include <string_view>
+
 #include "platform/canvas/CanvasGroup.h"
 #include "ui/menu/MenuTransition.h"
 
@@ -9,6 +11,8 @@ namespace nk {
 
 class MenuTransitionContentFade final : public MenuTransition {
  public:
+  static constexpr std::string_view kTransitionName = "ContentFade";
+
   Ref<CanvasGroup> slideoutObject;
   Ref<CanvasGroup> slideinObject;
   Ref<CanvasGroup> target;

@@ -1,6 +1,8 @@
 // A menu transition that fades a cover image in and out.
 #pragma once
 
+#include <string_view>
+
 #include "platform/canvas/Image.h"
 #include "ui/menu/MenuTransition.h"
 
@@ -8,6 +10,8 @@ namespace nk {
 
 class MenuTransitionFade final : public MenuTransition {
  public:
+  static constexpr std::string_view kTransitionName = "Fade";
+
   Ref<Image> fadeImage;
 
  protected:

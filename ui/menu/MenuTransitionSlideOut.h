@@ -2,6 +2,8 @@
 // menu's items in from theirs, along the back in-out curve.
 #pragma once
 
+#include <string_view>
+
 #include "ui/menu/MenuTransition.h"
 #include "ui/menu/MenuTransitionSlideOutItems.h"
 
@@ -9,6 +11,8 @@ namespace nk {
 
 class MenuTransitionSlideOut final : public MenuTransition {
  public:
+  static constexpr std::string_view kTransitionName = "SlideOut";
+
   Ref<MenuTransitionSlideOutItems> slideoutObject;
   Ref<MenuTransitionSlideOutItems> slideinObject;
   Ref<MenuTransitionSlideOutItems> target;

@@ -1,12 +1,9 @@
 #include "ui/navigation/NavigationBarManager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "ui/ParamDict.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
@@ -55,17 +52,6 @@ void NavigationBarManager::BackButton(std::string menuName, std::string transiti
   SetTap(backButton, [this, menuName = std::move(menuName), transitionName = std::move(transitionName)] {
     if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(menuName, transitionName, nullptr, ForceLoad::No);
   });
-}
-
-void NavigationBarManager::BackButton(std::string_view menuName) {
-  const auto* target = std::find_if(kBackTargets.begin(), kBackTargets.end(),
-                                    [menuName](const BackTarget& t) { return t.menu == menuName; });
-  if (target == kBackTargets.end()) {
-    Log::Warning("NavigationBarManager: {} is no back target; the default transition is used", menuName);
-    BackButton(std::string(menuName), std::string());
-    return;
-  }
-  BackButton(std::string(target->menu), std::string(target->transition));
 }
 
 void NavigationBarManager::BackButton(std::function<void()> action) { SetTap(backButton, std::move(action)); }

@@ -13,6 +13,8 @@
 #include "foundation/scene/Singleton.h"
 #include "platform/canvas/Button.h"
 #include "platform/core/Ref.h"
+#include "ui/menu/Menu.h"
+#include "ui/menu/MenuTransition.h"
 
 namespace nk {
 
@@ -28,19 +30,6 @@ class NavigationBarManager final : public Singleton<NavigationBarManager> {
       "notice",       "option",         "pedometer",        "profile",      "record",
       "related_links", "sleep_support", "story_still",      "support",      "todo",
       "weather"};
-  // The menus back buttons return to by name, with their transition (empty: the default).
-  struct BackTarget {
-    std::string_view menu;
-    std::string_view transition;
-  };
-  static constexpr std::array<BackTarget, 8> kBackTargets = {{{"HomeMenu", ""},
-                                                              {"OptionMenu", "SlideOut"},
-                                                              {"SupportMenu", "SlideOut"},
-                                                              {"BathTop", "SlideOut"},
-                                                              {"BathStyle", "SlideOut"},
-                                                              {"BathPrivateInputInfo", "SlideOut"},
-                                                              {"BathPrivateResult", "SlideOut"},
-                                                              {"CalendarMenu", ""}}};
 
   Ref<Localize> titleText;
   Ref<Button> backButton;
@@ -52,10 +41,18 @@ class NavigationBarManager final : public Singleton<NavigationBarManager> {
   void Open(std::string key);
   void Hide();
   void ChangeTitle(std::string key);
-  // Each call replaces what earlier calls set on the same button.
+  // Each call replaces what earlier calls set on the same button. The back button leads to
+  // the menu of type M (with the transition of type T, or the default one); the forms that
+  // take a name serve names read as text.
+  template <NamedMenu M>
+  void BackButton() {
+    BackButton(std::string(M::kMenuName), std::string());
+  }
+  template <NamedMenu M, NamedTransition T>
+  void BackButton() {
+    BackButton(std::string(M::kMenuName), std::string(T::kTransitionName));
+  }
   void BackButton(std::string menuName, std::string transitionName);
-  // To a menu of kBackTargets with its transition.
-  void BackButton(std::string_view menuName);
   void BackButton(std::function<void()> action);
   void HelpButton(std::string key, int num);
   void InvalidBackButton();

@@ -10,6 +10,12 @@
 
 namespace nk {
 
+void ChangeScene(Engine& engine, std::string_view sceneName) {
+  if (SceneTransition* transition = SceneTransition::Of(engine)) transition->To(sceneName);
+}
+
+void ChangeScene(Engine& engine, SceneId scene) { ChangeScene(engine, NameOf(scene)); }
+
 void SceneTransition::Awake() {
   if (!RegisterInstance()) return;
   Initialize();

@@ -1,7 +1,8 @@
 // The one way from one scene to the next: fades a full-screen overlay in, lets the engine
 // replace the scene, runs the new scene's initializer and its menu manager's
 // initialisation, and fades the overlay out again. One per engine (SceneTransition::Of):
-// it survives every scene change; a copy placed in a later scene removes itself.
+// it survives every scene change; a copy placed in a later scene removes itself. Code
+// changes scene with ChangeScene(engine, SceneId); To(name) serves names read as text.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "ui/menu/MenuTransition.h"
+#include "ui/scene/SceneId.h"
 
 namespace nk {
 
@@ -33,6 +35,7 @@ class SceneTransition final : public Singleton<SceneTransition, MenuTransition> 
   // without its shown hook); of several waiting requests the last wins, and a repeat of the
   // scene the change is still heading for is dropped.
   void To(std::string_view sceneName);
+  void To(SceneId scene) { To(NameOf(scene)); }
   bool changing() const { return changing_; }
 
  protected:
@@ -53,5 +56,10 @@ class SceneTransition final : public Singleton<SceneTransition, MenuTransition> 
   std::string waiting_;
   bool changing_ = false;
 };
+
+// The scene change of the engine's transition; nothing where the engine has none (a test's
+// engine without scenes).
+void ChangeScene(Engine& engine, SceneId scene);
+void ChangeScene(Engine& engine, std::string_view sceneName);
 
 }  // namespace nk

@@ -84,10 +84,10 @@ TEST_F(BarFixture, ALaterBackButtonReplacesTheEarlierAction) {
   engine.StepSeconds(2);
   EXPECT_EQ(menus.CurrentMenu()->gameObject().name(), "HomeMenu") << "the menu target was replaced";
 
-  bar.BackButton("OptionMenu");
+  bar.BackButton("OptionMenu", "SlideOut");
   Tap("Back");
   engine.StepSeconds(2);
-  EXPECT_EQ(menus.CurrentMenu()->gameObject().name(), "OptionMenu") << "with its transition from the table";
+  EXPECT_EQ(menus.CurrentMenu()->gameObject().name(), "OptionMenu") << "with its transition";
   EXPECT_EQ(runs, 1);
 
   bar.InvalidBackButton();

@@ -1,4 +1,4 @@
-#include "characters/MovePoint.h"
+#include "ui/navigation/MovePoint.h"
 
 #include <array>
 
