@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ShuffleBag.h"
 
 namespace nk {
 
@@ -14,17 +15,11 @@ std::string HomeVoiceTextComponent::VoiceText(std::string_view key) {
 }
 
 void HomeVoiceTextComponent::SetRandomList(int maxCount, std::vector<int>& numList) {
-  numList.clear();
-  for (int i = 1; i <= maxCount; ++i) numList.push_back(i);
+  ShuffleBag(numList, {}).Fill(maxCount);
 }
 
 int HomeVoiceTextComponent::GetRandomListNum(int maxCount, std::vector<int>& numList) {
-  if (numList.empty()) SetRandomList(maxCount, numList);
-  if (numList.empty()) return 0;
-  const int at = Random::Of(engine()).Range(0, static_cast<int>(numList.size()));
-  const int drawn = numList[static_cast<std::size_t>(at)];
-  numList.erase(numList.begin() + at);
-  return drawn;
+  return ShuffleBag(numList, ShuffleBag::From(Random::Of(engine()))).Draw(maxCount);
 }
 
 std::vector<int>& HomeVoiceTextComponent::RemoveListNum(int /*removeNum*/, std::vector<int>& numList) {

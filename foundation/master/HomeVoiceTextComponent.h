@@ -1,6 +1,7 @@
 // The home voice table's component (a downloaded table), its synchronous VoiceText getter
-// and the shuffle bags with which features pick a line variant 1..N without repeats. The
-// caller owns each bag (a list of numbers); the component only refills and draws from it.
+// and the shuffle bags with which features pick a line variant 1..N without repeats
+// (ShuffleBag over the engine's random numbers). The caller owns each bag (a list of
+// numbers); the component only refills and draws from it.
 #pragma once
 
 #include <memory>
