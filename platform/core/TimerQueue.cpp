@@ -1,5 +1,7 @@
 #include "platform/core/TimerQueue.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 
 namespace nk {
@@ -15,6 +17,13 @@ Connection TimerQueue::EveryFrame(std::function<void()> fn) {
   return Insert(std::move(timer));
 }
 
+Connection TimerQueue::AfterFrames(int frames, std::function<void()> fn) {
+  const std::int64_t now = engine_.time().frameCount;
+  auto timer = std::make_shared<Timer>(Timer{0, 0, TimeKind::Real, now, std::move(fn)});
+  timer->dueFrame = now + std::max(frames, 1);
+  return Insert(std::move(timer));
+}
+
 Connection TimerQueue::Insert(std::shared_ptr<Timer> timer) {
   std::weak_ptr<Timer> weak = timer;
   timers_.Add(std::move(timer));
@@ -27,6 +36,12 @@ void TimerQueue::Run(Timer& timer, const Time& time) {
   constexpr double kEpsilon = 1e-7;
   if (timer.cancelled || timer.addedFrame >= time.frameCount) return;
   if (timer.everyFrame) {
+    timer.fn();
+    return;
+  }
+  if (timer.dueFrame > 0) {
+    if (time.frameCount < timer.dueFrame) return;
+    timer.cancelled = true;
     timer.fn();
     return;
   }

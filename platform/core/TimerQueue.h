@@ -21,6 +21,9 @@ class TimerQueue {
   // Runs fn once at the first frame at least delay seconds from now, then every period
   // seconds when period > 0 (at most once a frame). Never in the frame it was added.
   [[nodiscard]] Connection Add(double delay, double period, TimeKind kind, std::function<void()> fn);
+  // Runs fn once in the timer phase of the frame `frames` frames from now (the next frame
+  // for 1 or less), whatever the frames' lengths.
+  [[nodiscard]] Connection AfterFrames(int frames, std::function<void()> fn);
   // Runs fn in every frame's timer phase, from the next frame on.
   [[nodiscard]] Connection EveryFrame(std::function<void()> fn);
   void RunDue();
@@ -35,6 +38,8 @@ class TimerQueue {
     std::int64_t addedFrame;
     std::function<void()> fn;
     bool everyFrame = false;
+    // The frame AfterFrames runs in; 0 for the timers by time.
+    std::int64_t dueFrame = 0;
     bool cancelled = false;
   };
   Connection Insert(std::shared_ptr<Timer> timer);

@@ -13,6 +13,8 @@
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TimerQueue.h"
 #include "platform/tween/Tweens.h"
 
 namespace nk {
@@ -85,21 +87,7 @@ void SetHeaderState::After(int frames, std::function<void()> run) {
     run();
     return;
   }
-  delayed_.push_back({frames, engine().time().frameCount, std::move(run)});
-}
-
-void SetHeaderState::RunDelayed() {
-  const std::int64_t frame = engine().time().frameCount;
-  std::vector<std::function<void()>> due;
-  for (auto it = delayed_.begin(); it != delayed_.end();) {
-    if (it->addedInFrame < frame && --it->frames <= 0) {
-      due.push_back(std::move(it->run));
-      it = delayed_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& run : due) run();
+  engine().timers().AfterFrames(frames, WhileAlive(this, std::move(run))).Release();
 }
 
 // ---- Filling the displays
@@ -315,7 +303,6 @@ void SetHeaderState::EndCoinCount() {
 // ---- The per-frame level checks
 
 void SetHeaderState::Update() {
-  RunDelayed();
   CheckUserLevel();
   CheckIntimacyLevel();
   ShowPendingPanel();
@@ -330,7 +317,12 @@ void SetHeaderState::CheckUserLevel() {
   if (UserInformationRepository* info = Info()) info->isUserLevelUpAnim = true;
   Fire(levelUpAnim);
   levelUpPending_ = true;
-  After(kLevelUpDelayFrames, [this] { RaiseUserLevel(); });
+  // The next level is looked at in the frame of the raise, so each raise comes ten frames
+  // after the one before.
+  After(kLevelUpDelayFrames, [this] {
+    RaiseUserLevel();
+    CheckUserLevel();
+  });
 }
 
 void SetHeaderState::RaiseUserLevel() {

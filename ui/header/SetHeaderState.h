@@ -118,11 +118,6 @@ class SetHeaderState final : public Component {
   void Update() override;
 
  private:
-  struct Delayed {
-    int frames;
-    std::int64_t addedInFrame;
-    std::function<void()> run;
-  };
   struct PanelRequest {
     int level;
     int characterId;
@@ -135,9 +130,8 @@ class SetHeaderState final : public Component {
   int NextExpOf(int level);
   int NextIntimacyOf(int level);
   int* IntimacyOf(int characterId) const;
-  // Runs run in the update of the frame `frames` frames from now (0: at once).
+  // Runs run in the frame `frames` frames from now (0: at once), unless the header is gone.
   void After(int frames, std::function<void()> run);
-  void RunDelayed();
   static void Fire(const Ref<Animator>& anim);
 
   void ShowExp(double value);
@@ -152,7 +146,6 @@ class SetHeaderState final : public Component {
   void CheckIntimacyLevel();
   void ShowPendingPanel();
 
-  std::vector<Delayed> delayed_;
   bool levelUpPending_ = false;
   std::deque<PanelRequest> pendingPanels_;
   bool panelRunning_ = false;
