@@ -14,6 +14,7 @@
 #include "foundation/scroll/IUIScrollContentData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/input/TapLock.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/TimeSpan.h"
 
@@ -89,7 +90,8 @@ struct UserInformationRepository {
   BATHRELAX bathRelax = static_cast<BATHRELAX>(0);
   bool bathAnnserEnd = false;
   bool uiMoving = false;
-  bool isPushButton = false;
+  // The one-shot tap lock of the bath screens' buttons (kept in memory only).
+  TapLock isPushButton;
   bool isSetting = false;
   bool isBathEnd = false;
   std::vector<int> topVoiceNum;

@@ -152,7 +152,7 @@ void MenuHelpDialog::OnClickCancel() {
 
 void MenuHelpDialog::CloseSelf() {
   if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.isPushButton = true;
+    repositories->userInformationRepository.isPushButton.Arm();
   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close(*this);
 }
 

@@ -213,7 +213,7 @@ void HomeMenuManager::ShowAlarmIcon() {
 
 void HomeMenuManager::MarkActive() {
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) {
-    user->isPushButton = true;
+    user->isPushButton.Arm();
     user->isHomeActive = true;
     user->isCameraActive = false;
   }

@@ -178,7 +178,7 @@ TEST(MenuHelpDialog, TheFirstCloseOfAFeaturePostsItsFlagAndClosesOnlyOnceTheServ
   ASSERT_EQ(requests.size(), 2u) << "the first post and its retry, nothing for the second close";
   EXPECT_EQ(nlohmann::json::parse(requests[1].body), (nlohmann::json{{"token", s.user().AccessToken}, {"pedometer_flag", 1}}));
   EXPECT_EQ(s.talks.size(), 1u) << "the greeting, once";
-  EXPECT_TRUE(s.user().isPushButton);
+  EXPECT_TRUE(s.user().isPushButton.armed());
 
   // Shown again from the title bar's help: closing only closes.
   s.Open("pedometer", 1);

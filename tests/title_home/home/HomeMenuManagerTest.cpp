@@ -190,10 +190,10 @@ TEST_F(HomeMenuManagerTest, TheCameraPictureStandsForBackgroundZero) {
 }
 
 TEST_F(HomeMenuManagerTest, TheHomeIsActiveFromItsActivationUntilItCloses) {
-  user().isPushButton = false;
+  user().isPushButton = TapLock();
   user().isCameraActive = true;
   home->OnActive();
-  EXPECT_TRUE(user().isPushButton);
+  EXPECT_TRUE(user().isPushButton.armed());
   EXPECT_TRUE(user().isHomeActive);
   EXPECT_FALSE(user().isCameraActive);
   home->OnClose();
