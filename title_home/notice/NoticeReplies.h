@@ -12,6 +12,7 @@
 
 #include "title_home/notice/NoticeContents.h"
 #include "title_home/notice/PresentContents.h"
+#include "ui/header/RewardTotals.h"
 
 namespace nk {
 
@@ -19,14 +20,6 @@ struct NoticeLists {
   std::vector<std::shared_ptr<NoticeContents>> holding;
   std::vector<std::shared_ptr<NoticeContents>> others;
   std::vector<std::shared_ptr<PresentContents>> presents;
-};
-
-// The new totals of a receive reply; the intimacy of the current companion only, none when
-// the reply has no entry for it.
-struct RewardTotals {
-  int exp = 0;
-  int coin = 0;
-  std::optional<int> intimacy;
 };
 
 class NoticeReplies {

@@ -14,7 +14,7 @@
 #include "title_home/notice/NoticeItemControl.h"
 #include "title_home/notice/NoticeReplies.h"
 #include "title_home/notice/PresentReceipt.h"
-#include "title_home/notice/RewardDirection.h"
+#include "ui/header/RewardCountUp.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {

@@ -10,7 +10,7 @@
 #include "title_home/notice/NoticeItemControl.h"
 #include "title_home/notice/NoticeReplies.h"
 #include "title_home/notice/PresentReceipt.h"
-#include "title_home/notice/RewardDirection.h"
+#include "ui/header/RewardCountUp.h"
 #include "ui/list/RowStack.h"
 
 namespace nk {

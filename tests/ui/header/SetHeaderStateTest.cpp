@@ -12,6 +12,8 @@
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
 #include "tests/foundation/persist/SaveFolder.h"
+#include "ui/header/RewardCountUp.h"
+#include "ui/header/RewardTotals.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/MasterTables.h"
 #include "tests/support/Stepping.h"
@@ -262,6 +264,34 @@ TEST_F(HeaderFixture, TheCountUpsStaggerByTheOrderOfTheCalls) {
   EXPECT_EQ(status.character_intimacy, 15);
   EXPECT_EQ(status.exp, 60);
   EXPECT_EQ(status.coin, 90);
+}
+
+TEST_F(HeaderFixture, ARewardCountsUpOnlyTheTotalsAboveTheStatus) {
+  struct Case {
+    RewardTotals totals;
+    int exp, coin, intimacy;  // after the count-up
+  };
+  const Case cases[] = {
+      {{80, 100, 15}, 80, 100, 15},
+      {{40, 130, std::nullopt}, 50, 130, 10},  // a reply without the companion's intimacy
+      {{50, 90, 9}, 50, 100, 10},              // nothing higher: nothing counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exp * 1000 + c.coin);
+    status.exp = 50;
+    status.coin = 100;
+    status.intimacy[0] = status.character_intimacy = 10;
+    header.InitializeHeader();
+    CountUpReward(engine, &header, c.totals);
+    Frames(40);
+    EXPECT_EQ(status.exp, c.exp);
+    EXPECT_EQ(status.coin, c.coin);
+    EXPECT_EQ(status.character_intimacy, c.intimacy);
+  }
+  LogCapture log;
+  CountUpReward(engine, nullptr, {1000, 1000, 1000});
+  EXPECT_TRUE(log.Contains("no status header"));
+  EXPECT_EQ(status.exp, 50);
 }
 
 TEST_F(HeaderFixture, TotalsEndExactAndNoDisplayPassesItsCap) {

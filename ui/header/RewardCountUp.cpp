@@ -1,8 +1,8 @@
-#include "title_home/notice/RewardDirection.h"
+#include "ui/header/RewardCountUp.h"
 
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
-#include "title_home/notice/NoticeReplies.h"
+#include "ui/header/RewardTotals.h"
 #include "ui/header/SetHeaderState.h"
 
 namespace nk {
