@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/persist/SaveDataUtil.h"
+#include "platform/core/Deadline.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Crypto.h"
 #include "tests/foundation/persist/SaveFolder.h"
@@ -126,6 +127,40 @@ TEST(RepositoryManager, SavedFieldsSurviveARestartAndMemoryFieldsDoNot) {
   EXPECT_EQ(app.manager->historyRepository.selectedAlbemChara, "Chara3");
   EXPECT_EQ(app.manager->historyRepository.stepsCount, 123456);
   EXPECT_EQ(app.manager->historyRepository.stepsCountDate, DateTime(2025, 12, 31));
+}
+
+// The bath's countdown kept in the user record: a restart finds a running one by its end
+// moment and a paused one by its time left, however long the app was away.
+TEST(RepositoryManager, ABathCountdownSurvivesARestart) {
+  struct Case {
+    bool paused;
+    double away;  // seconds between the save and the next start
+    double left;
+  };
+  const Case cases[] = {{false, 300, 900}, {true, 300, 1200}, {true, 3 * 3600, 1200}, {false, 3 * 3600, 1200 - 3 * 3600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    SaveFolder folder;
+    ManualClock clock;
+    {
+      Launch app(folder);
+      UserInformationRepository& u = app.manager->userInformationRepository;
+      Deadline bath(u.alarmTime, u.saveTime, u.remainingTime, u.isPause);
+      bath.Start(clock, 1500);
+      clock.Advance(300);
+      if (c.paused) bath.Pause(clock);
+      app.manager->SaveUserRepository();
+    }
+    clock.Advance(c.away);
+    Launch app(folder);
+    UserInformationRepository& u = app.manager->userInformationRepository;
+    Deadline bath(u.alarmTime, u.saveTime, u.remainingTime, u.isPause);
+    EXPECT_EQ(bath.paused(), c.paused);
+    EXPECT_NEAR(bath.Left(clock), c.left, 1e-3);
+    bath.Resume(clock);
+    clock.Advance(60);
+    EXPECT_NEAR(bath.Left(clock), c.left - 60, 1e-3);
+  }
 }
 
 TEST(RepositoryManager, DamagedFilesAreMovedAsideAndTheOthersStillLoad) {
