@@ -9,11 +9,17 @@ from kit import CX, mirror
 
 
 class Figure:
-    """Where the parts of one build of figure sit on the canvas."""
+    """Where the parts of one companion's body sit on the canvas. The head is drawn once per
+    build ("girl" or "boy": the boys' heads stand higher); below the neck each companion has
+    a body of its own, from its profile: stature, shoulders, waist and hips, arm length,
+    hands and posture. Every costume and the rig are laid along these numbers."""
 
-    def __init__(self, kind):
+    def __init__(self, kind, height=156, heads=6.5, shoulders=None, neck=None, shoulder_drop=0,
+                 waist=None, hips=None, arm=0, hands=None, limbs=None, arm_out=0):
         self.kind = kind
         boy = kind == "boy"
+        self.height = height                   # cm, from the profile
+        self.heads = heads                     # stature in head heights (taller: more heads)
         self.lift = -44 if boy else 0          # the boys' heads stand higher
         l = self.lift
         self.crown = 316 + l
@@ -25,15 +31,36 @@ class Figure:
         self.chin = 852 + l + (20 if boy else 0)
         self.cheek_y = 740 + l
         self.ear_y = 690 + l
-        self.neck_half = 42 if not boy else 54
+        self.neck_half = neck if neck is not None else (42 if not boy else 54)
         self.neck_top = 780 + l + (16 if boy else 0)
         self.neck_base = 942 + l
-        self.shoulder_y = 990 + (l if boy else 0) + (0 if not boy else 10)
-        self.shoulder_half = 222 if not boy else 262
+        # a longer neck and sloping shoulders put the shoulder line lower
+        self.shoulder_y = 990 + (l + 10 if boy else 0) + shoulder_drop
+        self.shoulder_half = shoulders if shoulders is not None else (222 if not boy else 262)
         self.waist_y = 1400
-        self.waist_half = 132 if not boy else 186
+        self.waist_half = waist if waist is not None else (132 if not boy else 186)
         self.hip_y = 1600
-        self.hip_half = 190 if not boy else 196
+        self.hip_half = hips if hips is not None else (190 if not boy else 196)
+        self.arm = arm                         # longer (+) or shorter (-) arms, canvas pixels
+        self.arm_out = arm_out                 # how far the hanging arms stand off the body
+        self.hand_size = hands if hands is not None else (1.0 if not boy else 1.14)
+        self.limbs = limbs if limbs is not None else (1.0 if not boy else 1.12)
+
+    def stature_px(self):
+        """The whole figure's height on the canvas, crown to soles (the soles lie below it)."""
+        return (self.chin - self.crown) * self.heads
+
+    def limb_widths(self, widths):
+        """A costume's sleeve widths at shoulder, elbow and wrist, for this figure's arms."""
+        return tuple(round(w * self.limbs) for w in widths)
+
+    def arm_top(self, side):
+        """Where a sleeve starts. A girl's round shoulder caps her sleeve; a man's set-in
+        sleeve starts under the squared shoulder line, so no puff stands above it."""
+        s, sh = side, self.shoulder_half
+        if self.kind == "boy":
+            return (CX + s * (sh - 22), self.shoulder_y + 66)
+        return (CX + s * (sh - 34), self.shoulder_y + 8)
 
     # ---------------------------------------------------------- head
 
@@ -85,15 +112,16 @@ class Figure:
         """Joints of the relaxed arm on side +1 (screen right) or -1."""
         s, sh = side, self.shoulder_half
         boy = self.kind == "boy"
-        top = (CX + s * (sh - 34), self.shoulder_y + 8)
-        elbow = (CX + s * (sh + (44 if not boy else 50)), 1320)
-        wrist = (CX + s * (sh + (20 if not boy else 32)), 1590)
+        top = self.arm_top(side)
+        out = self.arm_out
+        elbow = (CX + s * (sh + (44 if not boy else 50) + out), 1320 + self.arm // 2)
+        wrist = (CX + s * (sh + (20 if not boy else 32) + out * 0.7), 1590 + self.arm)
         return top, elbow, wrist
 
     def arm_wave(self):
         """Joints of the raised arm (screen right), its hand beside the face."""
         sh = self.shoulder_half
-        top = (CX + sh - 34, self.shoulder_y + 8)
+        top = self.arm_top(1)
         elbow = (CX + sh + 150, self.shoulder_y + 230)
         wrist = (CX + sh + 150, self.shoulder_y - 60)
         return top, elbow, wrist
@@ -101,7 +129,7 @@ class Figure:
     def arm_chest(self):
         """Joints of the arm (screen left) whose hand rests on the chest."""
         sh = self.shoulder_half
-        top = (CX - sh + 34, self.shoulder_y + 8)
+        top = self.arm_top(-1)
         elbow = (CX - sh - 36, self.shoulder_y + 330)
         wrist = (CX - 70, self.shoulder_y + 220)
         return top, elbow, wrist

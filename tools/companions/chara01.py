@@ -5,7 +5,7 @@ import kit
 from kit import CX, mirror
 
 NAME = "ひより"
-FIGURE = "girl"
+FIGURE = dict(kind="girl", height=156, heads=6.5)  # the measure the others differ from
 EYE_STYLE = "round"
 
 SKIN = dict(skin="#ffeadf", shade="#f6c7b6", line="#d38e7c", cheek="#ff8088")

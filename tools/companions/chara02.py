@@ -6,7 +6,8 @@ import costumes
 import kit
 
 NAME = "澪"
-FIGURE = "girl"
+FIGURE = dict(kind="girl", height=163, heads=6.8, shoulders=226, neck=40, shoulder_drop=12, waist=124, hips=188,
+              arm=14, hands=1.02, limbs=0.98)  # tall and slender, a long neck, hands at her sides
 EYE_STYLE = "droopy"
 
 SKIN = dict(skin="#fff0e6", shade="#f3cdbd", line="#cf9482", cheek="#ff8e96")

@@ -5,7 +5,8 @@ import costumes
 import kit
 
 NAME = "蒼汰"
-FIGURE = "boy"
+FIGURE = dict(kind="boy", height=176, heads=7.2, shoulders=254, waist=174, hips=184, arm=10, hands=1.14,
+              limbs=1.08)  # slim and upright, a student's frame
 EYE_STYLE = "boy"
 
 SKIN = dict(skin="#ffe8da", shade="#f0c3ae", line="#c98a74", cheek="#ff9a96")

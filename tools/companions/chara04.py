@@ -6,7 +6,8 @@ import costumes
 import kit
 
 NAME = "柚葉"
-FIGURE = "girl"
+FIGURE = dict(kind="girl", height=150, heads=6.2, shoulders=204, neck=40, shoulder_drop=-8, waist=126, hips=176,
+              arm=-22, hands=0.9, limbs=0.94)  # small and quick, narrow shoulders and short arms
 EYE_STYLE = "round"
 
 SKIN = dict(skin="#ffeadc", shade="#f7c8b2", line="#d4907a", cheek="#ff8a80")

@@ -6,7 +6,8 @@ import costumes
 import kit
 
 NAME = "蓮"
-FIGURE = "boy"
+FIGURE = dict(kind="boy", height=181, heads=7.4, shoulders=284, neck=58, shoulder_drop=10, waist=198, hips=200,
+              arm=24, hands=1.24, limbs=1.18, arm_out=14)  # broad and relaxed: sloping shoulders, arms hanging loose
 EYE_STYLE = "sleepy"
 
 SKIN = dict(skin="#fde9dd", shade="#efc4b2", line="#c68a78", cheek="#ff9aa0")

@@ -72,7 +72,7 @@ def brows(m, c, fig):
 
 def build(chara, costume, colour=1):
     c = importlib.import_module(f"chara{chara:02d}")
-    fig = Figure(c.FIGURE)
+    fig = Figure(**c.FIGURE)
     m = Model(chara, costume)
     d = m.defs
     s = c.SKIN

@@ -17,6 +17,13 @@ def torso_outline(fig, flare=0, bottom=2060):
 
     def half(s):
         x = lambda v: CX + s * v
+        if fig.kind == "boy":
+            # a man's shoulder: a long, nearly level line from the neck to a squared
+            # shoulder point, and the sleeve set in below it
+            return (f"C {x(n + 90)} {nb + 2} {x(sh - 60)} {sy - 6} {x(sh + 6)} {sy + 12} "
+                    f"C {x(sh + 34)} {sy + 22} {x(sh + 42)} {sy + 70} {x(sh + 36)} {sy + 130} "
+                    f"C {x(sh + 24)} {sy + 220} {x(wh + 30)} {wy - 90} {x(wh)} {wy} "
+                    f"C {x(wh - 6)} {wy + 70} {x(hh)} {hy - 80} {x(hh + 4)} {hy} L {x(hh + 12)} {bottom} ")
         return (f"C {x(n + 60)} {nb + 6} {x(sh - 10)} {sy - 16} {x(sh + 14)} {sy + 8} "
                 f"C {x(sh + 36)} {sy + 34} {x(sh + 36)} {sy + 84} {x(sh + 30)} {sy + 130} "
                 f"C {x(sh + 20)} {sy + 220} {x(wh + 30)} {wy - 90} {x(wh)} {wy} "
@@ -71,18 +78,19 @@ def sleeve(joints, widths, fill, line, cuff=None, cuff_w=None):
 def arm_parts(fig, skin, p, sleeve_fill, sleeve_line, cuff=None, widths=(88, 74, 62), hand_pose="hang"):
     """The four arm poses every costume has: each side hanging, the raised arm (upper and
     fore) on the screen right and the hand on the chest on the screen left."""
+    widths = fig.limb_widths(widths)
     parts = []
     for side, name in ((-1, "ArmLDown"), (1, "ArmRDown")):
         top, elbow, wrist = fig.arm_down(side)
-        hx = hand((wrist[0] - side * 4, wrist[1] - 6), 90 - side * 4, skin["skin"], skin["shade"], skin["line"])
+        hx = hand((wrist[0] - side * 4, wrist[1] - 6), 90 - side * 4, skin["skin"], skin["shade"], skin["line"], size=fig.hand_size)
         parts.append((name, hx + sleeve((top, elbow, wrist), widths, sleeve_fill, sleeve_line, cuff)))
     top, elbow, wrist = fig.arm_wave()
     parts.append(("ArmRWaveUpper", sleeve((top, ((top[0] + elbow[0]) / 2 + 10, (top[1] + elbow[1]) / 2 + 10), elbow),
                                           (widths[0], widths[1] + 6, widths[1]), sleeve_fill, sleeve_line)))
-    hx = hand((wrist[0], wrist[1] + 8), -92, skin["skin"], skin["shade"], skin["line"], pose="wave")
+    hx = hand((wrist[0], wrist[1] + 8), -92, skin["skin"], skin["shade"], skin["line"], size=fig.hand_size, pose="wave")
     parts.append(("ArmRWaveFore", hx + sleeve((elbow, wrist), (widths[1], widths[2]), sleeve_fill, sleeve_line, cuff)))
     top, elbow, wrist = fig.arm_chest()
-    hx = hand((wrist[0] + 6, wrist[1]), 12, skin["skin"], skin["shade"], skin["line"], pose="flat")
+    hx = hand((wrist[0] + 6, wrist[1]), 12, skin["skin"], skin["shade"], skin["line"], size=fig.hand_size, pose="flat")
     parts.append(("ArmLChest", sleeve((top, ((top[0] + elbow[0]) / 2 - 6, (top[1] + elbow[1]) / 2), elbow, wrist),
                                       (widths[0], widths[1] + 4, widths[1], widths[2]), sleeve_fill, sleeve_line, cuff)
                   + hx))
@@ -408,10 +416,11 @@ def yukata(fig, skin, defs, p):
 
 def yukata_arms(fig, skin, cloth, line, widths):
     """Wide yukata sleeves; on the raised arm the sleeve falls back from the forearm."""
+    widths = fig.limb_widths(widths)
     parts = []
     for side, name in ((-1, "ArmLDown"), (1, "ArmRDown")):
         top, elbow, wrist = fig.arm_down(side)
-        hx = hand((wrist[0] - side * 4, wrist[1] - 2), 90 - side * 4, skin["skin"], skin["shade"], skin["line"])
+        hx = hand((wrist[0] - side * 4, wrist[1] - 2), 90 - side * 4, skin["skin"], skin["shade"], skin["line"], size=fig.hand_size)
         drop = (f"M {wrist[0] - side * 76:.0f} {wrist[1] - 30:.0f} L {wrist[0] + side * 70:.0f} {wrist[1] - 30:.0f} "
                 f"C {wrist[0] + side * 84:.0f} {wrist[1] + 70:.0f} {wrist[0] + side * 60:.0f} {wrist[1] + 96:.0f} "
                 f"{wrist[0] + side * 20:.0f} {wrist[1] + 90:.0f} L {wrist[0] - side * 40:.0f} {wrist[1] + 10:.0f} Z")
@@ -423,12 +432,12 @@ def yukata_arms(fig, skin, cloth, line, widths):
                   + f'<path d="M {elbow[0] - 70:.0f} {elbow[1] - 20:.0f} C {elbow[0] - 60:.0f} {elbow[1] + 120:.0f} '
                     f'{elbow[0] + 60:.0f} {elbow[1] + 140:.0f} {elbow[0] + 74:.0f} {elbow[1] - 10:.0f} Z" fill="{cloth}" '
                     f'stroke="{line}" stroke-width="4.5"/>'))
-    hx = hand((wrist[0], wrist[1] + 8), -92, skin["skin"], skin["shade"], skin["line"], pose="wave")
+    hx = hand((wrist[0], wrist[1] + 8), -92, skin["skin"], skin["shade"], skin["line"], size=fig.hand_size, pose="wave")
     fore = limb([elbow, wrist], (64, 56))
     parts.append(("ArmRWaveFore", f'<path d="{fore}" fill="{skin["skin"]}" stroke="{skin["line"]}" stroke-width="4"/>' + hx
                   + sleeve((elbow, (elbow[0], elbow[1] - 110)), (widths[1], widths[2] - 10), cloth, line)))
     top, elbow, wrist = fig.arm_chest()
-    hx = hand((wrist[0] + 6, wrist[1]), 12, skin["skin"], skin["shade"], skin["line"], pose="flat")
+    hx = hand((wrist[0] + 6, wrist[1]), 12, skin["skin"], skin["shade"], skin["line"], size=fig.hand_size, pose="flat")
     parts.append(("ArmLChest", sleeve((top, ((top[0] + elbow[0]) / 2 - 6, (top[1] + elbow[1]) / 2), elbow,
                                        (wrist[0] - 16, wrist[1] + 4)), (widths[0], widths[1], widths[1], widths[2] - 20),
                                       cloth, line)

@@ -240,7 +240,7 @@ def model_json(chara, costume, fig, c, base, clothes, accs):
 
 def make_character(chara, preview=None):
     c = importlib.import_module(f"chara{chara:02d}")
-    fig = Figure(c.FIGURE)
+    fig = Figure(**c.FIGURE)
     accs = accessory_atlases(chara, fig)
     base_atlas = None
     for costume, colours in c.COLOURS.items():
