@@ -10,6 +10,7 @@
 #include "foundation/server/constants/Http.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
+#include "shop/CharaSelectDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
@@ -27,6 +28,8 @@ void CharaChange::SetButtons(int disabledId) {
     if (selectButton[static_cast<std::size_t>(i)])
       selectButton[static_cast<std::size_t>(i)]->SetInteractable(i + 1 != disabledId);
 }
+
+void CharaChange::OpenSelectDialog(const std::string& header) { CharaSelectDialog::OnButtonOpen(engine(), header); }
 
 void CharaChange::CharaChangeInitialize() {
   const UserStatusManager& status = UserStatusManager::Of(engine());

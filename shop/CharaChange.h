@@ -58,6 +58,7 @@ class CharaChange final : public HomeCharaSelectorPort {
   void SetDisplayState(CharaDisplayState state) override { displayState = state; }
 
   void CharaChangeInitialize() override;
+  void OpenSelectDialog(const std::string& header) override;
   // Each character's level from its intimacy, into its label; kept while the intimacy
   // table is not loaded.
   void GetCharaIntimacyLevel();

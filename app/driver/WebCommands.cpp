@@ -11,12 +11,12 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
-#include "app/scenes/SceneKit.h"
 #include "platform/canvas/Image.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/webview/WebView.h"
+#include "ui/kit/SceneKit.h"
 
 namespace nk {
 namespace {
@@ -41,10 +41,8 @@ WebView* ShownView(Engine& engine) {
 // view in the middle, as a dialog would hold it.
 WebView& RequireView(Engine& engine) {
   if (WebView* view = FindView(engine)) return *view;
-  RectTransform& canvas = scenekit::CreateCanvas(engine.scenes().active(), std::string(kOverlayName), kOverlayOrder);
-  RectTransform& dim = RectTransform::CreateChild(canvas.gameObject(), "Dim");
-  dim.StretchToParent();
-  dim.gameObject().AddComponent<Image>().SetColor(Color(0, 0, 0, 0.5f));
+  RectTransform& canvas = kit::CreateCanvas(engine.scenes().active(), std::string(kOverlayName), kOverlayOrder);
+  kit::AddStretchedRect(canvas, "Dim").gameObject().AddComponent<Image>().SetColor(kit::kDimColour);
   RectTransform& frame = RectTransform::CreateChild(canvas.gameObject(), "WebView");
   WebView& view = frame.gameObject().AddComponent<WebView>();
   view.SetFrame(Rect(-480, -800, 960, 1600));

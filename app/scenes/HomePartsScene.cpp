@@ -1,6 +1,7 @@
 #include "app/App.h"
-#include "app/scenes/FeatureDialogs.h"
-#include "app/scenes/HomeKit.h"
+#include "title_home/help/HelpScreens.h"
+#include "title_home/terms/TermsScreens.h"
+#include "ui/kit/HomeKit.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/EffTrustLevelUpAnim.h"
 #include "characters/LevelUpDisplay.h"
@@ -16,8 +17,6 @@
 
 namespace nk {
 namespace {
-
-constexpr Color kInk{0.45f, 0.25f, 0.12f, 1};
 
 void SetHomeActive(Engine& engine, bool active) {
   if (RepositoryManager* repositories = RepositoryManager::Of(engine))
@@ -70,11 +69,11 @@ void AddClock(RectTransform& parent) {
   plate.sizeDelta = {420, 110};
   Image& back = plate.gameObject().AddComponent<Image>();
   back.SetColor(Color(1, 0.98f, 0.94f, 0.92f));
-  scenekit::SetPicture(back, scenekit::kPanelPicture);
+  kit::SetPicture(back, kit::kPanelPicture);
   auto& clock = plate.gameObject().AddComponent<GetDateTime>();
   auto label = [&](const char* name, Vec2 at, int size, float width) -> Text& {
-    Text& text = scenekit::AddLabel(plate, name, "", at, size, width);
-    text.SetColor(kInk);
+    Text& text = kit::AddLabel(plate, name, "", at, size, width);
+    text.SetColor(kit::kInk);
     text.raycastTarget = false;
     return text;
   };
@@ -85,11 +84,11 @@ void AddClock(RectTransform& parent) {
   battery.anchoredPosition = {110, -24};
   battery.sizeDelta = {110, 30};
   Image& track = battery.gameObject().AddComponent<Image>();
-  scenekit::SetPicture(track, scenekit::kGaugeBackPicture);
+  kit::SetPicture(track, kit::kGaugeBackPicture);
   RectTransform& fill = RectTransform::CreateChild(battery.gameObject(), "Fill");
   fill.StretchToParent();
   Image& level = fill.gameObject().AddComponent<Image>();
-  scenekit::SetPicture(level, scenekit::kGaugeFillPicture);
+  kit::SetPicture(level, kit::kGaugeFillPicture);
   level.SetColor(Color(0.45f, 0.78f, 0.5f, 1));
   Slider& gauge = battery.gameObject().AddComponent<Slider>();
   gauge.fillRect = &fill;
@@ -103,35 +102,35 @@ void AddClock(RectTransform& parent) {
 // side drawers, the banner strip and the clock on a home menu; a feature menu under the
 // title bar with back and help.
 void BuildHomePartsScene(App& /*app*/, Scene& scene) {
-  scenekit::CreateInitializer(scene);
-  RectTransform& canvas = scenekit::CreateScreen(scene, scenekit::kHomeBackdropPicture);
-  MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, "HomePartsMenu");
+  kit::CreateInitializer(scene);
+  RectTransform& canvas = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
+  MenuManager& manager = kit::CreateMenuManager(scene, canvas, "HomePartsMenu");
 
-  auto& home = scenekit::AddMenu<PartsHomeMenu>(manager, canvas, "HomePartsMenu");
-  RectTransform& panel = scenekit::AddSlidingPanel(home, "Panel", {0, 0}, {1080, 1920});
+  auto& home = kit::AddMenu<PartsHomeMenu>(manager, canvas, "HomePartsMenu");
+  RectTransform& panel = kit::AddScreenPanel(home);
   AddClock(panel);
-  scenekit::AddCaption(panel, "ぬくりんのおうち", {0, 420});
-  Button& reward = scenekit::AddButton(panel, "RewardButton", "ごほうびを受け取る", {0, 120}, {620, 150});
-  Button& feature = scenekit::AddButton(panel, "FeatureButton", "歩数計をひらく", {0, -80}, {620, 150});
-  scenekit::AddBannerStrip(panel, "Home", {0, -640});
-  scenekit::Drawers drawers =
-      scenekit::AddDrawers(*RectTransform::Find(home.gameObject()), nullptr,
+  kit::AddCaption(panel, "ぬくりんのおうち", {0, 420});
+  Button& reward = kit::AddButton(panel, "RewardButton", "ごほうびを受け取る", {0, 120}, {620, 150});
+  Button& feature = kit::AddButton(panel, "FeatureButton", "歩数計をひらく", {0, -80}, {620, 150});
+  kit::AddBannerStrip(panel, "Home", {0, -640});
+  kit::Drawers drawers =
+      kit::AddDrawers(*RectTransform::Find(home.gameObject()), nullptr,
                            {"天気", "歩数計", "今日の占い", "やること", "カレンダー"}, {"お知らせ", "プロフィール", "設定", "ヘルプ", "サポート"});
 
-  auto& other = scenekit::AddMenu<PartsFeatureMenu>(manager, canvas, "HomePartsFeature");
-  RectTransform& body = scenekit::AddSlidingPanel(other, "Panel", {0, -120}, {900, 560});
+  auto& other = kit::AddMenu<PartsFeatureMenu>(manager, canvas, "HomePartsFeature");
+  RectTransform& body = kit::AddSlidingPanel(other, "Panel", {0, -120}, {900, 560});
   Image& frame = body.gameObject().AddComponent<Image>();
-  frame.SetColor(scenekit::kDialogColour);
-  scenekit::SetPicture(frame, scenekit::kPanelPicture);
-  Text& note = scenekit::AddLabel(body, "Note", "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。",
-                                  {0, 0}, 44, 900 - 2 * scenekit::kTextMargin);
+  frame.SetColor(kit::kDialogColour);
+  kit::SetPicture(frame, kit::kPanelPicture);
+  Text& note = kit::AddLabel(body, "Note", "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。",
+                                  {0, 0}, 44, 900 - 2 * kit::kTextMargin);
   note.rectTransform().sizeDelta.y = 360;
-  note.SetColor(scenekit::kTextColour);
+  note.SetColor(kit::kTextColour);
 
   // Above the menus: the header and the title bar, and the selector and level-up parts
   // the header reads.
-  SetHeaderState& header = scenekit::AddStatusHeader(canvas);
-  NavigationBarManager& bar = scenekit::AddNavigationBar(canvas);
+  SetHeaderState& header = kit::AddStatusHeader(canvas);
+  NavigationBarManager& bar = kit::AddNavigationBar(canvas);
   GameObject& parts = scene.CreateObject("CharacterParts");
   header.charaChange = &parts.AddComponent<CharaChange>();
   header.levelUpDisplay = &parts.AddComponent<LevelUpDisplay>();
@@ -153,11 +152,11 @@ void BuildHomePartsScene(App& /*app*/, Scene& scene) {
   MenuManager* menus = &manager;
   feature.onClick.AddListener(WhileAlive(menus, [menus] { menus->Transition("HomePartsFeature", "SlideOut"); }));
 
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
-  scenekit::AddGenericDialogs(dialogs);
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
+  kit::AddGenericDialogs(dialogs);
   // The banners' links that open in the app.
-  scenekit::AddTermsDialog(dialogs);
-  scenekit::AddMenuHelpDialog(dialogs);
+  AddTermsDialog(dialogs);
+  AddMenuHelpDialog(dialogs);
 }
 
 }  // namespace nk

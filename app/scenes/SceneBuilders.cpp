@@ -1,7 +1,7 @@
 #include "app/scenes/SceneBuilders.h"
 
 #include "app/App.h"
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 
 namespace nk {
 
@@ -17,15 +17,15 @@ void RegisterSceneBuilders(App& app) {
 }
 
 PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption,
-                                       const scenekit::Picture& background, Vec2 captionAt) {
-  scenekit::CreateInitializer(scene);
-  RectTransform& canvas = scenekit::CreateScreen(scene, background);
-  MenuManager& manager = scenekit::CreateMenuManager(scene, canvas, menuName);
-  Menu& menu = scenekit::AddMenu<Menu>(manager, canvas, menuName);
-  RectTransform& panel = scenekit::AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  scenekit::AddCaption(panel, caption, captionAt);
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
-  scenekit::AddGenericDialogs(dialogs);
+                                       const kit::Picture& background, Vec2 captionAt) {
+  kit::CreateInitializer(scene);
+  RectTransform& canvas = kit::CreateScreen(scene, background);
+  MenuManager& manager = kit::CreateMenuManager(scene, canvas, menuName);
+  Menu& menu = kit::AddMenu<Menu>(manager, canvas, menuName);
+  RectTransform& panel = kit::AddScreenPanel(menu);
+  kit::AddCaption(panel, caption, captionAt);
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
+  kit::AddGenericDialogs(dialogs);
   return {panel, dialogs};
 }
 

@@ -23,7 +23,7 @@ void BuildExample2Scene(App& app, Scene& scene);
 // The parts of the home scene (status header, title bar, drawers, banners) on a demo home.
 void BuildHomePartsScene(App& app, Scene& scene);
 
-namespace scenekit {
+namespace kit {
 struct Picture;
 }
 
@@ -35,6 +35,6 @@ struct PlaceholderScene {
   UIDialogManager& dialogs;
 };
 PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption,
-                                       const scenekit::Picture& background, Vec2 captionAt = {0, 200});
+                                       const kit::Picture& background, Vec2 captionAt = {0, 200});
 
 }  // namespace nk

@@ -87,4 +87,9 @@ Task<std::shared_ptr<const ObjectTemplate>> LoadResourceAsync<ObjectTemplate>(En
   return ObjectTemplateLibrary::Of(engine).LoadAsync(std::move(path));
 }
 
+std::string ResourceText(Engine& engine, std::string_view path) {
+  auto file = LoadResource<TextAsset>(engine, path);
+  return file ? std::string(file->text()) : std::string();
+}
+
 }  // namespace nk

@@ -43,5 +43,7 @@ Task<std::shared_ptr<const ObjectTemplate>> LoadResourceAsync<ObjectTemplate>(En
 
 // A sprite over a whole PNG picture, one pixel a unit; none when the bytes are no PNG.
 std::shared_ptr<const Sprite> SpriteFromPng(std::string name, const TextAsset& file);
+// The text of a file of the resources ("Html/license"); empty when there is none.
+std::string ResourceText(Engine& engine, std::string_view path);
 
 }  // namespace nk

@@ -3,27 +3,22 @@
 #include <string>
 
 #include "foundation/assets/ScenePictures.h"
-#include "platform/canvas/Button.h"
-#include "platform/canvas/Image.h"
-#include "platform/canvas/Sprite.h"
 #include "scenario/stage/AdvMsgWindowLayout.h"
+#include "ui/kit/SceneKit.h"
 
 namespace nk {
 namespace {
 
+using kit::AddAnchoredRect;
+using kit::AddStretchedRect;
+
 constexpr Vec2 kWindowSize{1020, 340};
-constexpr Color kInk{0.29f, 0.2f, 0.15f, 1};
+constexpr kit::Picture kFacePicture{"Sprite/Talk/face_01", {}};
 // The message texts are laid out at the story's message size in a rectangle scaled down to
 // the window: the plain set at 0.75, the face set at 0.58.
 constexpr float kPlainScale = 0.75f;
 constexpr float kFaceScale = 0.58f;
 constexpr Vec2 kWaitIconAt{446, -112};
-
-RectTransform& Stretched(RectTransform& parent, std::string name) {
-  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
-  rect.StretchToParent();
-  return rect;
-}
 
 struct WindowSet {
   AdvMsgText* text = nullptr;
@@ -33,8 +28,8 @@ struct WindowSet {
 
 // A window set: its text area (three lines shown) at left, its wait icon at the lower right.
 WindowSet AddWindowSet(RectTransform& window, std::string name, float left, float scale) {
-  RectTransform& root = Stretched(window, std::move(name));
-  AdvMsgText& text = AdvMsgWindowLayout::AddMessageText(root, {.topLeft = {left, -84}, .scale = scale, .ink = kInk});
+  RectTransform& root = AddStretchedRect(window, std::move(name));
+  AdvMsgText& text = AdvMsgWindowLayout::AddMessageText(root, {.topLeft = {left, -84}, .scale = scale, .ink = kit::kTalkInk});
   RectTransform& icon = AdvMsgWindowLayout::AddWaitIcon(root, "Sprite/Talk/wait_icon", kWaitIconAt);
   return {&text, &icon, &root};
 }
@@ -42,30 +37,22 @@ WindowSet AddWindowSet(RectTransform& window, std::string name, float left, floa
 }  // namespace
 
 AdvTalkManager& AdvTalkBoxLayout::Create(RectTransform& parent, std::unique_ptr<TalkModel> model) {
-  RectTransform& box = Stretched(parent, kObjectName);
+  RectTransform& box = AddStretchedRect(parent, kObjectName);
   // Built hidden, so the window's parts wake only once they are linked.
-  RectTransform& window = RectTransform::CreateChild(box.gameObject(), "TalkWindow");
-  window.anchorMin = window.anchorMax = window.pivot = {0.5f, 0};
-  window.anchoredPosition = {0, 84};
-  window.sizeDelta = kWindowSize;
+  RectTransform& window = AddAnchoredRect(box, "TalkWindow", {0.5f, 0}, {0.5f, 0}, {0, 84}, kWindowSize);
   window.gameObject().SetActive(false);
 
   AdvTextWindow& frames = AdvMsgWindowLayout::AddFrames(window, box.gameObject(), "Sprite/Talk/talk_window",
                                                         "Sprite/Talk/talk_window_alt", {80, 80, 80, 80});
   const WindowSet plain = AddWindowSet(window, "WindowSet0", 66, kPlainScale);
   const WindowSet face = AddWindowSet(window, "WindowSet1", 256, kFaceScale);
-  RectTransform& faceRect = RectTransform::CreateChild(face.root->gameObject(), "FaceIcon");
-  faceRect.anchorMin = faceRect.anchorMax = faceRect.pivot = {0, 0.5f};
-  faceRect.anchoredPosition = {40, 0};
-  faceRect.sizeDelta = {190, 190};
-  Image& faceIcon = faceRect.gameObject().AddComponent<Image>();
-  ShowPicture(faceIcon, "Sprite/Talk/face_01");
-  faceIcon.raycastTarget = false;
+  RectTransform& faceRect = AddAnchoredRect(*face.root, "FaceIcon", {0, 0.5f}, {0, 0.5f}, {40, 0}, {190, 190});
+  Image& faceIcon = kit::AddStill(faceRect, kFacePicture);
 
   const AdvMsgWindowLayout::NamePlate plate =
       AdvMsgWindowLayout::AddNamePlate(window, "Sprite/Talk/name_plate", {52, 0, 52, 0});
 
-  RectTransform& tapArea = Stretched(window, "TalkTapArea");
+  RectTransform& tapArea = AddStretchedRect(window, "TalkTapArea");
   tapArea.gameObject().AddComponent<Image>().SetColor(Color(1, 1, 1, 0));
   Button& tap = tapArea.gameObject().AddComponent<Button>();
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/ProfileDialogs.h"
+#include "title_home/firstrun/FirstRunScreens.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/assets/PictureCache.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
@@ -79,7 +79,7 @@ TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBefo
   chosen->SetSprite(own);
   for (int i = 0; i < 2; ++i) {
     images.push_back(&load.scene().CreateObject("late").AddComponent<Image>());
-    scenekit::SetPicture(*images.back(), scenekit::kDemoBackdropPicture);
+    kit::SetPicture(*images.back(), kit::kDemoBackdropPicture);
   }
   EXPECT_EQ(waiting(), 3);
   bool checked = false;

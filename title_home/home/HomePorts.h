@@ -4,6 +4,8 @@
 // and goes on without any of them; the alarm slots it reads through the alarm's own port.
 #pragma once
 
+#include <string>
+
 #include "platform/canvas/Sprite.h"
 #include "platform/core/Component.h"
 #include "ui/header/HeaderPorts.h"
@@ -19,6 +21,9 @@ class HomeCharaSelectorPort : public CharaSelectionPort {
   // The chosen and the previous character back to the companion, the buttons and the
   // intimacy levels anew; needs the intimacy table loaded.
   virtual void CharaChangeInitialize() = 0;
+  // Opens the selector's dialog under the header key (empty: the default one); a selector
+  // without a dialog opens nothing.
+  virtual void OpenSelectDialog(const std::string& /*header*/) {}
 };
 
 class BackgroundSpritePort : public Component {

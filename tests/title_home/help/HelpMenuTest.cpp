@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/FeatureMenus.h"
-#include "app/scenes/HomeKit.h"
+#include "title_home/help/HelpScreens.h"
+#include "title_home/terms/TermsScreens.h"
+#include "ui/kit/HomeKit.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/core/Scene.h"
 #include "platform/webview/WebViewService.h"
@@ -28,11 +29,11 @@ struct HelpMenuScene {
   testing::HttpAccessFixture http{WithHelpTitle()};
   Engine& engine = *http.engine;
   Scene& scene = engine.scenes().active();
-  RectTransform& canvas = scenekit::CreateScreen(scene, scenekit::kHomeBackdropPicture);
-  MenuManager& menus = scenekit::CreateMenuManager(scene, canvas, "HelpMenu");
-  HelpMenuManager& help = scenekit::AddHelpMenu(menus, canvas);
-  NavigationBarManager& bar = scenekit::AddNavigationBar(canvas);
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
+  RectTransform& canvas = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
+  MenuManager& menus = kit::CreateMenuManager(scene, canvas, "HelpMenu");
+  HelpMenuManager& help = AddHelpMenu(menus, canvas);
+  NavigationBarManager& bar = kit::AddNavigationBar(canvas);
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
 
   HelpMenuScene() {
     // The help pages' host is the test server's content, which the views may show.
@@ -43,7 +44,7 @@ struct HelpMenuScene {
     web.allowedHosts = {"127.0.0.1"};
     web.http = http.peer.ClientOptions();
     WebViewService::Of(engine).Configure(std::move(web));
-    scenekit::AddTermsDialog(dialogs);
+    AddTermsDialog(dialogs);
     http.peer.WriteContent("help/bath.html", "<html><body><h1>お風呂タイマー</h1></body></html>");
     // As the scene change would: the manager opens its first menu.
     menus.StartTask(menus.Initialize());
@@ -61,7 +62,7 @@ TEST(HelpMenu, ARowPerTopicThatFoldsOutItsPagesAndPushesTheRowsBelowDown) {
   EXPECT_TRUE(s.bar.isOpen());
   EXPECT_EQ(s.bar.titleText->key, "help");
   EXPECT_FALSE(s.bar.helpButton->gameObject().activeSelf()) << "no help on the help";
-  const auto& topics = scenekit::HelpTopics();
+  const auto& topics = HelpTopics();
   ASSERT_EQ(s.help.heplScroll->helpitemList->size(), topics.size());
   HelpItem& bath = s.Row(1);
   EXPECT_EQ(bath.data.key, "help_topic_bath");

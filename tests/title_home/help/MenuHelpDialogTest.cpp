@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/FeatureDialogs.h"
+#include "title_home/help/HelpScreens.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/master/Localize.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -28,8 +29,8 @@ struct HelpScene {
   Engine& engine = *http.engine;
   Scene& scene = engine.scenes().active();
   MenuManager& menus = AddMenus();
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
-  MenuHelpDialog& help = scenekit::AddMenuHelpDialog(dialogs);
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
+  MenuHelpDialog& help = AddMenuHelpDialog(dialogs);
   std::vector<std::string> talks;
 
   HelpScene() {
@@ -90,7 +91,7 @@ TEST(MenuHelpDialog, PagesTurnOneAtATimeAndCloseOnlyOnTheLast) {
     for (int page = 0; page < c.pages; ++page) {
       EXPECT_EQ(s.Buttons(), c.forward[static_cast<std::size_t>(page)]) << c.pages << " pages, page " << page + 1;
       EXPECT_EQ(s.help.pageText->text(), std::to_string(page + 1) + "/" + std::to_string(c.pages));
-      EXPECT_FLOAT_EQ(s.help.spawnParent->anchoredPosition.x, -scenekit::kHelpPageSize.x * static_cast<float>(page));
+      EXPECT_FLOAT_EQ(s.help.spawnParent->anchoredPosition.x, -kHelpPageSize.x * static_cast<float>(page));
       if (page + 1 < c.pages) {
         s.help.OnClickCancel();
         EXPECT_TRUE(s.Open()) << "no close before the last page";
@@ -120,7 +121,7 @@ TEST(MenuHelpDialog, ASecondTapDuringASlideMovesNoFurther) {
   EXPECT_EQ(s.help.pageText->text(), "2/3");
   s.engine.StepSeconds(0.2);
   EXPECT_TRUE(s.help.isTap);
-  EXPECT_FLOAT_EQ(s.help.spawnParent->anchoredPosition.x, -scenekit::kHelpPageSize.x);
+  EXPECT_FLOAT_EQ(s.help.spawnParent->anchoredPosition.x, -kHelpPageSize.x);
 }
 
 TEST(MenuHelpDialog, PagesAreTheBuiltInPicturesOfTheKeyAndTheyGoWithTheClose) {
@@ -192,7 +193,7 @@ TEST(MenuHelpDialog, TheFirstCloseOfAFeaturePostsItsFlagAndClosesOnlyOnceTheServ
 TEST(MenuHelpDialog, AFirstUseCloseShutsItsOwnDialogEvenWithAnotherInFront) {
   HelpScene s;
   s.http.SignIn();
-  scenekit::AddGenericDialogs(s.dialogs);
+  kit::AddGenericDialogs(s.dialogs);
   s.On("ShopMenu");
   s.Open("dress_up_and_shop", 2);
   s.Next();

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "alarm_sleep/AlarmManager.h"
-#include "app/scenes/ProfileDialogs.h"
-#include "app/scenes/SceneKit.h"
+#include "title_home/firstrun/FirstRunScreens.h"
+#include "title_home/profile/ProfileScreens.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/master/Localize.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
@@ -35,8 +36,8 @@ struct EditScene {
   HttpAccessFixture http{WithTexts()};
   Engine& engine = *http.engine;
   Scene& scene = engine.scenes().active();
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
-  RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
+  RectTransform& canvas = kit::CreateCanvas(scene, "Canvas");
   ProfileTabEdit& tab = canvas.gameObject().AddChild("EditTab").AddComponent<ProfileTabEdit>();
   AlarmManager& alarm = scene.CreateObject("AlarmManager").AddComponent<AlarmManager>();
   ProfileEditDialog* edit = nullptr;
@@ -45,15 +46,15 @@ struct EditScene {
   EditScene() {
     AddProfileEditDialog(dialogs);
     AddBirthdaySettingDialogs(dialogs);
-    scenekit::AddGenericDialogs(dialogs);
+    kit::AddGenericDialogs(dialogs);
     edit = dynamic_cast<ProfileEditDialog*>(dialogs.FindDialog("ProfileEditDialog"));
-    auto label = [&](const char* name) { return &scenekit::AddLabel(canvas, name, "", {0, 0}); };
+    auto label = [&](const char* name) { return &kit::AddLabel(canvas, name, "", {0, 0}); };
     tab.playerNameText = label("PlayerName");
     tab.heroineLastNameText = label("LastName");
     tab.heroineFirstNameText = label("FirstName");
     tab.birthdayText = label("Birthday");
     tab.commentText = label("Comment");
-    tab.birthdayEditButton = &scenekit::AddButton(canvas, "BirthdayButton", "登録", {0, 0});
+    tab.birthdayEditButton = &kit::AddButton(canvas, "BirthdayButton", "登録", {0, 0});
     tab.alarmManager = &alarm;
     http.SignIn();
     status.character_id = 2;

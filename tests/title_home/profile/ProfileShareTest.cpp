@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/Scene.h"
@@ -22,18 +22,18 @@ class Host : public Component {};
 struct ShareTabScene {
   testing::HttpAccessFixture http;
   Engine& engine = *http.engine;
-  RectTransform& canvas = scenekit::CreateCanvas(engine.scenes().active(), "Canvas");
+  RectTransform& canvas = kit::CreateCanvas(engine.scenes().active(), "Canvas");
   ProfileTabShare& tab = canvas.gameObject().AddChild("ShareTab").AddComponent<ProfileTabShare>();
   Host& host = canvas.gameObject().AddComponent<Host>();
   UserStatusManager& status = UserStatusManager::Of(engine);
 
   ShareTabScene() {
-    auto label = [&](const char* name) { return &scenekit::AddLabel(canvas, name, "", {0, 0}); };
+    auto label = [&](const char* name) { return &kit::AddLabel(canvas, name, "", {0, 0}); };
     tab.playerNameText = label("Name");
     tab.playerLevelText = label("Level");
     tab.charIntimacyLevel = label("Intimacy");
     tab.commentText = label("Comment");
-    tab.favorCharIcon = &scenekit::AddPicture(canvas, "Icon", {"", {}}, {0, 0}, {200, 200});
+    tab.favorCharIcon = &kit::AddPicture(canvas, "Icon", {"", {}}, {0, 0}, {200, 200});
     // The packed content: the intimacy table and the companions' icons.
     AssetCatalog::Of(engine).Open(AssetCatalog::DefaultFolder());
     http.SignIn();

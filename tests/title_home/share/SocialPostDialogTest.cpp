@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/device/SocialPost.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -60,7 +60,7 @@ struct ShareScene {
   testing::ScreenCaptures captures;
 
   ShareScene() {
-    RectTransform& canvas = scenekit::CreateCanvas(scene, "Canvas");
+    RectTransform& canvas = kit::CreateCanvas(scene, "Canvas");
     RectTransform& back = RectTransform::CreateChild(canvas.gameObject(), "Back");
     back.StretchToParent();
     back.gameObject().AddComponent<Image>().SetColor(ColourOf(kBackground));
@@ -68,23 +68,23 @@ struct ShareScene {
     shareButton.sizeDelta = {200, 200};
     shareButton.gameObject().AddComponent<Image>().SetColor(ColourOf(kButton));
     button = &shareButton.gameObject();
-    RectTransform& taps = scenekit::CreateCanvas(scene, "TapEffectCanvas", 1100);
+    RectTransform& taps = kit::CreateCanvas(scene, "TapEffectCanvas", 1100);
     tapEffect = &taps.gameObject().AddComponent<TapEffect>();
-    tapEffect->tapEffect = &scenekit::AddTapBubbles(RectTransform::CreateChild(taps.gameObject(), "TapEffect"));
+    tapEffect->tapEffect = &kit::AddTapBubbles(RectTransform::CreateChild(taps.gameObject(), "TapEffect"));
     scene.CreateObject("SocialPost").AddComponent<SocialPost>();
 
-    dialogs = &scenekit::CreateDialogManager(scene);
-    scenekit::AddGenericDialogs(*dialogs);
-    share = &scenekit::AddDialog<SocialPostDialog>(*dialogs, "SocialPostDialog");
-    share->m_image = &scenekit::AddDialogText(*share, "Picture", "", {0, 80}, {540, 540}).gameObject().AddComponent<Image>();
-    share->shareButton = &scenekit::AddDialogButton(*share, "Share", "シェア", {-210, -280}, [this] { share->OnClickShare(); });
-    share->cancelButton = &scenekit::AddDialogButton(*share, "Cancel", "やめる", {210, -280}, [this] { share->OnClickCancel(); });
+    dialogs = &kit::CreateDialogManager(scene);
+    kit::AddGenericDialogs(*dialogs);
+    share = &kit::AddDialog<SocialPostDialog>(*dialogs, "SocialPostDialog");
+    share->m_image = &kit::AddDialogText(*share, "Picture", "", {0, 80}, {540, 540}).gameObject().AddComponent<Image>();
+    share->shareButton = &kit::AddDialogButton(*share, "Share", "シェア", {-210, -280}, [this] { share->OnClickShare(); });
+    share->cancelButton = &kit::AddDialogButton(*share, "Cancel", "やめる", {210, -280}, [this] { share->OnClickCancel(); });
     share->m_hiddenObj.push_back(button);
     share->m_shareFrame = Sprite::Make("frame", {540, 675},
                                        std::make_shared<PixelTexture>("frame", 540, 675, Bitmap(540, 675, kFrame).TakeBytes()));
-    review = &scenekit::AddDialog<ReviewPostDialog>(*dialogs, "ReviewPostDialog");
-    review->reviewButton = &scenekit::AddDialogButton(*review, "Review", "レビューする", {0, 0}, [this] { review->OnReviewClick(); });
-    review->laterButton = &scenekit::AddDialogButton(*review, "Later", "あとで", {-210, -200}, [this] { review->OnLaterClick(); });
+    review = &kit::AddDialog<ReviewPostDialog>(*dialogs, "ReviewPostDialog");
+    review->reviewButton = &kit::AddDialogButton(*review, "Review", "レビューする", {0, 0}, [this] { review->OnReviewClick(); });
+    review->laterButton = &kit::AddDialogButton(*review, "Later", "あとで", {-210, -200}, [this] { review->OnLaterClick(); });
     engine.Step(testing::kFrame);
   }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/master/BannerTableComponent.h"
 #include "platform/canvas/PngCodec.h"
 #include "platform/core/Log.h"
@@ -292,8 +292,8 @@ TEST_F(BannerFixture, ALinkOpensInTheWebDialogOrTheBrowser) {
   link(3)->OpenWeb();
   EXPECT_EQ(opened->opened().size(), 2u) << "an empty link and an unknown kind open nothing";
 
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(engine.scenes().active());
-  WebProbe& web = scenekit::AddDialog<WebProbe>(dialogs, "TermsDialog");
+  UIDialogManager& dialogs = kit::CreateDialogManager(engine.scenes().active());
+  WebProbe& web = kit::AddDialog<WebProbe>(dialogs, "TermsDialog");
   engine.Step(kFrame);
   InputSystem::Of(engine).Tap("Banner0");
   ASSERT_TRUE(testing::StepUntil(engine, [&] { return !web.openings.empty(); }, 10));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/settings/SettingsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,10 +25,10 @@ namespace {
 struct GenericFixture : ::testing::Test {
   Engine engine;
   Scene& scene = engine.scenes().active();
-  UIDialogManager& manager = scenekit::CreateDialogManager(scene);
+  UIDialogManager& manager = kit::CreateDialogManager(scene);
   std::vector<std::string> calls;
 
-  GenericFixture() { scenekit::AddGenericDialogs(manager); }
+  GenericFixture() { kit::AddGenericDialogs(manager); }
   template <class T>
   T& Dialog(const char* name) {
     return *static_cast<T*>(manager.FindDialog(name));

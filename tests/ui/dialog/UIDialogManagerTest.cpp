@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -84,13 +84,13 @@ struct DialogFixture : ::testing::Test {
   Trace trace;
   Engine engine;
   Scene& scene = engine.scenes().active();
-  UIDialogManager& manager = scenekit::CreateDialogManager(scene);
+  UIDialogManager& manager = kit::CreateDialogManager(scene);
   ProbeDialog& a = Add("A");
   ProbeDialog& b = Add("B");
   ProbeDialog& c = Add("C");
   ProbeDialog& d = Add("D");
 
-  ProbeDialog& Add(const std::string& name) { return scenekit::AddDialog<ProbeDialog>(manager, name, {600, 400}, &trace); }
+  ProbeDialog& Add(const std::string& name) { return kit::AddDialog<ProbeDialog>(manager, name, {600, 400}, &trace); }
   GameObject& Dim() { return manager.background->gameObject(); }
   float DimAlpha() { return manager.background->targetImage->color().a; }
   bool Idle(int frames = 120) {

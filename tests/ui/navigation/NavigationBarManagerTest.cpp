@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -34,16 +34,16 @@ struct BarFixture : ::testing::Test {
   NullAudioDevice& device = AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>());
   Scene& scene = engine.scenes().active();
   SoundManager& sound = scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-  RectTransform& screen = scenekit::CreateScreen(scene, scenekit::kHomeBackdropPicture);
-  MenuManager& menus = scenekit::CreateMenuManager(scene, screen, "HomeMenu");
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
-  HelpProbe& help = scenekit::AddDialog<HelpProbe>(dialogs, "MenuHelpDialog");
+  RectTransform& screen = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
+  MenuManager& menus = kit::CreateMenuManager(scene, screen, "HomeMenu");
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
+  HelpProbe& help = kit::AddDialog<HelpProbe>(dialogs, "MenuHelpDialog");
   RectTransform& canvas = test::MakeCanvas(engine, "BarCanvas", 5);
   NavigationBarManager& bar = canvas.gameObject().AddChild("NavigationBar").AddComponent<NavigationBarManager>();
   GameObject& barBody = bar.gameObject().AddChild("Bar");
 
   BarFixture() {
-    for (const char* name : {"HomeMenu", "OptionMenu"}) scenekit::AddMenu<Menu>(menus, screen, name);
+    for (const char* name : {"HomeMenu", "OptionMenu"}) kit::AddMenu<Menu>(menus, screen, name);
     bar.titleText = &barBody.AddChild("Title").AddComponent<Localize>();
     bar.backButton = &test::MakeImage(barBody, "Back", {-440, 0}, {160, 160}).gameObject().AddComponent<Button>();
     bar.helpButton = &test::MakeImage(barBody, "Help", {440, 0}, {160, 160}).gameObject().AddComponent<Button>();

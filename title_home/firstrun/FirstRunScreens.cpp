@@ -1,8 +1,7 @@
 // The name and birthday dialogs: a picture on top, a title, a line of explanation, the
 // inputs (text fields for names, two number wheels for the birthday) and the buttons.
-#include "app/scenes/ProfileDialogs.h"
+#include "title_home/firstrun/FirstRunScreens.h"
 
-#include "app/scenes/SceneKit.h"
 #include "foundation/master/Localize.h"
 #include "platform/canvas/EventTrigger.h"
 #include "platform/canvas/InputField.h"
@@ -14,39 +13,30 @@
 #include "title_home/firstrun/FirstHeroineNameDialog.h"
 #include "title_home/firstrun/FirstPlayNameDialog.h"
 #include "title_home/firstrun/ProfileWarnigDialog.h"
-#include "title_home/profile/ProfileEditDialog.h"
+#include "ui/kit/SceneKit.h"
 #include "ui/picker/DateWheels.h"
 
 namespace nk {
+
+using namespace kit;
+
 namespace {
 
-using scenekit::AddDialog;
-using scenekit::AddDialogButton;
-using scenekit::AddDialogText;
-using scenekit::kDialogTextWidth;
-using scenekit::Picture;
-
-constexpr Picture kNameTagPicture{"Sprite/FirstRun/name_tag", {}};
 constexpr Picture kStoryBookPicture{"Sprite/FirstRun/story_book", {}};
 constexpr Picture kBirthdayCakePicture{"Sprite/FirstRun/birthday_cake", {}};
 constexpr Picture kNoticePicture{"Sprite/FirstRun/notice", {}};
-constexpr Picture kFieldPicture{"Sprite/Common/input_field", {36, 36, 36, 36}};
 constexpr Picture kWheelBandPicture{"Sprite/Common/wheel_frame", {40, 40, 40, 40}};
 
 // The wheels show three items, the chosen one in the middle band.
 constexpr float kWheelPitch = 120;
 constexpr Vec2 kWheelSize{220, 3 * kWheelPitch};
 
-struct Heading {
-  Text& title;
-  Text& message;
-};
+}  // namespace
 
-// The picture, the title and the explanation of a dialog of the given height.
-Heading AddHeading(UIDialog& dialog, float height, const Picture& picture, Vec2 pictureSize, std::string title,
+DialogHeading AddDialogHeading(UIDialog& dialog, float height, const Picture& picture, Vec2 pictureSize, std::string title,
                    std::string message) {
   const float top = height / 2;
-  scenekit::AddPicture(*dialog.gameObject().GetComponent<RectTransform>(), "Picture", picture,
+  AddPicture(*dialog.gameObject().GetComponent<RectTransform>(), "Picture", picture,
                        {0, top - 60 - pictureSize.y / 2}, pictureSize)
       .raycastTarget = false;
   const float titleY = top - 90 - pictureSize.y;
@@ -59,14 +49,14 @@ InputField& AddNameField(UIDialog& dialog, std::string name, std::string placeho
   rect.anchoredPosition = position;
   rect.sizeDelta = size;
   Image& frame = rect.gameObject().AddComponent<Image>();
-  scenekit::SetPicture(frame, kFieldPicture);
+  SetPicture(frame, kInputFieldPicture);
   InputField& field = rect.gameObject().AddComponent<InputField>();
   field.targetGraphic = &frame;
   const float width = size.x - 2 * 40;
-  Text& hint = scenekit::AddLabel(rect, "Placeholder", std::move(placeholder), {0, 0}, 44, width);
+  Text& hint = AddLabel(rect, "Placeholder", std::move(placeholder), {0, 0}, 44, width);
   hint.SetColor(Color(0.62f, 0.6f, 0.62f, 1));
-  Text& text = scenekit::AddLabel(rect, "Text", "", {0, 0}, 48, width);
-  text.SetColor(scenekit::kTextColour);
+  Text& text = AddLabel(rect, "Text", "", {0, 0}, 48, width);
+  text.SetColor(kTextColour);
   for (Text* label : {&hint, &text}) {
     label->rectTransform().sizeDelta.y = size.y;
     label->raycastTarget = false;  // the field takes the touch
@@ -76,6 +66,8 @@ InputField& AddNameField(UIDialog& dialog, std::string name, std::string placeho
   return field;
 }
 
+namespace {
+
 // A number wheel with ends in a masked scroll area, the chosen item in the middle band, and
 // its unit ("月", "日") to its right.
 LimTimeScrollController& AddWheel(UIDialog& dialog, std::string name, int items, std::string unit, Vec2 position) {
@@ -84,7 +76,7 @@ LimTimeScrollController& AddWheel(UIDialog& dialog, std::string name, int items,
   area.sizeDelta = kWheelSize;
   Image& back = area.gameObject().AddComponent<Image>();
   back.SetColor(Color(1, 1, 1, 1));
-  scenekit::SetPicture(back, kFieldPicture);
+  SetPicture(back, kInputFieldPicture);
   area.gameObject().AddComponent<RectMask2D>();
   auto& scroll = area.gameObject().AddComponent<ScrollRect>();
   scroll.horizontal = false;
@@ -94,7 +86,7 @@ LimTimeScrollController& AddWheel(UIDialog& dialog, std::string name, int items,
   band.sizeDelta = {kWheelSize.x - 16, kWheelPitch};
   Image& bandImage = band.gameObject().AddComponent<Image>();
   bandImage.raycastTarget = false;
-  scenekit::SetPicture(bandImage, kWheelBandPicture);
+  SetPicture(bandImage, kWheelBandPicture);
 
   RectTransform& content = RectTransform::CreateChild(area.gameObject(), "Wheel");
   content.anchorMin = content.anchorMax = {0.5f, 1};
@@ -110,7 +102,7 @@ LimTimeScrollController& AddWheel(UIDialog& dialog, std::string name, int items,
   Text& label = item.gameObject().AddComponent<Text>();
   label.SetFontSize(60);
   label.SetAlignment(TextAnchor::MiddleCenter);
-  label.SetColor(scenekit::kTextColour);
+  label.SetColor(kTextColour);
   label.raycastTarget = false;
   item.gameObject().SetActive(false);
   wheel.itemTemplate = &item;
@@ -144,18 +136,20 @@ InputDate& AddBirthdayInput(UIDialog& dialog, const std::string& prefix, float y
   return date;
 }
 
+}  // namespace
+
 void AddWarningDialogs(UIDialogManager& manager) {
   const Vec2 pictureSize{200, 180};
   if (!manager.FindDialog(ProfileWarnigDialog::kDialogName)) {
     auto& warning = AddDialog<ProfileWarnigDialog>(manager, std::string(ProfileWarnigDialog::kDialogName), {900, 760});
-    AddHeading(warning, 760, kNoticePicture, pictureSize, "入力内容をご確認ください",
+    AddDialogHeading(warning, 760, kNoticePicture, pictureSize, "入力内容をご確認ください",
                "入力されていない項目か、\n使えない文字があります。");
     AddDialogButton(warning, "ProfileWarnigDialogOK", "OK", {0, -270}, [&warning] { warning.OnClickOk(); });
   }
   if (!manager.FindDialog(BirthdayWarningDialog::kDialogName)) {
     auto& warning =
         AddDialog<BirthdayWarningDialog>(manager, std::string(BirthdayWarningDialog::kDialogName), {900, 760});
-    AddHeading(warning, 760, kNoticePicture, pictureSize, "この日でよろしいですか？",
+    AddDialogHeading(warning, 760, kNoticePicture, pictureSize, "この日でよろしいですか？",
                "お誕生日はあとから変更できません。");
     AddDialogButton(warning, "BirthdayWarningDialogCancel", "キャンセル", {-210, -270},
                     [&warning] { warning.WarningCancelButton(); });
@@ -163,13 +157,11 @@ void AddWarningDialogs(UIDialogManager& manager) {
   }
 }
 
-}  // namespace
-
 void AddFirstRunDialogs(UIDialogManager& manager) {
   const Vec2 pictureSize{280, 220};
 
   auto& name = AddDialog<FirstPlayNameDialog>(manager, std::string(FirstPlayNameDialog::kDialogName), {900, 920});
-  AddHeading(name, 920, kNameTagPicture, pictureSize, "あなたのお名前",
+  AddDialogHeading(name, 920, kNameTagPicture, pictureSize, "あなたのお名前",
              "みんながあなたを呼ぶときのお名前です。\n8文字まで入力できます。");
   name.inputField = &AddNameField(name, "FirstPlayNameDialogField", "お名前", {0, -120}, {640, 130});
   name.inputField->onValueChanged.AddListener(WhileAlive(&name, [&name](const std::string&) { name.ValueChange(); }));
@@ -177,7 +169,7 @@ void AddFirstRunDialogs(UIDialogManager& manager) {
 
   auto& heroine =
       AddDialog<FirstHeroineNameDialog>(manager, std::string(FirstHeroineNameDialog::kDialogName), {900, 920});
-  AddHeading(heroine, 920, kStoryBookPicture, pictureSize, "物語でのお名前",
+  AddDialogHeading(heroine, 920, kStoryBookPicture, pictureSize, "物語でのお名前",
              "ストーリーに登場するあなたのお名前です。\n姓と名をそれぞれ4文字まで入力できます。");
   heroine.last_text = &AddNameField(heroine, "FirstHeroineNameDialogLast", "姓", {-180, -120}, {330, 130});
   heroine.first_text = &AddNameField(heroine, "FirstHeroineNameDialogFirst", "名", {180, -120}, {330, 130});
@@ -188,7 +180,7 @@ void AddFirstRunDialogs(UIDialogManager& manager) {
   AddDialogButton(heroine, "FirstHeroineNameDialogOK", "決定", {0, -310}, [&heroine] { heroine.OnClickOk(); });
 
   auto& birthday = AddDialog<FirstBirthdayDialog>(manager, std::string(FirstBirthdayDialog::kDialogName), {900, 1180});
-  AddHeading(birthday, 1180, kBirthdayCakePicture, pictureSize, "お誕生日",
+  AddDialogHeading(birthday, 1180, kBirthdayCakePicture, pictureSize, "お誕生日",
              "お誕生日の日には、みんなでお祝いします。\n一度登録すると変更できません。");
   birthday.date = &AddBirthdayInput(birthday, "FirstBirthdayDialog", -140);
   AddDialogButton(birthday, "FirstBirthdayDialogSkip", "登録しない", {-210, -450}, [&birthday] { birthday.OnClickNo(); });
@@ -202,25 +194,13 @@ void AddBirthdaySettingDialogs(UIDialogManager& manager) {
   const Vec2 pictureSize{280, 220};
   auto& birthday =
       AddDialog<BirthdaySettingDialog>(manager, std::string(BirthdaySettingDialog::kDialogName), {900, 1180});
-  AddHeading(birthday, 1180, kBirthdayCakePicture, pictureSize, "お誕生日の登録",
+  AddDialogHeading(birthday, 1180, kBirthdayCakePicture, pictureSize, "お誕生日の登録",
              "お誕生日の日には、みんなでお祝いします。\n一度登録すると変更できません。");
   birthday.date = &AddBirthdayInput(birthday, "BirthdaySettingDialog", -140);
   AddDialogButton(birthday, "BirthdaySettingDialogCancel", "キャンセル", {-210, -450},
                   [&birthday] { birthday.OnCancelButton(); });
   birthday.okButton = &AddDialogButton(birthday, "BirthdaySettingDialogOK", "決定", {210, -450},
                                        [&birthday] { birthday.OnOkButton(); });
-  AddWarningDialogs(manager);
-}
-
-void AddProfileEditDialog(UIDialogManager& manager) {
-  auto& edit = AddDialog<ProfileEditDialog>(manager, std::string(ProfileEditDialog::kDialogName), {900, 920});
-  const Heading heading = AddHeading(edit, 920, kNameTagPicture, {280, 220}, "", "");
-  edit.header = &heading.title.gameObject().AddComponent<Localize>();
-  edit.message = &heading.message.gameObject().AddComponent<Localize>();
-  edit.input = &AddNameField(edit, "ProfileEditDialogField", "", {0, -120}, {640, 130});
-  edit.input->onValueChanged.AddListener(WhileAlive(&edit, [&edit](const std::string&) { edit.ValueChange(); }));
-  AddDialogButton(edit, "ProfileEditDialogNo", "キャンセル", {-210, -310}, [&edit] { edit.OnClickNo(); });
-  edit.okButton = &AddDialogButton(edit, "ProfileEditDialogOK", "決定", {210, -310}, [&edit] { edit.OnClickOk(); });
   AddWarningDialogs(manager);
 }
 

@@ -1,10 +1,19 @@
-#include "app/scenes/FeatureMenus.h"
+#include "title_home/help/HelpScreens.h"
 
+#include "foundation/master/Localize.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/RectMask2D.h"
 #include "title_home/help/HeplScroll.h"
+#include "ui/kit/SceneKit.h"
 
-namespace nk::scenekit {
+namespace nk {
+
+using namespace kit;
+
 namespace {
+
+constexpr Picture kPageArrowLeftPicture{"Sprite/Banner/arrow_left", {}};
+constexpr Picture kPageArrowRightPicture{"Sprite/Banner/arrow_right", {}};
 
 constexpr float kRowWidth = 940;
 constexpr float kRowHeight = 128;
@@ -81,4 +90,38 @@ HelpMenuManager& AddHelpMenu(MenuManager& manager, RectTransform& canvas) {
   return menu;
 }
 
-}  // namespace nk::scenekit
+void AddHelpScreen(const HomeScreenParts& home) { AddHelpMenu(home.menus, home.screen); }
+
+MenuHelpDialog& AddMenuHelpDialog(UIDialogManager& dialogs) {
+  auto& help = AddDialog<MenuHelpDialog>(dialogs, std::string(MenuHelpDialog::kDialogName), {960, 1640});
+  RectTransform& frame = *help.gameObject().GetComponent<RectTransform>();
+  Text& title = AddDialogText(help, "Title", "", {0, 724}, {kDialogTextWidth, 90}, 54);
+  help.title_localize = &title.gameObject().AddComponent<Localize>();
+
+  RectTransform& window = RectTransform::CreateChild(frame.gameObject(), "Pages");
+  window.anchoredPosition = {0, 36};
+  window.sizeDelta = kHelpPageSize;
+  window.gameObject().AddComponent<RectMask2D>();
+  RectTransform& strip = RectTransform::CreateChild(window.gameObject(), "PageStrip");
+  strip.sizeDelta = kHelpPageSize;
+  help.spawnParent = &strip;
+  RectTransform& page = RectTransform::CreateChild(window.gameObject(), "Page");
+  page.sizeDelta = kHelpPageSize;
+  Image& picture = page.gameObject().AddComponent<Image>();
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  page.gameObject().SetActive(false);
+  help.spawnImage = &page.gameObject();
+
+  help.pageText = &AddDialogText(help, "PageNumber", "1/1", {0, -604}, {240, 60}, 38);
+  Button& left = AddIconButton(frame, "MenuHelpDialogLeft", kPageArrowLeftPicture, {-330, -706}, {120, 120});
+  left.onClick.AddListener(WhileAlive(&help, [&help] { help.OnClickLeft(); }));
+  Button& right = AddIconButton(frame, "MenuHelpDialogRight", kPageArrowRightPicture, {330, -706}, {120, 120});
+  right.onClick.AddListener(WhileAlive(&help, [&help] { help.OnClickRight(); }));
+  help.left_button = &left;
+  help.right_button = &right;
+  help.close_button = &AddDialogButton(help, "MenuHelpDialogClose", "とじる", {0, -706}, [&help] { help.OnClickCancel(); });
+  return help;
+}
+
+}  // namespace nk

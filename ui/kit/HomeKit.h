@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "ui/banner/BannerScroll.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/navigation/NavigationBarManager.h"
 #include "ui/widgets/FullScreenControl.h"
 #include "ui/widgets/MenuDrag.h"
 
-namespace nk::scenekit {
+namespace nk::kit {
 
 inline constexpr Picture kHeaderPlatePicture{"Sprite/Header/header_back", {60, 60, 60, 60}};
 inline constexpr Picture kLevelBadgePicture{"Sprite/Header/level_badge", {}};
@@ -33,6 +33,7 @@ inline constexpr Picture kToolsHandlePicture{"Sprite/Drawer/handle_tools", {}};
 inline constexpr Picture kArrowLeftPicture{"Sprite/Banner/arrow_left", {}};
 inline constexpr Picture kArrowRightPicture{"Sprite/Banner/arrow_right", {}};
 inline constexpr Picture kDotPicture{"Sprite/Banner/dot", {}};
+inline constexpr Picture kBadgePicture{"Sprite/Home/badge", {}};
 // The plate of a list row (the notices, the buy history).
 inline constexpr Picture kRowPicture{"Sprite/Notice/row_back", {48, 48, 48, 48}};
 
@@ -43,6 +44,10 @@ inline constexpr Color kIntimacyColour{0.96f, 0.45f, 0.6f, 1};
 // A label that takes no touch, aligned and tinted.
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width,
               TextAnchor alignment, Color colour);
+
+// A red dot at at on a button, hidden until its badge state shows it; named after the button
+// ("ShopButtonBadge").
+GameObject& AddBadge(RectTransform& on, Vec2 at);
 
 // A root under the canvas that keeps its contents below the safe area's top inset
 // ("StatusHeaderRoot"), holding the plate "StatusHeader" with the level, the experience
@@ -73,4 +78,4 @@ Drawers AddDrawers(RectTransform& parent, FullScreenControl* controls, const std
 // "BannerRight". Pages are 880 units wide.
 BannerScroll& AddBannerStrip(RectTransform& parent, std::string displayScene, Vec2 position);
 
-}  // namespace nk::scenekit
+}  // namespace nk::kit

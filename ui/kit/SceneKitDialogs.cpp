@@ -1,10 +1,6 @@
-// The dialog parts of the scene kit: the dialog layer, the generic dialogs, the page dialog
-// and the cache-clear question.
-#include "app/scenes/SceneKit.h"
-#include "foundation/master/Localize.h"
-#include "platform/webview/WebView.h"
-#include "title_home/terms/TermsDialog.h"
-#include "ui/assets/CacheClearDialog.h"
+// The dialog parts of the scene kit: the dialog layer, the dialogs' texts and buttons, and
+// the generic dialogs.
+#include "ui/kit/SceneKit.h"
 #include "ui/dialog/AppVersionCheckDialog.h"
 #include "ui/dialog/AuthenticationErrorDialog.h"
 #include "ui/dialog/ConfirmDialog.h"
@@ -14,7 +10,7 @@
 #include "ui/dialog/UIInputBlock.h"
 #include "ui/widgets/FadeImage.h"
 
-namespace nk::scenekit {
+namespace nk::kit {
 
 namespace {
 
@@ -38,7 +34,7 @@ UIDialogManager& CreateDialogManager(Scene& scene) {
   SetPicture(dimImage, kDimPicture);
   auto& fade = dim.AddComponent<FadeImage>();
   fade.targetImage = &dimImage;
-  fade.fadeColor = Color(0, 0, 0, 0.5f);
+  fade.fadeColor = kDimColour;
   dim.SetActive(false);
   GameObject& front = AddLayer(canvas, "FrontParent");
 
@@ -69,7 +65,7 @@ Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, V
                         std::function<void()> onClick, Vec2 size) {
   Button& button =
       AddButton(*dialog.gameObject().GetComponent<RectTransform>(), std::move(name), std::move(label), position, size);
-  button.gameObject().GetComponent<Image>()->SetColor(Color(0.85f, 0.9f, 1, 1));
+  button.gameObject().GetComponent<Image>()->SetColor(kDialogButtonColour);
   button.onClick.AddListener(WhileAlive(&dialog, std::move(onClick)));
   return button;
 }
@@ -122,32 +118,4 @@ void AddGenericDialogs(UIDialogManager& manager) {
   AddDialogButton(auth, "AuthenticationErrorDialogOK", "OK", {0, -240}, [&auth] { auth.OnButtonOK(); });
 }
 
-void AddTermsDialog(UIDialogManager& manager) {
-  auto& dialog = AddDialog<TermsDialog>(manager, std::string(TermsDialog::kDialogName), {1000, 1780});
-  Text& header = AddDialogText(dialog, "Header", "", {0, 800}, {860, 90}, 48);
-  auto& localize = header.gameObject().AddComponent<Localize>();
-  dialog.header = &localize;
-  RectTransform& area = RectTransform::CreateChild(dialog.gameObject(), "PageArea");
-  area.anchoredPosition = {0, -10};
-  area.sizeDelta = {900, 1480};
-  dialog.parentRect = &area;
-  // The template of the page: copied for each page shown.
-  RectTransform& view = RectTransform::CreateChild(dialog.gameObject(), "WebView");
-  view.sizeDelta = area.sizeDelta;
-  view.anchoredPosition = area.anchoredPosition;
-  view.gameObject().AddComponent<WebView>();
-  view.gameObject().SetActive(false);
-  dialog.webview = &view.gameObject();
-  AddDialogButton(dialog, "TermsDialogClose", "閉じる", {0, -820}, [&dialog] { dialog.OnClickNo(); }, {400, 110});
-}
-
-void AddCacheClearDialog(UIDialogManager& manager) {
-  auto& clear = AddDialog<CacheClearDialog>(manager, "CacheClearDialog");
-  AddDialogText(clear, "Title", "キャッシュクリア", {0, 240}, {kDialogTextWidth, 80}, 48);
-  AddDialogText(clear, "Message", "ダウンロードしたデータを削除して\nタイトルに戻ります。よろしいですか？", {0, 40},
-                {kDialogTextWidth, 300});
-  AddDialogButton(clear, "CacheClearDialogOK", "OK", {-210, -240}, [&clear] { clear.ClearCache(); });
-  AddDialogButton(clear, "CacheClearDialogCancel", "キャンセル", {210, -240}, [&clear] { clear.OnCancel(); });
-}
-
-}  // namespace nk::scenekit
+}  // namespace nk::kit

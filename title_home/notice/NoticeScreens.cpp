@@ -1,5 +1,5 @@
-#include "app/scenes/HomeKit.h"
-#include "app/scenes/HomeScreens.h"
+#include "title_home/notice/NoticeScreens.h"
+
 #include "characters/MenuModelController.h"
 #include "foundation/assets/ResourceLoader.h"
 #include "platform/canvas/RectMask2D.h"
@@ -10,8 +10,14 @@
 #include "title_home/notice/NoticeMenu.h"
 #include "title_home/notice/PresentDialog.h"
 #include "title_home/notice/PresentInfoControl.h"
+#include "ui/header/SetHeaderState.h"
+#include "ui/kit/HomeKit.h"
+#include "ui/kit/SceneKit.h"
 
-namespace nk::scenekit {
+namespace nk {
+
+using namespace kit;
+
 namespace {
 
 inline constexpr Picture kNewBadgePicture{"Sprite/Notice/badge_new", {}};
@@ -19,8 +25,6 @@ inline constexpr Picture kTabBadgePicture{"Sprite/Notice/tab_badge", {}};
 inline constexpr Picture kItemPlatePicture{"Sprite/Notice/item_plate", {}};
 inline constexpr Picture kGiftPicture{"Sprite/Notice/gift", {}};
 
-constexpr Color kInk{0.45f, 0.27f, 0.16f, 1};
-constexpr Color kDateInk{0.62f, 0.52f, 0.46f, 1};
 constexpr float kRowWidth = 940;
 constexpr float kRowHeight = 176;
 // Under the title bar, whose lower edge stands at y 598.
@@ -44,7 +48,7 @@ GameObject& AddRowTemplate(RectTransform& parent) {
   title.rectTransform().sizeDelta.y = 100;
   title.SetVerticalOverflow(VerticalWrapMode::Truncate);
   item.titleText = &title;
-  item.dateText = &AddText(row, "Date", "", {-40, -54}, 30, 760, TextAnchor::MiddleLeft, kDateInk);
+  item.dateText = &AddText(row, "Date", "", {-40, -54}, 30, 760, TextAnchor::MiddleLeft, kSoftInk);
   Image& badge = AddPicture(row, "NewBadge", kNewBadgePicture, {384, 0}, {128, 60});
   badge.raycastTarget = false;
   item._newBedge = &badge.gameObject();
@@ -124,9 +128,9 @@ void AddPresentDialog(UIDialogManager& dialogs, SetHeaderState& header) {
   dialog.valueText->SetColor(Color(0.86f, 0.4f, 0.28f, 1));
   dialog.valueText->SetAlignment(TextAnchor::MiddleRight);
   dialog.messageText = &AddDialogText(dialog, "Message", "", {0, -220}, {kDialogTextWidth, 230}, 34);
-  dialog.messageText->SetColor(kDateInk);
+  dialog.messageText->SetColor(kSoftInk);
   Button& receive = AddDialogButton(dialog, "PresentDialogReceive", "受け取る", {-200, -460}, [&dialog] { dialog.ReceivePresent(); });
-  receive.gameObject().GetComponent<Image>()->SetColor(Color(1, 0.78f, 0.6f, 1));
+  receive.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
   dialog.receiveButton = &receive;
   AddDialogButton(dialog, "PresentDialogClose", "閉じる", {200, -460}, [&dialog] { dialog.SetCloseBtnOn(); });
   dialog._setHeaderState = &header;
@@ -142,7 +146,7 @@ void AddPresentDialog(UIDialogManager& dialogs, SetHeaderState& header) {
 void AddNoticeScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<NoticeMenu>(home.menus, home.screen, "NoticeMenu");
   menu.modelController = home.model;
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& panel = AddScreenPanel(menu);
 
   const Tab hold = AddTab(panel, "NoticeTabHold", "開催中", -345);
   const Tab others = AddTab(panel, "NoticeTabOthers", "お知らせ", 0);
@@ -177,7 +181,7 @@ void AddNoticeScreen(const HomeScreenParts& home) {
   menu.presentInfo = &presents;
 
   Button& receiveAll = AddButton(panel, "NoticeReceiveAll", "まとめて受け取る", {0, kReceiveAllY}, {600, 140});
-  receiveAll.gameObject().GetComponent<Image>()->SetColor(Color(1, 0.78f, 0.6f, 1));
+  receiveAll.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
   receiveAll.gameObject().SetActive(false);
   menu._receiveBtn = &receiveAll;
   presents._receiveBtn = &receiveAll;
@@ -185,11 +189,11 @@ void AddNoticeScreen(const HomeScreenParts& home) {
   // some wait to be received: one mark on the tab serves both.
   menu._newPresentIcon = &present.badge;
   presents._newPresentIcon = &present.badge;
-  menu.tabButtonTextColorOn = Color(1, 1, 1, 1);
-  menu.tabButtonTextColorOff = Color(0.62f, 0.43f, 0.32f, 1);
+  menu.tabButtonTextColorOn = kWhite;
+  menu.tabButtonTextColorOff = kCaptionInk;
 
   AddNoticeDialog(home.dialogs);
   AddPresentDialog(home.dialogs, home.header);
 }
 
-}  // namespace nk::scenekit
+}  // namespace nk

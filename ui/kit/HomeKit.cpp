@@ -1,4 +1,4 @@
-#include "app/scenes/HomeKit.h"
+#include "ui/kit/HomeKit.h"
 
 #include "foundation/master/Localize.h"
 #include "platform/anim/Animator.h"
@@ -12,7 +12,7 @@
 #include "ui/widgets/StateGlow.h"
 #include "ui/widgets/UIRootAdjuster.h"
 
-namespace nk::scenekit {
+namespace nk::kit {
 
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize, float width,
               TextAnchor alignment, Color colour) {
@@ -23,10 +23,15 @@ Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 po
   return label;
 }
 
+GameObject& AddBadge(RectTransform& on, Vec2 at) {
+  Image& dot = AddPicture(on, on.gameObject().name() + "Badge", kBadgePicture, at, {52, 52});
+  dot.raycastTarget = false;
+  dot.gameObject().SetActive(false);
+  return dot.gameObject();
+}
+
 namespace {
 
-constexpr Color kInkColour{0.45f, 0.25f, 0.12f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 // The glints' pass and the ribbon's: as long as a count-up and the ten frames to the raise.
 constexpr float kGlintSeconds = 0.5f;
 constexpr float kRibbonSeconds = 1.6f;
@@ -96,19 +101,19 @@ SetHeaderState& AddStatusHeader(RectTransform& canvas) {
   Image& badge = AddPicture(plate, "LevelBadge", kLevelBadgePicture, {-424, 0}, {150, 150});
   badge.raycastTarget = false;
   RectTransform& badgeRect = badge.rectTransform();
-  Ring(AddText(badgeRect, "LevelCaption", "Lv", {0, 36}, 28, 120, TextAnchor::MiddleCenter, kWhite), kInkColour, 2);
+  Ring(AddText(badgeRect, "LevelCaption", "Lv", {0, 36}, 28, 120, TextAnchor::MiddleCenter, kWhite), kInk, 2);
   Text& level = AddText(badgeRect, "Level", "1", {0, -10}, 60, 140, TextAnchor::MiddleCenter, kWhite);
-  Ring(level, kInkColour);
+  Ring(level, kInk);
   header.userLevelText = &level;
-  AddText(plate, "ExpCaption", "経験値", {-236, 42}, 28, 220, TextAnchor::MiddleLeft, kInkColour);
-  header.nextEXPText = &AddText(plate, "ExpPercent", "0%", {-170, 42}, 32, 140, TextAnchor::MiddleRight, kInkColour);
+  AddText(plate, "ExpCaption", "経験値", {-236, 42}, 28, 220, TextAnchor::MiddleLeft, kInk);
+  header.nextEXPText = &AddText(plate, "ExpPercent", "0%", {-170, 42}, 32, 140, TextAnchor::MiddleRight, kInk);
   header.expSlider = &AddGauge(plate, "ExpGauge", {-196, -14}, {300, 34}, kExpColour);
   header.expAnim = &AddEffect(plate, "ExpGlint", kSparklePicture, {-60, -14}, {110, 110}, StateGlow::Style::Glint,
                               kGlintSeconds, Color(1, 0.85f, 0.5f, 1));
 
   // The intimacy level of the character shown and its five segments.
   AddPicture(plate, "Heart", kHeartPicture, {-4, 40}, {60, 55}).raycastTarget = false;
-  header.intimacyText = &AddText(plate, "Intimacy", "Lv.1", {110, 40}, 34, 170, TextAnchor::MiddleLeft, kInkColour);
+  header.intimacyText = &AddText(plate, "Intimacy", "Lv.1", {110, 40}, 34, 170, TextAnchor::MiddleLeft, kInk);
   for (int k = 0; k < SetHeaderState::kIntimacySegments; ++k)
     header.intimacySlider.push_back(&AddGauge(plate, "IntimacySegment" + std::to_string(k),
                                               {-16 + 54.0f * static_cast<float>(k), -16}, {48, 30}, kIntimacyColour));
@@ -117,7 +122,7 @@ SetHeaderState& AddStatusHeader(RectTransform& canvas) {
 
   // The coins.
   AddPicture(plate, "Coin", kCoinPicture, {292, 0}, {84, 84}).raycastTarget = false;
-  Text& coins = AddText(plate, "CoinCount", "0", {398, 0}, 46, 190, TextAnchor::MiddleRight, kInkColour);
+  Text& coins = AddText(plate, "CoinCount", "0", {398, 0}, 46, 190, TextAnchor::MiddleRight, kInk);
   header.coinText = &coins;
   header.coinAnim = &AddEffect(plate, "CoinGlint", kSparklePicture, {292, 0}, {130, 130}, StateGlow::Style::Glint,
                                kGlintSeconds, Color(1, 0.95f, 0.6f, 1));
@@ -175,7 +180,7 @@ MenuDrag& AddDrawer(RectTransform& layer, std::string name, MenuDrag::MenuPositi
   rest.onPointerEnter.AddListener(WhileAlive(&drag, [&drag] { drag.OnDragBarEnter(); }));
   rest.onPointerExit.AddListener(WhileAlive(&drag, [&drag] { drag.OnDragBarExit(); }));
 
-  AddText(panel, name + "Title", title, {0, 480}, 48, kWidth - 2 * kTextMargin, TextAnchor::MiddleCenter, kInkColour);
+  AddText(panel, name + "Title", title, {0, 480}, 48, kWidth - 2 * kTextMargin, TextAnchor::MiddleCenter, kInk);
   for (std::size_t i = 0; i < items.size(); ++i) {
     Button& item = AddButton(panel, name + "Item" + std::to_string(i), items[i],
                              {0, 330 - 150 * static_cast<float>(i)}, {560, 124});
@@ -253,4 +258,4 @@ BannerScroll& AddBannerStrip(RectTransform& parent, std::string displayScene, Ve
   return banners;
 }
 
-}  // namespace nk::scenekit
+}  // namespace nk::kit

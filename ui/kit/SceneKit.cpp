@@ -1,4 +1,4 @@
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 
 #include "foundation/assets/ResourceLoader.h"
 #include "foundation/assets/ScenePictures.h"
@@ -27,7 +27,7 @@
 #include "ui/scene/SceneTransition.h"
 #include "ui/touch/TapEffect.h"
 
-namespace nk::scenekit {
+namespace nk::kit {
 
 namespace {
 
@@ -164,6 +164,33 @@ RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2
   return panel;
 }
 
+RectTransform& AddAnchoredRect(RectTransform& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                               Vec2 size) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.pivot = pivot;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+RectTransform& AddStretchedRect(RectTransform& parent, std::string name) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.StretchToParent();
+  return rect;
+}
+
+Image& AddStill(RectTransform& rect, const Picture& picture) {
+  Image& image = rect.gameObject().AddComponent<Image>();
+  SetPicture(image, picture);
+  image.raycastTarget = false;
+  return image;
+}
+
+RectTransform& AddScreenPanel(Menu& menu, std::string name) {
+  return AddSlidingPanel(menu, std::move(name), {0, 0}, kReferenceSize);
+}
+
 Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   rect.anchoredPosition = position;
@@ -243,7 +270,7 @@ InputField& AddInputField(RectTransform& parent, std::string name, std::string p
   field.privacy = privacy;
   const float width = size.x - 2 * kButtonTextMargin - 12;
   Text& hint = AddLabel(rect, "Placeholder", std::move(placeholder), {0, 0}, 40, width);
-  hint.SetColor(Color(0.55f, 0.55f, 0.6f, 1));
+  hint.SetColor(kPlaceholderInk);
   Text& text = AddLabel(rect, "Text", "", {0, 0}, 44, width);
   text.SetColor(kTextColour);
   for (Text* label : {&hint, &text}) {
@@ -261,15 +288,15 @@ Button& AddButton(RectTransform& parent, std::string name, std::string label, Ve
   rect.anchoredPosition = position;
   rect.sizeDelta = size;
   auto& image = rect.gameObject().AddComponent<Image>();
-  image.SetColor(Color(1, 1, 1, 1));
+  image.SetColor(kWhite);
   SetPicture(image, kButtonPicture);
   auto& button = rect.gameObject().AddComponent<Button>();
   Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, 44, size.x - 2 * kButtonTextMargin);
-  text.SetColor(Color(0.2f, 0.2f, 0.25f, 1));
+  text.SetColor(kTextColour);
   text.raycastTarget = false;  // the button takes the touch
   button.targetGraphic = &image;
   text.rectTransform().sizeDelta.y = size.y;
   return button;
 }
 
-}  // namespace nk::scenekit
+}  // namespace nk::kit

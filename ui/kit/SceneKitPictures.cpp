@@ -1,9 +1,9 @@
 // The pictures of the scene kit: the app's own drawings (content/pictures) on images.
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/assets/ScenePictures.h"
 
-namespace nk::scenekit {
+namespace nk::kit {
 
 void SetPicture(Image& image, const Picture& picture) { ShowPicture(image, picture.path, picture.slices); }
 
-}  // namespace nk::scenekit
+}  // namespace nk::kit

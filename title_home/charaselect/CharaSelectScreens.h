@@ -1,4 +1,4 @@
-// The companions' pages of the download scene: the list of the first choice
+// The look of the companions' pages of the download scene: the list of the first choice
 // ("FirstCharacterSelect"), the list to look at them ("CharacterSelect") and a companion's
 // page ("CharacterInfo"), over a background of their own, with the world object and the
 // camera that show the page's model. Entries are named "FirstCharacterSelectEntry1" to

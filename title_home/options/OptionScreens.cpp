@@ -1,7 +1,7 @@
-#include "app/scenes/HomeKit.h"
-#include "app/scenes/HomeScreens.h"
-#include "app/scenes/TitleScene.h"
+#include "title_home/options/OptionScreens.h"
+
 #include "characters/MenuModelController.h"
+#include "foundation/assets/ResourceLoader.h"
 #include "foundation/settings/SettingsService.h"
 #include "foundation/device/AlarmNotificationPort.h"
 #include "foundation/master/Localize.h"
@@ -9,18 +9,24 @@
 #include "platform/canvas/Slider.h"
 #include "scenario/stage/AdvMsgText.h"
 #include "scenario/stage/AdvMsgWindowLayout.h"
-#include "shop/BuyHistoryListControl.h"
-#include "shop/BuyHistoryMenuManager.h"
 #include "title_home/options/OptionMenuManager.h"
 #include "title_home/options/SettingDefalutCheckDialog.h"
 #include "title_home/options/SettingsMenuManager.h"
 #include "title_home/options/SupportMenuManager.h"
+#include "title_home/terms/TermsScreens.h"
+#include "title_home/title/TitleDialogs.h"
 #include "title_home/title/TitleRelatedLinksDialog.h"
+#include "ui/assets/AssetScreens.h"
+#include "ui/kit/HomeKit.h"
+#include "ui/kit/SceneKit.h"
 #include "ui/weblink/UIWebLinkButton.h"
 #include "ui/touch/SliderPointerUp.h"
 #include "ui/touch/SliderTap.h"
 
-namespace nk::scenekit {
+namespace nk {
+
+using namespace kit;
+
 namespace {
 
 inline constexpr Picture kSliderTrackPicture{"Sprite/Settings/slider_track", {20, 0, 20, 0}};
@@ -33,8 +39,6 @@ inline constexpr Picture kSoundIconPicture{"Sprite/Settings/icon_sound", {}};
 inline constexpr Picture kBellIconPicture{"Sprite/Settings/icon_bell", {}};
 inline constexpr Picture kTextIconPicture{"Sprite/Settings/icon_text", {}};
 
-constexpr Color kInk{0.45f, 0.27f, 0.16f, 1};
-constexpr Color kSoftInk{0.62f, 0.52f, 0.46f, 1};
 
 Picture OptionIcon(const char* name) { return {name, {}}; }
 
@@ -55,10 +59,12 @@ void GoesTo(Button& button, MenuManager& menus, std::string menu) {
   button.onClick.AddListener(WhileAlive(manager, [manager, menu] { manager->Transition(menu, "SlideOut"); }));
 }
 
+}  // namespace
+
 void AddOptionScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<OptionMenuManager>(home.menus, home.screen, "OptionMenu");
   menu.modelController = home.model;
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& panel = AddScreenPanel(menu);
   RectTransform& card = AddFramedPanel(panel, "OptionCard", {0, -150}, {1020, 1360});
   struct Entry {
     const char* name;
@@ -94,13 +100,15 @@ void AddOptionScreen(const HomeScreenParts& home) {
           32, 900, TextAnchor::MiddleCenter, kSoftInk)
       .rectTransform()
       .sizeDelta.y = 100;
+  AddTakeOverInputDialog(home.dialogs);
+  AddCacheClearDialog(home.dialogs);
 }
 
 void AddSupportScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<SupportMenuManager>(home.menus, home.screen, "SupportMenu");
-  menu.licenseHTML = BuiltinText(home.screen.engine(), "Html/license");
-  menu.creditHTML = BuiltinText(home.screen.engine(), "Html/credit");
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  menu.licenseHTML = ResourceText(home.screen.engine(), "Html/license");
+  menu.creditHTML = ResourceText(home.screen.engine(), "Html/credit");
+  RectTransform& panel = AddScreenPanel(menu);
   RectTransform& card = AddFramedPanel(panel, "SupportCard", {0, -150}, {1020, 1360});
   struct Entry {
     const char* name;
@@ -123,12 +131,13 @@ void AddSupportScreen(const HomeScreenParts& home) {
     button.onClick.AddListener(WhileAlive(support, [support, click = e.click] { (support->*click)(); }));
     y -= 190;
   }
+  AddTermsDialog(home.dialogs);
 }
 
 // The product's pages elsewhere, each a web-link button: the same pages as the title's links.
 void AddLinksScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<LinkMenuManager>(home.menus, home.screen, "LinkMenu");
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& panel = AddScreenPanel(menu);
   RectTransform& card = AddFramedPanel(panel, "LinkCard", {0, 60}, {1020, 940});
   std::string site = SettingsService::Of(home.screen.engine()).settings.webHost;
   while (!site.empty() && site.back() == '/') site.pop_back();
@@ -142,6 +151,8 @@ void AddLinksScreen(const HomeScreenParts& home) {
   }
   AddText(card, "LinkNote", "ブラウザでひらきます", {0, -340}, 32, 800, TextAnchor::MiddleCenter, kSoftInk);
 }
+
+namespace {
 
 // A framed card of a settings group, with its mark and title at its top left.
 RectTransform& AddCard(RectTransform& panel, std::string name, const Picture& icon, const std::string& title, float top,
@@ -215,10 +226,12 @@ Slider& AddSwitchRow(RectTransform& card, std::string name, const std::string& l
   return slider;
 }
 
+}  // namespace
+
 void AddSettingsScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<SettingsMenuManager>(home.menus, home.screen, "SettingMenu");
   menu.alarmManager = home.alarms;
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& panel = AddScreenPanel(menu);
 
   RectTransform& sound = AddCard(panel, "SoundCard", kSoundIconPicture, "サウンド", 575, 400);
   const VolumeRow voice = AddVolumeRow(sound, "Voice", "ボイス", 50, 1, SliderPointerUp::SoundType::voice);
@@ -280,39 +293,4 @@ void AddSettingsScreen(const HomeScreenParts& home) {
   AddDialogButton(check, "SettingDefalutCheckDialogNo", "やめる", {210, -190}, [&check] { check.OnClickNo(); });
 }
 
-void AddBuyHistoryScreen(const HomeScreenParts& home) {
-  auto& menu = AddMenu<BuyHistoryMenuManager>(home.menus, home.screen, "BuyHistoryMenu");
-  menu._menuModelController = home.model;
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
-  RectTransform& page = AddFramedPanel(panel, "BuyHistoryList", {0, -152}, {1020, 1480});
-  const ScrollList list = AddScrollList(page, {24, 28});
-  menu._contect = &list.content;
-
-  RectTransform& row = RectTransform::CreateChild(list.viewport.gameObject(), "BuyHistoryRow");
-  row.sizeDelta = {940, 170};
-  Image& back = row.gameObject().AddComponent<Image>();
-  SetPicture(back, kRowPicture);
-  back.raycastTarget = false;
-  auto& control = row.gameObject().AddComponent<BuyHistoryListControl>();
-  control._buyItemName = &AddText(row, "ItemName", "", {-60, 26}, 40, 720, TextAnchor::MiddleLeft, kInk);
-  control._buyHistoryDate = &AddText(row, "BuyDate", "", {-60, -40}, 30, 720, TextAnchor::MiddleLeft, kSoftInk);
-  AddPicture(row, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
-  control._buyItemCost = &AddText(row, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
-  row.gameObject().SetActive(false);
-  menu._buyItemBox = &row.gameObject();
-}
-
-}  // namespace
-
-void AddOptionScreens(const HomeScreenParts& home) {
-  AddOptionScreen(home);
-  AddSettingsScreen(home);
-  AddSupportScreen(home);
-  AddLinksScreen(home);
-  AddBuyHistoryScreen(home);
-  AddTermsDialog(home.dialogs);
-  AddTakeOverInputDialog(home.dialogs);
-  AddCacheClearDialog(home.dialogs);
-}
-
-}  // namespace nk::scenekit
+}  // namespace nk

@@ -1,25 +1,27 @@
-#include "app/scenes/ProfileScreen.h"
+#include "title_home/profile/ProfileScreens.h"
 
 #include <string>
 
-#include "app/scenes/HomeKit.h"
-#include "app/scenes/ProfileDialogs.h"
 #include "foundation/device/AlarmNotificationPort.h"
-#include "shop/CharaChange.h"
-#include "shop/CharaSelectDialog.h"
+#include "foundation/master/Localize.h"
+#include "title_home/firstrun/FirstRunScreens.h"
+#include "title_home/home/HomePorts.h"
+#include "title_home/profile/ProfileEditDialog.h"
 #include "title_home/profile/ProfileMenu.h"
 #include "title_home/profile/ProfileTabEdit.h"
 #include "title_home/profile/ProfileTabShare.h"
+#include "ui/kit/HomeKit.h"
+#include "ui/kit/SceneKit.h"
 
-namespace nk::scenekit {
+namespace nk {
+
+using namespace kit;
+
 namespace {
 
 constexpr Picture kCardPicture{"Sprite/Profile/card", {96, 96, 96, 96}};
 constexpr Picture kEditIconPicture{"Sprite/Profile/icon_edit", {}};
-constexpr Color kInk{0.45f, 0.25f, 0.12f, 1};
-constexpr Color kSoftInk{0.62f, 0.43f, 0.32f, 1};
 constexpr Color kTabColour{0.97f, 0.72f, 0.6f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 
 // The pages sit in the lower part of the screen, under the companion's face.
 constexpr float kTabsY = -20;
@@ -54,7 +56,7 @@ struct Row {
 };
 Row AddRow(RectTransform& page, const std::string& name, const std::string& caption, int index) {
   const float y = kPageSize.y / 2 - 90 - kRowHeight * static_cast<float>(index);
-  AddText(page, name + "Caption", caption, {-300, y}, 34, 300, TextAnchor::MiddleLeft, kSoftInk);
+  AddText(page, name + "Caption", caption, {-300, y}, 34, 300, TextAnchor::MiddleLeft, kCaptionInk);
   Text& value = AddText(page, name, "", {110, y}, 44, 470, TextAnchor::MiddleLeft, kInk);
   Button& edit = AddIconButton(page, "ProfileEdit" + name.substr(std::string("Profile").size()), kEditIconPicture,
                                {420, y}, {96, 96});
@@ -96,7 +98,7 @@ ProfileTabEdit& AddEditPage(RectTransform& panel, AlarmNotificationPort* alarms)
   return tab;
 }
 
-ProfileTabShare& AddSharePage(RectTransform& panel, ProfileMenu& menu) {
+ProfileTabShare& AddSharePage(RectTransform& panel, ProfileMenu& menu, HomeCharaSelectorPort* selector) {
   RectTransform& page = AddPage(panel, "ProfileTabShare");
   const Vec2 cardSize{kPageSize.x, 480};
   const float cardY = kPageSize.y / 2 - cardSize.y / 2;
@@ -104,11 +106,11 @@ ProfileTabShare& AddSharePage(RectTransform& panel, ProfileMenu& menu) {
   auto& tab = page.gameObject().AddComponent<ProfileTabShare>();
   AddText(card, "ProfileCardTitle", "ぬくりん なかよしカード", {0, 207}, 32, 800, TextAnchor::MiddleCenter, kWhite);
   tab.playerNameText = &AddText(card, "ProfileCardName", "", {-130, 100}, 58, 600, TextAnchor::MiddleLeft, kInk);
-  AddText(card, "ProfileCardLevelCaption", "ユーザーLv", {-300, 16}, 34, 200, TextAnchor::MiddleLeft, kSoftInk);
+  AddText(card, "ProfileCardLevelCaption", "ユーザーLv", {-300, 16}, 34, 200, TextAnchor::MiddleLeft, kCaptionInk);
   tab.playerLevelText = &AddText(card, "ProfileCardLevel", "", {-60, 16}, 46, 200, TextAnchor::MiddleLeft, kInk);
-  AddText(card, "ProfileCardCommentCaption", "ひとこと", {-300, -64}, 34, 200, TextAnchor::MiddleLeft, kSoftInk);
+  AddText(card, "ProfileCardCommentCaption", "ひとこと", {-300, -64}, 34, 200, TextAnchor::MiddleLeft, kCaptionInk);
   tab.commentText = &AddText(card, "ProfileCardComment", "", {-70, -130}, 40, 660, TextAnchor::MiddleLeft, kInk);
-  AddText(card, "ProfileCardFavoriteCaption", "お気に入り", {330, 170}, 30, 220, TextAnchor::MiddleCenter, kSoftInk);
+  AddText(card, "ProfileCardFavoriteCaption", "お気に入り", {330, 170}, 30, 220, TextAnchor::MiddleCenter, kCaptionInk);
   RectTransform& icon = RectTransform::CreateChild(card.gameObject(), "ProfileCardIcon");
   icon.anchoredPosition = {330, 40};
   icon.sizeDelta = {200, 200};
@@ -121,23 +123,22 @@ ProfileTabShare& AddSharePage(RectTransform& panel, ProfileMenu& menu) {
 
   const float buttonsY = -kPageSize.y / 2 + 70;
   Button& favorite = AddButton(page, "ProfileFavoriteChange", "お気に入りを変える", {-250, buttonsY}, {460, 130});
-  favorite.onClick.AddListener(
-      [&engine = page.gameObject().engine()] { CharaSelectDialog::OnButtonOpen(engine, "profile_favorite_change"); });
+  if (selector)
+    favorite.onClick.AddListener(WhileAlive(selector, [selector] { selector->OpenSelectDialog("profile_favorite_change"); }));
   Button& share = AddButton(page, "ProfileShare", "カードをシェア", {250, buttonsY}, {460, 130});
-  share.gameObject().GetComponent<Image>()->SetColor(Color(1, 0.78f, 0.6f, 1));
+  share.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
   share.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.OnSnsShareButton(); }));
   return tab;
 }
 
 }  // namespace
 
-void AddProfileScreen(MenuManager& menus, RectTransform& screen, UIDialogManager& dialogs, MenuModelController* model,
-                      AlarmNotificationPort* alarms, CharaChange& selector, SocialPostDialog& share) {
-  auto& menu = AddMenu<ProfileMenu>(menus, screen, "ProfileMenu");
-  menu.modelController = model;
-  menu.m_socialPostDialog = &share;
-  menu.charaChange = &selector;
-  RectTransform& panel = AddSlidingPanel(menu, "Panel", {0, 0}, {1080, 1920});
+void AddProfileScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<ProfileMenu>(home.menus, home.screen, "ProfileMenu");
+  menu.modelController = home.model;
+  menu.m_socialPostDialog = home.share;
+  menu.charaChange = home.selector;
+  RectTransform& panel = AddScreenPanel(menu);
 
   // The large picture's place, with the tap on the companion over its upper part.
   RectTransform& holder = RectTransform::CreateChild(panel.gameObject(), "ProfileModel");
@@ -153,8 +154,8 @@ void AddProfileScreen(MenuManager& menus, RectTransform& screen, UIDialogManager
 
   Button& editTab = AddTab(panel, "ProfileTabEditButton", "プロフィール", -220);
   Button& shareTab = AddTab(panel, "ProfileTabShareButton", "なかよしカード", 220);
-  ProfileTabEdit& edit = AddEditPage(panel, alarms);
-  ProfileTabShare& card = AddSharePage(panel, menu);
+  ProfileTabEdit& edit = AddEditPage(panel, home.alarms);
+  ProfileTabShare& card = AddSharePage(panel, menu, home.selector);
   auto& tabs = panel.gameObject().AddComponent<UITabGroup>();
   tabs.tabPair = {UITab{std::string(ProfileMenu::kEditTab), &editTab, &edit},
                   UITab{"share", &shareTab, &card}};
@@ -164,9 +165,20 @@ void AddProfileScreen(MenuManager& menus, RectTransform& screen, UIDialogManager
   editTab.onClick.AddListener(WhileAlive(group, [group] { group->SetTabIndex(0); }));
   shareTab.onClick.AddListener(WhileAlive(group, [group] { group->SetTabIndex(1); }));
   menu.tabGroup = &tabs;
-  selector._profileTabShare = &card;
 
-  AddProfileEditDialog(dialogs);
+  AddProfileEditDialog(home.dialogs);
 }
 
-}  // namespace nk::scenekit
+void AddProfileEditDialog(UIDialogManager& manager) {
+  auto& edit = AddDialog<ProfileEditDialog>(manager, std::string(ProfileEditDialog::kDialogName), {900, 920});
+  const DialogHeading heading = AddDialogHeading(edit, 920, kNameTagPicture, {280, 220}, "", "");
+  edit.header = &heading.title.gameObject().AddComponent<Localize>();
+  edit.message = &heading.message.gameObject().AddComponent<Localize>();
+  edit.input = &AddNameField(edit, "ProfileEditDialogField", "", {0, -120}, {640, 130});
+  edit.input->onValueChanged.AddListener(WhileAlive(&edit, [&edit](const std::string&) { edit.ValueChange(); }));
+  AddDialogButton(edit, "ProfileEditDialogNo", "キャンセル", {-210, -310}, [&edit] { edit.OnClickNo(); });
+  edit.okButton = &AddDialogButton(edit, "ProfileEditDialogOK", "決定", {210, -310}, [&edit] { edit.OnClickOk(); });
+  AddWarningDialogs(manager);
+}
+
+}  // namespace nk

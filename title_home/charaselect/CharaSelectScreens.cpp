@@ -1,8 +1,8 @@
-#include "app/scenes/CharacterPages.h"
+#include "title_home/charaselect/CharaSelectScreens.h"
 
 #include <fmt/format.h>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "characters/model/CharacterModel.h"
 #include "characters/profile/CharacterProfileData.h"
 #include "platform/canvas/Camera.h"
@@ -14,7 +14,7 @@
 namespace nk {
 namespace {
 
-using scenekit::Picture;
+using kit::Picture;
 
 constexpr Picture kBackPicture{"Sprite/CharacterSelect/chara_back", {}};
 constexpr Picture kLeftPicture{"Sprite/CharacterSelect/arrow_left", {}};
@@ -38,7 +38,7 @@ constexpr Color kLabelColour{0.72f, 0.36f, 0.26f, 1};
 
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize,
               Color colour = kValueColour, TextAnchor alignment = TextAnchor::MiddleLeft) {
-  Text& label = scenekit::AddLabel(parent, std::move(name), std::move(text), position, fontSize, size.x);
+  Text& label = kit::AddLabel(parent, std::move(name), std::move(text), position, fontSize, size.x);
   label.rectTransform().sizeDelta = size;
   label.SetColor(colour);
   label.SetAlignment(alignment);
@@ -48,7 +48,7 @@ Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 po
 
 // A picture that takes no touch.
 Image& AddStill(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size) {
-  Image& image = scenekit::AddPicture(parent, std::move(name), picture, position, size);
+  Image& image = kit::AddPicture(parent, std::move(name), picture, position, size);
   image.raycastTarget = false;
   return image;
 }
@@ -57,11 +57,11 @@ Image& AddStill(RectTransform& parent, std::string name, const Picture& picture,
 template <class List>
 List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileData& profiles, std::string title,
               std::string explanation) {
-  List& list = scenekit::AddMenu<List>(menus, screen, std::string(List::kMenuName));
+  List& list = kit::AddMenu<List>(menus, screen, std::string(List::kMenuName));
   list.background = kBackground;
-  RectTransform& panel = scenekit::AddSlidingPanel(list, "Panel", {0, 0}, {1080, 1920});
-  scenekit::AddCaption(panel, std::move(title), {0, 720});
-  Text& line = AddText(panel, "Explanation", std::move(explanation), {0, 590}, {960, 140}, 38, scenekit::kTextColour,
+  RectTransform& panel = kit::AddScreenPanel(list);
+  kit::AddCaption(panel, std::move(title), {0, 720});
+  Text& line = AddText(panel, "Explanation", std::move(explanation), {0, 590}, {960, 140}, 38, kit::kTextColour,
                        TextAnchor::MiddleCenter);
   line.SetLineSpacing(1.1f);
   const Vec2 places[] = {{-340, 220}, {0, 220}, {340, 220}, {-170, -330}, {170, -330}};
@@ -72,15 +72,15 @@ List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileD
     card.anchoredPosition = places[i];
     card.sizeDelta = {320, 500};
     Image& frame = card.gameObject().AddComponent<Image>();
-    frame.SetColor(scenekit::kDialogColour);
-    scenekit::SetPicture(frame, scenekit::kPanelPicture);
+    frame.SetColor(kit::kDialogColour);
+    kit::SetPicture(frame, kit::kPanelPicture);
     Button& button = card.gameObject().AddComponent<Button>();
     button.targetGraphic = &frame;
     card.gameObject().AddComponent<ADToggleId>(profile.id);
     button.onClick.AddListener(WhileAlive(&list, [&list, i] { list.OnClickCharacter(i); }));
     const std::string portrait = fmt::format("Sprite/CharacterSelect/portrait_{:02}", profile.id);
     AddStill(card, "Portrait", {portrait.c_str(), {}}, {0, 62}, {270, 324});
-    AddText(card, "Name", profile.name, {0, -145}, {280, 76}, 52, scenekit::kTextColour, TextAnchor::MiddleCenter);
+    AddText(card, "Name", profile.name, {0, -145}, {280, 76}, 52, kit::kTextColour, TextAnchor::MiddleCenter);
     AddText(card, "Age", profile.age, {0, -198}, {280, 44}, 30, kLabelColour, TextAnchor::MiddleCenter);
   }
   return list;
@@ -95,10 +95,10 @@ Text& AddProfileLine(RectTransform& card, const std::string& key, std::string la
 }
 
 void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::shared_ptr<const CharacterProfileData> profiles) {
-  auto& page = scenekit::AddMenu<ADMenuCharacterInfo>(menus, screen, std::string(ADMenuCharacterInfo::kMenuName));
+  auto& page = kit::AddMenu<ADMenuCharacterInfo>(menus, screen, std::string(ADMenuCharacterInfo::kMenuName));
   page.background = kBackground;
   page.profileMaster = std::move(profiles);
-  RectTransform& panel = scenekit::AddSlidingPanel(page, "Panel", {0, 0}, {1080, 1920});
+  RectTransform& panel = kit::AddScreenPanel(page);
 
   // The model stands in the world; its camera draws it into the texture the page shows.
   GameObject& parent = scene.CreateObject("CharacterModelParent");
@@ -134,11 +134,11 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   RectTransform& hint = AddStill(panel, "VoiceHint", kVoiceHintPicture, {330, 560}, {340, 110}).rectTransform();
   AddText(hint, "Text", "タッチで声を聞く", {26, 6}, {270, 60}, 30, kLabelColour, TextAnchor::MiddleCenter);
 
-  scenekit::AddIconButton(panel, "CharacterInfoLeft", kLeftPicture, {-455, 380}, {130, 130})
+  kit::AddIconButton(panel, "CharacterInfoLeft", kLeftPicture, {-455, 380}, {130, 130})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickLeft(); }));
-  scenekit::AddIconButton(panel, "CharacterInfoRight", kRightPicture, {455, 380}, {130, 130})
+  kit::AddIconButton(panel, "CharacterInfoRight", kRightPicture, {455, 380}, {130, 130})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickRight(); }));
-  scenekit::AddButton(panel, "CharacterInfoBack", "もどる", {-380, 860}, {260, 110})
+  kit::AddButton(panel, "CharacterInfoBack", "もどる", {-380, 860}, {260, 110})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickBackButton(); }));
 
   // The profile card, the name plate on its upper edge.
@@ -146,9 +146,9 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   card.anchoredPosition = {0, -455};
   card.sizeDelta = {980, 680};
   Image& cardFrame = card.gameObject().AddComponent<Image>();
-  cardFrame.SetColor(scenekit::kDialogColour);
+  cardFrame.SetColor(kit::kDialogColour);
   cardFrame.raycastTarget = false;
-  scenekit::SetPicture(cardFrame, scenekit::kPanelPicture);
+  kit::SetPicture(cardFrame, kit::kPanelPicture);
   RectTransform& plate = AddStill(card, "NamePlate", kNamePlatePicture, {0, 340}, {440, 116}).rectTransform();
   page.characterName = &AddText(plate, "characterName", "", {0, 4}, {400, 100}, 60, Color::White(), TextAnchor::MiddleCenter);
   page.profile = &AddText(card, "profile", "", {0, 195}, {860, 190}, 33, kValueColour, TextAnchor::UpperLeft);
@@ -164,8 +164,8 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   page.speciality = &AddProfileLine(card, "speciality", "特技", {-450, -190}, 900);
   page.hobby = &AddProfileLine(card, "hobby", "趣味", {-450, -255}, 900);
 
-  Button& ok = scenekit::AddButton(panel, "CharacterInfoOK", "この子にする", {0, -870}, {560, 130});
-  ok.gameObject().GetComponent<Image>()->SetColor(Color(1, 0.78f, 0.66f, 1));
+  Button& ok = kit::AddButton(panel, "CharacterInfoOK", "この子にする", {0, -870}, {560, 130});
+  ok.gameObject().GetComponent<Image>()->SetColor(kit::kFirstRunAccentColour);
   ok.onClick.AddListener(WhileAlive(&page, [&page] { page.OnButtonOk(); }));
   page.okButton = &ok;
 }
@@ -173,13 +173,13 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
 }  // namespace
 
 void AddCharacterPages(Scene& scene, MenuManager& menus, RectTransform& screen) {
-  scenekit::AddBackground(screen, kBackground, kBackPicture);
+  kit::AddBackground(screen, kBackground, kBackPicture);
   std::shared_ptr<const CharacterProfileData> profiles = CharacterProfileData::Load(scene.engine());
   AddList<ADMenuSelectFirstCharacter>(menus, screen, *profiles, "パートナーを選んでね",
                                       "毎日のお風呂の時間をいっしょに過ごす\nパートナーを一人選んでください。");
   auto& browse = AddList<ADMenuCharacterSelect>(menus, screen, *profiles, "キャラクター紹介",
                                                 "タッチすると、プロフィールが見られます。");
-  scenekit::AddButton(*browse.gameObject().Find("Panel")->GetComponent<RectTransform>(), "CharacterSelectBack", "もどる",
+  kit::AddButton(*browse.gameObject().Find("Panel")->GetComponent<RectTransform>(), "CharacterSelectBack", "もどる",
                       {0, -780}, {360, 120})
       .onClick.AddListener(WhileAlive(&browse, [&menus] { menus.Transition("DownloadMenu", ADMenuCharacterInfo::kTransition); }));
   AddPage(scene, menus, screen, std::move(profiles));

@@ -1,6 +1,6 @@
-// The parts every scene of the app is built from: the UI root, the scene-wide services,
-// the menu manager and its transitions, and small widgets, so each scene builder only says
-// what its scene holds.
+// The screen kit: the parts every scene and screen is built from (the UI root, the
+// scene-wide services, the menu manager and its transitions, the dialog layer) and the small
+// widgets, dressed in the theme, so a screen's builder only says what the screen holds.
 #pragma once
 
 #include <functional>
@@ -19,8 +19,9 @@
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuTransitionSlideOutItems.h"
+#include "ui/kit/Theme.h"
 
-namespace nk::scenekit {
+namespace nk::kit {
 
 // One of the app's pictures (built from content/pictures) and, for sliced ones, the border
 // that stays unstretched.
@@ -86,9 +87,9 @@ T& AddMenu(MenuManager& manager, RectTransform& parent, std::string name, A&&...
 // A child of a menu that slides out in the given direction.
 RectTransform& AddSlidingPanel(Menu& menu, std::string name, Vec2 position, Vec2 size,
                                SlideOutDirection direction = SlideOutDirection::Right);
-// The colour of framed panels (dialogs, windows) and of the texts on them.
-inline constexpr Color kDialogColour{0.98f, 0.96f, 0.92f, 1};
-inline constexpr Color kTextColour{0.2f, 0.2f, 0.25f, 1};
+// A menu's screen-sized panel "Panel" (or as named), sliding out to the right: what a
+// screen's parts hang from, laid out from the screen's centre.
+RectTransform& AddScreenPanel(Menu& menu, std::string name = "Panel");
 // What texts keep free inside the frame or the panel they sit on, on each side.
 inline constexpr float kTextMargin = 60;
 // A centred label kLabelWidth wide, or as wide as given (a frame's inner width, when it
@@ -101,6 +102,14 @@ Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 p
                float width = kLabelWidth);
 // A scene's caption in large type: dark, ringed in white, so it reads over any background.
 Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 200});
+// A child rectangle placed from the point anchor of its parent (0 to 1 each way, {0.5, 0.5}
+// the centre), its own point pivot at position, of size.
+RectTransform& AddAnchoredRect(RectTransform& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                               Vec2 size);
+// A child rectangle that fills its parent.
+RectTransform& AddStretchedRect(RectTransform& parent, std::string name);
+// The picture on rect, taking no touch.
+Image& AddStill(RectTransform& rect, const Picture& picture);
 // One of the app's pictures at position, of size.
 Image& AddPicture(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
 // A panel framed as the dialogs are, at position, of size.
@@ -154,11 +163,5 @@ Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, V
 // "AppVersionCheckDialog" and "AuthenticationErrorDialog". Their buttons are named after
 // the dialog ("OKDialogOK", "ConfirmDialogYes", ...), so each can be tapped by name.
 void AddGenericDialogs(UIDialogManager& manager);
-// "TermsDialog", the in-app page dialog (the terms, support and help pages, the banners'
-// links): a header, the page's frame with the web view template, and "TermsDialogClose".
-void AddTermsDialog(UIDialogManager& manager);
-// "CacheClearDialog", the question before the downloaded assets are thrown away, with its
-// buttons "CacheClearDialogOK" and "CacheClearDialogCancel".
-void AddCacheClearDialog(UIDialogManager& manager);
 
-}  // namespace nk::scenekit
+}  // namespace nk::kit

@@ -1,9 +1,9 @@
-// The title scene's own dialogs: the first question, the tutorial notice, the terms and
+// The look of the title scene's own dialogs: the first question, the tutorial notice, the terms and
 // their page, the take-over input and the title menu with its support and links.
-#include "app/scenes/SceneKit.h"
-#include "app/scenes/TitleScene.h"
+#include "title_home/title/TitleDialogs.h"
+
 #include "foundation/assets/ResourceLoader.h"
-#include "foundation/assets/TextAsset.h"
+#include "title_home/terms/TermsScreens.h"
 #include "title_home/title/NewGameDialog.h"
 #include "title_home/title/RulesCheckDialog.h"
 #include "title_home/title/TakeOverInputDialog.h"
@@ -12,17 +12,15 @@
 #include "title_home/title/TitleSupportDialog.h"
 #include "title_home/title/TutorialRestartDialog.h"
 #include "title_home/title/UserIdCopyDialog.h"
+#include "ui/kit/SceneKit.h"
 
 namespace nk {
+
+using namespace kit;
+
 namespace {
 
-using scenekit::AddDialog;
-using scenekit::AddDialogButton;
-using scenekit::AddDialogText;
-using scenekit::kDialogTextWidth;
-using scenekit::kDialogWidth;
-
-constexpr scenekit::Picture kNewGameArtPicture{"Sprite/Title/newgame_art", {}};
+constexpr Picture kNewGameArtPicture{"Sprite/Title/newgame_art", {}};
 constexpr Vec2 kWide{640, 116};
 // Characters a field takes: the longest e-mail address there is, and a generous password.
 constexpr int kEmailLimit = 254;
@@ -42,7 +40,7 @@ std::function<void()> CloseTop(UIDialogManager& manager) {
 void AddNewGameDialog(UIDialogManager& manager) {
   auto& dialog = AddDialog<NewGameDialog>(manager, std::string(NewGameDialog::kDialogName), {kDialogWidth, 980});
   AddTitle(dialog, "ようこそ", 380);
-  scenekit::AddPicture(RectOf(dialog), "Art", kNewGameArtPicture, {0, 180}, {520, 260}).raycastTarget = false;
+  AddPicture(RectOf(dialog), "Art", kNewGameArtPicture, {0, 180}, {520, 260}).raycastTarget = false;
   AddDialogText(dialog, "Message",
                 "はじめて遊ぶ方は「はじめから」を、\n機種変更などでデータを移す方は\n「データ引き継ぎ」を選んでください。",
                 {0, -70}, {kDialogTextWidth, 220}, 40);
@@ -91,8 +89,8 @@ void AddTitleMenuDialog(UIDialogManager& manager) {
 void AddTitleSupportDialog(UIDialogManager& manager) {
   auto& dialog =
       AddDialog<TitleSupportDialog>(manager, std::string(TitleSupportDialog::kDialogName), {kDialogWidth, 1340});
-  dialog.licenseHTML = BuiltinText(manager.engine(), "Html/license");
-  dialog.creditHTML = BuiltinText(manager.engine(), "Html/credit");
+  dialog.licenseHTML = ResourceText(manager.engine(), "Html/license");
+  dialog.creditHTML = ResourceText(manager.engine(), "Html/credit");
   AddTitle(dialog, "サポート", 550);
   struct Entry {
     const char* name;
@@ -144,11 +142,6 @@ void AddUserIdCopyDialog(UIDialogManager& manager) {
 
 }  // namespace
 
-std::string BuiltinText(Engine& engine, std::string_view path) {
-  auto file = LoadResource<TextAsset>(engine, path);
-  return file ? std::string(file->text()) : std::string();
-}
-
 void AddTakeOverInputDialog(UIDialogManager& manager) {
   auto& dialog =
       AddDialog<TakeOverInputDialog>(manager, std::string(TakeOverInputDialog::kDialogName), {kDialogWidth, 1160});
@@ -158,10 +151,10 @@ void AddTakeOverInputDialog(UIDialogManager& manager) {
   Text& emailLabel = AddDialogText(dialog, "EmailLabel", "メールアドレス", {0, 190}, {720, 60}, 36);
   Text& passwordLabel = AddDialogText(dialog, "PasswordLabel", "パスワード", {0, -30}, {720, 60}, 36);
   for (Text* label : {&emailLabel, &passwordLabel}) label->SetAlignment(TextAnchor::MiddleLeft);
-  InputField& email = scenekit::AddInputField(RectOf(dialog), "TakeOverInputDialogEmail", "example@mail.jp", {0, 100},
+  InputField& email = AddInputField(RectOf(dialog), "TakeOverInputDialogEmail", "example@mail.jp", {0, 100},
                                               {720, 120}, InputPrivacy::Private);
   email.characterLimit = kEmailLimit;
-  InputField& password = scenekit::AddInputField(RectOf(dialog), "TakeOverInputDialogPassword", "パスワード",
+  InputField& password = AddInputField(RectOf(dialog), "TakeOverInputDialogPassword", "パスワード",
                                                  {0, -120}, {720, 120}, InputPrivacy::Secret);
   password.characterLimit = kPasswordLimit;
   dialog.id = &email;
@@ -176,7 +169,7 @@ void AddTitleDialogs(UIDialogManager& manager) {
   AddNewGameDialog(manager);
   AddTutorialRestartDialog(manager);
   AddRulesCheckDialog(manager);
-  scenekit::AddTermsDialog(manager);
+  AddTermsDialog(manager);
   AddTakeOverInputDialog(manager);
   AddTitleMenuDialog(manager);
   AddTitleSupportDialog(manager);

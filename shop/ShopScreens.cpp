@@ -1,0 +1,95 @@
+#include "shop/ShopScreens.h"
+
+#include <string>
+
+#include "foundation/master/Localize.h"
+#include "platform/canvas/Selectable.h"
+#include "shop/BuyHistoryListControl.h"
+#include "shop/BuyHistoryMenuManager.h"
+#include "shop/CharaChange.h"
+#include "shop/CharaSelectDialog.h"
+#include "ui/kit/HomeKit.h"
+#include "ui/kit/SceneKit.h"
+
+namespace nk {
+
+using namespace kit;
+
+namespace {
+
+constexpr Picture kChosenRingPicture{"Sprite/Home/select_ring", {}};
+
+// The selector shows its chosen companion as the one button that cannot be pressed; this
+// ring behind that face makes the choice visible.
+class ChosenMark final : public Component {
+ public:
+  Ref<Selectable> button;
+  Ref<GameObject> mark;
+
+ protected:
+  void Update() override {
+    if (button && mark) mark->SetActive(!button->interactable());
+  }
+};
+
+}  // namespace
+
+void AddBuyHistoryScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<BuyHistoryMenuManager>(home.menus, home.screen, "BuyHistoryMenu");
+  menu._menuModelController = home.model;
+  RectTransform& panel = AddScreenPanel(menu);
+  RectTransform& page = AddFramedPanel(panel, "BuyHistoryList", {0, -152}, {1020, 1480});
+  const ScrollList list = AddScrollList(page, {24, 28});
+  menu._contect = &list.content;
+
+  RectTransform& row = RectTransform::CreateChild(list.viewport.gameObject(), "BuyHistoryRow");
+  row.sizeDelta = {940, 170};
+  Image& back = row.gameObject().AddComponent<Image>();
+  SetPicture(back, kRowPicture);
+  back.raycastTarget = false;
+  auto& control = row.gameObject().AddComponent<BuyHistoryListControl>();
+  control._buyItemName = &AddText(row, "ItemName", "", {-60, 26}, 40, 720, TextAnchor::MiddleLeft, kInk);
+  control._buyHistoryDate = &AddText(row, "BuyDate", "", {-60, -40}, 30, 720, TextAnchor::MiddleLeft, kSoftInk);
+  AddPicture(row, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
+  control._buyItemCost = &AddText(row, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
+  row.gameObject().SetActive(false);
+  menu._buyItemBox = &row.gameObject();
+}
+
+// The selector's dialog: the five companions by face with their levels, the decide and the
+// close button.
+void AddCharaSelectDialog(UIDialogManager& dialogs, CharaChange& selector) {
+  auto& dialog = AddDialog<CharaSelectDialog>(dialogs, std::string(CharaSelectDialog::kDialogName),
+                                                        {kDialogWidth, 900});
+  dialog.charaChange = &selector;
+  Text& title = AddDialogText(dialog, "CharaSelectTitle", "", {0, 360}, {kDialogTextWidth, 90}, 48);
+  dialog.localize_header = &title.gameObject().AddComponent<Localize>();
+  RectTransform& rect = *RectTransform::Find(dialog.gameObject());
+  for (int i = 0; i < CharaChange::SELECT_CHARA_MAX; ++i) {
+    const Vec2 at{i < 3 ? -260.0f + 260.0f * static_cast<float>(i) : -130.0f + 260.0f * static_cast<float>(i - 3),
+                  i < 3 ? 150.0f : -130.0f};
+    const std::string face = "Sprite/Talk/face_0" + std::to_string(i + 1);
+    Image& ring = AddPicture(rect, "CharaSelectChosen" + std::to_string(i + 1), kChosenRingPicture,
+                                       at, {232, 232});
+    ring.raycastTarget = false;
+    Button& button = AddIconButton(rect, "CharaSelect" + std::to_string(i + 1), Picture{face.c_str(), {}}, at,
+                                             {190, 190});
+    auto& chosenMark = button.gameObject().AddComponent<ChosenMark>();
+    chosenMark.button = &button;
+    chosenMark.mark = &ring.gameObject();
+    CharaChange* chosen = &selector;
+    const int id = i + 1;
+    button.onClick.AddListener(WhileAlive(chosen, [chosen, id] { chosen->OnClickSelectButton(id); }));
+    selector.selectButton[static_cast<std::size_t>(i)] = &button;
+    Text& level = AddText(rect, "CharaSelectLevel" + std::to_string(id), "1", {at.x, at.y - 118}, 32, 200,
+                                    TextAnchor::MiddleCenter, kInk);
+    selector.intimacyText[static_cast<std::size_t>(i)] = &level;
+    selector.scenarioBadge[static_cast<std::size_t>(i)] = &AddBadge(*RectTransform::Find(button.gameObject()), {70, 70});
+  }
+  CharaChange* decide = &selector;
+  AddDialogButton(dialog, "CharaSelectDecide", "決定", {-190, -340}, [decide] { decide->OnClickSelectClose(); });
+  CharaSelectDialog* close = &dialog;
+  AddDialogButton(dialog, "CharaSelectClose", "とじる", {190, -340}, [close] { close->OnButtonClose(); });
+}
+
+}  // namespace nk
