@@ -18,6 +18,7 @@
 #include "platform/core/TaskScheduler.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimerQueue.h"
+#include "platform/core/WorkerPool.h"
 
 namespace nk {
 
@@ -43,6 +44,8 @@ class Engine {
   TimerQueue& timers() { return timers_; }
   void Post(std::function<void()> fn) { loop_.Post(std::move(fn)); }
 
+  // The engine's worker threads: RunOnWorker's, and any work handed off the main thread.
+  WorkerPool& workers() { return *workers_; }
   // Work running on worker threads for this engine's tasks (see RunOnWorker).
   const std::shared_ptr<std::atomic<int>>& workersRunning() const { return workersRunning_; }
   // When set, each frame first waits (in real time, at most kFrameWorkerWaitSeconds) for
@@ -83,6 +86,9 @@ class Engine {
     return ref;
   }
 
+  // First, so that it ends last: work queued by the scenes' and services' destruction
+  // still runs (and what it captured is freed) before the engine is gone.
+  std::unique_ptr<WorkerPool> workers_ = std::make_unique<WorkerPool>();
   std::shared_ptr<Clock> clock_;
   Time time_;
   double startMonotonic_ = 0;

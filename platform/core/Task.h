@@ -30,6 +30,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "platform/core/WorkerPool.h"
 
 namespace nk {
 
@@ -80,8 +81,12 @@ struct alignas(64) WaitSlot {
 
 // Registers a wait of the frame on its chain's record; defined in TaskScheduler.cpp.
 void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wait);
-// The worker counter of the record's engine; defined in TaskScheduler.cpp.
-std::shared_ptr<std::atomic<int>> WorkerCounterOf(const WaitSlot& record);
+// The worker pool and counter of the record's engine; defined in TaskScheduler.cpp.
+struct Workers {
+  WorkerPool* pool = nullptr;
+  std::shared_ptr<std::atomic<int>> counter;
+};
+Workers WorkersOf(const WaitSlot& record);
 
 struct PromiseBase {
   WaitSlot* record = nullptr;
@@ -345,22 +350,22 @@ class Completion {
 
 namespace detail {
 
-// Reads the worker counter of the awaiting task's engine without suspending.
-struct WorkerCounterAwaiter {
-  std::shared_ptr<std::atomic<int>> counter;
+// Reads the worker pool and counter of the awaiting task's engine without suspending.
+struct WorkersAwaiter {
+  Workers workers;
   bool await_ready() const noexcept { return false; }
   template <class P>
   bool await_suspend(std::coroutine_handle<P> h) {
     NK_ASSERT(h.promise().record, "RunOnWorker outside a started task");
-    counter = WorkerCounterOf(*h.promise().record);
+    workers = WorkersOf(*h.promise().record);
     return false;
   }
-  std::shared_ptr<std::atomic<int>> await_resume() { return std::move(counter); }
+  Workers await_resume() { return std::move(workers); }
 };
 
 }  // namespace detail
 
-// Runs work on a worker thread; the awaiting task resumes on the main thread with its
+// Runs work on one of the engine's worker threads; the awaiting task resumes on the main thread with its
 // result (or its exception) in the first task phase after the work ends. The work must not
 // touch engine objects. It counts as running work of the awaiting task's engine (see
 // Engine::WaitForWorkers) until its result is set.
@@ -368,9 +373,9 @@ template <class F>
 Task<std::invoke_result_t<F>> RunOnWorker(F work) {
   using R = std::invoke_result_t<F>;
   Completion<R> done;
-  std::shared_ptr<std::atomic<int>> counter = co_await detail::WorkerCounterAwaiter{};
-  counter->fetch_add(1);
-  std::thread([done, counter, work = std::move(work)]() mutable {
+  detail::Workers workers = co_await detail::WorkersAwaiter{};
+  workers.counter->fetch_add(1);
+  workers.pool->Submit([done, counter = workers.counter, work = std::move(work)]() mutable {
     struct Release {
       std::shared_ptr<std::atomic<int>> counter;
       ~Release() { counter->fetch_sub(1); }
@@ -386,7 +391,7 @@ Task<std::invoke_result_t<F>> RunOnWorker(F work) {
     } catch (...) {
       done.SetException(std::current_exception());
     }
-  }).detach();
+  });
   // Work quicker than the main thread must not let the task go on inside its starter's call.
   co_return co_await done.Later();
 }

@@ -52,8 +52,9 @@ void Suspend(PromiseBase& frame, std::coroutine_handle<> resume, const Wait& wai
   record.waitFrom = time.frameCount;
 }
 
-std::shared_ptr<std::atomic<int>> WorkerCounterOf(const WaitSlot& record) {
-  return static_cast<const TaskRecord&>(record).engine->workersRunning();
+Workers WorkersOf(const WaitSlot& record) {
+  Engine& engine = *static_cast<const TaskRecord&>(record).engine;
+  return Workers{&engine.workers(), engine.workersRunning()};
 }
 
 }  // namespace detail
