@@ -107,11 +107,12 @@ Task<std::shared_ptr<const ObjectTemplate>> CharacterModel::LoadTemplate(Engine&
                                                                          ModelSource source) {
   std::optional<std::vector<std::uint8_t>> bytes = co_await ReadModel(engine, modelName, source);
   if (!bytes) co_return nullptr;
-  // Reading the description and decoding its pictures touches no engine object.
-  auto loaded = co_await RunOnWorker([name = modelName, bytes = std::move(*bytes)]() {
+  // Reading the description and decoding its pictures touches no engine object; its
+  // atlases decode side by side on the engine's workers.
+  auto loaded = co_await RunOnWorker([name = modelName, bytes = std::move(*bytes), pool = &engine.workers()]() {
     std::pair<std::shared_ptr<const ModelDescription>, std::string> out;
     try {
-      out.first = ModelBundle::Load(name, bytes);
+      out.first = ModelBundle::Load(name, bytes, pool);
     } catch (const ModelFormatError& e) {
       out.second = e.what();
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/canvas/PixelTexture.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/model2d/ModelDescription.h"
 #include "platform/model2d/ModelFormatError.h"
 
@@ -88,21 +89,33 @@ ModelBundleContents ModelBundle::Read(std::span<const std::uint8_t> bytes) {
   return contents;
 }
 
-std::shared_ptr<const ModelDescription> ModelBundle::Load(std::string name, std::span<const std::uint8_t> bytes) {
+std::shared_ptr<const ModelDescription> ModelBundle::Load(std::string name, std::span<const std::uint8_t> bytes,
+                                                         WorkerPool* pool) {
   ModelBundleContents contents;
   try {
     contents = Read(bytes);
   } catch (const ModelFormatError& e) {
     throw ModelFormatError(fmt::format("model \"{}\": {}", name, e.what()));
   }
+  struct Decoded {
+    std::shared_ptr<PixelTexture> texture;
+    std::string error;
+    bool done = false;
+  };
+  std::vector<Decoded> decoded(contents.pictures.size());
+  auto decode = [&](std::size_t i) {
+    Decoded& d = decoded[i];
+    d.texture = PixelTexture::DecodePng(contents.pictures[i].first, contents.pictures[i].second, &d.error);
+    d.done = true;
+  };
+  if (pool) pool->ParallelFor(decoded.size(), decode);
   std::string pictureError;
   auto pictures = [&](const std::string& texture) -> std::shared_ptr<PixelTexture> {
-    for (const auto& [entry, png] : contents.pictures) {
-      if (entry != texture) continue;
-      std::string error;
-      auto decoded = PixelTexture::DecodePng(texture, png, &error);
-      if (!decoded) pictureError = fmt::format("picture \"{}\": {}", texture, error);
-      return decoded;
+    for (std::size_t i = 0; i < contents.pictures.size(); ++i) {
+      if (contents.pictures[i].first != texture) continue;
+      if (!decoded[i].done) decode(i);
+      if (!decoded[i].texture) pictureError = fmt::format("picture \"{}\": {}", texture, decoded[i].error);
+      return decoded[i].texture;
     }
     return nullptr;
   };

@@ -14,6 +14,8 @@
 
 namespace nk {
 
+class WorkerPool;
+
 class ModelDescription;
 
 struct ModelBundleContents {
@@ -33,7 +35,9 @@ class ModelBundle {
   static ModelBundleContents Read(std::span<const std::uint8_t> bytes);
   // Reads and parses a bundle; the pictures the description names are decoded. Throws
   // ModelFormatError naming the model and what is wrong.
-  static std::shared_ptr<const ModelDescription> Load(std::string name, std::span<const std::uint8_t> bytes);
+  // With a pool, the pictures are decoded on its workers at once (the caller among them).
+  static std::shared_ptr<const ModelDescription> Load(std::string name, std::span<const std::uint8_t> bytes,
+                                                      WorkerPool* pool = nullptr);
 };
 
 }  // namespace nk
