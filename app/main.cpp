@@ -1,5 +1,7 @@
 // nukurin: the app's entry point. Opens the desktop window when a display is there, else
 // runs headless: a script of driver commands from a file or standard input.
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -79,6 +81,10 @@ int RunHeadless(nk::AppSettings settings, const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large blocks (the renderer's textures and surfaces, decoded pictures) go back to the
+  // system when freed: a fixed threshold, where glibc's own grows with every large free and
+  // then keeps such blocks in the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::string settingsFile = "nukurin.json";
   std::string dataFolder;
   std::string script = "-";

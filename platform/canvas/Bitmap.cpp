@@ -1,9 +1,20 @@
 #include "platform/canvas/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace nk {
+
+void* MapPixelPages(std::size_t bytes) {
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  return p;
+}
+
+void UnmapPixelPages(void* p, std::size_t bytes) noexcept { munmap(p, bytes); }
 
 namespace {
 

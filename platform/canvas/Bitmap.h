@@ -18,6 +18,12 @@ struct Rgba8 {
   constexpr bool operator==(const Rgba8&) const = default;
 };
 
+// Pixel buffers from this size on are mapped pages of their own, given back to the system
+// when freed: the heap keeps freed memory for reuse, and a scene's pictures are megabytes.
+inline constexpr std::size_t kMappedPixelBytes = 256 * 1024;
+void* MapPixelPages(std::size_t bytes);
+void UnmapPixelPages(void* p, std::size_t bytes) noexcept;
+
 // An allocator whose elements are left as they are when made without a value, so that a
 // buffer that a decoder or a read-back is about to fill costs no pass of zeros.
 template <class T>
@@ -29,6 +35,14 @@ struct UninitializedAllocator : std::allocator<T> {
   UninitializedAllocator() = default;
   template <class U>
   UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT: as std::allocator converts
+  T* allocate(std::size_t n) {
+    if (n * sizeof(T) < kMappedPixelBytes) return std::allocator<T>::allocate(n);
+    return static_cast<T*>(MapPixelPages(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) < kMappedPixelBytes) return std::allocator<T>::deallocate(p, n);
+    UnmapPixelPages(p, n * sizeof(T));
+  }
   template <class U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;
