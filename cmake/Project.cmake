@@ -10,6 +10,8 @@ set(NK_ROOT ${CMAKE_SOURCE_DIR})
 set(NK_VIEWS ${CMAKE_BINARY_DIR}/views)
 
 add_library(nk_options INTERFACE)
+# Only the shared libraries a program calls into are loaded at its start.
+target_link_options(nk_options INTERFACE LINKER:--as-needed)
 # Products of single-precision rules must not be fused into a different result.
 target_compile_options(nk_options INTERFACE -ffp-contract=off -Wall -Wextra)
 if(NK_WERROR)
