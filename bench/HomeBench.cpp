@@ -3,28 +3,21 @@
 // drawers and buttons, and a talk typing in the talk box with the companion's mouth
 // following its voice. The app runs against the local server in this process, reached as a
 // new user with the tutorial done. Measured on the headless loop (the frame's logic, no
-// drawing) and with SDL's GPU renderer offscreen (on a machine without a GPU, Mesa's
-// llvmpipe), each drawn frame ending with one pixel read back; beside each, the same home
+// drawing), with SDL's GPU renderer offscreen (on a machine without a GPU, Mesa's
+// llvmpipe) and with its software renderer (what screenshots and tests draw with), each
+// drawn frame ending with one pixel read back; beside each, the same home
 // with no talk, the reference. Aim: a whole drawn frame well under 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
-#include "foundation/persist/RepositoryManager.h"
-#include "platform/core/Log.h"
+#include "bench/AccountApp.h"
 #include "platform/core/Scene.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "scenario/stage/AdvMsgText.h"
 #include "scenario/talk/AdvTalkManager.h"
-#include "tools/local_server/HomeOrder.h"
-#include "tools/local_server/LocalServer.h"
 
 namespace {
 
@@ -36,40 +29,15 @@ constexpr const char* kTalk =
 
 class Home {
  public:
-  Home() {
-    nk::Log::SetMinimumLevel(nk::LogLevel::Error);
-    folder_ = std::filesystem::temp_directory_path() / ("nk-home-bench-" + std::to_string(getpid()));
-    nk::localserver::LocalServerOptions options;
-    options.dataFolder = folder_ / "server";
-    server_ = std::make_unique<nk::localserver::LocalServer>(options);
-    server_->Start();
-    nk::AppSettings settings;
-    settings.dataFolder = (folder_ / "app").string();
-    settings.apiRoot = server_->ApiRoot();
-    settings.contentHost = server_->Origin() + "/content";
-    app_ = std::make_unique<nk::App>(settings, std::make_shared<nk::ManualClock>());
-    driver_ = std::make_unique<nk::HeadlessDriver>(*app_, out_);
-    app_->Start();
-    Run("until menu Title\nhttp register\nhttp login\nhttp post set_tutorial.php progress=5\nhttp login\n");
-    nk::localserver::HomeOrder order;
-    order.weatherCity = 4;
-    server_->OrderHome(nk::RepositoryManager::Of(engine())->userInformationRepository.UserId, order);
+  Home() : app_("home-bench") {
     // The greeting read to its end, and the model settled in its idle motion.
-    Run("goto Home\nuntil menu HomeMenu 30\nhome pages 10\nwait 1\n");
+    app_.Run("goto Home\nuntil menu HomeMenu 30\nhome pages 10\nwait 1\n");
     box_ = engine().scenes().active().FindObjectOfType<nk::AdvTalkManager>();
   }
-  ~Home() {
-    driver_.reset();
-    app_.reset();
-    server_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
 
-  nk::Engine& engine() { return app_->engine(); }
-  // A driver command that failed prints "error: ..." on a line of its own.
-  bool ready() const { return box_ && box_->advInstant && ("\n" + out_.str()).find("\nerror:") == std::string::npos; }
-  std::string log() const { return out_.str(); }
+  nk::Engine& engine() { return app_.engine(); }
+  bool ready() const { return box_ && box_->advInstant && !app_.failed(); }
+  std::string log() const { return app_.log(); }
 
   // Keeps a talk typing: a page typed out is turned at once, as a reader's tap would, and
   // a new talk starts when the last one has ended.
@@ -85,16 +53,7 @@ class Home {
   void Frame() { engine().Step(nk::HeadlessDriver::kFrameSeconds); }
 
  private:
-  void Run(const std::string& script) {
-    std::istringstream in(script);
-    driver_->Run(in);
-  }
-
-  std::filesystem::path folder_;
-  std::ostringstream out_;
-  std::unique_ptr<nk::localserver::LocalServer> server_;
-  std::unique_ptr<nk::App> app_;
-  std::unique_ptr<nk::HeadlessDriver> driver_;
+  nk::bench::AccountApp app_;
   nk::AdvTalkManager* box_ = nullptr;
   bool talking_ = false;
 };
@@ -128,9 +87,9 @@ void HomeFrame(benchmark::State& state, Talk talk, nk::OffscreenRenderer* render
   }
 }
 
-void Drawn(benchmark::State& state, Talk talk) {
+void Drawn(benchmark::State& state, Talk talk, nk::RenderBackend backend) {
   std::string error;
-  auto renderer = nk::OffscreenRenderer::Create(nk::RenderBackend::Accelerated, &error);
+  auto renderer = nk::OffscreenRenderer::Create(backend, &error);
   if (!renderer) return state.SkipWithError(error.c_str());
   state.SetLabel(renderer->device().name());
   renderer->Render(Shared().engine());
@@ -139,8 +98,11 @@ void Drawn(benchmark::State& state, Talk talk) {
 
 void BM_HomeFrameLoop(benchmark::State& state) { HomeFrame(state, Talk::Typing, nullptr); }
 void BM_HomeFrameLoopNoTalk(benchmark::State& state) { HomeFrame(state, Talk::None, nullptr); }
-void BM_HomeFrameAccelerated(benchmark::State& state) { Drawn(state, Talk::Typing); }
-void BM_HomeFrameAcceleratedNoTalk(benchmark::State& state) { Drawn(state, Talk::None); }
+void BM_HomeFrameAccelerated(benchmark::State& state) { Drawn(state, Talk::Typing, nk::RenderBackend::Accelerated); }
+void BM_HomeFrameAcceleratedNoTalk(benchmark::State& state) { Drawn(state, Talk::None, nk::RenderBackend::Accelerated); }
+// What screenshots and tests draw with.
+void BM_HomeFrameSoftware(benchmark::State& state) { Drawn(state, Talk::Typing, nk::RenderBackend::Software); }
+void BM_HomeFrameSoftwareNoTalk(benchmark::State& state) { Drawn(state, Talk::None, nk::RenderBackend::Software); }
 
 }  // namespace
 
@@ -148,3 +110,5 @@ BENCHMARK(BM_HomeFrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeFrameLoopNoTalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeFrameAcceleratedNoTalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameSoftwareNoTalk)->Unit(benchmark::kMillisecond);

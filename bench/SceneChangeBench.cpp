@@ -13,11 +13,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/App.h"
-#include "app/driver/HeadlessDriver.h"
+#include "bench/AccountApp.h"
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "ui/scene/SceneTransition.h"
@@ -40,16 +39,25 @@ nk::AppSettings Settings() {
   return settings;
 }
 
+enum class Account { None, Registered };
+
 struct RunningApp {
-  RunningApp() : app(Settings(), std::make_shared<nk::ManualClock>()) {
+  // Registered: through the local server as a new user with the tutorial done, so that
+  // the home has its account, its companion and its talk, as a user's has.
+  explicit RunningApp(Account account = Account::None) {
+    if (account == Account::Registered) {
+      registered = std::make_unique<nk::bench::AccountApp>("scene-bench");
+      return;
+    }
     nk::Log::SetMinimumLevel(nk::LogLevel::Error);
-    app.Start();
+    bare = std::make_unique<nk::App>(Settings(), std::make_shared<nk::ManualClock>());
+    bare->Start();
   }
   ~RunningApp() {
     std::error_code ec;
     std::filesystem::remove_all(BenchFolder(), ec);
   }
-  nk::Engine& engine() { return app.engine(); }
+  nk::Engine& engine() { return registered ? registered->engine() : bare->engine(); }
   nk::SceneTransition& transition() { return *nk::SceneTransition::Of(engine()); }
   // Before the first scene is live there is no transition yet: that counts as changing.
   bool changing() {
@@ -87,13 +95,17 @@ struct RunningApp {
     return longest;
   }
 
-  nk::App app;
+  std::unique_ptr<nk::App> bare;
+  std::unique_ptr<nk::bench::AccountApp> registered;
 };
 
 // The longest frame of the change from `from` to `to`; each repetition goes there and back
 // (the way back untimed), so every change starts from the same state.
-void SceneChange(benchmark::State& state, const std::string& from, const std::string& to, bool draw) {
-  RunningApp running;
+void SceneChange(benchmark::State& state, const std::string& from, const std::string& to, bool draw,
+                 Account account = Account::None) {
+  RunningApp running(account);
+  if (running.registered && running.registered->failed())
+    return state.SkipWithError(("no account: " + running.registered->log()).c_str());
   std::unique_ptr<nk::OffscreenRenderer> renderer;
   if (draw) {
     std::string error;
@@ -112,10 +124,13 @@ void SceneChange(benchmark::State& state, const std::string& from, const std::st
 
 void BM_TitleToExample2(benchmark::State& state) { SceneChange(state, "Title", "Example2", false); }
 void BM_Example2ToTitle(benchmark::State& state) { SceneChange(state, "Example2", "Title", false); }
-void BM_TitleToHome(benchmark::State& state) { SceneChange(state, "Title", "Home", false); }
+// The home as a user reaches it (its companion, header and talk), and beside it the home
+// of an app without an account, which builds neither.
+void BM_TitleToHome(benchmark::State& state) { SceneChange(state, "Title", "Home", false, Account::Registered); }
+void BM_TitleToHomeNoAccount(benchmark::State& state) { SceneChange(state, "Title", "Home", false); }
 void BM_TitleToExample2Draw(benchmark::State& state) { SceneChange(state, "Title", "Example2", true); }
 void BM_Example2ToTitleDraw(benchmark::State& state) { SceneChange(state, "Example2", "Title", true); }
-void BM_TitleToHomeDraw(benchmark::State& state) { SceneChange(state, "Title", "Home", true); }
+void BM_TitleToHomeDraw(benchmark::State& state) { SceneChange(state, "Title", "Home", true, Account::Registered); }
 
 // From an app object not yet made to the title shown, its fade-in ended.
 void BM_StartUpToTitle(benchmark::State& state) {
@@ -137,6 +152,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
 BENCHMARK(BM_TitleToExample2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Example2ToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TitleToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TitleToHomeNoAccount)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TitleToExample2Draw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Example2ToTitleDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TitleToHomeDraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
