@@ -1,8 +1,10 @@
 // One companion (01010201, the built-in costume of the build's resources) per frame: its
 // parameters evaluated and its meshes deformed (aim: under 0.1 ms a frame), beside the
-// floor of that work, one affine map over the same vertices; and the model drawn by its
-// camera into its 2048 x 2048 texture shown on the 1080 x 1920 screen, with SDL's GPU
-// renderer offscreen (on a machine without a GPU, Mesa's llvmpipe) and its software one.
+// floor of that work, one affine map over the same vertices; and the model of a camera
+// with a 2048 x 2048 texture shown on a 1280 x 1280 image of the 1080 x 1920 screen, its
+// lower edge fading as the home's does, with SDL's GPU renderer offscreen (on a machine
+// without a GPU, Mesa's llvmpipe) and its software one: drawn in the image's place, and
+// beside it, the reference, through its texture (the image a step short of full alpha).
 // Each drawing frame moves a parameter, so the whole model is drawn again, and ends with
 // one pixel read back.
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <memory>
 
+#include "characters/LowerEdgeFade.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
@@ -102,7 +105,9 @@ void BM_ReferenceOneMapOverTheVertices(benchmark::State& state) {
   Counters(state, *description);
 }
 
-void DrawIntoTexture(benchmark::State& state, nk::RenderBackend backend) {
+enum class Shown { InPlace, ThroughTexture };
+
+void DrawModel(benchmark::State& state, nk::RenderBackend backend, Shown shown) {
   nk::Log::SetMinimumLevel(nk::LogLevel::Error);
   nk::Engine engine;
   std::string error;
@@ -126,7 +131,10 @@ void DrawIntoTexture(benchmark::State& state, nk::RenderBackend backend) {
   canvas.AddComponent<nk::Canvas>();
   nk::RectTransform& image = nk::RectTransform::CreateChild(canvas, "Image");
   image.sizeDelta = {1280, 1280};
-  image.gameObject().AddComponent<nk::RawImage>().SetTexture(camera.targetTexture);
+  nk::RawImage& raw = image.gameObject().AddComponent<nk::RawImage>();
+  raw.SetTexture(camera.targetTexture);
+  image.gameObject().AddComponent<nk::LowerEdgeFade>();
+  if (shown == Shown::ThroughTexture) raw.SetColor(nk::Color(1, 1, 1, 254.0f / 255));
   engine.Step(1.0 / 60);
   renderer->Render(engine);
   nk::ModelParameter* angle = model.FindParameter("ParamAngleX");
@@ -142,13 +150,23 @@ void DrawIntoTexture(benchmark::State& state, nk::RenderBackend backend) {
   state.counters["Mpixels"] = static_cast<double>(renderer->canvas().lastStats().pixels) / 1e6;
 }
 
-void BM_DrawIntoTextureAccelerated(benchmark::State& state) { DrawIntoTexture(state, nk::RenderBackend::Accelerated); }
-void BM_DrawIntoTextureSoftware(benchmark::State& state) { DrawIntoTexture(state, nk::RenderBackend::Software); }
+void BM_DrawInPlaceAccelerated(benchmark::State& state) {
+  DrawModel(state, nk::RenderBackend::Accelerated, Shown::InPlace);
+}
+void BM_DrawThroughTextureAccelerated(benchmark::State& state) {
+  DrawModel(state, nk::RenderBackend::Accelerated, Shown::ThroughTexture);
+}
+void BM_DrawInPlaceSoftware(benchmark::State& state) { DrawModel(state, nk::RenderBackend::Software, Shown::InPlace); }
+void BM_DrawThroughTextureSoftware(benchmark::State& state) {
+  DrawModel(state, nk::RenderBackend::Software, Shown::ThroughTexture);
+}
 
 }  // namespace
 
 BENCHMARK(BM_ModelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Deform)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceOneMapOverTheVertices)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawIntoTextureAccelerated)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawIntoTextureSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawInPlaceAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawThroughTextureAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawInPlaceSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawThroughTextureSoftware)->Unit(benchmark::kMillisecond);

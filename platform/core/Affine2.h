@@ -33,6 +33,19 @@ struct Affine2 {
     return m;
   }
 
+  // The map that takes from[k] to to[k] for k = 0, 1, 2; all zeros when the three from
+  // points lie on one line.
+  static constexpr Affine2 Through(const Vec2* from, const Vec2* to) {
+    const Vec2 f1 = from[1] - from[0], f2 = from[2] - from[0], t1 = to[1] - to[0], t2 = to[2] - to[0];
+    const float det = f1.x * f2.y - f2.x * f1.y;
+    if (det == 0) return {0, 0, 0, 0, 0, 0};
+    Affine2 m{(t1.x * f2.y - t2.x * f1.y) / det, (t1.y * f2.y - t2.y * f1.y) / det,
+              (t2.x * f1.x - t1.x * f2.x) / det, (t2.y * f1.x - t1.y * f2.x) / det, 0, 0};
+    const Vec2 at = m.Apply(from[0]);
+    m.tx = to[0].x - at.x, m.ty = to[0].y - at.y;
+    return m;
+  }
+
   constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The map that applies o first, then this.
   constexpr Affine2 operator*(const Affine2& o) const {

@@ -101,6 +101,7 @@ CanvasRenderer::~CanvasRenderer() = default;
 
 bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   stats_ = {};
+  engine_ = &engine;
   for (auto& [family, atlas] : atlases_)
     if (atlas) atlas->BeginFrame();
   textures_.Sweep();
@@ -111,37 +112,85 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   for (Camera* camera : registry.Cameras())
     if (camera->drawsToTexture() && std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
       cameras.push_back(camera);
-  for (Camera* camera : cameras) RenderCamera(engine, *camera);
+  for (Camera* camera : cameras) {
+    CameraTarget& entry = TargetOf(engine, *camera);
+    entry.wanted = false;
+    if (!entry.inPlace) RenderCamera(engine, *camera);
+  }
   buildingInto_ = nullptr;
   Build(registry.RootCanvasesTopFirst(), target, kScreenClearColor, building_);
   UseTintedCopies(building_);
+  // The models' textures that the screen shows as textures after all.
+  for (Camera* camera : cameras)
+    if (const auto it = cameraTargets_.find(camera->targetTexture.get()); it != cameraTargets_.end() && it->second.wanted)
+      RenderCameraAside(engine, *camera);
+  engine_ = nullptr;
   return Draw(target, building_, kScreenClearColor);
+}
+
+CanvasRenderer::CameraTarget& CanvasRenderer::TargetOf(Engine& engine, Camera& camera) {
+  const std::shared_ptr<RenderTexture>& texture = camera.targetTexture;
+  CameraTarget& entry = cameraTargets_[texture.get()];
+  if (entry.owner.lock() != texture) {
+    entry = CameraTarget{};
+    entry.owner = texture;
+    entry.clearColor = camera.backgroundColor;
+    // Reading the pixels draws a texture that is drawn in place first.
+    texture->SetReader(
+        [this, engine = &engine, key = texture.get()] {
+          const auto it = cameraTargets_.find(key);
+          if (it == cameraTargets_.end()) return Bitmap(key->width(), key->height());
+          if (Camera* drawer = it->second.camera.get(); drawer && it->second.inPlace) RenderCameraAside(*engine, *drawer);
+          return it->second.target ? it->second.target->ReadPixels() : Bitmap(key->width(), key->height());
+        },
+        LifeToken());
+  }
+  entry.camera = &camera;
+  entry.inPlace = camera.backgroundColor.a <= 0 && camera.orthographicSize > 0 &&
+                  CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera).empty();
+  return entry;
+}
+
+bool CanvasRenderer::MakeTarget(CameraTarget& entry, const RenderTexture& texture, const std::string& cameraName) {
+  if (entry.target) return true;
+  std::string error;
+  entry.target = RenderTarget::Create(renderer_, texture.width(), texture.height(), &error);
+  if (!entry.target) Log::Error("Camera \"{}\": {}", cameraName, error);
+  return entry.target != nullptr;
 }
 
 void CanvasRenderer::RenderCamera(Engine& engine, Camera& camera) {
   const std::shared_ptr<RenderTexture>& texture = camera.targetTexture;
-  CameraTarget& entry = cameraTargets_[texture.get()];
-  if (entry.owner.lock() != texture || !entry.target) {
-    std::string error;
-    entry = CameraTarget{texture, RenderTarget::Create(renderer_, texture->width(), texture->height(), &error),
-                         camera.backgroundColor};
-    if (!entry.target) {
-      Log::Error("Camera \"{}\": {}", camera.name(), error);
-      return;
-    }
-    RenderTarget* target = entry.target.get();
-    texture->SetReader([target] { return target->ReadPixels(); }, LifeToken());
+  CameraTarget& entry = TargetOf(engine, camera);
+  // A target that could not be made is not tried again every frame.
+  if (!entry.target && entry.version == 0) return;
+  if (!MakeTarget(entry, *texture, camera.name())) {
+    entry.version = 0;
+    return;
   }
-  if (!entry.target) return;
   if (entry.clearColor != camera.backgroundColor) {
     entry.clearColor = camera.backgroundColor;
     entry.target->Invalidate();
   }
   buildingInto_ = texture.get();
   Build(CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera), *entry.target, entry.clearColor, building_,
-        [&] { EmitModels(engine, camera, *entry.target); });
+        [&] {
+          const Affine2 identity;
+          EmitModels(engine, camera, entry.target->width(), entry.target->height(), identity,
+                     SDL_Rect{0, 0, entry.target->width(), entry.target->height()}, {255, 255, 255, 255}, {});
+        });
   UseTintedCopies(building_);
   if (Draw(*entry.target, building_, entry.clearColor)) ++entry.version;
+}
+
+void CanvasRenderer::RenderCameraAside(Engine& engine, Camera& camera) {
+  std::swap(building_, aside_);
+  const RenderTexture* into = buildingInto_;
+  const int width = buildWidth_, height = buildHeight_;
+  RenderCamera(engine, camera);
+  buildingInto_ = into;
+  buildWidth_ = width, buildHeight_ = height;
+  std::swap(building_, aside_);
 }
 
 void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor,
@@ -197,27 +246,38 @@ CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>&
     // A camera's texture cannot show inside itself.
     if (target == buildingInto_) return {nullptr, 0, nullptr, true};
     auto it = cameraTargets_.find(target);
-    if (it == cameraTargets_.end() || !it->second.target) return {nullptr, 0, nullptr, true};
-    return {target, it->second.version, it->second.target->texture(), false, false, {255, 255, 255, 255},
+    if (it == cameraTargets_.end()) return {nullptr, 0, nullptr, true};
+    CameraTarget& entry = it->second;
+    std::uint64_t version = entry.version;
+    if (entry.inPlace && !entry.wanted) {
+      // Drawn once the screen's list is built: the version it will have if that draws.
+      Camera* camera = entry.camera.get();
+      if (!camera || !MakeTarget(entry, *target, camera->name())) return {nullptr, 0, nullptr, true};
+      entry.wanted = true;
+    }
+    if (entry.inPlace) version = entry.version + 1;
+    if (!entry.target) return {nullptr, 0, nullptr, true};
+    return {target, version, entry.target->texture(), false, false, {255, 255, 255, 255},
             target->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
   }
   // A texture without pixels here: drawn as white, as a missing texture is.
   return {};
 }
 
-void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, const RenderTarget& target) {
+void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, int textureWidth, int textureHeight,
+                                const Affine2& toPixels, const SDL_Rect& clip, Rgba8 tint, ModelFade fade) {
   if (!(camera.orthographicSize > 0)) return;
   const ModelSystem* system = &ModelSystem::Of(engine);
-  // World units to target pixels (y downward) through the camera's orthographic view.
+  // World units to texture pixels (y downward) through the camera's orthographic view.
   const Affine2 view = Affine2::World(camera.gameObject());
-  const float width = static_cast<float>(target.width()), height = static_cast<float>(target.height());
+  const float width = static_cast<float>(textureWidth), height = static_cast<float>(textureHeight);
   const float scale = height / (2 * camera.orthographicSize);
-  const Affine2 toTarget{scale, 0, 0, -scale, width / 2 - view.tx * scale, height / 2 + view.ty * scale};
-  const SDL_Rect everything{0, 0, target.width(), target.height()};
+  const Affine2 toTarget =
+      toPixels * Affine2{scale, 0, 0, -scale, width / 2 - view.tx * scale, height / 2 + view.ty * scale};
   auto& vertices = building_.vertices();
   for (LayeredModel* model : system->models()) {
     if (camera.Culls(model->layer)) continue;
-    const Affine2 toPixels = toTarget * Affine2::World(model->gameObject());
+    const Affine2 modelToPixels = toTarget * Affine2::World(model->gameObject());
     const ModelPose& pose = model->pose();
     const ModelDescription& description = model->description();
     const std::vector<ModelDrawable*>& drawables = model->drawables();
@@ -229,16 +289,77 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, const Rend
       if (resolved.skip) continue;
       if (!resolved.texture) resolved.opaque = true;
       const ModelDrawableInfo& info = description.drawables()[i];
-      const SDL_Color color = Tinted(ToSdl(info.color, drawn.opacity), resolved.tint);
+      const SDL_Color color = Tinted(Tinted(ToSdl(info.color, drawn.opacity), resolved.tint), tint);
       const Vec2* mesh = pose.vertices.data() + pose.firstVertex[i];
       const int first = static_cast<int>(vertices.size());
       for (std::uint16_t k : info.indices) {
-        const Vec2 p = toPixels.Apply(mesh[k]);
-        vertices.push_back({{p.x, p.y}, color, {info.uvs[k].x, info.uvs[k].y}});
+        const Vec2 p = modelToPixels.Apply(mesh[k]);
+        SDL_Color c = color;
+        if (fade.on) c.a = Channel(static_cast<float>(c.a) / 255.0f * std::clamp(fade.x * p.x + fade.y * p.y + fade.at0, 0.0f, 1.0f));
+        vertices.push_back({{p.x, p.y}, c, {info.uvs[k].x, info.uvs[k].y}});
       }
-      Close(resolved, everything, first);
+      Close(resolved, clip, first);
     }
   }
+}
+
+bool CanvasRenderer::EmitModelsInPlace(RawImage& raw, const CameraTarget& entry, const UiFrame& frame,
+                                       float alpha, const SDL_Rect& clip) {
+  Camera* camera = entry.camera.get();
+  // Drawn over each other at part alpha, the parts would show through: an image faded as a
+  // whole shows the texture.
+  if (!camera || ToSdl(raw.color(), alpha).a != 255) return false;
+  const std::vector<UIVertex>& mesh = raw.mesh();
+  const std::size_t count = mesh.size() - mesh.size() % 3;
+  if (count == 0) return true;
+  const float height = static_cast<float>(buildHeight_);
+  std::vector<Vec2>& screen = inPlaceCorners_;
+  screen.clear();
+  for (std::size_t k = 0; k < count; ++k) {
+    const Vec2 p = frame.ToScreen(mesh[k].position.xy());
+    screen.push_back({p.x, height - p.y});
+  }
+  // The image's map from texture coordinates (y downward) to target pixels, from its first
+  // triangle; only upright images, whose rectangles clip as the texture's edges do.
+  Vec2 t[3];
+  for (std::size_t k = 0; k < 3; ++k) t[k] = {mesh[k].uv0.x, 1 - mesh[k].uv0.y};
+  const Affine2 fromTexture = Affine2::Through(t, screen.data());
+  if (fromTexture.Determinant() == 0) return true;
+  if (std::abs(fromTexture.b) > 1e-4f * std::abs(fromTexture.a) || std::abs(fromTexture.c) > 1e-4f * std::abs(fromTexture.d))
+    return false;
+  const RenderTexture& texture = *camera->targetTexture;
+  const Affine2 toScreen =
+      fromTexture * Affine2::Scale(1 / static_cast<float>(texture.width()), 1 / static_cast<float>(texture.height()));
+  // Each triangle (a quad's two together) clips the models to its box, their alpha times
+  // the image's there (an edge that fades), as the picture's pixels would be.
+  for (std::size_t first = 0; first < count;) {
+    const std::size_t end = std::min(count, first + (count - first >= 6 ? 6 : 3));
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    bool opaque = true;
+    for (std::size_t k = first; k < end; ++k) {
+      minX = std::min(minX, screen[k].x), maxX = std::max(maxX, screen[k].x);
+      minY = std::min(minY, screen[k].y), maxY = std::max(maxY, screen[k].y);
+      opaque = opaque && ToSdl(mesh[k].color, alpha).a == 255;
+    }
+    const int x0 = static_cast<int>(std::lround(minX)), y0 = static_cast<int>(std::lround(minY));
+    SDL_Rect box{x0, y0, static_cast<int>(std::lround(maxX)) - x0, static_cast<int>(std::lround(maxY)) - y0};
+    const SDL_Color colour = ToSdl(mesh[first].color, alpha);
+    if (SDL_IntersectRect(&box, &clip, &box)) {
+      ModelFade fade;
+      if (!opaque) {
+        // Alpha as a plane over the target through the first triangle's corners.
+        Vec2 alphas[3];
+        for (std::size_t k = 0; k < 3; ++k)
+          alphas[k] = {static_cast<float>(ToSdl(mesh[first + k].color, alpha).a) / 255.0f, 0};
+        const Affine2 plane = Affine2::Through(screen.data() + first, alphas);
+        fade = ModelFade{true, plane.a, plane.c, plane.tx};
+      }
+      EmitModels(*engine_, *camera, texture.width(), texture.height(), toScreen, box,
+                 {colour.r, colour.g, colour.b, 255}, fade);
+    }
+    first = end;
+  }
+  return true;
 }
 
 void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip) {
@@ -249,7 +370,11 @@ void CanvasRenderer::Emit(Graphic& graphic, const UiFrame& frame, float alpha, c
   Resolved resolved;
   if (auto* image = dynamic_cast<const Image*>(&graphic)) {
     if (image->sprite()) resolved = Resolve(image->sprite()->texture);
-  } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+  } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+    if (const auto* target = dynamic_cast<const RenderTexture*>(raw->texture().get()); target && target != buildingInto_)
+      if (const auto it = cameraTargets_.find(target); it != cameraTargets_.end() && it->second.inPlace && engine_ &&
+                                                       EmitModelsInPlace(*raw, it->second, frame, alpha, clip))
+        return;
     resolved = Resolve(raw->texture());
   } else if (auto* particles = dynamic_cast<const ParticleSystem*>(&graphic)) {
     if (particles->sprite) resolved = Resolve(particles->sprite->texture);

@@ -11,6 +11,12 @@
 // camera's texture first gets the layered models its culling mask selects, under its
 // canvases.
 //
+// A camera that draws models alone over a see-through clear (a companion's) is not drawn
+// into its texture: a raw image showing that texture at full alpha draws the models' own
+// triangles in its place on the screen, at the screen's resolution, so only the pixels the
+// models cover are touched. Its texture is drawn only for what cannot do that (a raw image
+// faded or turned) and when its pixels are read.
+//
 // Only what changed is drawn: each target keeps the list of its last frame, and a new
 // frame redraws only the regions where the lists differ. A frame where nothing moved
 // draws no pixel.
@@ -25,6 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Affine2.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/DrawList.h"
@@ -75,9 +82,17 @@ class CanvasRenderer : public LifeTracked {
  private:
   struct CameraTarget {
     std::weak_ptr<RenderTexture> owner;
+    // Made when the texture is first drawn; never, for a models' camera whose raw images
+    // all draw in place.
     std::unique_ptr<RenderTarget> target;
     Color clearColor;
     std::uint64_t version = 1;
+    // The camera that drew into it last.
+    Ref<Camera> camera;
+    // Models only over a see-through clear: drawn in place where it is shown (see above).
+    bool inPlace = false;
+    // Shown as a texture this frame, so drawn after the screen's list is built.
+    bool wanted = false;
   };
   struct Resolved {
     const void* key = nullptr;
@@ -96,12 +111,30 @@ class CanvasRenderer : public LifeTracked {
   // The glyphs of a font family ("" the default face); the default face's for a family that
   // is not installed.
   GlyphAtlas& AtlasFor(const std::string& family);
+  // Finds or makes the entry of the camera's texture, for this frame.
+  CameraTarget& TargetOf(Engine& engine, Camera& camera);
+  // Makes the entry's target if it has none; false if the renderer cannot.
+  bool MakeTarget(CameraTarget& entry, const RenderTexture& texture, const std::string& cameraName);
   void RenderCamera(Engine& engine, Camera& camera);
+  // RenderCamera while another list is being built.
+  void RenderCameraAside(Engine& engine, Camera& camera);
   // beneath, when given, lists what lies under the canvases (a camera's models).
   void Build(const std::vector<Canvas*>& topFirst, const RenderTarget& target, Color clearColor, DrawList& out,
              const std::function<void()>& beneath = {});
-  // The layered models in the camera's culling mask, each drawable as its deformed mesh.
-  void EmitModels(Engine& engine, const Camera& camera, const RenderTarget& target);
+  // Alpha over the target as a plane, x * px + y * py + at0, clamped to 0..1.
+  struct ModelFade {
+    bool on = false;
+    float x = 0, y = 0, at0 = 1;
+  };
+  // The layered models in the camera's culling mask, each drawable as its deformed mesh,
+  // through toPixels (the camera's texture pixels to the target's), their colours times tint
+  // and their alpha times the fade.
+  void EmitModels(Engine& engine, const Camera& camera, int textureWidth, int textureHeight, const Affine2& toPixels,
+                  const SDL_Rect& clip, Rgba8 tint, ModelFade fade);
+  // A raw image of a models' camera texture drawn as those models in its place; false
+  // when it must show the texture instead.
+  bool EmitModelsInPlace(class RawImage& raw, const CameraTarget& entry, const UiFrame& frame, float alpha,
+                         const SDL_Rect& clip);
   void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
   void Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip);
   // Only the primitives that reach into the clip are listed.
@@ -129,11 +162,15 @@ class CanvasRenderer : public LifeTracked {
   std::unordered_map<std::string, std::unique_ptr<GlyphAtlas>> atlases_;
   TextureCache textures_;
   std::unordered_map<const RenderTexture*, CameraTarget> cameraTargets_;
-  // The list being built, and the target it is built for.
+  Engine* engine_ = nullptr;  // of the frame being drawn
+  // The list being built, and the target it is built for; aside, the screen's list while a
+  // camera's is built in the middle of it.
   DrawList building_;
+  DrawList aside_;
   // The vertices of a tinted item's run, in white; a graphic's quads while they are sorted.
   std::vector<SDL_Vertex> white_;
   std::vector<SDL_Vertex> quads_;
+  std::vector<Vec2> inPlaceCorners_;
   int buildWidth_ = 0;
   int buildHeight_ = 0;
   const RenderTexture* buildingInto_ = nullptr;

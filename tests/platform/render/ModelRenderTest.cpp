@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "characters/LowerEdgeFade.h"
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexture.h"
@@ -86,6 +87,55 @@ TEST_F(ModelRenderTest, ModelsOutsideTheCullingMaskOrHiddenAreNotDrawn) {
   Frame();
   EXPECT_THAT(camera->targetTexture->ReadPixels().At(32, 48), NearColour((Rgba8{220, 40, 60, 255})))
       << "a replaced main texture";
+}
+
+// A raw image shows the models' camera by drawing the models in its place: at the
+// screen's resolution, however small the camera's texture.
+TEST_F(ModelRenderTest, ARawImageLargerThanItsTextureDrawsTheModelAtTheScreensResolution) {
+  SetUpModel();
+  camera->targetTexture = std::make_shared<RenderTexture>(16, 16, 16);
+  RectTransform& screen = AddCanvas("Screen");
+  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
+  view.SetTexture(camera->targetTexture);
+  const Bitmap frame = Frame();
+  // The torso spans x -0.4..0.4 of the view: screen x 35.2..60.8. A pixel 1.3 inside its
+  // edge is its own colour (a 16-pixel texture scaled up would blur four pixels there).
+  EXPECT_THAT(At(frame, 36, 48), NearColour((Rgba8{40, 80, 200, 255})));
+  EXPECT_THAT(At(frame, 59, 48), NearColour((Rgba8{40, 80, 200, 255})));
+  EXPECT_THAT(At(frame, 34, 48), NearColour((Rgba8{0, 0, 0, 255}))) << "outside the torso, the screen's clear";
+  EXPECT_THAT(At(frame, 48, 64 + 13), NearColour((Rgba8{240, 210, 180, 255}))) << "the face";
+  // Its texture still holds the model for those that read it (a share's capture).
+  EXPECT_THAT(camera->targetTexture->ReadPixels().At(8, 12), NearColour((Rgba8{40, 80, 200, 255})));
+}
+
+TEST_F(ModelRenderTest, AnImageThatFadesAtItsLowerEdgeFadesTheModelDrawnInItsPlace) {
+  SetUpModel();
+  RectTransform& screen = AddCanvas("Screen");
+  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
+  view.SetTexture(camera->targetTexture);
+  view.gameObject().AddComponent<LowerEdgeFade>().share = 0.5f;
+  const Bitmap frame = Frame();
+  // The view spans screen y 32..96, its lower half fading from nothing at 32 to full at 64.
+  EXPECT_THAT(At(frame, 48, 70), NearColour((Rgba8{40, 80, 200, 255}))) << "above the fade";
+  const Rgba8 half = At(frame, 48, 48);
+  EXPECT_NEAR(half.b, 100, 12) << "half way down the fade, half the torso over the black clear";
+  EXPECT_LT(At(frame, 48, 33).b, 16) << "at the edge, almost nothing";
+}
+
+// Drawn part by part at half alpha, the hat would show the face beneath it: a faded image
+// shows the model as one picture instead.
+TEST_F(ModelRenderTest, AFadedImageShowsTheModelAsOnePicture) {
+  SetUpModel();
+  RectTransform& screen = AddCanvas("Screen");
+  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
+  view.SetTexture(camera->targetTexture);
+  view.SetColor(Color(1, 1, 1, 0.5f));
+  model->FindParameter("Param00020301")->SetValue(0);  // the hat on
+  const Bitmap frame = Frame();
+  // Model y 0.75, where the hat lies over the face: half the hat over the black clear.
+  EXPECT_THAT(At(frame, 48, 64 + 24), NearColour((Rgba8{110, 20, 30, 255})));
+  view.SetColor(Color(1, 1, 1, 1));
+  EXPECT_THAT(At(Frame(), 48, 64 + 24), NearColour((Rgba8{220, 40, 60, 255}))) << "at full alpha, in place again";
 }
 
 }  // namespace
