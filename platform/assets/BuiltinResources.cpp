@@ -18,12 +18,21 @@ bool IsFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
+// The extensions of the resources the build installs, in the order of their names: a path
+// without one finds its file by a look at each before a listing of its folder (the voices'
+// folder holds hundreds).
+constexpr std::string_view kKnownExtensions[] = {".bytes", ".csv", ".html", ".json", ".ogg", ".png", ".txt", ".wav"};
+
 // Find and read of an admitted path, without the service, so a worker thread can run them.
 std::optional<std::filesystem::path> FindIn(const std::filesystem::path& folder, std::string_view path) {
   const std::filesystem::path wanted = folder / std::filesystem::path(path);
   if (IsFile(wanted)) return wanted;
   const std::filesystem::path dir = wanted.parent_path();
   const std::string stem = wanted.filename().string();
+  for (std::string_view extension : kKnownExtensions) {
+    std::filesystem::path candidate = dir / (stem + std::string(extension));
+    if (IsFile(candidate)) return candidate;
+  }
   std::optional<std::filesystem::path> best;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {

@@ -42,7 +42,8 @@ class BuiltinResources : public PerEngine<BuiltinResources> {
   const std::filesystem::path& folder() const { return folder_; }
 
   // The file a path names: the file itself, else the one in its folder whose name
-  // without extension is the path's last part (the first by name when several are).
+  // without extension is the path's last part (the first by name when several are; a file
+  // of the resources' own extensions, such as .ogg and .png, before one of another).
   std::optional<std::filesystem::path> Find(std::string_view path) const;
   bool Exists(std::string_view path) const { return Find(path).has_value(); }
   // Reads at once; none when not found or unreadable.
