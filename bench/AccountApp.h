@@ -52,6 +52,7 @@ class AccountApp {
   AccountApp(const AccountApp&) = delete;
   AccountApp& operator=(const AccountApp&) = delete;
 
+  App& app() { return *app_; }
   Engine& engine() { return app_->engine(); }
   void Run(const std::string& script) {
     std::istringstream in(script);

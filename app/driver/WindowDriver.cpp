@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/App.h"
 #include "app/driver/SdlClipboard.h"
@@ -34,6 +35,12 @@ constexpr double kShutdownWaitSeconds = 5;
 bool Set(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -257,15 +264,19 @@ int WindowDriver::Run() {
     while (running && SDL_PollEvent(&event)) running = Handle(event);
     if (!running) break;
     const double start = now();
+    const double cpuStart = onFrame ? ProcessCpuSeconds() : 0;
     engine.Step(std::clamp(start - last, 0.0, kMaxFrameSeconds));
     last = start;
     if (engine.quitRequested()) break;
     FollowTextInput();
+    bool presented = false;
     if (target_ && (canvas_->Render(engine, *target_) || exposed_)) {
       exposed_ = false;
       Present();
+      presented = true;
     }
     AnswerScreenCaptures();
+    if (onFrame) onFrame(FrameTiming{now() - start, ProcessCpuSeconds() - cpuStart, presented});
     // Asleep until the next frame is due, or an event comes first.
     const double remaining = last + frameSeconds_ - now();
     if (remaining > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining * 1000));

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,17 @@ class WindowDriver {
 
   // Runs until the window closes or the app quits; returns the exit status.
   int Run();
+
+  // One turn of the loop: the frame's step, drawing and presenting, in wall seconds and in
+  // the process's CPU seconds (the GPU driver's threads too), and whether it presented.
+  struct FrameTiming {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    bool presented = false;
+  };
+  // Called after every turn of the loop on the main thread, for measuring; it may act on
+  // the app as a user would (change scenes, quit).
+  std::function<void(const FrameTiming&)> onFrame;
 
  private:
   explicit WindowDriver(App& app);

@@ -1,0 +1,157 @@
+// The real app in a desktop window, as a user's screen shows it: every turn of the
+// window's loop (the frame's step, drawing and presenting) timed while the home idles,
+// while it talks and through the change from the title to the home, with the account and
+// companion of a registered user (bench/AccountApp.h). Reported: the median, 99th
+// percentile and longest turn, the process's CPU time a turn (the GPU driver's threads
+// too) and the share of turns that presented a frame. It needs a display; where there is
+// none, run it under Xvfb (Mesa's llvmpipe draws):
+//   xvfb-run -a -s "-screen 0 1200x2100x24" build/release/bench/WindowBench
+// Aims: home idle and talking p99 < 16.7 ms, the change's longest turn < 33 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/driver/WindowDriver.h"
+#include "bench/AccountApp.h"
+#include "platform/core/Scene.h"
+#include "scenario/stage/AdvMsgText.h"
+#include "scenario/talk/AdvTalkManager.h"
+#include "ui/scene/SceneTransition.h"
+
+namespace {
+
+using Timing = nk::WindowDriver::FrameTiming;
+
+constexpr int kIdleFrames = 240;
+constexpr int kTalkFrames = 240;
+// A change not over after this many turns is a failure.
+constexpr int kMaxChangeFrames = 900;
+
+constexpr const char* kTalk =
+    "[name txt=ひより][modelmotionchange layer=1 motion=5][playvoice storage=vo_01_3611]"
+    "十一月だね。朝晩がぐっと冷えてきたから、[r]お風呂はいつもより少しだけ長めに、[r]肩までしっかり温まろうね。[p]"
+    "湯上がりには、お水を一杯。[r]それから、あったかい靴下もわすれずにね。[r]今夜もゆっくり休もう。[p]";
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+// The turns of one phase of the run.
+struct Phase {
+  std::vector<double> wall, cpu;
+  int presented = 0;
+  void Add(const Timing& t) {
+    wall.push_back(t.wallSeconds);
+    cpu.push_back(t.cpuSeconds);
+    presented += t.presented ? 1 : 0;
+  }
+  void Report(benchmark::State& state, const std::string& name) const {
+    state.counters[name + "_p50_ms"] = Percentile(wall, 0.5) * 1e3;
+    state.counters[name + "_p99_ms"] = Percentile(wall, 0.99) * 1e3;
+    state.counters[name + "_max_ms"] = Percentile(wall, 1) * 1e3;
+    state.counters[name + "_cpu_ms"] = Percentile(cpu, 0.5) * 1e3;
+    state.counters[name + "_presented"] = wall.empty() ? 0 : static_cast<double>(presented) / static_cast<double>(wall.size());
+  }
+};
+
+// What the loop does turn by turn: idle, talk, go to the title untimed, come back timed.
+class Script {
+ public:
+  explicit Script(nk::Engine& engine) : engine_(engine) {}
+
+  void Turn(const Timing& t) {
+    ++turn_;
+    switch (step_) {
+      case Step::Settle:
+        if (turn_ >= 60) Next(Step::Idle);
+        return;
+      case Step::Idle:
+        idle.Add(t);
+        if (turn_ >= kIdleFrames) Next(Step::Talk);
+        return;
+      case Step::Talk:
+        talk.Add(t);
+        KeepTyping();
+        if (turn_ >= kTalkFrames) {
+          nk::SceneTransition::Of(engine_)->To("Title");
+          Next(Step::ToTitle);
+        }
+        return;
+      case Step::ToTitle:
+        if (Changing() && turn_ < kMaxChangeFrames) return;
+        if (turn_ < 90) return;
+        nk::SceneTransition::Of(engine_)->To("Home");
+        Next(Step::ToHome);
+        return;
+      case Step::ToHome:
+        change.Add(t);
+        if (Changing() && turn_ < kMaxChangeFrames) return;
+        if (!Changing() && after_++ < 60) return;
+        ok = !Changing() && engine_.scenes().active().name() == "Home";
+        engine_.Quit();
+        return;
+    }
+  }
+
+  Phase idle, talk, change;
+  bool ok = false;
+
+ private:
+  enum class Step { Settle, Idle, Talk, ToTitle, ToHome };
+  void Next(Step step) {
+    step_ = step;
+    turn_ = 0;
+  }
+  bool Changing() {
+    nk::SceneTransition* transition = nk::SceneTransition::Of(engine_);
+    return !transition || transition->changing();
+  }
+  // A page typed out is turned at once, as a reader's tap would; a talk ended starts anew.
+  void KeepTyping() {
+    auto* box = engine_.scenes().active().FindObjectOfType<nk::AdvTalkManager>();
+    if (!box) return;
+    if (!talking_) {
+      talking_ = true;
+      box->Func_Colutin(kTalk, [this] { talking_ = false; });
+      return;
+    }
+    nk::AdvMsgText* text = box->advInstant ? box->advInstant->msgText() : nullptr;
+    if (text && text->length() > 0 && text->shownLength() >= text->length()) box->advInstant->BtnForwardOnClick();
+  }
+
+  nk::Engine& engine_;
+  Step step_ = Step::Settle;
+  int turn_ = 0;
+  int after_ = 0;
+  bool talking_ = false;
+};
+
+void BM_WindowHome(benchmark::State& state) {
+  if (!nk::WindowDriver::DisplayPresent()) return state.SkipWithError("no display: run it under xvfb-run");
+  nk::bench::AccountApp account("window-bench");
+  account.Run("goto Home\nuntil menu HomeMenu 30\nhome pages 10\n");
+  if (account.failed()) return state.SkipWithError(("the home was not reached:\n" + account.log()).c_str());
+  std::string error;
+  auto window = nk::WindowDriver::Open(account.app(), &error);
+  if (!window) return state.SkipWithError(error.c_str());
+  // The window's frames do not wait for the workers, as the headless driver's do.
+  account.engine().SetFramesWaitForWorkers(false);
+  Script script(account.engine());
+  window->onFrame = [&script](const Timing& t) { script.Turn(t); };
+  for (auto _ : state) window->Run();
+  if (!script.ok) return state.SkipWithError("the change back to the home did not end");
+  script.idle.Report(state, "idle");
+  script.talk.Report(state, "talk");
+  script.change.Report(state, "toHome");
+}
+
+}  // namespace
+
+BENCHMARK(BM_WindowHome)->Iterations(1)->Unit(benchmark::kMillisecond);
