@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
+#include "foundation/common/LoadIndicator.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/scene/SceneTransition.h"
@@ -67,8 +68,10 @@ void RegisterWaitCommands(HeadlessDriver& driver) {
           if (std::chrono::steady_clock::now() >= deadline)
             return d.Fail(fmt::format("until: {} {} not reached within {} s", args[0], args[1], seconds));
           d.StepFrames(1);
-          // The awaited work runs on other threads: give them the core.
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          // While the app waits for a server, its answer comes from other threads: give them
+          // the core. Other frames run at once (a frame already waits for the workers).
+          const LoadIndicator* indicator = LoadIndicator::Of(d.app().engine());
+          if (indicator && indicator->showCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         d.out() << fmt::format("until {} {}: reached\n", args[0], args[1]);
       });

@@ -115,8 +115,9 @@ TEST_F(ModelRenderTest, AnImageThatFadesAtItsLowerEdgeFadesTheModelDrawnInItsPla
   view.SetTexture(camera->targetTexture);
   view.gameObject().AddComponent<LowerEdgeFade>().share = 0.5f;
   const Bitmap frame = Frame();
-  // The view spans screen y 32..96, its lower half fading from nothing at 32 to full at 64.
-  EXPECT_THAT(At(frame, 48, 70), NearColour((Rgba8{40, 80, 200, 255}))) << "above the fade";
+  // The view spans screen y 32..96, its lower half (the torso) fading from nothing at 32 to
+  // full at 64.
+  EXPECT_THAT(At(frame, 48, 70), NearColour((Rgba8{240, 210, 180, 255}))) << "the face, above the fade";
   const Rgba8 half = At(frame, 48, 48);
   EXPECT_NEAR(half.b, 100, 12) << "half way down the fade, half the torso over the black clear";
   EXPECT_LT(At(frame, 48, 33).b, 16) << "at the edge, almost nothing";
