@@ -4,9 +4,9 @@
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "foundation/server/constants/ErrorCode.h"
 #include "tools/local_server/AccountReplies.h"
+#include "tools/local_server/Endpoints.h"
 #include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/JsonText.h"
-#include "tools/local_server/Endpoints.h"
 #include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/ServerFeature.h"
 

@@ -6,6 +6,9 @@
 //   content_fault {"file" (below /content/, "*" for all), and the keys of fault};
 //   clear_faults {}; release {}; accepted_versions {"versions": [...]};
 //   rules_version {"version"}; member {"email", "password"};
+//   home {"user_id", "badges": {"memory", "shop", "info", "present"}, "weather_city", "intimacy": {id: value},
+//         "counters": {name: amount}, "dates": {name: text}, "last_status_get", "claimed_standard": [ids],
+//         "claimed_daily": [ids]};
 //   present {"user_id", "title", "body", "item_type", "target_character", "item_value", "days"};
 //   purchase {"user_id", "item_id", "price", "days_ago"}.
 #pragma once

@@ -8,8 +8,9 @@ namespace nk::localserver {
 // mission day, the mission record's counters and dates, and the missions claimed (day ''
 // for standard missions).
 Schema::Part HomeStore::Tables() {
-  return {"home", {
-                         R"sql(
+  return {"home",
+          {
+              R"sql(
 CREATE TABLE character_intimacy (
   user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
   character_id INTEGER NOT NULL,
@@ -53,7 +54,7 @@ CREATE TABLE mission_claims (
   PRIMARY KEY (user_id, daily, mission_id, day)
 );
 )sql",
-                     }};
+          }};
 }
 
 HomeStore::HomeStore(Database& db, const std::string& userId) : db_(db), user_(AccountNumber(userId)) {}

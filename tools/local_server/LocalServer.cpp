@@ -21,7 +21,6 @@
 #include "tools/local_server/ApiReply.h"
 #include "tools/local_server/ControlRoutes.h"
 #include "tools/local_server/EndpointTable.h"
-#include "tools/local_server/ServerFeatures.h"
 #include "tools/local_server/FaultPlan.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"
@@ -29,6 +28,7 @@
 #include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/SampleMissions.h"
 #include "tools/local_server/SampleNotices.h"
+#include "tools/local_server/ServerFeatures.h"
 #include "tools/local_server/ServerState.h"
 #include "tools/local_server/ServerTime.h"
 

@@ -16,8 +16,9 @@ constexpr int kFirstGivenId = 100;
 // received; active_end NULL without an end), the items it owns (from presents and
 // purchases) and its purchases.
 Schema::Part NoticeStore::Tables() {
-  return {"notices", {
-                         R"sql(
+  return {"notices",
+          {
+              R"sql(
 CREATE TABLE notice_reads (
   user_id INTEGER NOT NULL REFERENCES accounts (user_id) ON DELETE CASCADE,
   notice_id INTEGER NOT NULL,
@@ -51,7 +52,7 @@ CREATE TABLE buy_history (
 );
 CREATE INDEX buy_history_by_account ON buy_history (user_id, bought_at);
 )sql",
-                     }};
+          }};
 }
 
 NoticeStore::NoticeStore(Database& db, const std::string& userId) : db_(db), user_(AccountNumber(userId)) {}

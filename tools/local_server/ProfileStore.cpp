@@ -7,8 +7,9 @@ namespace nk::localserver {
 // The profile the user gives (names, birthday, favourite, comment) and the companion on
 // the home screen with its costume.
 Schema::Part ProfileStore::Tables() {
-  return {"profiles", {
-                         R"sql(
+  return {"profiles",
+          {
+              R"sql(
 CREATE TABLE profiles (
   user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
   player_name TEXT NOT NULL DEFAULT '',
@@ -25,7 +26,7 @@ CREATE TABLE home_characters (
   clothes INTEGER NOT NULL
 );
 )sql",
-                     }};
+          }};
 }
 
 Profile ProfileStore::Find(const std::string& userId) {

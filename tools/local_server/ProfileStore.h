@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tools/local_server/Database.h"
-#include "tools/local_server/Schema.h"
 #include "tools/local_server/Profile.h"
+#include "tools/local_server/Schema.h"
 
 namespace nk::localserver {
 

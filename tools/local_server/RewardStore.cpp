@@ -7,8 +7,9 @@ namespace nk::localserver {
 // The review reward (the server time it was given; once per account) and the shares (how
 // many, and the day of the last one that earned the share reward).
 Schema::Part RewardStore::Tables() {
-  return {"rewards", {
-                         R"sql(
+  return {"rewards",
+          {
+              R"sql(
 CREATE TABLE rewards (
   user_id INTEGER PRIMARY KEY REFERENCES accounts (user_id) ON DELETE CASCADE,
   review_received TEXT NOT NULL DEFAULT '',
@@ -16,7 +17,7 @@ CREATE TABLE rewards (
   sns_rewarded_on TEXT NOT NULL DEFAULT ''
 );
 )sql",
-                     }};
+          }};
 }
 
 RewardStore::RewardStore(Database& db, const std::string& userId) : db_(db), user_(AccountNumber(userId)) {}

@@ -125,8 +125,9 @@ std::int64_t NumberOf(const Account& account) {
 // The server's own values, the accounts, their log-in tokens (hashes only), the member
 // service's accounts and the one-time migration tickets.
 Schema::Part ServerState::Tables() {
-  return {"accounts", {
-                         R"sql(
+  return {"accounts",
+          {
+              R"sql(
 CREATE TABLE server_values (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
 INSERT INTO server_values (key, value) VALUES ('next_user_id', 100001), ('rules_version', 1), ('legacy_imported', 0);
 CREATE TABLE accounts (
@@ -172,7 +173,7 @@ CREATE TABLE migration_tickets (
   user_id INTEGER REFERENCES accounts (user_id) ON DELETE CASCADE
 );
 )sql",
-                     }};
+          }};
 }
 
 std::filesystem::path ServerState::DatabaseFile(const std::filesystem::path& folder) { return folder / "server.db"; }
