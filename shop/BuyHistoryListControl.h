@@ -7,10 +7,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "shop/BuyHistoryMenuManager.h"
+#include "ui/list/RowView.h"
 
 namespace nk {
 
-class BuyHistoryListControl final : public Cloneable<BuyHistoryListControl> {
+class BuyHistoryListControl final
+    : public Cloneable<BuyHistoryListControl, RowView<BuyHistoryMenuManager::BuyItems>> {
  public:
   Ref<Text> _buyItemName;
   Ref<Text> _buyItemCost;
@@ -18,6 +20,7 @@ class BuyHistoryListControl final : public Cloneable<BuyHistoryListControl> {
   int _itemId = 0;
 
   void Init(const BuyHistoryMenuManager::BuyItems& item);
+  void Bind(const BuyHistoryMenuManager::BuyItems& item) override { Init(item); }
   void SetBuyItemName();
   // The shop table's price now, in place of the price paid; nothing calls it.
   void SetBuyItemCost();

@@ -12,7 +12,7 @@
 #include "platform/text/DateTimeFormat.h"
 #include "shop/BuyHistoryListControl.h"
 #include "title_home/options/SupportMenuManager.h"
-#include "ui/list/RowStack.h"
+#include "ui/list/RowBinder.h"
 #include "ui/menu/MenuTransitionSlideOut.h"
 
 namespace nk {
@@ -86,11 +86,7 @@ Task<void> BuyHistoryMenuManager::GetHistoryListFromAPI() {
 void BuyHistoryMenuManager::SetHistoryList() {
   if (!_buyItemBox || !_contect) return;
   _buyItemBoxList.clear();
-  for (std::size_t i = 0; i < _buyItems.size(); ++i) {
-    GameObject& row = AddStackedRow(*_buyItemBox, *_contect, i, _buyItems.size());
-    if (auto* control = row.GetComponent<BuyHistoryListControl>()) control->Init(_buyItems[i]);
-    _buyItemBoxList.emplace_back(&row);
-  }
+  BindStackedRows<BuyHistoryListControl>(*_buyItemBox, *_contect, _buyItems, _buyItemBoxList);
 }
 
 void BuyHistoryMenuManager::OnHide() { ClearStackedRows(_buyItemBoxList, _contect.get()); }

@@ -9,6 +9,7 @@
 #include "shop/CharaChange.h"
 #include "shop/CharaSelectDialog.h"
 #include "ui/kit/HomeKit.h"
+#include "ui/kit/ListRowKit.h"
 #include "ui/kit/SceneKit.h"
 
 namespace nk {
@@ -38,22 +39,18 @@ void AddBuyHistoryScreen(const HomeScreenParts& home) {
   auto& menu = AddMenu<BuyHistoryMenuManager>(home.menus, home.screen, "BuyHistoryMenu");
   menu._menuModelController = home.model;
   RectTransform& panel = AddScreenPanel(menu);
-  RectTransform& page = AddFramedPanel(panel, "BuyHistoryList", {0, -152}, {1020, 1480});
-  const ScrollList list = AddScrollList(page, {24, 28});
-  menu._contect = &list.content;
+  FramedList page = AddFramedList(panel, "BuyHistoryList", {0, -152}, {1020, 1480});
+  menu._contect = &page.list.content;
 
-  RectTransform& row = RectTransform::CreateChild(list.viewport.gameObject(), "BuyHistoryRow");
-  row.sizeDelta = {940, 170};
-  Image& back = row.gameObject().AddComponent<Image>();
-  SetPicture(back, kRowPicture);
-  back.raycastTarget = false;
-  auto& control = row.gameObject().AddComponent<BuyHistoryListControl>();
-  control._buyItemName = &AddText(row, "ItemName", "", {-60, 26}, 40, 720, TextAnchor::MiddleLeft, kInk);
-  control._buyHistoryDate = &AddText(row, "BuyDate", "", {-60, -40}, 30, 720, TextAnchor::MiddleLeft, kSoftInk);
-  AddPicture(row, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
-  control._buyItemCost = &AddText(row, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
-  row.gameObject().SetActive(false);
-  menu._buyItemBox = &row.gameObject();
+  // A purchase: the item's name, the date below it, the coins paid at the right.
+  const ListRow row = AddListRowTemplate(page.list, "BuyHistoryRow", 170, {"ItemName", {-60, 26}, 40, 720},
+                                         {"BuyDate", {-60, -40}, 30, 720}, RowTouch::Inert);
+  auto& control = row.rect.gameObject().AddComponent<BuyHistoryListControl>();
+  control._buyItemName = &row.title;
+  control._buyHistoryDate = &row.detail;
+  AddPicture(row.rect, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
+  control._buyItemCost = &AddText(row.rect, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
+  menu._buyItemBox = &row.rect.gameObject();
 }
 
 // The selector's dialog: the five companions by face with their levels, the decide and the

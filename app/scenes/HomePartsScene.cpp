@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "title_home/help/HelpScreens.h"
 #include "title_home/terms/TermsScreens.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/HomeKit.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/EffTrustLevelUpAnim.h"
@@ -80,19 +81,7 @@ void AddClock(RectTransform& parent) {
   clock.dayText = &label("ClockDay", {-70, 22}, 30, 220);
   clock.dayofweekText = &label("ClockWeekday", {62, 22}, 30, 80);
   clock.timeText = &label("ClockTime", {-44, -24}, 40, 160);
-  RectTransform& battery = RectTransform::CreateChild(plate.gameObject(), "Battery");
-  battery.anchoredPosition = {110, -24};
-  battery.sizeDelta = {110, 30};
-  Image& track = battery.gameObject().AddComponent<Image>();
-  kit::SetPicture(track, kit::kGaugeBackPicture);
-  RectTransform& fill = RectTransform::CreateChild(battery.gameObject(), "Fill");
-  fill.StretchToParent();
-  Image& level = fill.gameObject().AddComponent<Image>();
-  kit::SetPicture(level, kit::kGaugeFillPicture);
-  level.SetColor(Color(0.45f, 0.78f, 0.5f, 1));
-  Slider& gauge = battery.gameObject().AddComponent<Slider>();
-  gauge.fillRect = &fill;
-  gauge.SetInteractable(false);
+  Slider& gauge = kit::AddGauge(plate, "Battery", {110, -24}, {110, 30}, Color(0.45f, 0.78f, 0.5f, 1), 0);
   plate.gameObject().AddComponent<BatteryCheck>().slider = &gauge;
 }
 
@@ -119,13 +108,7 @@ void BuildHomePartsScene(App& /*app*/, Scene& scene) {
 
   auto& other = kit::AddMenu<PartsFeatureMenu>(manager, canvas, "HomePartsFeature");
   RectTransform& body = kit::AddSlidingPanel(other, "Panel", {0, -120}, {900, 560});
-  Image& frame = body.gameObject().AddComponent<Image>();
-  frame.SetColor(kit::kDialogColour);
-  kit::SetPicture(frame, kit::kPanelPicture);
-  Text& note = kit::AddLabel(body, "Note", "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。",
-                                  {0, 0}, 44, 900 - 2 * kit::kTextMargin);
-  note.rectTransform().sizeDelta.y = 360;
-  note.SetColor(kit::kTextColour);
+  kit::AddMessageBox(body, "Note", {0, 0}, {900, 560}, "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。", 44);
 
   // Above the menus: the header and the title bar, and the selector and level-up parts
   // the header reads.

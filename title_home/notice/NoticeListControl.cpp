@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "title_home/notice/NoticeItemControl.h"
-#include "ui/list/RowStack.h"
+#include "ui/list/RowBinder.h"
 
 namespace nk {
 void NoticeListControl::Initialize(List list) {
@@ -14,12 +14,9 @@ void NoticeListControl::Initialize(List list) {
 
 void NoticeListControl::SetHoldInfoList() {
   if (!rowTemplate || !content) return;
-  for (std::size_t i = 0; i < list_.size(); ++i) {
-    GameObject& row = AddStackedRow(*rowTemplate, *content, i, list_.size());
-    if (auto* item = row.GetComponent<NoticeItemControl>())
-      item->Init(list_[i], WhileAlive(this, [this] { SetBadgeIconIsActive(); }));
-    rows_.emplace_back(&row);
-  }
+  BindStackedRows<NoticeItemControl>(*rowTemplate, *content, list_, rows_, [this](NoticeItemControl& item, const auto& notice) {
+    item.Init(notice, WhileAlive(this, [this] { SetBadgeIconIsActive(); }));
+  });
 }
 
 void NoticeListControl::SetBadgeIconIsActive() {

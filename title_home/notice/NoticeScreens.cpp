@@ -12,6 +12,7 @@
 #include "title_home/notice/PresentInfoControl.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/kit/HomeKit.h"
+#include "ui/kit/ListRowKit.h"
 #include "ui/kit/SceneKit.h"
 
 namespace nk {
@@ -25,7 +26,6 @@ inline constexpr Picture kTabBadgePicture{"Sprite/Notice/tab_badge", {}};
 inline constexpr Picture kItemPlatePicture{"Sprite/Notice/item_plate", {}};
 inline constexpr Picture kGiftPicture{"Sprite/Notice/gift", {}};
 
-constexpr float kRowWidth = 940;
 constexpr float kRowHeight = 176;
 // Under the title bar, whose lower edge stands at y 598.
 constexpr float kTabsY = 518;
@@ -34,26 +34,20 @@ constexpr float kScreenBottom = -900;
 constexpr float kReceiveAllY = -806;
 
 // A row of the lists: a card with the title, the date below it and the badge at its right.
-GameObject& AddRowTemplate(RectTransform& parent) {
-  RectTransform& row = RectTransform::CreateChild(parent.gameObject(), "NoticeRow");
-  row.sizeDelta = {kRowWidth, kRowHeight};
-  Image& back = row.gameObject().AddComponent<Image>();
-  SetPicture(back, kRowPicture);
-  Button& button = row.gameObject().AddComponent<Button>();
-  button.targetGraphic = &back;
-  auto& item = row.gameObject().AddComponent<NoticeItemControl>();
-  item.button = &button;
-  item.background = &back;
-  Text& title = AddText(row, "Title", "", {-40, 24}, 38, 760, TextAnchor::MiddleLeft, kInk);
-  title.rectTransform().sizeDelta.y = 100;
-  title.SetVerticalOverflow(VerticalWrapMode::Truncate);
-  item.titleText = &title;
-  item.dateText = &AddText(row, "Date", "", {-40, -54}, 30, 760, TextAnchor::MiddleLeft, kSoftInk);
-  Image& badge = AddPicture(row, "NewBadge", kNewBadgePicture, {384, 0}, {128, 60});
+GameObject& AddRowTemplate(ScrollList& list) {
+  const ListRow row = AddListRowTemplate(list, "NoticeRow", kRowHeight, {"Title", {-40, 24}, 38, 760},
+                                         {"Date", {-40, -54}, 30, 760}, RowTouch::Tappable);
+  auto& item = row.rect.gameObject().AddComponent<NoticeItemControl>();
+  item.button = row.button;
+  item.background = &row.plate;
+  row.title.rectTransform().sizeDelta.y = 100;
+  row.title.SetVerticalOverflow(VerticalWrapMode::Truncate);
+  item.titleText = &row.title;
+  item.dateText = &row.detail;
+  Image& badge = AddPicture(row.rect, "NewBadge", kNewBadgePicture, {384, 0}, {128, 60});
   badge.raycastTarget = false;
   item._newBedge = &badge.gameObject();
-  row.gameObject().SetActive(false);
-  return row.gameObject();
+  return row.rect.gameObject();
 }
 
 struct Page {
@@ -64,10 +58,8 @@ struct Page {
 
 // A tab's page: a framed scrolling list from the tabs down to bottom.
 Page AddPage(RectTransform& panel, std::string name, float bottom) {
-  RectTransform& page =
-      AddFramedPanel(panel, std::move(name), {0, (kPageTop + bottom) / 2}, {1020, kPageTop - bottom});
-  const ScrollList list = AddScrollList(page, {24, 28});
-  return {page.gameObject(), list.content, AddRowTemplate(list.viewport)};
+  FramedList page = AddFramedList(panel, std::move(name), {0, (kPageTop + bottom) / 2}, {1020, kPageTop - bottom});
+  return {page.card.gameObject(), page.list.content, AddRowTemplate(page.list)};
 }
 
 struct Tab {

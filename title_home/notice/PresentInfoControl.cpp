@@ -11,7 +11,7 @@
 #include "title_home/notice/NoticeReplies.h"
 #include "title_home/notice/PresentReceipt.h"
 #include "ui/header/RewardCountUp.h"
-#include "ui/list/RowStack.h"
+#include "ui/list/RowBinder.h"
 
 namespace nk {
 
@@ -22,14 +22,10 @@ void PresentInfoControl::Initialize(List list) {
 
 void PresentInfoControl::SetPresentInfoList() {
   if (!rowTemplate || !content) return;
-  for (std::size_t i = 0; i < list_.size(); ++i) {
-    GameObject& row = AddStackedRow(*rowTemplate, *content, i, list_.size());
-    if (auto* item = row.GetComponent<NoticeItemControl>()) {
-      item->presentInfoControl = this;
-      item->Init(list_[i]);
-    }
-    rows_.emplace_back(&row);
-  }
+  BindStackedRows<NoticeItemControl>(*rowTemplate, *content, list_, rows_, [this](NoticeItemControl& item, const auto& present) {
+    item.presentInfoControl = this;
+    item.Init(present);
+  });
 }
 
 void PresentInfoControl::SetPresentIconIsActive() {

@@ -17,7 +17,9 @@
 #include "title_home/title/TitleDialogs.h"
 #include "title_home/title/TitleRelatedLinksDialog.h"
 #include "ui/assets/AssetScreens.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/HomeKit.h"
+#include "ui/kit/ListRowKit.h"
 #include "ui/kit/SceneKit.h"
 #include "ui/weblink/UIWebLinkButton.h"
 #include "ui/touch/SliderPointerUp.h"
@@ -35,23 +37,14 @@ inline constexpr Picture kSliderKnobPicture{"Sprite/Settings/slider_knob", {}};
 inline constexpr Picture kSwitchTrackPicture{"Sprite/Settings/switch_track", {}};
 inline constexpr Picture kSwitchFillPicture{"Sprite/Settings/switch_fill", {}};
 inline constexpr Picture kSwitchKnobPicture{"Sprite/Settings/switch_knob", {}};
+const SliderLook kVolumeLook{kSliderTrackPicture, kSliderFillPicture, kSliderKnobPicture, {76, 76}};
+const SliderLook kSwitchLook{kSwitchTrackPicture, kSwitchFillPicture, kSwitchKnobPicture, {72, 72}};
 inline constexpr Picture kSoundIconPicture{"Sprite/Settings/icon_sound", {}};
 inline constexpr Picture kBellIconPicture{"Sprite/Settings/icon_bell", {}};
 inline constexpr Picture kTextIconPicture{"Sprite/Settings/icon_text", {}};
 
 
 Picture OptionIcon(const char* name) { return {name, {}}; }
-
-// A button of the option, support and links screens: its mark at the left, its label.
-Button& AddMenuButton(RectTransform& parent, std::string name, std::string label, const Picture& icon, Vec2 position,
-                      Vec2 size = {460, 150}) {
-  Button& button = AddButton(parent, name, "", position, size);
-  AddPicture(RectTransform::Require(button.gameObject()), name + "Icon", icon, {-size.x / 2 + 70, 0}, {76, 76})
-      .raycastTarget = false;
-  AddText(RectTransform::Require(button.gameObject()), name + "Label", std::move(label), {46, 0}, 38, size.x - 140,
-          TextAnchor::MiddleCenter, kInk);
-  return button;
-}
 
 // The transition to a screen of the option hub.
 void GoesTo(Button& button, MenuManager& menus, std::string menu) {
@@ -154,47 +147,6 @@ void AddLinksScreen(const HomeScreenParts& home) {
 
 namespace {
 
-// A framed card of a settings group, with its mark and title at its top left.
-RectTransform& AddCard(RectTransform& panel, std::string name, const Picture& icon, const std::string& title, float top,
-                       float height) {
-  RectTransform& card = AddFramedPanel(panel, std::move(name), {0, top - height / 2}, {1000, height});
-  AddPicture(card, "Icon", icon, {-420, height / 2 - 62}, {64, 64}).raycastTarget = false;
-  AddText(card, "Title", title, {-160, height / 2 - 62}, 42, 440, TextAnchor::MiddleLeft, kInk);
-  return card;
-}
-
-// A slider of the picture kit: its track, the fill below the value and, when given, a knob.
-Slider& AddSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 size, const Picture& track,
-                  const Picture& fillPicture, const Picture& knob, Vec2 knobSize) {
-  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  Image& back = rect.gameObject().AddComponent<Image>();
-  SetPicture(back, track);
-  Slider& slider = rect.gameObject().AddComponent<Slider>();
-  slider.targetGraphic = &back;
-  RectTransform& area = RectTransform::CreateChild(rect.gameObject(), "FillArea");
-  area.StretchToParent();
-  RectTransform& fill = RectTransform::CreateChild(area.gameObject(), "Fill");
-  fill.StretchToParent();
-  Image& fillImage = fill.gameObject().AddComponent<Image>();
-  SetPicture(fillImage, fillPicture);
-  fillImage.raycastTarget = false;
-  slider.fillRect = &fill;
-  RectTransform& slide = RectTransform::CreateChild(rect.gameObject(), "HandleArea");
-  slide.StretchToParent();
-  slide.SetOffsetMin({knobSize.x / 2, 0});
-  slide.SetOffsetMax({-knobSize.x / 2, 0});
-  RectTransform& handle = RectTransform::CreateChild(slide.gameObject(), "Handle");
-  // The handle spans the slider's height; the knob's own height is the difference.
-  handle.sizeDelta = {knobSize.x, knobSize.y - size.y};
-  Image& knobImage = handle.gameObject().AddComponent<Image>();
-  SetPicture(knobImage, knob);
-  knobImage.raycastTarget = false;
-  slider.handleRect = &handle;
-  return slider;
-}
-
 struct VolumeRow {
   Slider& slider;
   Text& percent;
@@ -203,8 +155,7 @@ struct VolumeRow {
 VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string& label, float y, float maxValue,
                        SliderPointerUp::SoundType sound) {
   AddText(card, name + "Label", label, {-330, y}, 40, 240, TextAnchor::MiddleLeft, kInk);
-  Slider& slider = AddSlider(card, name + "Slider", {60, y}, {480, 44}, kSliderTrackPicture, kSliderFillPicture,
-                             kSliderKnobPicture, {76, 76});
+  Slider& slider = AddSlider(card, name + "Slider", {60, y}, {480, 44}, kVolumeLook);
   slider.SetRange(0, maxValue);
   slider.gameObject().AddComponent<SliderPointerUp>().soundType = sound;
   Text& percent = AddText(card, name + "Percent", "", {370, y}, 38, 160, TextAnchor::MiddleRight, kInk);
@@ -214,8 +165,7 @@ VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string&
 Slider& AddSwitchRow(RectTransform& card, std::string name, const std::string& label, const std::string& note, float y) {
   AddText(card, name + "Label", label, {-160, y + 14}, 40, 580, TextAnchor::MiddleLeft, kInk);
   AddText(card, name + "Note", note, {-160, y - 30}, 28, 580, TextAnchor::MiddleLeft, kSoftInk);
-  Slider& slider = AddSlider(card, name, {340, y}, {160, 80}, kSwitchTrackPicture, kSwitchFillPicture,
-                             kSwitchKnobPicture, {72, 72});
+  Slider& slider = AddSlider(card, name, {340, y}, {160, 80}, kSwitchLook);
   slider.SetRange(0, 1);
   slider.SetWholeNumbers(true);
   // The switch flips under a tap; it does not follow a drag.

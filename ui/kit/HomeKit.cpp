@@ -1,5 +1,7 @@
 #include "ui/kit/HomeKit.h"
 
+#include "ui/kit/Controls.h"
+
 #include "foundation/master/Localize.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/CanvasScaler.h"
@@ -40,27 +42,6 @@ void Ring(Text& text, Color colour, float width = 3) {
   auto& ring = text.gameObject().AddComponent<Outline>();
   ring.SetEffectColor(colour);
   ring.SetEffectDistance({width, -width});
-}
-
-// A gauge that only shows: a track, and a fill tinted colour inset by 3 units.
-Slider& AddGauge(RectTransform& parent, std::string name, Vec2 position, Vec2 size, Color colour) {
-  Image& track = AddPicture(parent, std::move(name), kGaugeBackPicture, position, size);
-  track.raycastTarget = false;
-  RectTransform& area = RectTransform::CreateChild(track.gameObject(), "FillArea");
-  area.StretchToParent();
-  area.SetOffsetMin({3, 3});
-  area.SetOffsetMax({-3, -3});
-  RectTransform& fill = RectTransform::CreateChild(area.gameObject(), "Fill");
-  fill.StretchToParent();
-  Image& fillImage = fill.gameObject().AddComponent<Image>();
-  SetPicture(fillImage, kGaugeFillPicture);
-  fillImage.SetColor(colour);
-  fillImage.raycastTarget = false;
-  Slider& slider = track.gameObject().AddComponent<Slider>();
-  slider.fillRect = &fill;
-  slider.SetInteractable(false);
-  slider.SetValue(0);
-  return slider;
 }
 
 // An effect shown while its animator plays "Open".

@@ -34,8 +34,6 @@ inline constexpr Picture kArrowLeftPicture{"Sprite/Banner/arrow_left", {}};
 inline constexpr Picture kArrowRightPicture{"Sprite/Banner/arrow_right", {}};
 inline constexpr Picture kDotPicture{"Sprite/Banner/dot", {}};
 inline constexpr Picture kBadgePicture{"Sprite/Home/badge", {}};
-// The plate of a list row (the notices, the buy history).
-inline constexpr Picture kRowPicture{"Sprite/Notice/row_back", {48, 48, 48, 48}};
 
 // The colours the header's gauges are tinted with.
 inline constexpr Color kExpColour{1, 0.62f, 0.3f, 1};

@@ -1,0 +1,47 @@
+// The kit's composite controls, which screens of several features share: the menu button
+// with its mark, the titled card of a group, the slider drawn in pictures, the gauge that
+// only shows, and the message box.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/Text.h"
+#include "ui/kit/SceneKit.h"
+
+namespace nk::kit {
+
+// A button of a menu screen: its mark "<name>Icon" at the left, its label "<name>Label" in
+// ink.
+Button& AddMenuButton(RectTransform& parent, std::string name, std::string label, const Picture& icon, Vec2 position,
+                      Vec2 size = {460, 150});
+
+// A framed card of a group on a screen, 1000 wide, from top down height high, with its mark
+// "Icon" and its title "Title" at its top left.
+RectTransform& AddCard(RectTransform& parent, std::string name, const Picture& icon, const std::string& title,
+                       float top, float height);
+
+// A slider drawn in pictures: its track, the fill below the value and the knob.
+struct SliderLook {
+  Picture track;
+  Picture fill;
+  Picture knob;
+  Vec2 knobSize;
+};
+Slider& AddSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 size, const SliderLook& look);
+
+// A gauge that only shows its value: a track and a fill inset by inset units each way,
+// tinted colour (the pictures are the header's gauges').
+Slider& AddGauge(RectTransform& parent, std::string name, Vec2 position, Vec2 size, Color colour, float inset = 3);
+
+// A panel framed as the dialogs are, at position, of size, with a centred text "Text" in the
+// dialogs' ink inside the frame's margins; neither takes a touch.
+struct MessageBox {
+  RectTransform& frame;
+  Text& text;
+};
+MessageBox AddMessageBox(RectTransform& parent, std::string name, Vec2 position, Vec2 size, std::string text,
+                         int fontSize);
+
+}  // namespace nk::kit
