@@ -1,7 +1,5 @@
 #include "title_home/charaselect/ADMenuCharacterInfo.h"
 
-#include <any>
-
 #include "characters/model/CharacterModel.h"
 #include "foundation/assets/ObjectTemplate.h"
 #include "foundation/master/Localize.h"
@@ -13,32 +11,16 @@
 #include "platform/core/Log.h"
 #include "platform/model2d/ModelAudioMouthInput.h"
 #include "platform/text/CompositeFormat.h"
-#include "platform/text/IntParse.h"
 #include "title_home/charaselect/ADMenuCharacterList.h"
 #include "title_home/firstrun/ProfileRequests.h"
 #include "ui/dialog/ConfirmDialog.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuArgs.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/scene/SceneTransition.h"
 
 namespace nk {
 namespace {
-
-// A parameter read through its text form, as the page's opener may give a number or a text.
-std::string TextForm(const std::any& value) {
-  if (const auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
-  if (const auto* l = std::any_cast<std::int64_t>(&value)) return std::to_string(*l);
-  if (const auto* b = std::any_cast<bool>(&value)) return *b ? "True" : "False";
-  if (const auto* s = std::any_cast<std::string>(&value)) return *s;
-  if (const auto* c = std::any_cast<const char*>(&value)) return *c ? *c : "";
-  return {};
-}
-
-std::string ParamText(const Params& params, std::string_view key) {
-  if (!params) return {};
-  const auto it = params->find(key);
-  return it == params->end() ? std::string() : TextForm(it->second);
-}
 
 SoundManager* Sound(Engine& engine) { return SoundManager::Of(engine); }
 
@@ -53,22 +35,15 @@ void StopVoices(Engine& engine) {
 
 }  // namespace
 
-Params ADMenuCharacterInfo::ParamsFor(int index, bool isNext) {
-  return MakeParams({{std::string(kIndex), index}, {std::string(kIsNext), isNext}});
-}
-
 const CharacterProfile* ADMenuCharacterInfo::Current() const {
   return profileMaster ? profileMaster->At(currentCharacterIndex) : nullptr;
 }
 
 void ADMenuCharacterInfo::ReadParams() {
-  const Params& params = InitParam();
-  const std::string index = ParamText(params, kIndex);
-  currentCharacterIndex = ParseInt32(index).value_or(0);
-  if (!index.empty() && !ParseInt32(index)) Log::Warning("CharacterInfo: the index \"{}\" is no number; 0 it is", index);
+  const Args args = ReadMenuArgs<Args>(InitParam());
+  currentCharacterIndex = args.index;
   if (profileMaster) currentCharacterIndex = CharacterProfileData::Wrap(currentCharacterIndex, profileMaster->Count());
-  const std::string next = ParamText(params, kIsNext);
-  isNext = next == "True" || next == "true";
+  isNext = args.isNext;
 }
 
 Task<void> ADMenuCharacterInfo::InitializeAsync() {
@@ -131,8 +106,8 @@ void ADMenuCharacterInfo::Reopen(int index) {
   StopVoices(engine());
   MenuManager* menus = MenuManager::Of(engine());
   if (!menus || !profileMaster) return;
-  menus->Transition(kMenuName, kTransition,
-                    ParamsFor(CharacterProfileData::Wrap(index, profileMaster->Count()), isNext), ForceLoad::Yes);
+  menus->Transition<ADMenuCharacterInfo, MenuTransitionContentFade>(
+      {.index = CharacterProfileData::Wrap(index, profileMaster->Count()), .isNext = isNext}, ForceLoad::Yes);
 }
 
 void ADMenuCharacterInfo::OnClickLeft() { Reopen(currentCharacterIndex - 1); }
@@ -141,7 +116,8 @@ void ADMenuCharacterInfo::OnClickRight() { Reopen(currentCharacterIndex + 1); }
 
 void ADMenuCharacterInfo::OnClickBackButton() {
   if (MenuManager* menus = MenuManager::Of(engine()))
-    menus->Transition(isNext ? ADMenuSelectFirstCharacter::kMenuName : ADMenuCharacterSelect::kMenuName, kTransition);
+    isNext ? menus->Transition<ADMenuSelectFirstCharacter, MenuTransitionContentFade>()
+           : menus->Transition<ADMenuCharacterSelect, MenuTransitionContentFade>();
 }
 
 void ADMenuCharacterInfo::OnClickCharacter() {

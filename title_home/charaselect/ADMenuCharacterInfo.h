@@ -9,7 +9,7 @@
 // these posts has succeeded; a post that fails leaves the user on the page with the server
 // client's error dialog, and nothing of the choice is taken before it succeeds.
 //
-// Opened with {"index" (read through its text form), "is_next" (bool)}; ParamsFor makes them.
+// Opened with its Args: the companion's index in the profile list and the choosing mode.
 #pragma once
 
 #include <map>
@@ -24,6 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "ui/menu/Menu.h"
+#include "ui/menu/MenuTransitionContentFade.h"
 
 namespace nk {
 
@@ -32,12 +33,19 @@ class ObjectTemplate;
 class ADMenuCharacterInfo final : public Menu {
  public:
   static constexpr std::string_view kMenuName = "CharacterInfo";
-  static constexpr std::string_view kTransition = "ContentFade";
-  static constexpr std::string_view kIndex = "index";
-  static constexpr std::string_view kIsNext = "is_next";
+  static constexpr std::string_view kTransition = MenuTransitionContentFade::kTransitionName;
   static constexpr std::string_view kConfirmKey = "first_character_select_confirm";
 
-  static Params ParamsFor(int index, bool isNext);
+  struct Args {
+    int index = 0;
+    bool isNext = false;  // choosing mode
+
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+      v.Field("index", self.index);
+      v.Field("is_next", self.isNext);
+    }
+  };
 
   std::shared_ptr<const CharacterProfileData> profileMaster;
   Ref<Text> characterName;

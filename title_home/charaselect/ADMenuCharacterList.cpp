@@ -8,8 +8,8 @@ namespace nk {
 void ADMenuCharacterList::OnClickCharacter(int index) {
   MenuManager* menus = MenuManager::Of(engine());
   if (!menus) return;
-  menus->Transition(ADMenuCharacterInfo::kMenuName, ADMenuCharacterInfo::kTransition,
-                    ADMenuCharacterInfo::ParamsFor(index, mode_ == CharacterPageMode::Choose));
+  menus->Transition<ADMenuCharacterInfo, MenuTransitionContentFade>(
+      {.index = index, .isNext = mode_ == CharacterPageMode::Choose});
 }
 
 }  // namespace nk

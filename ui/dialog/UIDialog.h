@@ -3,7 +3,7 @@
 // (Initialize, Show, Hide); a screen may also run them itself for a dialog of its own that
 // is not on the manager's stack. The object keeps the state of its last opening, so
 // OnInitialize sets everything that depends on the parameters; a dialog with typed
-// arguments (DialogArgs.h) reads them there with ReadArgs.
+// arguments (ui/ParamArgs.h) reads them there with ReadArgs.
 #pragma once
 
 #include <any>
@@ -15,8 +15,8 @@
 #include <type_traits>
 
 #include "platform/core/Component.h"
+#include "ui/ParamArgs.h"
 #include "ui/ParamDict.h"
-#include "ui/dialog/DialogArgs.h"
 #include "ui/dialog/InvalidCastError.h"
 
 namespace nk {

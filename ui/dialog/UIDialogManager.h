@@ -18,8 +18,8 @@
 #include "foundation/scene/Singleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "ui/ParamArgs.h"
 #include "ui/ParamDict.h"
-#include "ui/dialog/DialogArgs.h"
 #include "ui/dialog/UIDialog.h"
 #include "ui/widgets/FadeImage.h"
 
@@ -41,29 +41,29 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   // Opens the dialog of class T named T::kDialogName, or dialogName, with its typed
   // arguments, as Open above; a dialog of that name that is not a T is logged and nothing
   // opens.
-  template <HasDialogArgs T>
+  template <HasArgs T>
   void Open(const typename T::Args& args) {
     Open<T>(T::kDialogName, args);
   }
-  template <HasDialogArgs T>
+  template <HasArgs T>
   void Open(std::string_view dialogName, const typename T::Args& args) {
     if (UIDialog* dialog = FindDialogOf(dialogName, IsA<T>, typeid(T)))
       OpenFound(*dialog, ToParams(args));
   }
   // The same for a dialog without arguments: it opens with no parameters at all.
   template <class T>
-    requires(!HasDialogArgs<T>)
+    requires(!HasArgs<T>)
   void Open(std::string_view dialogName = T::kDialogName) {
     if (UIDialog* dialog = FindDialogOf(dialogName, IsA<T>, typeid(T))) OpenFound(*dialog, nullptr);
   }
   // Open on the manager of the engine's scene; without one it is logged and nothing opens.
   static void OpenInScene(Engine& engine, std::string_view dialogName, Params param = nullptr);
-  template <HasDialogArgs T>
+  template <HasArgs T>
   static void OpenInScene(Engine& engine, const typename T::Args& args) {
     if (UIDialogManager* manager = InScene(engine, T::kDialogName)) manager->Open<T>(args);
   }
   template <class T>
-    requires(!HasDialogArgs<T>)
+    requires(!HasArgs<T>)
   static void OpenInScene(Engine& engine) {
     if (UIDialogManager* manager = InScene(engine, T::kDialogName)) manager->Open<T>();
   }

@@ -13,6 +13,7 @@
 #include "foundation/scene/Singleton.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
+#include "ui/ParamArgs.h"
 #include "ui/ParamDict.h"
 #include "ui/menu/Menu.h"
 #include "ui/menu/MenuSystemBackground.h"
@@ -57,6 +58,18 @@ class MenuManager final : public Singleton<MenuManager> {
   template <NamedMenu M, NamedTransition T>
   void Transition(Params param = nullptr, ForceLoad forceLoad = ForceLoad::No) {
     Transition(M::kMenuName, T::kTransitionName, std::move(param), forceLoad);
+  }
+  // The same for a menu with typed arguments (ui/menu/MenuArgs.h).
+  template <NamedMenu M>
+    requires HasArgs<M>
+  void Transition(const typename M::Args& args, std::string_view transitionName = {},
+                  ForceLoad forceLoad = ForceLoad::No) {
+    Transition(M::kMenuName, transitionName, ToParams(args), forceLoad);
+  }
+  template <NamedMenu M, NamedTransition T>
+    requires HasArgs<M>
+  void Transition(const typename M::Args& args, ForceLoad forceLoad = ForceLoad::No) {
+    Transition(M::kMenuName, T::kTransitionName, ToParams(args), forceLoad);
   }
 
   Menu* FindMenu(std::string_view name) const;

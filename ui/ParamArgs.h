@@ -1,12 +1,13 @@
-// Typed dialog arguments. A dialog that takes parameters declares them as a struct `Args`
-// with one field list, `Fields(self, v)`, that spells each key once:
+// Typed arguments of screens and dialogs. A screen or a dialog that takes parameters
+// declares them as a struct `Args` with one field list, `Fields(self, v)`, that spells each
+// key once:
 //
 //   v.Field("on_button_click", self.onButtonClick);
 //
-// The list writes the parameter map an opening carries (ToParams) and reads it back
-// (UIDialog::ReadArgs), so an opener that fills `Args` cannot misspell a key or pass a
-// callback of another type without the compiler saying so. The map stays the form that
-// the driver's text and other untyped openers use; they name a key by its field, ArgKey.
+// The list writes the parameter map an opening carries (ToParams) and reads it back, so an
+// opener that fills `Args` cannot misspell a key or pass a callback of another type without
+// the compiler saying so. The map stays the form that the driver's text and other untyped
+// openers use; they name a key by its field, ArgKey.
 #pragma once
 
 #include <concepts>
@@ -32,12 +33,12 @@ struct FieldLambda {
 template <class F>
 FieldLambda(F) -> FieldLambda<F>;
 
-// A dialog class that declares typed arguments.
+// A class (a menu, a dialog) that declares typed arguments.
 template <class T>
-concept HasDialogArgs = requires { typename T::Args; } && std::default_initializable<typename T::Args>;
+concept HasArgs = requires { typename T::Args; } && std::default_initializable<typename T::Args>;
 
 // The parameter map of an opening: every field of args under its key, empty ones too (a
-// dialog reads an empty text or callback as it reads an absent key).
+// reader takes an empty text or callback as it takes an absent key).
 template <class A>
 Params ToParams(const A& args) {
   auto params = std::make_shared<ParamDict>();
