@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneKit.h"
+#include "ui/kit/SceneKit.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/Encryption.h"
 #include "foundation/settings/AppSettings.h"
@@ -77,13 +77,13 @@ struct ChromeFixture : ::testing::Test {
   Engine engine;
   Scene& scene = engine.scenes().active();
   DataTableManager& tables = DataTableManager::Create(scene, [] { return Texts(); });
-  RectTransform& screen = scenekit::CreateScreen(scene, scenekit::kHomeBackdropPicture);
-  MenuManager& menus = scenekit::CreateMenuManager(scene, screen, std::string(Hub::kMenuName));
-  Hub& hub = scenekit::AddMenu<Hub>(menus, screen, std::string(Hub::kMenuName));
-  WeatherScreen& weather = scenekit::AddMenu<WeatherScreen>(menus, screen, std::string(WeatherScreen::kMenuName));
-  PlainScreen& plain = scenekit::AddMenu<PlainScreen>(menus, screen, std::string(PlainScreen::kMenuName));
-  UIDialogManager& dialogs = scenekit::CreateDialogManager(scene);
-  HelpProbe& help = scenekit::AddDialog<HelpProbe>(dialogs, std::string(NavigationBarManager::kHelpDialog));
+  RectTransform& screen = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
+  MenuManager& menus = kit::CreateMenuManager(scene, screen, std::string(Hub::kMenuName));
+  Hub& hub = kit::AddMenu<Hub>(menus, screen, std::string(Hub::kMenuName));
+  WeatherScreen& weather = kit::AddMenu<WeatherScreen>(menus, screen, std::string(WeatherScreen::kMenuName));
+  PlainScreen& plain = kit::AddMenu<PlainScreen>(menus, screen, std::string(PlainScreen::kMenuName));
+  UIDialogManager& dialogs = kit::CreateDialogManager(scene);
+  HelpProbe& help = kit::AddDialog<HelpProbe>(dialogs, std::string(NavigationBarManager::kHelpDialog));
   CompanionProbe& companion = scene.CreateObject("Companion").AddComponent<CompanionProbe>();
   RectTransform& canvas = test::MakeCanvas(engine, "BarCanvas", 5);
   NavigationBarManager& bar = canvas.gameObject().AddChild("NavigationBar").AddComponent<NavigationBarManager>();
