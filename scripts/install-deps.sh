@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libssl-dev openssl libcurl4-openssl-dev libcpp-httplib-dev
   libicu-dev libpng-dev libsndfile1-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libyuv-dev libsqlite3-dev liblitehtml-dev fonts-noto-cjk libfontconfig-dev libfreetype-dev libegl-mesa0 libgl1-mesa-dri clang libclang-rt-14-dev
+  libyuv-dev libsqlite3-dev liblitehtml-dev libgumbo-dev fonts-noto-cjk libfontconfig-dev libfreetype-dev libegl-mesa0 libgl1-mesa-dri clang libclang-rt-14-dev
   sox librsvg2-bin xvfb python3-pil
 )
 

@@ -108,6 +108,9 @@ std::shared_ptr<const ModelDescription> ModelParser::Parse(std::string_view text
     root.Finish();
   } catch (const ModelFormatError& e) {
     throw ModelFormatError(fmt::format("model \"{}\": {}", name_, e.what()));
+  } catch (const json::exception& e) {
+    // Whatever a reading above did not check for itself is still the format's error.
+    throw ModelFormatError(fmt::format("model \"{}\": a value of the wrong type ({})", name_, e.what()));
   }
   return std::move(out_);
 }
@@ -476,9 +479,11 @@ void ModelParser::ReadAnimator(Reader& root, std::vector<AnimatorState> states) 
   json machine = source;
   if (machine.contains("transitions") && machine["transitions"].is_array())
     for (json& t : machine["transitions"])
-      if (t.is_object() && t.value("from", "*") == "*" && !t.contains("toSelf")) t["toSelf"] = true;
+      if (t.is_object() && t.value("from", json("*")) == "*" && !t.contains("toSelf")) t["toSelf"] = true;
   try {
     out_->animator_ = AnimatorController::FromJson(machine, std::move(states));
+  } catch (const json::exception& e) {
+    Reader::Fail("animator", fmt::format("a value of the wrong type ({})", e.what()));
   } catch (const std::runtime_error& e) {
     std::string message = e.what();
     if (message.starts_with("animator: ")) message.erase(0, 10);

@@ -22,11 +22,13 @@ class Typesetter;
 
 class WebDocument {
  public:
-  // Elements nested deeper than this are refused: litehtml walks the tree recursively.
-  static constexpr int kMaxDepth = 512;
+  // Elements nested deeper than this (the root counted) are refused: litehtml walks the
+  // tree recursively, and matches a descendant selector in time that grows with the depth
+  // to the power of the selector's parts. Real pages nest a few dozen levels.
+  static constexpr int kMaxDepth = 48;
 
-  // Null, with the reason in error, when the text nests too deep or litehtml makes nothing
-  // of it. baseUrl is the page's address (empty for inline HTML without one).
+  // Null, with the reason in error, when the parser's tree nests too deep, the parser takes
+  // longer than the page's time budget, or litehtml makes nothing of it. baseUrl is the page's address (empty for inline HTML without one).
   static std::unique_ptr<WebDocument> Parse(std::string_view html, std::string baseUrl, WebViewService& service,
                                             Typesetter& typesetter, WebResources& resources, std::string* error = nullptr);
   ~WebDocument();
@@ -64,11 +66,5 @@ class WebDocument {
   litehtml::document::ptr document_;
   int width_ = 0;
 };
-
-// How deep the elements of an HTML text nest, estimated without parsing it: start tags
-// less end tags, void and self-closed elements not counted, the text of comments, scripts
-// and styles skipped. Elements whose end tag may be left out (p, li, td, ...) count once
-// however many follow each other.
-int NestingDepth(std::string_view html);
 
 }  // namespace nk

@@ -34,8 +34,11 @@ void WebResources::Request(const std::string& url, Kind kind) {
   if (entries_.contains(url)) return;
   Entry& entry = entries_[url];
   entry.kind = kind;
-  if (CheckUrl(url) != UrlVerdict::Allowed) {
-    Log::Warning("WebView: not fetched (only https, or http on the loopback host): {}", UrlForLog(url));
+  // The same hosts as the pages: a page cannot reach other hosts, or other ports of this
+  // machine, through its pictures.
+  if (!service_.MayShow(url)) {
+    Log::Warning("WebView: not fetched (only https, or http on the loopback host, from the allowed hosts): {}",
+                 UrlForLog(url));
     entry.state = State::Failed;
     return;
   }

@@ -24,6 +24,9 @@ struct WebViewSettings {
   std::int64_t maxStyleBytes = 1 << 20;
   // Pictures and style sheets fetched for one view; further ones are not fetched.
   int maxResources = 64;
+  // Reading, styling and laying out one page must end within this, or the view shows our
+  // failure page instead.
+  double pageBudgetSeconds = 10;
   // Pages kept for the back button.
   int maxHistory = 32;
   // Trusted authorities and the connect time-out (its request time-out is not used).

@@ -104,6 +104,10 @@ TEST(ModelDescription, RefusesBrokenFilesNamingWhatIsWrong) {
       {Edited([](json& j) { j["motions"][1]["speedParameter"] = "Fast"; }), "animator: state 'mot_002' needs a float parameter"},
       {Edited([](json& j) { j["animator"]["transitions"][0]["to"] = "mot_999"; }), "animator: no state 'mot_999'"},
       {Edited([](json& j) { j["animator"]["states"] = json::array(); }), "animator: unknown key \"states\""},
+      // Values of the wrong JSON type inside the animator are the format's errors too.
+      {Edited([](json& j) { j["animator"]["transitions"][0]["from"] = 5; }), "animator"},
+      {Edited([](json& j) { j["animator"]["transitions"][0]["to"] = json::array(); }), "animator"},
+      {Edited([](json& j) { j["animator"]["default"] = 1.5; }), "animator"},
       {Edited([](json& j) { j["expressions"][1]["parameters"][0]["blend"] = "screen"; }), "add, multiply or overwrite"},
       {Edited([](json& j) { j["mouth"]["smoothing"] = 1; }), "mouth.smoothing"},
       {Edited([](json& j) { j["blink"]["interval"] = 0.1; }), "blink: needs a positive interval"},

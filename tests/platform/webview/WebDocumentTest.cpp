@@ -2,43 +2,66 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/Typesetter.h"
 #include "platform/core/Engine.h"
+#include "platform/webview/HtmlShape.h"
 #include "platform/webview/WebResources.h"
 #include "platform/webview/WebViewService.h"
 
 namespace nk {
 namespace {
 
-TEST(NestingDepth, CountsOpenElementsTheWayAParserWouldCloseThem) {
+std::string Repeat(std::string_view unit, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
+TEST(HtmlShape, MeasuresTheTreeTheParserBuildsWhateverTheTextPretends) {
   const struct {
-    const char* html;
+    std::string html;
     int depth;
+    int elements;
   } cases[] = {
-      {"", 0},
-      {"<p>text</p>", 1},
-      {"<div><div><span>x</span></div></div>", 3},
-      // Void and self-closed elements, comments, doctype and raw text add nothing.
-      {"<!DOCTYPE html><br><img src=x><hr/><meta charset=utf-8><!-- <div><div> -->", 0},
-      {"<script>if (a<b) { '<div><div>' }</script><style>a>b{}</style><p>", 1},
+      // html, head and body are always there.
+      {"", 2, 3},
+      {"<p>text</p>", 3, 4},
+      {"<!DOCTYPE html><br><img src=x><hr/><meta charset=utf-8><!-- <div><div> -->", 3, 7},
+      {"<script>if (a<b) { '<div><div>' }</script><p>", 3, 5},
       // Paragraphs and list items left open close at the next one.
-      {"<ul><li>a<li>b<li>c<li>d</ul>", 2},
-      {"<p>one<p>two<p>three", 1},
-      {"<table><tr><td>a<td>b<tr><td>c</table>", 3},
-      // Attributes may hold '>' inside quotes; an end tag closes what it names.
-      {"<div title=\"a>b\"><div class='x>y'></div></div>", 2},
-      {"<div><span><b></div>", 3},
-      {"<a><b></a></b><i>", 2},
-      {"< div><3<>", 0},
+      {"<ul><li>a<li>b<li>c<li>d</ul>", 4, 8},
+      {"<p>one<p>two<p>three", 3, 6},
+      {"<table><tr><td>a<td>b<tr><td>c</table>", 6, 10},
+      {"<a><b></a></b><i>", 4, 6},
+      // What a reading of the text alone gets wrong: "<!-->" is a whole comment, a quote
+      // inside an unquoted value is part of the value, and a div does not close itself.
+      {"<!-->" + Repeat("<div>", 100), 102, 103},
+      {Repeat("<div title=a\"b>", 100), 102, 103},
+      {Repeat("<div/>", 100), 102, 103},
   };
-  for (const auto& c : cases) EXPECT_EQ(NestingDepth(c.html), c.depth) << c.html;
-  std::string deep;
-  for (int i = 0; i < 1000; ++i) deep += "<div>";
-  EXPECT_EQ(NestingDepth(deep), 1000);
+  const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (const auto& c : cases) {
+    const std::optional<HtmlShape> shape = HtmlShape::Measure(c.html, later);
+    ASSERT_TRUE(shape) << c.html;
+    EXPECT_EQ(shape->depth, c.depth) << c.html;
+    EXPECT_EQ(shape->elements, c.elements) << c.html;
+  }
+}
+
+TEST(HtmlShape, AParseThatOutlastsItsDeadlineOrIsCancelledEndsEarly) {
+  // The parser scans its open elements for every new one: this text takes it half a minute.
+  const std::string deep = Repeat("<div>", 40000);
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(HtmlShape::Measure(deep, started + std::chrono::milliseconds(100)));
+  const std::atomic<bool> cancelled{true};
+  EXPECT_FALSE(HtmlShape::Measure(deep, started + std::chrono::seconds(60), &cancelled));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 class WebDocumentTest : public ::testing::Test {

@@ -330,15 +330,55 @@ TEST_F(WebViewTest, EachPageMayAskForSoManyPictures) {
   EXPECT_EQ(fetched(), (std::vector<std::string>{"a.png", "b.png", "d.png"}));
 }
 
+TEST_F(WebViewTest, PicturesAndStyleSheetsComeOnlyFromTheAllowedHosts) {
+  Serve("a.png", PicturePng());
+  Serve("red.css", "p { color: #ff0000; }");
+  // The same server, by a loopback name the view does not allow.
+  std::string other = server.ContentUrl("a.png");
+  other.replace(other.find("127.0.0.1"), 9, "localhost");
+  std::string style = server.ContentUrl("red.css");
+  style.replace(style.find("127.0.0.1"), 9, "localhost");
+  LogCapture log;
+  view->Load(Serve("elsewhere.html", "<head><link rel=\"stylesheet\" href=\"" + style + "\"></head><body><img src=\"" +
+                                         other + "\"><p>本文</p></body>"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(view->state(), WebViewState::Shown);
+  for (const auto& request : server.server().Requests()) EXPECT_EQ(request.path, "/content/elsewhere.html");
+  EXPECT_TRUE(log.Contains("not fetched (only https, or http on the loopback host, from the allowed hosts)"));
+}
+
+std::string Repeat(std::string_view unit, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
 TEST_F(WebViewTest, AHostilePageIsRefusedWithoutHarm) {
-  std::string deep;
-  for (int i = 0; i < 100000; ++i) deep += "<div>";
-  view->LoadHtml(deep + "深い");
-  engine.Step(testing::kFrame);
-  EXPECT_EQ(view->state(), WebViewState::Failed);
-  // As deep as is allowed still lays out.
-  view->LoadHtml(deep.substr(0, 5 * WebDocument::kMaxDepth) + "深い");
-  engine.Step(testing::kFrame);
+  WebViewSettings settings;
+  settings.allowedHosts = {"127.0.0.1"};
+  settings.pixelRatio = 1;
+  settings.pageBudgetSeconds = 1;
+  Configure(settings);
+  // Each of these once crashed the app, or took it gigabytes or minutes.
+  const struct {
+    const char* what;
+    std::string html;
+  } hostile[] = {
+      {"a comment trick", "<!-->" + Repeat("<div>", 40000) + "深い"},
+      {"a quote inside an unquoted value", Repeat("<div class=a\"b>", 40000) + "深い"},
+      {"divs that do not close themselves", Repeat("<div/>", 100000) + "深い"},
+      {"a costly selector over deep divs", "<style>.none div div div div { color: red }</style>" + Repeat("<div>", 200)},
+  };
+  for (const auto& page : hostile) {
+    LogCapture log;
+    view->LoadHtml(page.html);
+    ASSERT_TRUE(Settle()) << page.what;
+    EXPECT_EQ(view->state(), WebViewState::Failed) << page.what;
+    EXPECT_TRUE(log.Contains("page not shown")) << page.what;
+  }
+  // As deep as is allowed, with the costly selector, still lays out in time.
+  view->LoadHtml("<style>.none div div div div { color: red }</style>" + Repeat("<div>", WebDocument::kMaxDepth - 2) + "深い");
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(view->state(), WebViewState::Shown);
   // Scripts do not run and draw nothing; a picture that is no picture is left out.
   view->LoadHtml(R"(<body><script>document.write("x")</script><img src="http://127.0.0.1:1/x.png"><p>本文</p></body>)");
