@@ -13,6 +13,7 @@
 #include "platform/assets/RemoteCatalog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/webview/WebViewService.h"
@@ -52,6 +53,9 @@ App::~App() = default;
 
 void App::Start() {
   Log::Info("App {} starting", settings_.appVersion);
+  // A run killed while writing leaves its temporary files behind; nothing writes yet.
+  if (const int stale = RemoveStaleTemporaryFiles(settings_.DataFolder()); stale > 0)
+    Log::Info("App: {} temporary file(s) left by an earlier run removed", stale);
   StartMasterTables(*engine_, settings_);
   // What the last download brought replaces the shipped files it updates.
   std::vector<std::string> labels(Constants::DownloadLabels::Labels.begin(), Constants::DownloadLabels::Labels.end());

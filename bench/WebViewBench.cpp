@@ -19,7 +19,7 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/text/Utf16.h"
 #include "platform/webview/WebDocument.h"
-#include "platform/webview/WebResources.h"
+#include "platform/webview/WebPageResources.h"
 #include "platform/webview/WebView.h"
 #include "platform/webview/WebViewService.h"
 
@@ -89,10 +89,11 @@ constexpr int kPageHeight = 533;
 
 void BM_ParseAndLayout(benchmark::State& state) {
   TermsScreen screen;
-  nk::WebResources resources(nk::WebViewService::Of(screen.engine), nullptr);
+  nk::WebPageResources resources;
   for (auto _ : state) {
-    auto page = nk::WebDocument::Parse(screen.html, {}, nk::WebViewService::Of(screen.engine),
-                                       nk::Typesetter::Of(screen.engine), resources);
+    auto page = nk::WebDocument::Parse(screen.html, {}, nk::Typesetter::Of(screen.engine),
+                                       nk::WebViewService::Of(screen.engine).breaker(),
+                                       nk::WebViewService::Of(screen.engine).context(), resources);
     benchmark::DoNotOptimize(page->Layout(kPageWidth, kPageHeight));
   }
   state.counters["characters"] = screen.characters;
@@ -100,9 +101,10 @@ void BM_ParseAndLayout(benchmark::State& state) {
 
 void BM_Layout(benchmark::State& state) {
   TermsScreen screen;
-  nk::WebResources resources(nk::WebViewService::Of(screen.engine), nullptr);
-  auto page = nk::WebDocument::Parse(screen.html, {}, nk::WebViewService::Of(screen.engine),
-                                     nk::Typesetter::Of(screen.engine), resources);
+  nk::WebPageResources resources;
+  auto page = nk::WebDocument::Parse(screen.html, {}, nk::Typesetter::Of(screen.engine),
+                                     nk::WebViewService::Of(screen.engine).breaker(),
+                                     nk::WebViewService::Of(screen.engine).context(), resources);
   int width = kPageWidth;
   for (auto _ : state) {
     // Another width each time: a view that was turned or resized.
@@ -114,9 +116,10 @@ void BM_Layout(benchmark::State& state) {
 
 void BM_Paint(benchmark::State& state) {
   TermsScreen screen;
-  nk::WebResources resources(nk::WebViewService::Of(screen.engine), nullptr);
-  auto page = nk::WebDocument::Parse(screen.html, {}, nk::WebViewService::Of(screen.engine),
-                                     nk::Typesetter::Of(screen.engine), resources);
+  nk::WebPageResources resources;
+  auto page = nk::WebDocument::Parse(screen.html, {}, nk::Typesetter::Of(screen.engine),
+                                     nk::WebViewService::Of(screen.engine).breaker(),
+                                     nk::WebViewService::Of(screen.engine).context(), resources);
   page->Layout(kPageWidth, kPageHeight);
   std::size_t commands = 0;
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/driver/SecretWords.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/ScreenCapture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -106,11 +107,20 @@ bool HeadlessDriver::Execute(std::string_view line) {
   return !ended_ && !app_.engine().quitRequested();
 }
 
+std::string HeadlessDriver::Echo(std::string_view line) {
+  // Text typed into a password field is not printed, as the field itself does not show it.
+  const std::vector<std::string> words = SplitCommandLine(line);
+  if (!words.empty() && words.front() == "type")
+    if (const InputField* field = InputField::Focused(app_.engine()); field && field->privacy != InputPrivacy::Shown)
+      return MaskTypedText(line);
+  return MaskSecretWords(line);
+}
+
 int HeadlessDriver::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && !line.starts_with('#')) out_ << "> " << MaskSecretWords(line) << '\n';
+    if (!line.empty() && !line.starts_with('#')) out_ << "> " << Echo(line) << '\n';
     if (!Execute(line)) break;
   }
   out_.flush();

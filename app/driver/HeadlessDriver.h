@@ -59,6 +59,8 @@ class HeadlessDriver {
   void Fail(std::string_view message, AfterFailure after = AfterFailure::GoOn);
 
  private:
+  // A script line as it is echoed: secrets and private typing masked.
+  std::string Echo(std::string_view line);
   struct Entry {
     std::string usage;
     Command command;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "app/driver/HeadlessDriver.h"
 
@@ -25,7 +26,16 @@ std::string Quoted(const std::string& word) {
 bool IsSecretKey(std::string_view key) {
   static constexpr std::array<std::string_view, 7> kSecrets = {"token",           "password",        "id", "user_id",
                                                                "veltra_password", "migration_token", "email"};
-  return std::find(kSecrets.begin(), kSecrets.end(), key) != kSecrets.end();
+  // "Password" and "TOKEN" are the same keys.
+  std::string lower(key);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::find(kSecrets.begin(), kSecrets.end(), lower) != kSecrets.end();
+}
+
+std::string MaskTypedText(std::string_view line) {
+  std::vector<std::string> words = SplitCommandLine(line);
+  if (words.size() < 2) return std::string(line);
+  return words.front() + " ***";
 }
 
 std::string MaskSecretWords(std::string_view line) {

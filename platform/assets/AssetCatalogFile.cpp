@@ -44,6 +44,9 @@ AssetCatalogFile AssetCatalogFile::FromJson(std::string_view text) {
   } catch (const json::parse_error& e) {
     // The library's own text quotes what it read last, which may be the whole body.
     throw AssetCatalogError(fmt::format("catalog: not valid JSON (parse error {} at byte {})", e.id, e.byte));
+  } catch (const json::exception& e) {
+    // A number beyond a double's range, and whatever else the reader refuses past the syntax.
+    throw AssetCatalogError(fmt::format("catalog: not valid JSON (error {})", e.id));
   }
   if (!root.is_object()) throw AssetCatalogError("catalog: the top level must be an object");
   auto version = root.find("version");

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -41,6 +43,17 @@ std::optional<Bitmap> PngCodec::Decode(std::span<const std::uint8_t> bytes, std:
     return std::nullopt;
   }
   return bitmap;
+}
+
+std::optional<PngCodec::Size> PngCodec::ReadSize(std::span<const std::uint8_t> bytes) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  const Size size{static_cast<int>(std::min<png_uint_32>(image.width, INT32_MAX)),
+                  static_cast<int>(std::min<png_uint_32>(image.height, INT32_MAX))};
+  png_image_free(&image);
+  return size;
 }
 
 std::vector<std::uint8_t> PngCodec::Encode(const Bitmap& bitmap) {

@@ -21,6 +21,13 @@ class PngCodec {
   // None, with the reason in error, when the bytes are not a PNG that libpng can read or
   // the picture is larger than kMaxSide either way.
   static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  // The width and height its header gives, read without decoding; none when the bytes do
+  // not open as a PNG.
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  static std::optional<Size> ReadSize(std::span<const std::uint8_t> bytes);
   static std::vector<std::uint8_t> Encode(const Bitmap& bitmap);
   // Writes through a temporary file renamed into place, so a failed write leaves no half
   // file behind; false with the reason in error.

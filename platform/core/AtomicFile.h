@@ -34,4 +34,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 // The temporary file WriteFileAtomically uses for `file`.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& file);
 
+// Removes the temporary files a killed run left in a folder and the folders under it (plain
+// files ending in ".tmp"; links are not followed); how many. Call it at start, before
+// anything writes there.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 }  // namespace nk

@@ -1,6 +1,7 @@
 #include "platform/fields/JsonFieldReader.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -68,18 +69,20 @@ void JsonFieldReader::Field(std::string_view key, std::int64_t& field) const {
 
 namespace {
 
-// A JSON number, or a text that is one decimal number.
+// A JSON number, or a text that is one decimal number. "NaN", the infinities and numbers
+// past the field's type are none: no value of the app's, and undefined to convert.
 template <class Number>
 bool ReadNumber(const nlohmann::json& value, Number& field) {
-  if (value.is_number()) {
-    field = value.get<Number>();
-    return true;
-  }
-  if (!value.is_string()) return false;
-  const std::string& text = value.get_ref<const std::string&>();
   double parsed = 0;
-  auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || at != text.data() + text.size() || text.empty()) return false;
+  if (value.is_number()) {
+    parsed = value.get<double>();
+  } else {
+    if (!value.is_string()) return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || at != text.data() + text.size() || text.empty()) return false;
+  }
+  if (!std::isfinite(parsed) || std::fabs(parsed) > static_cast<double>(std::numeric_limits<Number>::max())) return false;
   field = static_cast<Number>(parsed);
   return true;
 }
@@ -88,12 +91,12 @@ bool ReadNumber(const nlohmann::json& value, Number& field) {
 
 void JsonFieldReader::Field(std::string_view key, float& field) const {
   const nlohmann::json* value = Value(key);
-  if (value && !ReadNumber(*value, field)) Fail(key, "a number");
+  if (value && !ReadNumber(*value, field)) Fail(key, "a finite number");
 }
 
 void JsonFieldReader::Field(std::string_view key, double& field) const {
   const nlohmann::json* value = Value(key);
-  if (value && !ReadNumber(*value, field)) Fail(key, "a number");
+  if (value && !ReadNumber(*value, field)) Fail(key, "a finite number");
 }
 
 void JsonFieldReader::Field(std::string_view key, std::string& field) const {

@@ -5,12 +5,21 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace nk {
 
 // Half to even in the default floating-point mode: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
 inline double RoundHalfEven(double value) { return std::nearbyint(value); }
 inline float RoundHalfEven(float value) { return std::nearbyint(value); }
+
+// Half to even as an int; none for a value that is not finite or rounds past an int (a
+// cast of it would be undefined).
+inline std::optional<int> RoundHalfEvenToInt(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!std::isfinite(rounded) || rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
+  return static_cast<int>(rounded);
+}
 
 // 0.5 -> 1, -0.5 -> -1, 2.5 -> 3.
 inline double RoundHalfAwayFromZero(double value) { return std::round(value); }

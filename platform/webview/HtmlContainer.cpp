@@ -12,7 +12,8 @@
 #include "platform/net/UrlPolicy.h"
 #include "platform/text/LineBreaker.h"
 #include "platform/text/Utf16.h"
-#include "platform/webview/WebResources.h"
+#include "platform/webview/WebPageResources.h"
+#include "platform/webview/WebWorkLimits.h"
 
 namespace nk {
 
@@ -61,8 +62,13 @@ constexpr int kUnbounded = 1 << 24;
 
 }  // namespace
 
-HtmlContainer::HtmlContainer(Typesetter& typesetter, LineBreaker& breaker, WebResources& resources, std::string baseUrl)
+HtmlContainer::HtmlContainer(Typesetter& typesetter, LineBreaker& breaker, WebPageResources& resources, std::string baseUrl)
     : typesetter_(typesetter), breaker_(breaker), resources_(resources), baseUrl_(std::move(baseUrl)) {}
+
+void HtmlContainer::CheckLimits() {
+  // litehtml measures every word: often enough to stop within a few milliseconds.
+  if (limits_ && (++checks_ & 255) == 0 && limits_->Passed()) throw WebWorkLimits::OverBudget();
+}
 
 std::optional<std::string> HtmlContainer::Resolve(const std::string& reference, const char* baseOverride) const {
   std::string base = baseUrl_;
@@ -137,6 +143,7 @@ void HtmlContainer::delete_font(litehtml::uint_ptr /*font*/) {
 }
 
 int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) {
+  CheckLimits();
   const FontEntry* entry = FontOf(font);
   if (!entry || !text) return 0;
   float em = 0;
@@ -146,6 +153,7 @@ int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr 
 
 void HtmlContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text, litehtml::uint_ptr font,
                               litehtml::web_color color, const litehtml::position& pos) {
+  CheckLimits();
   const FontEntry* entry = FontOf(font);
   if (!entry || !text || color.alpha == 0) return;
   const std::u16string units = Utf8ToUtf16(text);
@@ -354,6 +362,7 @@ void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring&
 void HtmlContainer::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                                const std::function<void(const litehtml::tchar_t*)>& on_space) {
   if (!text) return;
+  CheckLimits();
   // Words end where a line may break (between Japanese characters, after spaces); each
   // white-space character is a space of its own, as litehtml's own splitting makes them.
   const std::u16string units = Utf8ToUtf16(text);

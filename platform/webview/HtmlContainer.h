@@ -18,11 +18,15 @@ namespace nk {
 
 class LineBreaker;
 class Typesetter;
-class WebResources;
+class WebPageResources;
+struct WebWorkLimits;
 
 class HtmlContainer final : public litehtml::document_container {
  public:
-  HtmlContainer(Typesetter& typesetter, LineBreaker& breaker, WebResources& resources, std::string baseUrl);
+  HtmlContainer(Typesetter& typesetter, LineBreaker& breaker, WebPageResources& resources, std::string baseUrl);
+
+  // Measuring and splitting text throw WebWorkLimits::OverBudget once these have passed.
+  void SetLimits(const WebWorkLimits* limits) { limits_ = limits; }
 
   // The address relative links and pictures resolve against (a <base> may move it); empty
   // for inline HTML without one.
@@ -94,10 +98,13 @@ class HtmlContainer final : public litehtml::document_container {
   Color ToColor(const litehtml::web_color& c) const;
   void Fill(const litehtml::position& box, const litehtml::web_color& color);
   void DrawPicture(const std::string& url, const litehtml::position& box);
+  void CheckLimits();
 
   Typesetter& typesetter_;
   LineBreaker& breaker_;
-  WebResources& resources_;
+  WebPageResources& resources_;
+  const WebWorkLimits* limits_ = nullptr;
+  unsigned checks_ = 0;
   std::string baseUrl_;
   std::string title_;
   std::vector<FontEntry> fonts_;

@@ -1,10 +1,8 @@
 #include "platform/webview/WebDocument.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/webview/HtmlShape.h"
-#include "platform/webview/WebViewService.h"
 
 namespace nk {
 
@@ -29,11 +27,10 @@ std::string CollapsedText(const litehtml::element::ptr& element) {
 
 }  // namespace
 
-std::unique_ptr<WebDocument> WebDocument::Parse(std::string_view html, std::string baseUrl, WebViewService& service,
-                                                Typesetter& typesetter, WebResources& resources, std::string* error) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                              std::chrono::duration<double>(service.settings().pageBudgetSeconds));
-  const std::optional<HtmlShape> shape = HtmlShape::Measure(html, deadline);
+std::unique_ptr<WebDocument> WebDocument::Parse(std::string_view html, std::string baseUrl, Typesetter& typesetter,
+                                                LineBreaker& breaker, litehtml::context& context, WebPageResources& resources,
+                                                std::string* error, const WebWorkLimits& limits) {
+  const std::optional<HtmlShape> shape = HtmlShape::Measure(html, limits.deadline, limits.cancel);
   if (!shape) {
     if (error) *error = "it took the HTML parser longer than its time";
     return nullptr;
@@ -43,10 +40,12 @@ std::unique_ptr<WebDocument> WebDocument::Parse(std::string_view html, std::stri
     return nullptr;
   }
   std::unique_ptr<WebDocument> page(new WebDocument());
-  page->container_ = std::make_unique<HtmlContainer>(typesetter, service.breaker(), resources, std::move(baseUrl));
+  page->container_ = std::make_unique<HtmlContainer>(typesetter, breaker, resources, std::move(baseUrl));
   // litehtml reads a NUL-terminated text.
   const std::string text(html.substr(0, html.find('\0')));
-  page->document_ = litehtml::document::createFromUTF8(text.c_str(), page->container_.get(), &service.context());
+  page->container_->SetLimits(&limits);
+  page->document_ = litehtml::document::createFromUTF8(text.c_str(), page->container_.get(), &context);
+  page->container_->SetLimits(nullptr);
   if (!page->document_ || !page->document_->root()) {
     if (error) *error = "the HTML engine made nothing of it";
     return nullptr;

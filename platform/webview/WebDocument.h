@@ -13,11 +13,12 @@
 
 #include "platform/canvas/Painting.h"
 #include "platform/webview/HtmlContainer.h"
+#include "platform/webview/WebWorkLimits.h"
 
 namespace nk {
 
-class WebViewService;
-class WebResources;
+class LineBreaker;
+class WebPageResources;
 class Typesetter;
 
 class WebDocument {
@@ -28,11 +29,18 @@ class WebDocument {
   static constexpr int kMaxDepth = 48;
 
   // Null, with the reason in error, when the parser's tree nests too deep, the parser takes
-  // longer than the page's time budget, or litehtml makes nothing of it. baseUrl is the page's address (empty for inline HTML without one).
-  static std::unique_ptr<WebDocument> Parse(std::string_view html, std::string baseUrl, WebViewService& service,
-                                            Typesetter& typesetter, WebResources& resources, std::string* error = nullptr);
+  // longer than the limits allow, or litehtml makes nothing of it. baseUrl is the page's
+  // address (empty for inline HTML without one). Past the limits, litehtml's reading throws
+  // WebWorkLimits::OverBudget. The typesetter, breaker, context and resources must outlive
+  // the page.
+  static std::unique_ptr<WebDocument> Parse(std::string_view html, std::string baseUrl, Typesetter& typesetter,
+                                            LineBreaker& breaker, litehtml::context& context, WebPageResources& resources,
+                                            std::string* error = nullptr, const WebWorkLimits& limits = {});
   ~WebDocument();
 
+  // Layout and painting throw WebWorkLimits::OverBudget past these (none: no limit); the
+  // limits must outlive their use.
+  void SetLimits(const WebWorkLimits* limits) { container_->SetLimits(limits); }
   // Lays the page out for a viewport of that size (CSS pixels); the page's height.
   int Layout(int width, int viewportHeight);
   int width() const { return width_; }

@@ -4,6 +4,8 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 
 #include "platform/canvas/Button.h"
@@ -17,11 +19,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Task.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/text/Utf16.h"
 #include "platform/webview/WebDocument.h"
+#include "platform/webview/WebPageWork.h"
 #include "platform/webview/WebResources.h"
 #include "platform/webview/WebViewService.h"
 
@@ -131,7 +135,7 @@ void WebView::Prepare() {
   if (resources_) return;
   resources_ = std::make_unique<WebResources>(WebViewService::Of(engine()), [this] {
     relayout_ = true;
-    if (document_ && document_->container().missingStyles()) reparse_ = true;
+    if (WebDocument* page = document(); page && page->container().missingStyles()) reparse_ = true;
   });
   BuildParts();
 }
@@ -139,8 +143,17 @@ void WebView::Prepare() {
 void WebView::OnDestroy() {
   // Replies still under way find the generation moved on.
   ++generation_;
-  document_.reset();
+  CancelWork();
+  webPage_.reset();
   resources_.reset();
+}
+
+void WebView::OnDisable() {
+  // Switching off ends the view's tasks: work under way is given up, and done again when the
+  // view is switched on.
+  if (!working_) return;
+  CancelWork();
+  if (!webPage_) readWanted_ = true;
 }
 
 void WebView::BuildParts() {
@@ -175,7 +188,7 @@ void WebView::BuildParts() {
   page_ = RectTransform::Find(*page);
   painting_ = page->GetComponent<WebPageGraphic>();
   // A copy of a view that showed a page starts blank.
-  if (!document_) ShowNothing();
+  if (!webPage_ && !working_ && !readWanted_) ShowNothing();
 
   if (ScrollRect* scroll = viewport->GetComponent<ScrollRect>()) {
     scroll->content = page_;
@@ -264,11 +277,16 @@ void WebView::RefreshBackButton() {
   if (backButtonObject_->activeSelf() != show) backButtonObject_->SetActive(show);
 }
 
-bool WebView::loading() const { return state_ == WebViewState::Loading || (resources_ && resources_->pending() > 0); }
+bool WebView::loading() const {
+  return state_ == WebViewState::Loading || working_ || readWanted_ || (resources_ && resources_->pending() > 0) ||
+         ((relayout_ || reparse_) && document());
+}
 
 std::string WebView::url() const { return history_.empty() ? std::string() : history_[index_].url; }
 
-std::string WebView::title() const { return document_ ? document_->title() : std::string(); }
+std::string WebView::title() const { return title_; }
+
+WebDocument* WebView::document() const { return webPage_ ? webPage_->document() : nullptr; }
 
 void WebView::Load(std::string url) {
   Prepare();
@@ -341,65 +359,120 @@ void WebView::Arrived(std::uint64_t generation, HttpResult result) {
 
 void WebView::Show(const std::string& html, const std::string& baseUrl) {
   ++generation_;
-  resources_->BeginPage();
-  std::string error;
-  auto document = WebDocument::Parse(html, WithoutFragment(baseUrl), WebViewService::Of(engine()),
-                                     Typesetter::Of(engine()), *resources_, &error);
-  if (!document) {
-    Log::Warning("WebView: page not shown ({}): {}", error, UrlForLog(baseUrl));
-    return ShowFailure("ページの内容を読み取れませんでした");
-  }
-  document_ = std::move(document);
   shownHtml_ = html;
   shownUrl_ = baseUrl;
-  state_ = WebViewState::Shown;
+  state_ = WebViewState::Loading;
   reparse_ = false;
-  Relayout();
-  onPageShown.Invoke(baseUrl);
+  StartRead();
 }
 
-void WebView::ShowFailure(const std::string& reason) {
-  resources_->BeginPage();
-  auto document = WebDocument::Parse(FailurePage(reason), {}, WebViewService::Of(engine()), Typesetter::Of(engine()),
-                                     *resources_);
-  document_ = std::move(document);
-  shownHtml_.clear();
-  shownUrl_.clear();
-  state_ = WebViewState::Failed;
-  pendingScroll_ = 0;
-  pendingAnchor_.clear();
-  Relayout();
-  onPageShown.Invoke(url());
-}
+// What a piece of work hands back to the main thread, once ready is set.
+struct WebView::WorkSlot {
+  std::atomic<bool> ready{false};
+  std::atomic<bool> cancel{false};
+  std::unique_ptr<WebPageWork> page;
+  WebPageWork::Outcome outcome;
+};
 
-void WebView::ShowNothing() {
-  ++generation_;
-  document_.reset();
-  shownHtml_.clear();
-  shownUrl_.clear();
-  state_ = WebViewState::Empty;
-  if (painting_) painting_->SetCommands({});
-  if (page_) {
-    page_->sizeDelta = Vec2();
-    page_->anchoredPosition = Vec2();
+void WebView::StartRead() {
+  readWanted_ = false;
+  CancelWork();
+  if (!gameObject().activeInHierarchy()) {
+    // Work runs as the view's task, which an inactive view cannot start.
+    readWanted_ = true;
+    return;
   }
+  resources_->BeginPage();
+  auto page = std::make_unique<WebPageWork>(engine());
+  resources_->Lend(page->resources());
+  StartWork(std::move(page), true);
 }
 
 void WebView::Relayout() {
   relayout_ = false;
-  if (!document_ || !viewport_ || !page_ || !painting_) return;
+  if (working_ || !document() || !viewport_) return;
+  if (!gameObject().activeInHierarchy()) return;
+  resources_->Lend(webPage_->resources());
+  StartWork(std::move(webPage_), false);
+}
+
+int WebView::ViewportWidth() const {
+  return viewport_ ? std::max(1, static_cast<int>(std::floor(viewport_->rect().width / ratio()))) : 1;
+}
+
+void WebView::StartWork(std::unique_ptr<WebPageWork> page, bool read) {
+  const WebViewSettings& settings = WebViewService::Of(engine()).settings();
   const float r = ratio();
-  const Rect view = viewport_->rect();
-  const int width = std::max(1, static_cast<int>(std::floor(view.width / r)));
-  const int height = std::max(1, static_cast<int>(std::floor(view.height / r)));
-  const float keep = scrollTop();
-  document_->Layout(width, height);
+  const int width = ViewportWidth();
+  const int height = viewport_ ? std::max(1, static_cast<int>(std::floor(viewport_->rect().height / r))) : 1;
   laidOutWidth_ = width;
-  page_->sizeDelta = Vec2(0, static_cast<float>(document_->height()) * r);
-  painting_->SetCommands(document_->Paint(r));
+  const double budget = std::max(0.0, settings.pageBudgetSeconds);
+  auto slot = std::make_shared<WorkSlot>();
+  const auto deadline =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(budget));
+  std::string html = read ? shownHtml_ : std::string();
+  std::string baseUrl = read ? WithoutFragment(shownUrl_) : std::string();
+  engine().tasks().Start(RunOnWorker([slot, page = std::move(page), html = std::move(html), baseUrl = std::move(baseUrl),
+                                      width, height, r, deadline, read]() mutable {
+                           const WebWorkLimits limits{deadline, &slot->cancel};
+                           slot->outcome = read ? page->Read(html, baseUrl, width, height, r, limits)
+                                                : page->Relayout(width, height, r, limits);
+                           slot->page = std::move(page);
+                           slot->ready.store(true, std::memory_order_release);
+                         }),
+                         "WebView page");
+  working_ = true;
+  work_ = slot;
+  StartTask(AwaitWork(std::move(slot), ++workId_, deadline), "page work");
+}
+
+Task<void> WebView::AwaitWork(std::shared_ptr<WorkSlot> slot, std::uint64_t id,
+                               std::chrono::steady_clock::time_point giveUpAt) {
+  // Frames go on meanwhile. The budget is real time, as the worker's is: the view gives up
+  // at it even where the worker cannot stop part-way (litehtml matching its selectors).
+  co_await Until([slot, giveUpAt] {
+    return slot->ready.load(std::memory_order_acquire) || std::chrono::steady_clock::now() >= giveUpAt;
+  });
+  if (id != workId_) co_return;
+  working_ = false;
+  work_.reset();
+  if (!slot->ready.load(std::memory_order_acquire)) {
+    slot->cancel.store(true);
+    Log::Warning("WebView: page not shown (not read and laid out within {} s): {}",
+                 WebViewService::Of(engine()).settings().pageBudgetSeconds, UrlForLog(shownUrl_));
+    co_return ShowFailure("ページの表示に時間がかかりすぎました");
+  }
+  WebPageWork::Outcome outcome = std::move(slot->outcome);
+  if (!outcome.ok) {
+    Log::Warning("WebView: page not shown ({}): {}", outcome.error, UrlForLog(shownUrl_));
+    co_return ShowFailure("ページの内容を読み取れませんでした");
+  }
+  const bool first = state_ == WebViewState::Loading;
+  state_ = WebViewState::Shown;
+  Take(std::move(slot->page), std::move(outcome.painting), outcome.height);
+  if (first) onPageShown.Invoke(shownUrl_);
+}
+
+void WebView::CancelWork() {
+  ++workId_;
+  if (work_) work_->cancel.store(true);
+  work_.reset();
+  working_ = false;
+}
+
+void WebView::Take(std::unique_ptr<WebPageWork> page, std::vector<PaintCommand> painting, int height) {
+  webPage_ = std::move(page);
+  for (auto& [url, kind] : webPage_->resources().TakeRequests()) resources_->Request(url, kind);
+  title_ = document() ? document()->title() : std::string();
+  pageHeight_ = static_cast<float>(std::max(0, height));
+  if (!page_ || !painting_) return;
+  const float keep = scrollTop();
+  page_->sizeDelta = Vec2(0, pageHeight_ * ratio());
+  painting_->SetCommands(std::move(painting));
   float top = keep;
   if (!pendingAnchor_.empty()) {
-    if (auto anchor = document_->AnchorTop(pendingAnchor_)) top = static_cast<float>(*anchor);
+    if (auto anchor = document() ? document()->AnchorTop(pendingAnchor_) : std::nullopt) top = static_cast<float>(*anchor);
   } else if (pendingScroll_) {
     top = *pendingScroll_;
   }
@@ -411,22 +484,56 @@ void WebView::Relayout() {
   ScrollTo(top);
 }
 
+void WebView::ShowFailure(const std::string& reason) {
+  CancelWork();
+  readWanted_ = false;
+  resources_->BeginPage();
+  auto page = std::make_unique<WebPageWork>(engine());
+  const float r = ratio();
+  const int height = viewport_ ? std::max(1, static_cast<int>(std::floor(viewport_->rect().height / r))) : 1;
+  laidOutWidth_ = ViewportWidth();
+  WebPageWork::Outcome outcome = page->Read(FailurePage(reason), {}, laidOutWidth_, height, r, {});
+  shownHtml_.clear();
+  shownUrl_.clear();
+  state_ = WebViewState::Failed;
+  pendingScroll_ = 0;
+  pendingAnchor_.clear();
+  Take(std::move(page), std::move(outcome.painting), outcome.height);
+  onPageShown.Invoke(url());
+}
+
+void WebView::ShowNothing() {
+  ++generation_;
+  CancelWork();
+  readWanted_ = false;
+  webPage_.reset();
+  title_.clear();
+  pageHeight_ = 0;
+  shownHtml_.clear();
+  shownUrl_.clear();
+  state_ = WebViewState::Empty;
+  if (painting_) painting_->SetCommands({});
+  if (page_) {
+    page_->sizeDelta = Vec2();
+    page_->anchoredPosition = Vec2();
+  }
+}
+
 void WebView::Update() {
+  if (working_) return;
+  if (readWanted_) return StartRead();
   if (reparse_ && state_ == WebViewState::Shown && !shownHtml_.empty()) {
     reparse_ = false;
     pendingScroll_ = scrollTop();
-    Show(shownHtml_, shownUrl_);
+    return Show(shownHtml_, shownUrl_);
   }
-  if (document_ && viewport_) {
-    const int width = std::max(1, static_cast<int>(std::floor(viewport_->rect().width / ratio())));
-    if (width != laidOutWidth_) relayout_ = true;
-  }
+  if (document() && viewport_ && ViewportWidth() != laidOutWidth_) relayout_ = true;
   if (relayout_) Relayout();
 }
 
 float WebView::scrollTop() const { return page_ ? page_->anchoredPosition.y / ratio() : 0; }
 
-float WebView::pageHeight() const { return document_ ? static_cast<float>(document_->height()) : 0; }
+float WebView::pageHeight() const { return pageHeight_; }
 
 float WebView::viewportHeight() const { return viewport_ ? viewport_->rect().height / ratio() : 0; }
 
@@ -438,26 +545,26 @@ void WebView::ScrollTo(float top) {
 }
 
 void WebView::Click(Vec2 screen) {
-  if (!document_ || !page_) return;
+  if (!document() || !page_) return;
   Vec2 local;
   if (!page_->ScreenToLocal(screen, local)) return;
   const float r = ratio();
-  if (auto href = document_->LinkAt(static_cast<int>(std::floor(local.x / r)), static_cast<int>(std::floor(-local.y / r))))
+  if (auto href = document()->LinkAt(static_cast<int>(std::floor(local.x / r)), static_cast<int>(std::floor(-local.y / r))))
     Follow(*href);
 }
 
 void WebView::Follow(const std::string& href) {
   if (!href.empty() && href.front() == '#') {
-    if (auto top = document_->AnchorTop(href.substr(1))) ScrollTo(static_cast<float>(*top));
+    if (auto top = document()->AnchorTop(href.substr(1))) ScrollTo(static_cast<float>(*top));
     return;
   }
-  const std::optional<std::string> target = document_->container().Resolve(href);
+  const std::optional<std::string> target = document()->container().Resolve(href);
   if (!target) {
     Log::Info("WebView: a link that is not a web address is not followed");
     return;
   }
   if (!shownUrl_.empty() && WithoutFragment(*target) == WithoutFragment(shownUrl_) && target->find('#') != std::string::npos) {
-    if (auto top = document_->AnchorTop(FragmentOf(*target))) ScrollTo(static_cast<float>(*top));
+    if (auto top = document()->AnchorTop(FragmentOf(*target))) ScrollTo(static_cast<float>(*top));
     return;
   }
   WebViewService& service = WebViewService::Of(engine());
@@ -477,14 +584,14 @@ void WebView::Follow(const std::string& href) {
 
 std::vector<std::string> WebView::LinkTexts() const {
   std::vector<std::string> texts;
-  if (!document_) return texts;
-  for (const WebDocument::Link& link : document_->Links()) texts.push_back(link.text);
+  if (!document()) return texts;
+  for (const WebDocument::Link& link : document()->Links()) texts.push_back(link.text);
   return texts;
 }
 
 std::optional<Vec2> WebView::RevealLink(std::string_view text) {
-  if (!document_ || !page_) return std::nullopt;
-  const std::vector<WebDocument::Link> links = document_->Links();
+  if (!document() || !page_) return std::nullopt;
+  const std::vector<WebDocument::Link> links = document()->Links();
   auto it = std::find_if(links.begin(), links.end(), [&](const WebDocument::Link& l) { return l.text == text; });
   if (it == links.end())
     it = std::find_if(links.begin(), links.end(),

@@ -6,13 +6,16 @@
 // stops at its ends. A tap on a link to an allowed host opens it here (kept in the view's
 // own history, which its back button walks back); any other link goes to the browser. A
 // page that cannot be fetched shows a short page of ours saying so; an address that may
-// not be shown shows nothing and is logged.
+// not be shown shows nothing and is logged. Pages are read, styled, laid out and painted on
+// a worker thread (the view is loading meanwhile, and keeps what it showed); work that
+// outlasts the page's time budget is given up and our failure page shown.
 //
 // The view builds its parts as children on first use: "Viewport" (the background, the
 // clip and the scrolling) holding "Page" (the page's painting), and "BackButton". A copy
 // of a web view (a template instantiated) keeps its looks and starts without a page.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,12 +27,14 @@
 #include "platform/canvas/PointerHandler.h"
 #include "platform/canvas/Rect.h"
 #include "platform/core/Component.h"
+#include "platform/core/TaskScheduler.h"
 
 namespace nk {
 
 class RectTransform;
 class ScrollRect;
 class WebDocument;
+class WebPageWork;
 class WebResources;
 class WebView;
 struct HttpResult;
@@ -85,7 +90,8 @@ class WebView : public Cloneable<WebView> {
   void GoBack();
 
   WebViewState state() const { return state_; }
-  // A page or one of its pictures or style sheets is still being fetched.
+  // A page or one of its pictures or style sheets is still being fetched, or the page is
+  // being read or laid out.
   bool loading() const;
   // The address shown (empty for HTML text) and the page's title.
   std::string url() const;
@@ -111,6 +117,7 @@ class WebView : public Cloneable<WebView> {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -136,8 +143,18 @@ class WebView : public Cloneable<WebView> {
   void Show(const std::string& html, const std::string& baseUrl);
   void ShowFailure(const std::string& reason);
   void ShowNothing();
-  // Lays the page out again at the viewport's width and paints it.
+  // Reads shownHtml_ anew, or lays the page held out again at the viewport's width, on a
+  // worker thread.
+  void StartRead();
   void Relayout();
+  struct WorkSlot;
+  void StartWork(std::unique_ptr<WebPageWork> page, bool read);
+  Task<void> AwaitWork(std::shared_ptr<WorkSlot> slot, std::uint64_t id, std::chrono::steady_clock::time_point giveUpAt);
+  void CancelWork();
+  // Takes a page whose painting is done: its fetches started, its painting and height shown.
+  void Take(std::unique_ptr<WebPageWork> page, std::vector<PaintCommand> painting, int height);
+  WebDocument* document() const;
+  int ViewportWidth() const;
   void Click(Vec2 screen);
   void Follow(const std::string& href);
   float ratio() const;
@@ -153,7 +170,16 @@ class WebView : public Cloneable<WebView> {
   // Moves on with every navigation, so that a late reply for an earlier one is dropped.
   std::uint64_t generation_ = 0;
   std::unique_ptr<WebResources> resources_;
-  std::unique_ptr<WebDocument> document_;
+  // The page shown; null while work on it runs on a worker thread.
+  std::unique_ptr<WebPageWork> webPage_;
+  bool working_ = false;
+  // Moves on with every piece of work, so that one given up is dropped when it ends.
+  std::uint64_t workId_ = 0;
+  std::shared_ptr<WorkSlot> work_;
+  // shownHtml_ is to be read (again) once no work runs and the view is active.
+  bool readWanted_ = false;
+  std::string title_;
+  float pageHeight_ = 0;
   // The address the shown page's links resolve against.
   std::string shownUrl_;
   int laidOutWidth_ = 0;

@@ -24,6 +24,11 @@ struct WebViewSettings {
   std::int64_t maxStyleBytes = 1 << 20;
   // Pictures and style sheets fetched for one view; further ones are not fetched.
   int maxResources = 64;
+  // A picture wider or taller than this is left out (a phone's page is 1080 pixels across),
+  // and the decoded pictures a view holds stay within this many pixels (48 MiB): a picture
+  // past it is left out. Both are judged from the picture's header, before it is decoded.
+  int maxPictureSide = 4096;
+  std::int64_t maxPicturePixels = 12 << 20;
   // Reading, styling and laying out one page must end within this, or the view shows our
   // failure page instead.
   double pageBudgetSeconds = 10;

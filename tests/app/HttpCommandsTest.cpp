@@ -178,6 +178,8 @@ TEST(HttpCommands, TheEchoMasksTheValuesOfSecretKeysOnly) {
       {R"(http post x.php email=yu@example.com "say=\"hi\"")", R"(http post x.php email=*** "say=\"hi\"")"},
       {"http post x.php password=", "http post x.php password=***"},
       {"http post x.php passwords=plain", "http post x.php passwords=plain"},
+      // Keys in capitals are the same keys.
+      {"http post x.php Password=pw TOKEN=t Email=a@b.c", "http post x.php Password=*** TOKEN=*** Email=***"},
   };
   for (const auto& [line, echoed] : cases) EXPECT_EQ(MaskSecretWords(line), echoed) << line;
 }

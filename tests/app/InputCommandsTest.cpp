@@ -80,6 +80,16 @@ TEST_F(InputCommands, TypeGoesIntoTheTappedField) {
   EXPECT_NE(text.find("NameField: \"ぬくりん\""), std::string::npos) << text;
 }
 
+TEST_F(InputCommands, TextTypedIntoAPrivateFieldIsNotEchoed) {
+  Image& box = test::MakeImage(canvas.gameObject(), "PasswordField", {0, 300}, {600, 100});
+  InputField& field = box.gameObject().AddComponent<InputField>();
+  field.privacy = InputPrivacy::Secret;
+  const std::string text = Run("tap PasswordField\ntype hunter2secret\n");
+  EXPECT_EQ(field.text(), "hunter2secret");
+  EXPECT_EQ(text.find("hunter2secret"), std::string::npos) << text;
+  EXPECT_NE(text.find("> type ***"), std::string::npos) << text;
+}
+
 TEST_F(InputCommands, TreeShowsKindStateTextAndPosition) {
   ok.SetInteractable(false);
   okLabel.SetEnabled(false);

@@ -41,6 +41,15 @@ T NumberOf(const nlohmann::json& reply, const char* key) {
   return ReplyNumber<T>(reply, key, "HomeMenuManager");
 }
 
+// A temperature of the reply, refused like a malformed number (logged, 0) when it is no
+// weather's: the non-finite and the absurd never reach the button.
+float TemperatureOf(const nlohmann::json& reply, const char* key) {
+  const float celsius = NumberOf<float>(reply, key);
+  if (celsius >= HomeWeatherIcon::kLowestCelsius && celsius <= HomeWeatherIcon::kHighestCelsius) return celsius;
+  Log::Warning("HomeMenuManager: reply field \"{}\" is not a temperature", key);
+  return 0;
+}
+
 }  // namespace
 
 template <class Table, class Load>
@@ -139,8 +148,8 @@ Task<void> HomeMenuManager::WeatherTodayAPI() {
                    UserStatusManager& status = UserStatusManager::Of(engine());
                    status.weather_city_id = NumberOf<int>(reply, "city_id");
                    status.weather_weather = NumberOf<int>(reply, "weather");
-                   status.weather_lowest_tempature = NumberOf<float>(reply, "lowest_tempature");
-                   status.weather_highest_tempature = NumberOf<float>(reply, "highest_tempature");
+                   status.weather_lowest_tempature = TemperatureOf(reply, "lowest_tempature");
+                   status.weather_highest_tempature = TemperatureOf(reply, "highest_tempature");
                    *answered = true;
                  }),
       {},

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "foundation/status/UserStatusManager.h"
+#include "platform/text/Rounding.h"
 
 namespace nk {
 
 std::string HomeWeatherIcon::TemperatureText(float celsius) {
-  // The default rounding mode takes halves to the even neighbour.
-  return std::to_string(static_cast<long>(std::nearbyint(celsius)));
+  const std::optional<int> degrees = RoundHalfEvenToInt(celsius);
+  if (!degrees || *degrees < kLowestCelsius || *degrees > kHighestCelsius) return "-";
+  return std::to_string(*degrees);
 }
 
 void HomeWeatherIcon::SetTemperature() {

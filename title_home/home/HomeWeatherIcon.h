@@ -20,7 +20,11 @@ class HomeWeatherIcon final : public Component {
   SpritePtr notSetSprite, setSprite;
 
   void SetTemperature();
-  // A temperature as the button writes it: the nearest integer, halves to the even one.
+  // Temperatures outside these (in degrees Celsius) are no weather of this planet.
+  static constexpr int kLowestCelsius = -100;
+  static constexpr int kHighestCelsius = 100;
+  // A temperature as the button writes it: the nearest integer, halves to the even one; "-"
+  // for one outside the range above.
   static std::string TemperatureText(float celsius);
 };
 

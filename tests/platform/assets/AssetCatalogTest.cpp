@@ -49,6 +49,9 @@ TEST(AssetCatalogFile, RejectsMalformedCatalogs) {
       {"sizes that add up beyond a TiB", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":600000000000,"sha256":""},
                                                         {"address":"b","file":"b","labels":[],"size":600000000000,"sha256":""})")},
       {"a size as a fraction", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":1.5,"sha256":""})")},
+      // Beyond a double's range, anywhere in the file: the JSON reader's own error.
+      {"a number past a double", R"({"version": 1, "entries": [], "x": 1e400})"},
+      {"a size past a double", CatalogWith(R"({"address":"a","file":"a","labels":[],"size":-1e999,"sha256":""})")},
   };
   for (const auto& [name, text] : cases) EXPECT_THROW(AssetCatalogFile::FromJson(text), AssetCatalogError) << name;
 }

@@ -11,7 +11,7 @@
 #include "platform/canvas/Typesetter.h"
 #include "platform/core/Engine.h"
 #include "platform/webview/HtmlShape.h"
-#include "platform/webview/WebResources.h"
+#include "platform/webview/WebPageResources.h"
 #include "platform/webview/WebViewService.h"
 
 namespace nk {
@@ -68,8 +68,9 @@ class WebDocumentTest : public ::testing::Test {
  protected:
   std::unique_ptr<WebDocument> Parse(const std::string& html) {
     std::string error;
-    auto page = WebDocument::Parse(html, "https://help.example.com/help/page.html", WebViewService::Of(engine),
-                                   Typesetter::Of(engine), resources, &error);
+    WebViewService& service = WebViewService::Of(engine);
+    auto page = WebDocument::Parse(html, "https://help.example.com/help/page.html", Typesetter::Of(engine),
+                                   service.breaker(), service.context(), resources, &error);
     EXPECT_TRUE(page) << error;
     return page;
   }
@@ -85,7 +86,7 @@ class WebDocumentTest : public ::testing::Test {
   }
 
   Engine engine;
-  WebResources resources{WebViewService::Of(engine), nullptr};
+  WebPageResources resources;
 };
 
 TEST_F(WebDocumentTest, SplitsJapaneseWhereALineMayBreakAndSpacesApart) {

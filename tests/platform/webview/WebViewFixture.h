@@ -30,11 +30,7 @@ class WebViewFixture : public ::testing::Test {
 
   void SetUp() override {
     Screen::Of(engine).SetSize(kWidth, kHeight);
-    WebViewSettings settings;
-    settings.allowedHosts = {"127.0.0.1"};
-    settings.pixelRatio = 1;
-    settings.http = server.ClientOptions();
-    Configure(settings);
+    Configure(Settings());
     RectTransform& canvas = MakeCanvas(engine, "Canvas");
     canvas.gameObject().GetComponent<CanvasScaler>()->uiScaleMode = ScaleMode::ConstantPixelSize;
     RectTransform& rt = RectTransform::CreateChild(canvas.gameObject(), "WebView");
@@ -43,6 +39,13 @@ class WebViewFixture : public ::testing::Test {
     engine.Step(testing::kFrame);
   }
 
+  // The defaults, on the test server's host at one canvas unit a CSS pixel.
+  static WebViewSettings Settings() {
+    WebViewSettings settings;
+    settings.allowedHosts = {"127.0.0.1"};
+    settings.pixelRatio = 1;
+    return settings;
+  }
   void Configure(WebViewSettings settings) {
     settings.http = server.ClientOptions();
     WebViewService::Of(engine).Configure(std::move(settings));

@@ -195,9 +195,7 @@ TEST_F(WebViewTest, DragsAndTheWheelScrollThePageAndItStopsAtItsEnds) {
 }
 
 TEST_F(WebViewTest, APageThatCannotBeFetchedShowsOurPageSayingSo) {
-  WebViewSettings settings;
-  settings.allowedHosts = {"127.0.0.1"};
-  settings.pixelRatio = 1;
+  WebViewSettings settings = Settings();
   settings.fetchTimeoutSeconds = 0.5;
   settings.maxPageBytes = 64 * 1024;
   Configure(settings);
@@ -284,9 +282,10 @@ TEST_F(WebViewTest, AViewLoadedBeforeItIsSwitchedOnShowsThePageOnceItIs) {
   WebView& later = rt.gameObject().AddComponent<WebView>();
   later.SetFrame(Rect(-100, -100, 200, 200));
   later.LoadHtml("<p>あとで</p>");
-  EXPECT_EQ(later.state(), WebViewState::Shown);
-  rt.gameObject().SetActive(true);
   engine.Step(testing::kFrame);
+  EXPECT_TRUE(later.loading()) << "read once it is switched on";
+  rt.gameObject().SetActive(true);
+  ASSERT_TRUE(testing::StepUntilReal(engine, [&] { return !later.loading(); }));
   EXPECT_EQ(later.state(), WebViewState::Shown);
   EXPECT_GT(later.pageHeight(), 0);
   EXPECT_FALSE(rt.gameObject().Find("Viewport/Page")->GetComponent<WebPageGraphic>()->commands().empty());
@@ -305,9 +304,7 @@ TEST_F(WebViewTest, ALinkedStyleSheetTakesEffectWhenItArrives) {
 }
 
 TEST_F(WebViewTest, EachPageMayAskForSoManyPictures) {
-  WebViewSettings settings;
-  settings.allowedHosts = {"127.0.0.1"};
-  settings.pixelRatio = 1;
+  WebViewSettings settings = Settings();
   settings.maxResources = 2;
   Configure(settings);
   for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Serve(name, PicturePng());
@@ -347,6 +344,65 @@ TEST_F(WebViewTest, PicturesAndStyleSheetsComeOnlyFromTheAllowedHosts) {
   EXPECT_TRUE(log.Contains("not fetched (only https, or http on the loopback host, from the allowed hosts)"));
 }
 
+// A PNG of one flat colour: large in pixels, small in bytes.
+std::string FlatPng(int width, int height) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) b.Set(x, y, Rgba8{120, 180, 220, 255});
+  const std::vector<std::uint8_t> png = PngCodec::Encode(b);
+  return std::string(png.begin(), png.end());
+}
+
+int PicturesPainted(const WebView& view) {
+  int pictures = 0;
+  for (const PaintCommand& c : view.gameObject().Find("Viewport/Page")->GetComponent<WebPageGraphic>()->commands())
+    pictures += std::holds_alternative<PaintPicture>(c);
+  return pictures;
+}
+
+TEST_F(WebViewTest, APageSPicturesStayWithinASideLimitAndAPixelBudget) {
+  // Each 2048 x 2048 picture decodes to 16 MiB: the default budget holds three.
+  const std::string large = FlatPng(2048, 2048);
+  ASSERT_LT(large.size(), 100'000u) << "small to fetch";
+  std::string page = "<body style=\"margin:0\">";
+  for (const char* name : {"l1.png", "l2.png", "l3.png", "l4.png", "l5.png"}) {
+    Serve(name, large);
+    page += std::string("<img src=\"") + name + "\" width=\"40\" height=\"40\">";
+  }
+  Serve("wide.png", FlatPng(WebViewSettings{}.maxPictureSide + 1, 1));
+  page += "<img src=\"wide.png\"></body>";
+  LogCapture log;
+  view->Load(Serve("pictures.html", page));
+  ASSERT_TRUE(Settle(30));
+  EXPECT_EQ(view->state(), WebViewState::Shown);
+  EXPECT_EQ(PicturesPainted(*view), 3);
+  EXPECT_TRUE(log.Contains("4097 x 1 pixels, more than 4096 on a side")) << log.Text();
+  EXPECT_TRUE(log.Contains("would take the page's pictures past")) << log.Text();
+}
+
+TEST_F(WebViewTest, APageIsReadOnAWorkerWhileFramesGoOnAndOverItsBudgetShowsOurFailurePage) {
+  // A page that takes litehtml a while: the view is loading, and frames go on meanwhile.
+  view->LoadHtml(LongPage(3000));
+  int frames = 0;
+  ASSERT_TRUE(testing::StepUntilReal(engine, [&] { return ++frames, !view->loading(); }, 60));
+  EXPECT_EQ(view->state(), WebViewState::Shown);
+  EXPECT_GT(frames, 2) << "the page was not read inside one frame";
+  const float height = view->pageHeight();
+  EXPECT_GT(height, 10000);
+
+  // The same page with too little time: given up, and our page says so.
+  WebViewSettings settings = Settings();
+  settings.pageBudgetSeconds = 0.02;
+  Configure(settings);
+  LogCapture log;
+  view->LoadHtml(LongPage(3000));
+  EXPECT_EQ(view->state(), WebViewState::Loading);
+  ASSERT_TRUE(Settle(30));
+  EXPECT_EQ(view->state(), WebViewState::Failed);
+  EXPECT_TRUE(log.Contains("page not shown")) << log.Text();
+  EXPECT_LT(view->pageHeight(), height);
+}
+
 std::string Repeat(std::string_view unit, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += unit;
@@ -354,9 +410,7 @@ std::string Repeat(std::string_view unit, int times) {
 }
 
 TEST_F(WebViewTest, AHostilePageIsRefusedWithoutHarm) {
-  WebViewSettings settings;
-  settings.allowedHosts = {"127.0.0.1"};
-  settings.pixelRatio = 1;
+  WebViewSettings settings = Settings();
   settings.pageBudgetSeconds = 1;
   Configure(settings);
   // Each of these once crashed the app, or took it gigabytes or minutes.

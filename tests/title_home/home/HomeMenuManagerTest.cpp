@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "foundation/master/DataTableManager.h"
@@ -9,6 +10,7 @@
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "life_tools/missions/MissionConditionRule.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "tests/support/HttpAccessFixture.h"
 #include "tests/support/Stepping.h"
@@ -154,6 +156,25 @@ TEST_F(HomeMenuManagerTest, TodaysWeatherWithoutAnAreaIsNoErrorForTheUser) {
   EXPECT_EQ(status.weather_city_id, 6);
   EXPECT_GE(status.weather_weather, 1);
   EXPECT_NE(status.weather_highest_tempature, status.weather_lowest_tempature);
+}
+
+TEST_F(HomeMenuManagerTest, TemperaturesThatAreNoWeatherAreRefusedLikeAMalformedNumber) {
+  const struct {
+    const char* lowest;
+    const char* highest;
+  } cases[] = {{"1e300", "\"NaN\""}, {"\"-Infinity\"", "-1e39"}, {"\"1e30\"", "5000"}};
+  for (const auto& c : cases) {
+    http.peer.server().InjectFault(
+        "get_weather_today.php",
+        Fault::NonJson(fmt::format(R"({{"code":0,"city_id":6,"weather":1,"lowest_tempature":{},"highest_tempature":{}}})",
+                                   c.lowest, c.highest)));
+    LogCapture log;
+    ASSERT_TRUE(Prepare()) << c.lowest;
+    EXPECT_EQ(status.weather_city_id, 6);
+    EXPECT_EQ(status.weather_lowest_tempature, 0) << c.lowest;
+    EXPECT_EQ(status.weather_highest_tempature, 0) << c.highest;
+    EXPECT_TRUE(log.Contains("tempature")) << log.Text();
+  }
 }
 
 TEST_F(HomeMenuManagerTest, TheAlarmIconShowsWhileOneSlotIsOn) {

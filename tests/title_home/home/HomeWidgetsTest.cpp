@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/status/MissionConditions.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Engine.h"
@@ -92,7 +94,10 @@ TEST(HomeWeatherIcon, TemperaturesRoundHalfToEven) {
     const char* shown;
   };
   for (const Case& c : {Case{21.5f, "22"}, Case{22.5f, "22"}, Case{23.5f, "24"}, Case{24.5f, "24"}, Case{0, "0"},
-                        Case{-0.5f, "0"}, Case{-1.5f, "-2"}, Case{12.4f, "12"}, Case{12.6f, "13"}})
+                        Case{-0.5f, "0"}, Case{-1.5f, "-2"}, Case{12.4f, "12"}, Case{12.6f, "13"},
+                        // Nothing a weather can be, and no undefined cast of it.
+                        Case{1e30f, "-"}, Case{-1e30f, "-"}, Case{std::numeric_limits<float>::infinity(), "-"},
+                        Case{std::numeric_limits<float>::quiet_NaN(), "-"}, Case{100.4f, "100"}, Case{101, "-"}})
     EXPECT_EQ(HomeWeatherIcon::TemperatureText(c.celsius), c.shown) << c.celsius;
 }
 
