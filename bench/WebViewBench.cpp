@@ -7,7 +7,10 @@
 // characters out as one label of the same width.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 
 #include "platform/canvas/Canvas.h"
@@ -74,7 +77,10 @@ struct TermsScreen {
     html = TermsPage(5000, &text);
     characters = static_cast<int>(nk::Utf16Length(text));
     view->LoadHtml(html);
-    engine.Step(1.0 / 60);
+    // The page is read on a worker: frames wait for it here.
+    engine.SetFramesWaitForWorkers(true);
+    for (int frame = 0; frame < 600 && view->loading(); ++frame) engine.Step(1.0 / 60);
+    engine.SetFramesWaitForWorkers(false);
   }
   nk::Engine engine;
   nk::WebView* view = nullptr;
@@ -163,6 +169,60 @@ void DrawFrames(benchmark::State& state, nk::RenderBackend backend, bool scrolli
   state.counters["Mpixels"] = static_cast<double>(renderer->canvas().lastStats().pixels) / 1e6;
 }
 
+// A table of about 2 MB, within the page cap: thousands of rows of Japanese text.
+std::string LargeTablePage() {
+  std::string html = "<html><body><table>";
+  for (int row = 1; html.size() < (2u << 20) - 4096; ++row)
+    html += "<tr><td>第" + std::to_string(row) + "条</td><td>" + kSentences[row % 5] + "</td></tr>";
+  return html + "</table></body></html>";
+}
+
+// The reference: what the main thread did in one frame when it read a page itself.
+void BM_LargePageReadOnTheMainThread(benchmark::State& state) {
+  TermsScreen screen;
+  const std::string html = LargeTablePage();
+  for (auto _ : state) {
+    nk::WebPageResources resources;
+    auto page = nk::WebDocument::Parse(html, {}, nk::Typesetter::Of(screen.engine),
+                                       nk::WebViewService::Of(screen.engine).breaker(),
+                                       nk::WebViewService::Of(screen.engine).context(), resources);
+    page->Layout(kPageWidth, kPageHeight);
+    benchmark::DoNotOptimize(page->Paint(3).size());
+  }
+  state.counters["page_bytes"] = static_cast<double>(html.size());
+}
+
+// The main thread's frames while the view reads the same page: the longest one (the frame
+// that asks for the page included), and how many frames ran until the page showed.
+void BM_LongestFrameWhileALargePageLoads(benchmark::State& state) {
+  TermsScreen screen;
+  const std::string html = LargeTablePage();
+  double longest = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    longest = 0;
+    frames = 0;
+    auto frame = [&](auto&& work) {
+      const auto start = std::chrono::steady_clock::now();
+      work();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ++frames;
+    };
+    frame([&] {
+      screen.view->LoadHtml(html);
+      screen.engine.Step(1.0 / 60);
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (screen.view->loading() && std::chrono::steady_clock::now() < giveUp) {
+      frame([&] { screen.engine.Step(1.0 / 60); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (screen.view->state() != nk::WebViewState::Shown) state.SkipWithError("the page did not show");
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = frames;
+}
+
 void BM_WholeFrameSoftware(benchmark::State& state) { DrawFrames(state, nk::RenderBackend::Software, false); }
 void BM_WholeFrameAccelerated(benchmark::State& state) { DrawFrames(state, nk::RenderBackend::Accelerated, false); }
 void BM_ScrollingFrameSoftware(benchmark::State& state) { DrawFrames(state, nk::RenderBackend::Software, true); }
@@ -174,6 +234,8 @@ BENCHMARK(BM_ParseAndLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypesetSameTextAsALabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargePageReadOnTheMainThread)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongestFrameWhileALargePageLoads)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WholeFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollingFrameSoftware)->Unit(benchmark::kMillisecond);

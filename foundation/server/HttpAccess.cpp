@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "foundation/server/SaveFailure.h"
 #include "foundation/server/ServerPorts.h"
 #include "foundation/server/constants/ErrorCode.h"
 #include "foundation/server/constants/Http.h"
@@ -23,24 +24,6 @@ namespace {
 using Code = Constants::ErrorCode;
 
 constexpr const char* kRetryTitle = "通信エラー";
-constexpr const char* kSaveTitle = "保存エラー";
-
-// What the user is told when a reply's handling could not save: that, and why.
-std::string SaveFailureMessage(const std::error_code& error) {
-  std::string reason;
-  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) {
-    reason = "端末の空き容量が足りません。";
-  } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-             error == std::errc::read_only_file_system) {
-    reason = "保存先に書き込む許可がありません。";
-  } else if (error == std::errc::file_exists || error == std::errc::is_a_directory ||
-             error == std::errc::not_a_directory) {
-    reason = "保存先に同じ名前のファイルかフォルダがあり、書き込めませんでした。";
-  } else {
-    reason = fmt::format("保存先に書き込めませんでした（{}）。", error.message());
-  }
-  return "データを保存できませんでした。\n" + reason + "\n空き容量と保存先を確かめてから、もう一度お試しください。";
-}
 
 enum class Action {
   // onSuccess gets the reply.
@@ -257,7 +240,7 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
     } catch (const FileWriteError& e) {
       // The caller's handling stopped at the save: what it would have done next is not done.
       Log::Error("A reply's handling could not save: {}", e.what());
-      ports().presenter().ShowSaveError(kSaveTitle, SaveFailureMessage(e.code()));
+      ShowSaveFailure(ports().presenter(), e.code());
     }
     ticket.Release();
     return;

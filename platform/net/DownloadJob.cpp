@@ -121,7 +121,30 @@ bool DownloadJob::Prepare(const HttpClientOptions& options) {
                    Milliseconds(HttpClient::DownloadDeadlineSeconds(options, request.SizeBound())));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(std::ceil(options.requestTimeoutSeconds))));
+  // A host that sends a byte now and then never stalls: past the grace of the request
+  // time-out, what came must keep up with the lowest rate, so the whole is bounded by the
+  // bytes actually sent, not by the size bound's deadline.
+  started_ = std::chrono::steady_clock::now();
+  graceSeconds_ = options.requestTimeoutSeconds;
+  minBytesPerSecond_ = static_cast<double>(options.downloadMinBytesPerSecond);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
   return true;
+}
+
+int DownloadJob::OnTransferInfo(void* target, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+  return static_cast<DownloadJob*>(target)->KeepsPace(static_cast<std::int64_t>(received)) ? 0 : 1;
+}
+
+bool DownloadJob::KeepsPace(std::int64_t received) {
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  const double owed = (elapsed - graceSeconds_) * minBytesPerSecond_;
+  if (owed <= 0 || static_cast<double>(received) >= owed) return true;
+  stop_ = Stop::TooSlow;
+  stopText_ = "the reply came slower than " + std::to_string(static_cast<std::int64_t>(minBytesPerSecond_)) +
+              " bytes a second";
+  return false;
 }
 
 bool DownloadJob::CloseOut(std::string& why) {
@@ -203,6 +226,10 @@ void DownloadJob::Finish(CURLcode code) {
     case Stop::WriteFailed:
       http.errorText = stopText_;
       return Fail(DownloadOutcome::FileError, std::move(http), false);
+    case Stop::TooSlow:
+      http.error = TransportError::Timeout;
+      http.errorText = stopText_;
+      return Fail(DownloadOutcome::TransportFailed, std::move(http), false);
     case Stop::None:
       break;
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -27,7 +28,7 @@ struct DownloadProgress {
 };
 
 struct DownloadJob final : TransferJob {
-  enum class Stop { None, TooLarge, WrongRange, WriteFailed };
+  enum class Stop { None, TooLarge, WrongRange, WriteFailed, TooSlow };
 
   HttpDownloadRequest request;
   std::filesystem::path part;
@@ -45,6 +46,9 @@ struct DownloadJob final : TransferJob {
  private:
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* target);
   static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* target);
+  static int OnTransferInfo(void* target, curl_off_t, curl_off_t received, curl_off_t, curl_off_t);
+  // Whether the bytes that came keep up with the lowest rate once the grace has passed.
+  bool KeepsPace(std::int64_t received);
   std::size_t Write(const char* data, std::size_t size);
   // Ends the transfer (libcurl reads 0 as a write error) for the reason given.
   std::size_t Halt(Stop why, std::string text);
@@ -64,6 +68,9 @@ struct DownloadJob final : TransferJob {
   bool resumed_ = false;
   Stop stop_ = Stop::None;
   std::string stopText_;
+  std::chrono::steady_clock::time_point started_;
+  double graceSeconds_ = 0;
+  double minBytesPerSecond_ = 1;
 };
 
 }  // namespace nk

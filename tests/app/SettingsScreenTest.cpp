@@ -3,6 +3,7 @@
 // and what it asks of the notification plug-in, the reset and the focus loss.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,15 @@
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/status/UserStatusManager.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/device/NotificationBridge.h"
 #include "scenario/script/AdvDefine.h"
 #include "scenario/stage/AdvMsgText.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/DialogSteps.h"
 #include "title_home/options/SettingsMenuManager.h"
+#include "ui/dialog/OKDialog.h"
+#include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 
 namespace nk {
@@ -207,6 +211,22 @@ TEST_F(SettingsScreenTest, TheSaveSchedulesOrCancelsWhatTheSwitchesCover) {
                                       << c.now[1] << c.now[2];
     EXPECT_EQ((std::vector<int>{user.allNotification, user.alarmNotification, user.messageNotificaiton}), c.now);
   }
+}
+
+TEST_F(SettingsScreenTest, ASaveThatFailsShowsTheSaveErrorAndWhy) {
+  Open();
+  // A folder stands where the user record's next file goes.
+  const auto record = flow.app->settings().DataFolder() / "UserInformationRepository";
+  std::filesystem::create_directories(TemporaryPathFor(record) / "blocked");
+  SliderOf("SeSlider").SetValue(0.8f);
+  flow.Tap("NavigationBarBack");
+  ASSERT_TRUE(flow.ShowsInFront("OKDialog")) << flow.FrontDialog();
+  const auto open = UIDialogManager::Of(flow.engine())->ActiveDialogs();
+  ASSERT_FALSE(open.empty());
+  auto* dialog = dynamic_cast<OKDialog*>(open.back());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->title->text(), "保存エラー");
+  EXPECT_NE(dialog->message->text().find("同じ名前のファイルかフォルダがあり"), std::string::npos) << dialog->message->text();
 }
 
 TEST_F(SettingsScreenTest, AResetIsSavedOnlyByTheBackButton) {

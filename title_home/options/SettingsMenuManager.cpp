@@ -8,6 +8,8 @@
 #include "foundation/master/TableTextComponent.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/persist/SaveFileError.h"
+#include "foundation/server/SaveFailure.h"
+#include "foundation/server/ServerPorts.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/text/NumberFormat.h"
@@ -200,7 +202,9 @@ void SettingsMenuManager::SaveSettings() {
   try {
     repositories->SaveUserRepository();
   } catch (const std::system_error& e) {
+    // As a reply's handling does: the user learns that the change is not kept, and why.
     Log::Error("The settings could not be saved: {}", e.what());
+    ShowSaveFailure(ServerPorts::Of(engine()).presenter(), e.code());
   }
 }
 

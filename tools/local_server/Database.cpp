@@ -119,6 +119,21 @@ std::string Statement::Text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : file_(file) {
+  // A file of no bytes where a database was is one cut short, not a new server: starting
+  // on it would greet every user as new. Only a missing file starts a database anew.
+  // (Until its first checkpoint a new database may live in its write-ahead log alone.)
+  auto bytesOf = [](const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+    return error ? std::uintmax_t{0} : size;
+  };
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  std::error_code sized;
+  if (std::filesystem::exists(file, sized) && bytesOf(file) == 0 && bytesOf(wal) == 0)
+    throw DatabaseError(fmt::format("local server: the database {} is empty (0 bytes): it was cut short; move it "
+                                    "away to start with no accounts",
+                                    file.string()));
   MakePrivate(file);
   const int opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (opened != SQLITE_OK) {
@@ -137,6 +152,23 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     const std::string reason = sqlite3_errmsg(db_);
     sqlite3_close(db_);
     throw DatabaseError(fmt::format("local server: the database {} cannot be used: {}", file.string(), reason));
+  }
+  // A damaged file is refused at start with what SQLite found, rather than answering every
+  // request with an error later.
+  std::string verdict;
+  char* failure = nullptr;
+  const int checked = sqlite3_exec(
+      db_, "PRAGMA quick_check(1)",
+      [](void* out, int, char** values, char**) {
+        if (values[0]) *static_cast<std::string*>(out) = values[0];
+        return 0;
+      },
+      &verdict, &failure);
+  if (checked != SQLITE_OK || verdict != "ok") {
+    const std::string reason = checked != SQLITE_OK ? (failure ? failure : sqlite3_errmsg(db_)) : verdict;
+    sqlite3_free(failure);
+    sqlite3_close(db_);
+    throw DatabaseError(fmt::format("local server: the database {} is damaged: {}", file.string(), reason));
   }
 }
 

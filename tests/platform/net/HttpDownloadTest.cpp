@@ -186,6 +186,27 @@ TEST_F(HttpDownloadTest, ATrickleEndsAtTheDownloadsDeadline) {
   EXPECT_FALSE(std::filesystem::exists(Request("t.bytes", bytes).file));
 }
 
+// Of a size not known beforehand (a catalog), a trickle once had the size bound's deadline:
+// 256 s at the defaults. Past the grace it must keep up with the lowest rate.
+TEST_F(HttpDownloadTest, ATrickleOfUnknownSizeEndsOnceItFallsBehindTheLowestRate) {
+  const std::string bytes = Pattern(400);
+  peer_.WriteContent("catalog.json", bytes);
+  peer_.server().InjectContentFault("catalog.json", Fault::Trickle(0.1), FaultRepeat::Always);
+  HttpClient quick(engine_, peer_.ClientOptions(/*requestTimeoutSeconds=*/1));
+  HttpDownloadRequest request;
+  request.url = peer_.ContentUrl("catalog.json");
+  request.file = peer_.folder() / "cache" / "catalog.json";
+  request.maxSize = 4 << 20;
+  ASSERT_GE(HttpClient::DownloadDeadlineSeconds(HttpClientOptions{}, request.SizeBound()), 256);
+  const auto start = std::chrono::steady_clock::now();
+  const HttpDownloadResult trickled = DownloadAndWait(engine_, quick, request);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(trickled.outcome, DownloadOutcome::TransportFailed);
+  EXPECT_EQ(trickled.http.error, TransportError::Timeout) << trickled.http.errorText;
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_FALSE(std::filesystem::exists(request.file));
+}
+
 TEST(HttpDownload, TheDeadlineGrowsWithTheSizeAboveItsFloor) {
   HttpClientOptions options;
   options.requestTimeoutSeconds = 30;

@@ -562,6 +562,35 @@ TEST(LocalServer, ADamagedStateFileOrDatabaseStopsTheStartAndIsKeptWithoutEchoin
   }
 }
 
+TEST(LocalServer, ADatabaseCutToNothingIsRefusedAtStartWithTheReason) {
+  const testing::TempFolder temp;
+  const auto folder = temp.path() / "data";
+  const auto file = folder / "server.db";
+  auto start = [&]() -> std::string {
+    LocalServerOptions options;
+    options.dataFolder = folder;
+    LocalServer server(options);
+    try {
+      server.Start();
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "started";
+  };
+  ASSERT_EQ(start(), "started");
+  const auto size = std::filesystem::file_size(file);
+  ASSERT_GT(size, 8192u);
+  std::string said;
+  // Emptied, beside a data folder that had a server: not taken for a new one.
+  std::filesystem::resize_file(file, 0);
+  said = start();
+  EXPECT_NE(said.find("is empty (0 bytes)"), std::string::npos) << said;
+  EXPECT_EQ(std::filesystem::file_size(file), 0u) << "left as it was";
+  // Without the file, a new database starts.
+  std::filesystem::remove(file);
+  EXPECT_EQ(start(), "started");
+}
+
 TEST_F(LocalServerTest, APortWhereAServerListensIsNotSharedByASecond) {
   const testing::TempFolder temp;
   LocalServerOptions options;
