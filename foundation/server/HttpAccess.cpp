@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -125,6 +126,8 @@ struct HttpAccess::Request {
   // Set once the token has been renewed for this request (or when the request is itself a
   // renewal): a further expiry is an authentication error, never another renewal.
   bool tokenRenewed = false;
+  // Called when the request comes to an end without a reply and without a re-send to follow.
+  std::function<void(std::int64_t)> ended;
 };
 
 // One Show of the busy indicator, hidden once: after the attempt's callbacks, or when the
@@ -172,6 +175,30 @@ std::shared_ptr<HttpAccess::Request> HttpAccess::NewRequest(std::string url, Jso
   request->onError = std::move(onError);
   request->apiErrorHandling = std::move(apiErrorHandling);
   return request;
+}
+
+void HttpAccess::OnEnd(Request& request, std::function<void(std::int64_t)> ended) {
+  request.ended = std::move(ended);
+}
+
+void HttpAccess::End(const Request& request, std::int64_t code) {
+  if (request.ended) request.ended(code);
+}
+
+HttpAccess::Reader HttpAccess::ReadInto(Completion<ServerReply<nlohmann::json>> end) {
+  return ReadUntyped([end](const nlohmann::json& reply) mutable {
+    end.Set(ServerReply<nlohmann::json>::Received(reply));
+  });
+}
+
+HttpAccess::ApiErrorHandling HttpAccess::Claiming(std::vector<std::int64_t> codes) {
+  if (codes.empty()) return {};
+  return [codes = std::move(codes)](std::int64_t code) { return std::ranges::find(codes, code) == codes.end(); };
+}
+
+void HttpAccess::ShowSaveFailure(const FileWriteError& error) {
+  Log::Error("A reply's handling could not save: {}", error.what());
+  nk::ShowSaveFailure(ports().presenter(), error.code());
 }
 
 void HttpAccess::Post(std::string url, Json json, OnSuccess onSuccess, OnError onError,
@@ -239,8 +266,7 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
       verdict.deliver();
     } catch (const FileWriteError& e) {
       // The caller's handling stopped at the save: what it would have done next is not done.
-      Log::Error("A reply's handling could not save: {}", e.what());
-      ShowSaveFailure(ports().presenter(), e.code());
+      ShowSaveFailure(e);
     }
     ticket.Release();
     return;
@@ -263,6 +289,7 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
     if (request->onError) request->onError(valueOf(handling.errorCode));
   };
   if (handling.order == Order::ErrorFirst) reportError();
+  bool claimed = false;
   switch (handling.action) {
     case Action::Deliver:
       break;
@@ -270,16 +297,21 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
       OnNetworkError(valueOf(handling.dialogCode), [this, request] { return Send(request); });
       break;
     case Action::CentralHandling:
-      if (request->apiErrorHandling && !request->apiErrorHandling(verdict.code)) break;
+      if (request->apiErrorHandling && !request->apiErrorHandling(verdict.code)) {
+        claimed = true;
+        break;
+      }
       if (handling.resend == Resend::WithCurrentToken) {
-        OnApiError(verdict.code, request->tokenRenewed, [this, request] { return Retry(request); });
+        OnApiError(verdict.code, request, [this, request] { return Retry(request); });
       } else {
-        OnApiError(verdict.code, request->tokenRenewed, [this, request] { return Send(request); });
+        OnApiError(verdict.code, request, [this, request] { return Send(request); });
       }
       break;
   }
   if (handling.order == Order::DialogFirst) reportError();
   ticket.Release();
+  // The caller's own handling of the code follows once its call has ended with it.
+  if (claimed) End(*request, verdict.code);
 }
 
 HttpAccess::Reader HttpAccess::ReadUntyped(OnSuccess onSuccess) {
@@ -340,31 +372,37 @@ void HttpAccess::OnNetworkError(std::int64_t code, std::function<Task<void>()> r
   ports().presenter().ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 
-void HttpAccess::OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::function<Task<void>()> resend) {
+void HttpAccess::OnApiError(std::int64_t errorCode, const std::shared_ptr<Request>& request,
+                            std::function<Task<void>()> resend) {
   HttpErrorPresenter& presenter = ports().presenter();
   switch (errorCode) {
     case Code::AUTHENTICATION_TOKEN_EXPIRED:
-      if (tokenRenewed) {
+      if (request->tokenRenewed) {
         Log::Warning("The token expired again after its renewal");
         presenter.ShowAuthenticationError();
+        End(*request, errorCode);
         return;
       }
-      tokenRenewed = true;
-      RenewToken(std::move(resend));
+      request->tokenRenewed = true;
+      RenewToken(request, std::move(resend));
       return;
     case Code::AUTHENTICATION_LOGIN_FAILED:
     case Code::AUTHENTICATION_SESSION_INVALID:
     case Code::AUTHENTICATION_ACCOUNT_INVALID:
       presenter.ShowAuthenticationError();
+      End(*request, errorCode);
       return;
     case Code::AUTHENTICATION_ACCOUNT_LOCKED:
       presenter.ShowAccountLock(TextOf("account_lock_message"));
+      End(*request, errorCode);
       return;
     case Code::MAINTENANCE_MODE:
       presenter.ShowMaintenance();
+      End(*request, errorCode);
       return;
     case Code::APPVERSION_NEW_VERSION_AVAILABLE:
       presenter.ShowAppVersion();
+      End(*request, errorCode);
       return;
     default:
       break;
@@ -373,11 +411,12 @@ void HttpAccess::OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::fun
   presenter.ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 
-void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
+void HttpAccess::RenewToken(const std::shared_ptr<Request>& request, std::function<Task<void>()> resend) {
   const std::optional<ServerCredentials::Account> account = ports().credentials().SavedAccount();
   if (!account) {
     Log::Error("The token cannot be renewed: no saved account");
     ports().presenter().ShowAuthenticationError();
+    End(*request, Code::AUTHENTICATION_TOKEN_EXPIRED);
     return;
   }
   Json login = Json::object();
@@ -386,7 +425,7 @@ void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
   auto again = Later(std::move(resend));
   auto renewal = NewRequest(
       Constants::Http::Of(engine()).API_LOGIN, std::move(login),
-      ReadUntyped(WhileAlive(this, [this, again](const nlohmann::json& reply) {
+      ReadUntyped(WhileAlive(this, [this, again, ended = request->ended](const nlohmann::json& reply) {
         std::string token;
         try {
           ReadReplyField(reply, "token", token);
@@ -396,14 +435,16 @@ void HttpAccess::RenewToken(std::function<Task<void>()> resend) {
         if (token.empty()) {
           Log::Error("The log-in reply carries no token");
           ports().presenter().ShowAuthenticationError();
+          if (ended) ended(Code::AUTHENTICATION_TOKEN_EXPIRED);
           return;
         }
         ports().credentials().StoreAccessToken(std::move(token));
         again();
       })),
       {}, {});
-  // A renewal is never renewed itself.
+  // A renewal is never renewed itself; where it ends without a token, so does the request.
   renewal->tokenRenewed = true;
+  renewal->ended = request->ended;
   StartTask(Send(std::move(renewal)), "HttpAccess token renewal");
 }
 

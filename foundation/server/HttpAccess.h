@@ -15,7 +15,8 @@
 //   status) and then opens the retry dialog; only a success reply's non-zero "code" goes to
 //   the central handling (before onError(code)), and it writes no log lines.
 // The typed form reads the reply into a record T (DecodeReply); an error status whose record
-// has code 0 (or none) is a success.
+// has code 0 (or none) is a success. The awaited form, Call, follows the same table and ends
+// on the request's eventual outcome, the reply or the code of the end it came to without one.
 // Central handling of a code: 10000001 renews the token (log-in with the saved id and
 // password, the new token stored, then the request re-sent one frame later with its "token"
 // replaced), at most once per request: a second expiry opens the authentication-error
@@ -33,11 +34,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/scene/Singleton.h"
 #include "foundation/server/ReplyFields.h"
+#include "foundation/server/ServerReply.h"
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
 #include "platform/net/HttpRequest.h"
@@ -45,6 +48,7 @@
 
 namespace nk {
 
+struct FileWriteError;
 class HttpClient;
 class ServerPorts;
 
@@ -92,6 +96,29 @@ class HttpAccess final : public Singleton<HttpAccess> {
     return Retry(NewRequest(std::move(url), std::move(json), TypedReader<T>(std::move(onSuccess)), std::move(onError),
                             std::move(apiErrorHandling)));
   }
+
+  // What an awaited call does besides ending.
+  struct CallOptions {
+    // The codes the caller answers itself: such a code ends the call with it, and the central
+    // handling opens nothing for it.
+    std::vector<std::int64_t> claimedCodes;
+    // Runs as Post's onError does: right after each dialog has opened, also when a re-send
+    // follows, and for a claimed code.
+    OnError onError;
+  };
+  // The request as a task that ends on its eventual outcome: with the reply (the record T, or
+  // the JSON object itself) once an attempt succeeds, after whatever re-sends the retry dialog
+  // and a token renewal take; or, without one, with the code of the end it came to (a claimed
+  // code, or a dialog that sends nothing again: authentication, lock, maintenance, version).
+  // The first attempt runs inside the awaiting task and is given up with it; re-sends run on
+  // this object. The awaiting task goes on in a later frame than the one it started the call
+  // in, and never once its own object has died; until the user confirms a retry it waits.
+  template <class T = nlohmann::json>
+  Task<ServerReply<T>> Call(std::string url, Json json, CallOptions options = {});
+
+  // Tells the user that what a reply was to be kept as could not be saved, and why, as the
+  // client does when a callback's save fails; for a caller that saves after Call.
+  void ShowSaveFailure(const FileWriteError& error);
 
   // The GET twin: no body, no filter; its outcomes are the GET column of the table, and
   // each re-send is a fresh GET.
@@ -157,8 +184,18 @@ class HttpAccess final : public Singleton<HttpAccess> {
   static Reader ReadTyped(TypedReply typed);
   static Reader ReadUntyped(OnSuccess onSuccess);
 
+  static Reader ReadInto(Completion<ServerReply<nlohmann::json>> end);
+  template <class T>
+  static Reader ReadInto(Completion<ServerReply<T>> end) {
+    return TypedReader<T>([end](const T& reply) mutable { end.Set(ServerReply<T>::Received(reply)); });
+  }
+  static ApiErrorHandling Claiming(std::vector<std::int64_t> codes);
+
   std::shared_ptr<Request> NewRequest(std::string url, Json json, Reader reader, OnError onError,
                                       ApiErrorHandling apiErrorHandling);
+  // Sets how the request ends without a reply: with the code of its last failure.
+  static void OnEnd(Request& request, std::function<void(std::int64_t)> ended);
+  static void End(const Request& request, std::int64_t code);
   // One attempt, POST or GET: sends the request, then handles the reply by the outcome table.
   Task<void> Send(std::shared_ptr<Request> request);
   // Waits one frame, puts the current token in the request's "token", then sends it.
@@ -166,10 +203,12 @@ class HttpAccess final : public Singleton<HttpAccess> {
   void Handle(const std::shared_ptr<Request>& request, const HttpResult& result, IndicatorTicket& ticket);
   // The retry dialog for a transport failure or an unreadable reply; OK starts the re-send.
   void OnNetworkError(std::int64_t code, std::function<Task<void>()> resend);
-  // The central handling of a code; resend is the task that sends the request again.
-  // tokenRenewed is the request's own flag: set by the first renewal, which is the last.
-  void OnApiError(std::int64_t errorCode, bool& tokenRenewed, std::function<Task<void>()> resend);
-  void RenewToken(std::function<Task<void>()> resend);
+  // The central handling of a code; resend is the task that sends the request again. The
+  // request's own flag tokenRenewed is set by its first renewal, which is its last. A code
+  // that leads to no re-send ends the request.
+  void OnApiError(std::int64_t errorCode, const std::shared_ptr<Request>& request,
+                  std::function<Task<void>()> resend);
+  void RenewToken(const std::shared_ptr<Request>& request, std::function<Task<void>()> resend);
   // The text of a key of the text table; the empty text (with a warning) when it is missing,
   // so the dialog still opens.
   std::string TextOf(std::string_view key);
@@ -179,5 +218,15 @@ class HttpAccess final : public Singleton<HttpAccess> {
 
   std::unique_ptr<HttpClient> client_;
 };
+
+template <class T>
+Task<ServerReply<T>> HttpAccess::Call(std::string url, Json json, CallOptions options) {
+  Completion<ServerReply<T>> end;
+  auto request = NewRequest(std::move(url), std::move(json), ReadInto(end), std::move(options.onError),
+                            Claiming(std::move(options.claimedCodes)));
+  OnEnd(*request, [end](std::int64_t code) mutable { end.Set(ServerReply<T>::Ended(code)); });
+  co_await Send(std::move(request));
+  co_return co_await end;
+}
 
 }  // namespace nk

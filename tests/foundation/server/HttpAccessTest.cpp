@@ -6,10 +6,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <type_traits>
 
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "tests/support/HttpAccessFixture.h"
 #include "tests/support/Stepping.h"
 
@@ -666,6 +670,158 @@ TEST(HttpAccess, TheGetTwinCallsBackBeforeItsDialogAndLogsNothing) {
   EXPECT_EQ(api->method, "GET");
   EXPECT_TRUE(api->body.empty());
   ASSERT_NE(api->Header("app-version"), nullptr);
+}
+
+
+// What one awaited call came to: "reply ..." or "ended <code>", with the frames it began and
+// went on in; "error <code>" lines for onError before it.
+struct CallTrace {
+  std::vector<std::string> events;
+  std::int64_t begun = -1;
+  std::int64_t resumed = -1;
+  bool ended() const { return resumed >= 0; }
+};
+
+class CallOwner : public Component {};
+
+// A coroutine tied to its owner, as a screen's are.
+template <class T>
+Task<void> AwaitCall(CallOwner& owner, HttpAccess& access, std::string url, Json body, std::vector<std::int64_t> claimed,
+                     CallTrace& trace) {
+  trace.begun = owner.engine().time().frameCount;
+  const ServerReply<T> reply = co_await access.Call<T>(
+      std::move(url), std::move(body),
+      {.claimedCodes = std::move(claimed),
+       .onError = [&trace](std::int64_t code) { trace.events.push_back("error " + std::to_string(code)); }});
+  trace.resumed = owner.engine().time().frameCount;
+  if (!reply) {
+    trace.events.push_back("ended " + std::to_string(reply.code()));
+    co_return;
+  }
+  if constexpr (std::is_same_v<T, nlohmann::json>) {
+    trace.events.push_back("reply " + reply->dump());
+  } else {
+    trace.events.push_back("reply registered " + reply->user_registrated);
+  }
+}
+
+// An awaited call ends once, on the request's eventual outcome: after the user's retry and
+// after a token renewal with the reply, else with the code of the end it came to.
+TEST(HttpAccessCall, EndsOnTheEventualOutcomeWithTheReplyOrTheCodeOfItsEnd) {
+  enum class Form { Typed, Untyped };
+  struct Row {
+    const char* what;
+    Form form;
+    std::string endpoint;
+    std::function<void(HttpAccessFixture&)> arrange;
+    std::vector<std::int64_t> claimed;
+    // The retry dialog waits for the user; the call goes on after OK.
+    bool pressRetry;
+    std::vector<std::string> events;  // the last one: its start
+    std::vector<std::string> dialogs;
+    std::vector<std::string> endpoints;
+  };
+  auto fault = [](const char* endpoint, Fault fault, FaultRepeat repeat = FaultRepeat::Once) {
+    return [=](HttpAccessFixture& f) { f.peer.server().InjectFault(endpoint, fault, repeat); };
+  };
+  const Row rows[] = {
+      {"a success", Form::Typed, "user_status.php", {}, {}, false, {"reply registered 20"}, {}, {"user_status.php"}},
+      {"an untyped success", Form::Untyped, "user_status.php", {}, {}, false, {R"(reply {"badges")"}, {},
+       {"user_status.php"}},
+      {"a retry the user confirms", Form::Typed, "user_status.php", fault("user_status.php", Fault::Code(10020001)),
+       {}, true, {"error 10020001", "reply registered 20"}, {"NetworkErrorDialog"},
+       {"user_status.php", "user_status.php"}},
+      {"a reply that is no JSON, then a retry", Form::Untyped, "user_status.php",
+       fault("user_status.php", Fault::NonJson("<html></html>", 502)), {}, true, {"error 502", "reply {"},
+       {"NetworkErrorDialog"}, {"user_status.php", "user_status.php"}},
+      {"an expired token", Form::Typed, "user_status.php",
+       [](HttpAccessFixture& f) { f.peer.server().ExpireToken(f.user().AccessToken); }, {}, false,
+       {"error 10000001", "reply registered 20"}, {}, {"user_status.php", "login.php", "user_status.php"}},
+      {"a code the caller claims", Form::Untyped, "get_weather_today.php",
+       fault("get_weather_today.php", Fault::Code(20060000)), {20060000}, false, {"error 20060000", "ended 20060000"},
+       {}, {"get_weather_today.php"}},
+      {"a code another caller claims", Form::Untyped, "get_weather_today.php",
+       fault("get_weather_today.php", Fault::Code(10030000)), {20060000}, false,
+       {"error 10030000", "ended 10030000"}, {"MaintenanceDialog"}, {"get_weather_today.php"}},
+      {"a refused session", Form::Typed, "user_status.php", fault("user_status.php", Fault::Code(10000003)), {}, false,
+       {"error 10000003", "ended 10000003"}, {"AuthenticationErrorDialog"}, {"user_status.php"}},
+      {"a locked account", Form::Typed, "user_status.php", fault("user_status.php", Fault::Code(10000005)), {}, false,
+       {"error 10000005", "ended 10000005"}, {"OKDialog"}, {"user_status.php"}},
+      {"a token that expires again", Form::Typed, "user_status.php",
+       fault("user_status.php", Fault::Code(10000001), FaultRepeat::Always), {}, false,
+       {"error 10000001", "error 10000001", "ended 10000001"}, {"AuthenticationErrorDialog"},
+       {"user_status.php", "login.php", "user_status.php"}},
+      {"a renewal the server refuses", Form::Typed, "user_status.php",
+       [](HttpAccessFixture& f) {
+         f.peer.server().ExpireToken(f.user().AccessToken);
+         f.user().Password = "not-the-password";
+       },
+       {}, false, {"error 10000001", "ended 10000000"}, {"AuthenticationErrorDialog"},
+       {"user_status.php", "login.php"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    HttpAccessFixture f;
+    f.SignIn();
+    if (row.arrange) row.arrange(f);
+    CallOwner& owner = f.engine->scenes().active().CreateObject("caller").AddComponent<CallOwner>();
+    CallTrace trace;
+    const std::string url = f.Url(row.endpoint);
+    const Json body = {{"token", f.user().AccessToken}};
+    if (row.form == Form::Typed) {
+      owner.StartTask(AwaitCall<ApiResponseUserStatus>(owner, *f.access, url, body, row.claimed, trace));
+    } else {
+      owner.StartTask(AwaitCall<nlohmann::json>(owner, *f.access, url, body, row.claimed, trace));
+    }
+    if (row.pressRetry) {
+      ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !f.presenter->shown.empty(); }));
+      f.Linger();
+      EXPECT_FALSE(trace.ended()) << "the call waits while the retry dialog is up";
+      f.presenter->PressRetry();
+    }
+    ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return trace.ended() && f.indicator->showCount() == 0; }));
+    f.Linger();
+    ASSERT_EQ(trace.events.size(), row.events.size()) << ::testing::PrintToString(trace.events);
+    for (std::size_t i = 0; i < row.events.size(); ++i)
+      EXPECT_TRUE(trace.events[i].starts_with(row.events[i])) << trace.events[i];
+    EXPECT_GT(trace.resumed, trace.begun) << "never inside the frame that began the call";
+    EXPECT_EQ(f.presenter->Dialogs(), row.dialogs);
+    EXPECT_EQ(Endpoints(f.peer.server().Requests()), row.endpoints);
+  }
+}
+
+// A screen closed while its call is pending is never resumed: neither by the first attempt's
+// reply nor by the reply of a re-send the user confirms after it closed.
+TEST(HttpAccessCall, ACallerWhoseObjectIsGoneIsNeverResumed) {
+  enum class Closed { DuringTheFirstAttempt, WhileTheRetryDialogWaits };
+  for (Closed closed : {Closed::DuringTheFirstAttempt, Closed::WhileTheRetryDialogWaits}) {
+    SCOPED_TRACE(closed == Closed::DuringTheFirstAttempt ? "during the first attempt" : "while the dialog waits");
+    HttpAccessFixture f;
+    f.SignIn();
+    if (closed == Closed::DuringTheFirstAttempt) {
+      f.peer.server().InjectFault("user_status.php", Fault::Slow(0.3));
+    } else {
+      f.peer.server().InjectFault("user_status.php", Fault::Code(10020001));
+    }
+    GameObject& screen = f.engine->scenes().active().CreateObject("screen");
+    CallOwner& owner = screen.AddComponent<CallOwner>();
+    CallTrace trace;
+    owner.StartTask(AwaitCall<ApiResponseUserStatus>(owner, *f.access, f.Url("user_status.php"),
+                                                     {{"token", f.user().AccessToken}}, {}, trace));
+    if (closed == Closed::DuringTheFirstAttempt) {
+      ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !f.peer.server().Requests().empty(); }));
+      screen.Destroy();
+    } else {
+      ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return !f.presenter->shown.empty(); }));
+      screen.Destroy();
+      f.engine->Step(testing::kFrame);
+      f.presenter->PressRetry();
+      ASSERT_TRUE(testing::StepUntilReal(*f.engine, [&] { return f.peer.server().Requests().size() == 2; }));
+    }
+    f.Linger(0.6);
+    EXPECT_FALSE(trace.ended());
+    EXPECT_FALSE(f.indicator->isShown());
+  }
 }
 
 }  // namespace
