@@ -315,15 +315,12 @@ Task<void> CharaCommunication::PostProgressFive() {
   HttpAccess* http = HttpAccess::Of(engine());
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!http || !user) co_return;
-  auto answered = std::make_shared<bool>(false);
   HttpAccess::Json request = {{"token", user->AccessToken}, {"progress", static_cast<int>(TutorialProgress::FirstStart)}};
-  co_await http->PostCoroutine(Constants::Http::Of(engine()).API_SET_TUTORIAL, std::move(request),
-                               [answered](const nlohmann::json& reply) {
-                                 const nlohmann::json* code = ReplyValue(reply, "code");
-                                 Log::Info("CharaCommunication: code:{}", code ? code->dump() : std::string());
-                                 *answered = true;
-                               });
-  while (!*answered) co_await NextFrame();
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_SET_TUTORIAL, std::move(request));
+  if (!reply) co_return;
+  const nlohmann::json* code = ReplyValue(*reply, "code");
+  Log::Info("CharaCommunication: code:{}", code ? code->dump() : std::string());
 }
 
 void CharaCommunication::IntimacyLevelUpVoice(int level) {

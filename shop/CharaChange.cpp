@@ -82,33 +82,31 @@ void CharaChange::OnClickSelectClose() {
 }
 
 Task<void> CharaChange::DecideAtHome() {
-  co_await SetHomeCharacter();
+  if (!co_await SetHomeCharacter()) co_return;
   co_await SetUserStatus();
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
 }
 
 Task<void> CharaChange::DecideInProfile() {
-  if (_profileTabShare) co_await _profileTabShare->Favor_Char_Change(selectCharaID);
+  const bool decided = !_profileTabShare || co_await _profileTabShare->Favor_Char_Change(selectCharaID);
   deciding_ = false;
+  // Without the server's answer the selector stays, for another choice.
+  if (!decided) co_return;
   CloseTopDialog(engine());
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
 }
 
-Task<void> CharaChange::SetHomeCharacter() {
+Task<bool> CharaChange::SetHomeCharacter() {
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
   HttpAccess* http = HttpAccess::Of(engine());
   if (selectCharaID == UserStatusManager::Of(engine()).character_id || !user || !http) {
     CloseTopDialog(engine());
-    co_return;
+    co_return true;
   }
-  auto answered = std::make_shared<bool>(false);
   HttpAccess::Json request = {{"token", user->AccessToken}, {"userData", {{"character_id", selectCharaID}}}};
-  co_await http->PostCoroutine(Constants::Http::Of(engine()).API_SET_USER_DATA, std::move(request),
-                               WhileAlive(this, [this, answered](const nlohmann::json&) {
-                                 CloseTopDialog(engine());
-                                 *answered = true;
-                               }));
-  while (!*answered) co_await NextFrame();
+  if (!co_await http->Call(Constants::Http::Of(engine()).API_SET_USER_DATA, std::move(request))) co_return false;
+  CloseTopDialog(engine());
+  co_return true;
 }
 
 Task<void> CharaChange::SetUserStatus() {
@@ -116,59 +114,55 @@ Task<void> CharaChange::SetUserStatus() {
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
   HttpAccess* http = HttpAccess::Of(engine());
   if (selectCharaID == status.character_id || !user || !http) co_return;
-  auto answered = std::make_shared<bool>(false);
-  co_await http->PostCoroutine<ApiResponseUserStatus>(
-      Constants::Http::Of(engine()).API_USER_STATUS, {{"token", user->AccessToken}},
-      WhileAlive(this, [this, answered](const ApiResponseUserStatus& reply) {
-        UserStatusManager& s = UserStatusManager::Of(engine());
-        s.ReceiveAPI(reply);
-        if (s.character_id < 1 || s.character_id > SELECT_CHARA_MAX) {
-          Log::Error("CharaChange: the status names companion {}; the choice {} stands", s.character_id, selectCharaID);
-          s.character_id = selectCharaID;
-        }
-        const int id = s.character_id;
-        if (displayState == DisplayState::home && menuModelController) {
-          StartTask(menuModelController->ChangeModel(
-                        MenuModelController::GetModelName(engine(), id, s.character_clothes),
-                        WhileAlive(this,
-                                   [this, id] {
-                                     if (menuDrag) menuDrag->MenuClose();
-                                     if (charaCommunication) charaCommunication->SetTalkPlayFlag(true);
-                                     DataTableManager* tables = DataTableManager::Of(engine());
-                                     const std::string script =
-                                         tables ? tables->HomeVoiceText().VoiceText(fmt::format("tutorial_end_greeting_{}", id))
-                                                : std::string();
-                                     if (!talkManager) return TalkEnd();
-                                     StartTask(talkManager->TalkPlay(script, WhileAlive(this, [this] { TalkEnd(); })),
-                                               "companion greeting");
-                                   })),
-                    "companion model");
-        }
-        UserInformationRepository* u = RepositoryManager::UserOf(engine());
-        const std::size_t slot = static_cast<std::size_t>(id - 1);
-        const bool cameraMain = u && slot < u->mainAR_ON.size() && u->mainAR_ON[slot];
-        if (arMode) arMode->ARModeEnd();
-        if (cameraMain) {
-          if (backGround) backGround->SetEnabled(false);
-          if (arMode) arMode->OnClickARButton();
-        } else if (backGround) {
-          backGround->SetEnabled(true);
-        }
-        if (u) {
-          u->mainAR_Select = cameraMain;
-          u->statusAR_Select = slot < u->statusAR_ON.size() && u->statusAR_ON[slot];
-        }
-        if (backGround && backGroundManager && s.character_background != 0)
-          if (SpritePtr sprite = backGroundManager->GetSettingSprite(s.character_background))
-            backGround->SetSprite(std::move(sprite));
-        if (setHeaderState) {
-          setHeaderState->IntimacyReset();
-          setHeaderState->GetUserLevel();
-        }
-        if (charaCommunication) charaCommunication->CharaCommunicationInit();
-        *answered = true;
-      }));
-  while (!*answered) co_await NextFrame();
+  const ServerReply<ApiResponseUserStatus> reply =
+      co_await http->Call<ApiResponseUserStatus>(Constants::Http::Of(engine()).API_USER_STATUS, {{"token", user->AccessToken}});
+  if (!reply) co_return;
+  UserStatusManager& s = UserStatusManager::Of(engine());
+  s.ReceiveAPI(*reply);
+  if (s.character_id < 1 || s.character_id > SELECT_CHARA_MAX) {
+    Log::Error("CharaChange: the status names companion {}; the choice {} stands", s.character_id, selectCharaID);
+    s.character_id = selectCharaID;
+  }
+  const int id = s.character_id;
+  if (displayState == DisplayState::home && menuModelController) {
+    StartTask(menuModelController->ChangeModel(
+                  MenuModelController::GetModelName(engine(), id, s.character_clothes),
+                  WhileAlive(this,
+                             [this, id] {
+                               if (menuDrag) menuDrag->MenuClose();
+                               if (charaCommunication) charaCommunication->SetTalkPlayFlag(true);
+                               DataTableManager* tables = DataTableManager::Of(engine());
+                               const std::string script =
+                                   tables ? tables->HomeVoiceText().VoiceText(fmt::format("tutorial_end_greeting_{}", id))
+                                          : std::string();
+                               if (!talkManager) return TalkEnd();
+                               StartTask(talkManager->TalkPlay(script, WhileAlive(this, [this] { TalkEnd(); })),
+                                         "companion greeting");
+                             })),
+              "companion model");
+  }
+  UserInformationRepository* u = RepositoryManager::UserOf(engine());
+  const std::size_t slot = static_cast<std::size_t>(id - 1);
+  const bool cameraMain = u && slot < u->mainAR_ON.size() && u->mainAR_ON[slot];
+  if (arMode) arMode->ARModeEnd();
+  if (cameraMain) {
+    if (backGround) backGround->SetEnabled(false);
+    if (arMode) arMode->OnClickARButton();
+  } else if (backGround) {
+    backGround->SetEnabled(true);
+  }
+  if (u) {
+    u->mainAR_Select = cameraMain;
+    u->statusAR_Select = slot < u->statusAR_ON.size() && u->statusAR_ON[slot];
+  }
+  if (backGround && backGroundManager && s.character_background != 0)
+    if (SpritePtr sprite = backGroundManager->GetSettingSprite(s.character_background))
+      backGround->SetSprite(std::move(sprite));
+  if (setHeaderState) {
+    setHeaderState->IntimacyReset();
+    setHeaderState->GetUserLevel();
+  }
+  if (charaCommunication) charaCommunication->CharaCommunicationInit();
 }
 
 void CharaChange::TalkEnd() {

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "characters/CharaCommunication.h"
-#include "characters/HomePorts.h"
+#include "characters/HomeTalkPorts.h"
 #include "characters/MenuModelController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
@@ -19,7 +19,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "shop/BackGroundManager.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 #include "title_home/profile/ProfileTabShare.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/widgets/MenuDrag.h"
@@ -68,7 +68,8 @@ class CharaChange final : public HomeCharaSelectorPort {
   // The decide button: carries out the choice for the screen that shows the selector.
   void OnClickSelectClose();
   bool OnClickHomeBack() const;
-  Task<void> SetHomeCharacter();
+  // False when the request ended without the server's answer: the choice goes no further.
+  Task<bool> SetHomeCharacter();
   Task<void> SetUserStatus();
   void TalkEnd();
 

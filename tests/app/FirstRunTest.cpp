@@ -36,7 +36,8 @@ class FirstRunTest : public ::testing::Test, protected testing::AppFlow {
     peer.server().ClearRequests();
     MenuManager* menus = MenuManager::Of(engine());
     ASSERT_NE(menus, nullptr);
-    step_ = menus->StartTask(FirstRunSetUp::PlofileEdit(*menus), "PlofileEdit");
+    step_ = menus->StartTask([](Component& owner) -> Task<void> { co_await FirstRunSetUp::PlofileEdit(owner); }(*menus),
+                             "PlofileEdit");
   }
   bool StepEnded() { return Until([&] { return step_.done(); }); }
 

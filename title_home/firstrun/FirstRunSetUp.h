@@ -3,7 +3,8 @@
 // and birthday dialogs follow one another), waits until the last of them has closed and so
 // set the progress to 1, then posts the progress and the profile, each once it has
 // succeeded. At any other progress it ends at once. Its posts have no error handling of
-// their own: the server client's dialogs retry them until they succeed, and the step waits.
+// their own: the server client's dialogs retry them until they succeed, and the step waits;
+// a request that ends without success (its dialog leads elsewhere) ends the step with false.
 #pragma once
 
 #include "foundation/server/HttpAccess.h"
@@ -15,10 +16,11 @@ class Component;
 
 class FirstRunSetUp {
  public:
-  // Runs on owner (the title screen) and ends with it.
-  static Task<void> PlofileEdit(Component& owner);
-  // Posts the prepared set_tutorial.php body and ends once it has succeeded.
-  static Task<void> SetTutorial(Component& owner, HttpAccess::Json param);
+  // Runs on owner (the title screen) and ends with it; true once it came through.
+  static Task<bool> PlofileEdit(Component& owner);
+  // Posts the prepared set_tutorial.php body and ends once it has succeeded (true), or once
+  // it ended without success (false).
+  static Task<bool> SetTutorial(Component& owner, HttpAccess::Json param);
 };
 
 }  // namespace nk

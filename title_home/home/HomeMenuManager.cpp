@@ -100,39 +100,32 @@ Task<void> HomeMenuManager::MissionRecordAPI() {
   if (!http || !tables) co_return;
   const Constants::Http& api = Constants::Http::Of(engine());
 
-  auto recorded = std::make_shared<bool>(false);
-  co_await http->PostCoroutine<ApiResponseMissionRecord>(
-      api.API_GET_MISSION_RECORD, TokenOnly(engine()),
-      WhileAlive(this, [this, recorded](const ApiResponseMissionRecord& reply) {
-        if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-          repositories->cacheRepository.missionRecord = reply.record;
-        std::vector<MissionRecord::IntimacyData> intimacy = reply.record.intimacy;
-        std::ranges::stable_sort(intimacy, {}, &MissionRecord::IntimacyData::character_id);
-        std::vector<int>& kept = UserStatusManager::Of(engine()).intimacy;
-        if (kept.size() < intimacy.size()) kept.resize(intimacy.size());
-        for (std::size_t i = 0; i < intimacy.size(); ++i) kept[i] = intimacy[i].intimacy;
-        *recorded = true;
-      }));
-  while (!*recorded) co_await NextFrame();
+  // A request that ends without its reply leaves the missions as they were; the home goes on.
+  const ServerReply<ApiResponseMissionRecord> recorded =
+      co_await http->Call<ApiResponseMissionRecord>(api.API_GET_MISSION_RECORD, TokenOnly(engine()));
+  if (!recorded) co_return;
+  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
+    repositories->cacheRepository.missionRecord = recorded->record;
+  std::vector<MissionRecord::IntimacyData> intimacy = recorded->record.intimacy;
+  std::ranges::stable_sort(intimacy, {}, &MissionRecord::IntimacyData::character_id);
+  std::vector<int>& kept = UserStatusManager::Of(engine()).intimacy;
+  if (kept.size() < intimacy.size()) kept.resize(intimacy.size());
+  for (std::size_t i = 0; i < intimacy.size(); ++i) kept[i] = intimacy[i].intimacy;
 
-  auto standard = std::make_shared<std::optional<nlohmann::json>>();
-  co_await http->PostCoroutine(api.API_GET_STANDARD_MISSION, TokenOnly(engine()),
-                               [standard](const nlohmann::json& reply) { *standard = reply; });
-  while (!*standard) co_await NextFrame();
+  const ServerReply<nlohmann::json> standard = co_await http->Call(api.API_GET_STANDARD_MISSION, TokenOnly(engine()));
+  if (!standard) co_return;
   co_await AfterTable(tables->StandardMission(), "standard-mission table", [](TableMasterStandardMission&) {});
   {
     UserStatusManager& status = UserStatusManager::Of(engine());
-    status.totalMissionData = StandardMissionRows(**standard, tables->StandardMission().Get());
+    status.totalMissionData = StandardMissionRows(*standard, tables->StandardMission().Get());
     for (const auto& row : status.totalMissionData)
       if (row->clearFlag == 0) row->isConditionsClear(engine());
   }
 
-  auto daily = std::make_shared<std::optional<nlohmann::json>>();
-  co_await http->PostCoroutine(api.API_GET_DAILY_MISSION, TokenOnly(engine()),
-                               [daily](const nlohmann::json& reply) { *daily = reply; });
-  while (!*daily) co_await NextFrame();
+  const ServerReply<nlohmann::json> daily = co_await http->Call(api.API_GET_DAILY_MISSION, TokenOnly(engine()));
+  if (!daily) co_return;
   co_await AfterTable(tables->DailyMission(), "daily-mission table", [](TableMasterDailyMission&) {});
-  UserStatusManager::Of(engine()).dailyMissionData = DailyMissionRows(**daily, tables->DailyMission().Get());
+  UserStatusManager::Of(engine()).dailyMissionData = DailyMissionRows(*daily, tables->DailyMission().Get());
   // Also without a daily mission: the badges follow the lists just read.
   if (badgeController) badgeController->BadgeInitialize();
 }
@@ -140,31 +133,21 @@ Task<void> HomeMenuManager::MissionRecordAPI() {
 Task<void> HomeMenuManager::WeatherTodayAPI() {
   HttpAccess* http = HttpAccess::Of(engine());
   if (!http) co_return;
-  auto answered = std::make_shared<bool>(false);
-  co_await http->PostCoroutine(
-      Constants::Http::Of(engine()).API_GET_WEATHER_TODAY, TokenOnly(engine()),
-      WhileAlive(this,
-                 [this, answered](const nlohmann::json& reply) {
-                   UserStatusManager& status = UserStatusManager::Of(engine());
-                   status.weather_city_id = NumberOf<int>(reply, "city_id");
-                   status.weather_weather = NumberOf<int>(reply, "weather");
-                   status.weather_lowest_tempature = TemperatureOf(reply, "lowest_tempature");
-                   status.weather_highest_tempature = TemperatureOf(reply, "highest_tempature");
-                   *answered = true;
-                 }),
-      {},
-      [self = Ref<HomeMenuManager>(this), answered](std::int64_t code) {
-        if (code != Constants::ErrorCode::WEATHER_CITY_NOT_SET) return true;
-        // No area chosen yet: not an error for the user.
-        if (self) {
-          UserStatusManager& status = UserStatusManager::Of(self->engine());
-          status.weather_city_id = status.weather_weather = 0;
-          status.weather_lowest_tempature = status.weather_highest_tempature = 0;
-        }
-        *answered = true;
-        return false;
-      });
-  while (!*answered) co_await NextFrame();
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_GET_WEATHER_TODAY, TokenOnly(engine()),
+                          {.claimedCodes = {Constants::ErrorCode::WEATHER_CITY_NOT_SET}});
+  UserStatusManager& status = UserStatusManager::Of(engine());
+  if (reply) {
+    status.weather_city_id = NumberOf<int>(*reply, "city_id");
+    status.weather_weather = NumberOf<int>(*reply, "weather");
+    status.weather_lowest_tempature = TemperatureOf(*reply, "lowest_tempature");
+    status.weather_highest_tempature = TemperatureOf(*reply, "highest_tempature");
+    co_return;
+  }
+  // No area chosen yet: not an error for the user.
+  if (reply.code() != Constants::ErrorCode::WEATHER_CITY_NOT_SET) co_return;
+  status.weather_city_id = status.weather_weather = 0;
+  status.weather_lowest_tempature = status.weather_highest_tempature = 0;
 }
 
 void HomeMenuManager::Initialize() {

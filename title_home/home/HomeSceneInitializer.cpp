@@ -12,29 +12,28 @@ namespace nk {
 Task<void> HomeSceneInitializer::InitializeCoroutine() {
   InputSystem::Of(engine()).SetMultiTouch(MultiTouch::Disabled);
   HttpAccess* http = HttpAccess::Of(engine());
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  if (!http || !repositories) {
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  if (!http || !user) {
     Log::Error("HomeSceneInitializer: no server client; the user status is not fetched");
     co_return;
   }
   // Reached without a log-in (the driver's "goto Home"): there is no account to ask for.
-  if (repositories->userInformationRepository.AccessToken.empty()) {
+  if (user->AccessToken.empty()) {
     Log::Warning("HomeSceneInitializer: no log-in; the home shows without the user status");
     co_return;
   }
-  auto done = std::make_shared<bool>(false);
-  co_await http->PostCoroutine<ApiResponseUserStatus>(
-      Constants::Http::Of(engine()).API_USER_STATUS, {{"token", repositories->userInformationRepository.AccessToken}},
-      WhileAlive(this, [this, done](const ApiResponseUserStatus& reply) {
-        UserStatusManager& status = UserStatusManager::Of(engine());
-        status.ReceiveAPI(reply);
-        if (status.character_id < 1 || status.character_id > 5) {
-          Log::Error("HomeSceneInitializer: the status names companion {}; character 1 stands in", status.character_id);
-          status.character_id = 1;
-        }
-        *done = true;
-      }));
-  while (!*done) co_await NextFrame();
+  const ServerReply<ApiResponseUserStatus> reply = co_await http->Call<ApiResponseUserStatus>(
+      Constants::Http::Of(engine()).API_USER_STATUS, {{"token", user->AccessToken}});
+  if (!reply) {
+    Log::Warning("HomeSceneInitializer: the user status ended in {}; the home shows without it", reply.code());
+    co_return;
+  }
+  UserStatusManager& status = UserStatusManager::Of(engine());
+  status.ReceiveAPI(*reply);
+  if (status.character_id < 1 || status.character_id > 5) {
+    Log::Error("HomeSceneInitializer: the status names companion {}; character 1 stands in", status.character_id);
+    status.character_id = 1;
+  }
 }
 
 void HomeSceneInitializer::OnSceneChanged() {

@@ -207,20 +207,17 @@ Task<void> Home_Tutorial::SetTutorial(nlohmann::ordered_json param) {
     Log::Error("Home_Tutorial: no server client; progress 4 is not posted");
     co_return;
   }
-  auto answered = std::make_shared<bool>(false);
   Log::Info("スタート:SetTutorial");
-  co_await http->PostCoroutine(
-      Constants::Http::Of(engine()).API_SET_TUTORIAL, std::move(param),
-      WhileAlive(this,
-                 [this, answered](const nlohmann::json& reply) {
-                   ChangeScene(engine(), SceneId::Title);
-                   const nlohmann::json* code = ReplyValue(reply, "code");
-                   Log::Info("code:{}", code ? code->dump() : std::string());
-                   *answered = true;
-                 }),
-      [](std::int64_t code) { Log::Info("error code:{}", code); });
+  // A failed post keeps the dim, with the client's retry dialog.
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_SET_TUTORIAL, std::move(param),
+                          {.onError = [](std::int64_t code) { Log::Info("error code:{}", code); }});
+  if (reply) {
+    ChangeScene(engine(), SceneId::Title);
+    const nlohmann::json* code = ReplyValue(*reply, "code");
+    Log::Info("code:{}", code ? code->dump() : std::string());
+  }
   Log::Info("エンド:SetTutorial");
-  while (!*answered) co_await NextFrame();
 }
 
 std::string Home_Tutorial::Describe() const {

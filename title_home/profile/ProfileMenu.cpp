@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <memory>
 
 #include "foundation/server/ApiResponseUserProfile.h"
 #include "foundation/server/HttpAccess.h"
@@ -24,15 +23,11 @@ ProfileMenu::ProfileMenu()
 
 Task<void> ProfileMenu::PrepareAsync() {
   if (HttpAccess* http = HttpAccess::Of(engine())) {
-    auto received = std::make_shared<bool>(false);
-    co_await http->PostCoroutine<ApiResponseUserProfile>(
-        Constants::Http::Of(engine()).API_GET_USER_PROFILE, http->TokenBody(),
-        WhileAlive(this, [this, received](const ApiResponseUserProfile& reply) {
-          UserStatusManager::Of(engine()).ReceiveAPI(reply);
-          *received = true;
-        }));
-    // A failed read is the client's to show and retry; the screen opens once it has come.
-    co_await Until([received] { return *received; });
+    // A failed read is the client's to show and retry; the screen opens once it has come, or
+    // with the status as it stands once the request has ended without it.
+    const ServerReply<ApiResponseUserProfile> reply =
+        co_await http->Call<ApiResponseUserProfile>(Constants::Http::Of(engine()).API_GET_USER_PROFILE, http->TokenBody());
+    if (reply) UserStatusManager::Of(engine()).ReceiveAPI(*reply);
   } else {
     Log::Error("Profile: no server client in this scene; the status as it stands is shown");
   }

@@ -56,22 +56,20 @@ Task<void> ProfileTabShare::ShowLevel(int charId) {
         ProfileIntimacy::LevelText(ProfileIntimacy::Level(table, UserStatusManager::Of(engine()).intimacy, charId)));
 }
 
-Task<void> ProfileTabShare::Favor_Char_Change(int selectId) {
+Task<bool> ProfileTabShare::Favor_Char_Change(int selectId) {
   HttpAccess* http = HttpAccess::Of(engine());
   if (!http || !ProfileIntimacy::IsCharacter(selectId)) {
     Log::Error("Profile: {} cannot become the favourite", selectId);
-    co_return;
+    co_return true;
   }
   HttpAccess::Json body = http->TokenBody();
   body["profile"] = HttpAccess::Json{{"favor_character", selectId}};
   body["profileBirthday"] = HttpAccess::Json::object();
-  auto answered = std::make_shared<bool>(false);
-  http->Post(Constants::Http::Of(engine()).API_SET_USER_PROFILE, std::move(body),
-             [answered](const nlohmann::json&) { *answered = true; });
-  while (!*answered) co_await NextFrame();
+  if (!co_await http->Call(Constants::Http::Of(engine()).API_SET_USER_PROFILE, std::move(body))) co_return false;
   UserStatusManager::Of(engine()).favor_character = selectId;
   ShowIcon(selectId);
   Character_IntimacyLevel(selectId);
+  co_return true;
 }
 
 }  // namespace nk

@@ -21,8 +21,9 @@ class ProfileTabShare final : public UITabContent {
   Ref<Image> favorCharIcon;
 
   void OnContentActive() override;
-  // Posts the new favourite and waits for the server's answer; then the card shows it.
-  Task<void> Favor_Char_Change(int selectId);
+  // Posts the new favourite and waits for the server's answer; then the card shows it. False
+  // when the request ended without that answer.
+  Task<bool> Favor_Char_Change(int selectId);
   // Shows the character's intimacy level, once the intimacy table is at hand.
   void Character_IntimacyLevel(int charId);
 

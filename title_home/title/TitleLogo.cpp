@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
 #include "foundation/device/StepManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/Engine.h"
@@ -26,19 +24,19 @@ Task<void> TitleLogo::RunLogos() {
     GameObject* logo = images[static_cast<std::size_t>(count)].get();
     if (!logo) continue;
     logo->SetActive(true);
-    auto cleared = std::make_shared<bool>(false);
     if (fader) {
-      fader->FadeIn(fadeDuration, [cleared] { *cleared = true; });
-      co_await Until([cleared] { return *cleared; });
+      Completion<> cleared;
+      fader->FadeIn(fadeDuration, [cleared]() mutable { cleared.Set(); });
+      co_await cleared.Later();
     }
     if (SoundManager* sound = SoundManager::Of(engine()))
       sound->PlayVoice(fmt::format("vo_0{}_1007", Random::Of(engine()).Range(1, 6)));
     const double until = engine().time().time + waitDuration;
     co_await Until([this, until] { return pointerDown_ || engine().time().time >= until; });
-    auto covered = std::make_shared<bool>(false);
     if (fader) {
-      fader->FadeOut(fadeDuration, [covered] { *covered = true; });
-      co_await Until([covered] { return *covered; });
+      Completion<> covered;
+      fader->FadeOut(fadeDuration, [covered]() mutable { covered.Set(); });
+      co_await covered.Later();
     }
     logo->SetActive(false);
   }

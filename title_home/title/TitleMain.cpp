@@ -112,19 +112,19 @@ Task<void> TitleMain::StartSeaquenceMain() {
   const std::uint64_t run = ++run_;
   for (TitleStep step = TitleStep::AccountCheck; step != TitleStep::End;) {
     step_ = step;
-    step = co_await RunStep(step, run);
+    step = co_await RunStep(step);
   }
   if (Current(run)) step_ = TitleStep::End;
 }
 
-Task<TitleStep> TitleMain::RunStep(TitleStep step, std::uint64_t run) {
+Task<TitleStep> TitleMain::RunStep(TitleStep step) {
   switch (step) {
     case TitleStep::AccountCheck:
-      co_return co_await AccountCheck(run);
+      co_return co_await AccountCheck();
     case TitleStep::SignIn:
-      co_return co_await SignInSequence(run);
+      co_return co_await SignInSequence();
     case TitleStep::Terms:
-      co_return co_await TermsOfService(run);
+      co_return co_await TermsOfService();
     case TitleStep::FirstRun:
       co_return co_await PlofileEdit();
     case TitleStep::DownloadCheck:
@@ -137,7 +137,7 @@ Task<TitleStep> TitleMain::RunStep(TitleStep step, std::uint64_t run) {
   co_return TitleStep::End;
 }
 
-Task<TitleStep> TitleMain::AccountCheck(std::uint64_t run) {
+Task<TitleStep> TitleMain::AccountCheck() {
   RepositoryManager* repositories = RepositoryManager::Of(engine());
   if (!repositories) {
     Log::Error("the title sequence needs the user record");
@@ -155,76 +155,61 @@ Task<TitleStep> TitleMain::AccountCheck(std::uint64_t run) {
   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<NewGameDialog>();
   co_await Until([&record] { return record.newGame != 0; });
   if (record.newGame == NewGameDialog::kNewGame) {
-    co_await FirstSignUpSequeince(run);
+    if (!co_await FirstSignUpSequeince()) co_return TitleStep::End;
   } else {
     co_await TackOverSequence();
   }
   co_return TitleStep::AccountCheck;
 }
 
-Task<void> TitleMain::FirstSignUpSequeince(std::uint64_t run) {
+Task<bool> TitleMain::FirstSignUpSequeince() {
   HttpAccess* access = HttpAccess::Of(engine());
-  if (!access) co_return;
+  if (!access) co_return true;
   const std::string password = GenerateRandomPassword(AccountRequest::kPasswordLength, AccountRequest::PWS_CHARS);
-  auto registered = std::make_shared<bool>(false);
-  access->Post(
-      Constants::Http::Of(engine()).API_REGISTRATION, AccountRequest::Registration(password),
-      WhileAlive(this,
-                 [this, run, password, registered](const nlohmann::json& reply) {
-                   if (!Current(run)) return;
-                   RepositoryManager* repositories = RepositoryManager::Of(engine());
-                   if (!repositories) return;
-                   // Without the saved account a new tap asks again.
-                   try {
-                     if (!AccountRequest::SaveRegistration(reply, password, *repositories)) {
-                       tapDisable = false;
-                       return;
-                     }
-                   } catch (const FileWriteError&) {
-                     tapDisable = false;
-                     throw;
-                   }
-                   *registered = true;
-                 }),
-      WhileAlive(this, [this](std::int64_t) { tapDisable = false; }));
-  co_await Until([registered] { return *registered; });
+  const ServerReply<nlohmann::json> reply =
+      co_await access->Call(Constants::Http::Of(engine()).API_REGISTRATION, AccountRequest::Registration(password),
+                            {.onError = WhileAlive(this, [this](std::int64_t) { tapDisable = false; })});
+  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  if (!reply || !repositories) co_return false;
+  // Without the saved account a new tap asks again.
+  try {
+    if (AccountRequest::SaveRegistration(*reply, password, *repositories)) co_return true;
+  } catch (const FileWriteError& e) {
+    access->ShowSaveFailure(e);
+  }
+  tapDisable = false;
+  co_return false;
 }
 
 Task<void> TitleMain::TackOverSequence() {
-  auto ended = std::make_shared<bool>(false);
-  TakeOverFlow::Start(engine(), TakeOverCaller::TitleSequence, {}, [ended] { *ended = true; });
-  co_await Until([ended] { return *ended; });
+  Completion<> ended;
+  TakeOverFlow::Start(engine(), TakeOverCaller::TitleSequence, {}, [ended]() mutable { ended.Set(); });
+  co_await ended.Later();
 }
 
-Task<TitleStep> TitleMain::SignInSequence(std::uint64_t run) {
+Task<TitleStep> TitleMain::SignInSequence() {
   HttpAccess* access = HttpAccess::Of(engine());
   UserInformationRepository* record = user();
   if (!access || !record) co_return TitleStep::End;
-  auto loggedIn = std::make_shared<bool>(false);
-  access->Post(
-      Constants::Http::Of(engine()).API_LOGIN, AccountRequest::Login(*record),
-      WhileAlive(this,
-                 [this, run, loggedIn](const nlohmann::json& reply) {
-                   UserInformationRepository* current = user();
-                   if (!Current(run) || !current) return;
-                   try {
-                     const LoginReply outcome = AccountRequest::ApplyLogin(reply, *current, engine().clock());
-                     isRules = outcome.rules;
-                     if (outcome.progress == 0) TitleSession::Of(engine()).firstProgress = 1;
-                   } catch (const ReplyDecodeError& e) {
-                     Log::Error("login.php: {}", e.what());
-                     tapDisable = false;
-                     return;
-                   }
-                   *loggedIn = true;
-                 }),
-      WhileAlive(this, [this](std::int64_t) { tapDisable = false; }),
-      [this, life = LifeToken()](std::int64_t code) {
-        if (life.expired() || code != Code::AUTHENTICATION_LOGIN_FAILED) return true;
-        OfferReset();
-        return false;
-      });
-  co_await Until([loggedIn] { return *loggedIn; });
+  const ServerReply<nlohmann::json> reply =
+      co_await access->Call(Constants::Http::Of(engine()).API_LOGIN, AccountRequest::Login(*record),
+                            {.claimedCodes = {Code::AUTHENTICATION_LOGIN_FAILED},
+                             .onError = WhileAlive(this, [this](std::int64_t) { tapDisable = false; })});
+  if (!reply) {
+    if (reply.code() == Code::AUTHENTICATION_LOGIN_FAILED) OfferReset();
+    co_return TitleStep::End;
+  }
+  UserInformationRepository* current = user();
+  if (!current) co_return TitleStep::End;
+  try {
+    const LoginOutcome outcome = AccountRequest::ApplyLogin(*reply, *current, engine().clock());
+    isRules = outcome.rules;
+    if (outcome.progress == 0) TitleSession::Of(engine()).firstProgress = 1;
+  } catch (const ReplyDecodeError& e) {
+    Log::Error("login.php: {}", e.what());
+    tapDisable = false;
+    co_return TitleStep::End;
+  }
   co_return TitleStep::Terms;
 }
 
@@ -255,7 +240,7 @@ void TitleMain::ResetAndRestart() {
   ChangeScene(engine(), SceneId::Title);
 }
 
-Task<TitleStep> TitleMain::TermsOfService(std::uint64_t run) {
+Task<TitleStep> TitleMain::TermsOfService() {
   if (!isRules) co_return TitleStep::FirstRun;
   UserInformationRepository* record = user();
   UIDialogManager* dialogs = UIDialogManager::Of(engine());
@@ -268,21 +253,17 @@ Task<TitleStep> TitleMain::TermsOfService(std::uint64_t run) {
     co_return TitleStep::End;
   }
   if (record->rules != RulesCheckDialog::kAccepted) co_return TitleStep::FirstRun;
-  auto accepted = std::make_shared<bool>(false);
   HttpAccess::Json json;
   json["token"] = record->AccessToken;
   json["rules"] = 1;
   json["privacy_policy"] = 1;
-  access->Post(Constants::Http::Of(engine()).API_SET_ACCEPT_RULES, std::move(json),
-               WhileAlive(this, [this, run, accepted](const nlohmann::json&) {
-                 if (Current(run)) *accepted = true;
-               }));
-  co_await Until([accepted] { return *accepted; });
+  if (!co_await access->Call(Constants::Http::Of(engine()).API_SET_ACCEPT_RULES, std::move(json)))
+    co_return TitleStep::End;
   co_return TitleStep::FirstRun;
 }
 
 Task<TitleStep> TitleMain::PlofileEdit() {
-  co_await FirstRunSetUp::PlofileEdit(*this);
+  if (!co_await FirstRunSetUp::PlofileEdit(*this)) co_return TitleStep::End;
   co_return TitleStep::DownloadCheck;
 }
 

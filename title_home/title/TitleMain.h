@@ -63,12 +63,14 @@ class TitleMain final : public Menu {
 
  private:
   Task<void> StartSeaquenceMain();
-  Task<TitleStep> RunStep(TitleStep step, std::uint64_t run);
-  Task<TitleStep> AccountCheck(std::uint64_t run);
-  Task<void> FirstSignUpSequeince(std::uint64_t run);
+  Task<TitleStep> RunStep(TitleStep step);
+  Task<TitleStep> AccountCheck();
+  // True when the account check goes on (the new account is saved); false when the sequence
+  // stops there (a new tap asks again).
+  Task<bool> FirstSignUpSequeince();
   Task<void> TackOverSequence();
-  Task<TitleStep> SignInSequence(std::uint64_t run);
-  Task<TitleStep> TermsOfService(std::uint64_t run);
+  Task<TitleStep> SignInSequence();
+  Task<TitleStep> TermsOfService();
   Task<TitleStep> PlofileEdit();
   Task<TitleStep> BundleDownloadSequence();
   TitleStep NextScene();
