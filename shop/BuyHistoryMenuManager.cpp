@@ -33,26 +33,11 @@ std::string BuyHistoryMenuManager::BuyItems::GetBuyDate() const {
 
 std::vector<BuyHistoryMenuManager::BuyItems> BuyHistoryMenuManager::ReadBuyItems(const nlohmann::json& reply) {
   std::vector<BuyItems> items;
-  const nlohmann::json* list = ReplyValue(reply, "item");
-  if (!list) return items;
-  if (!list->is_array()) {
-    Log::Warning("get_user_buy_item_list.php: \"item\" is not a list; read as empty");
-    return items;
-  }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    ItemRow row;
-    std::optional<DateTime> date;
-    try {
-      if (!(*list)[i].is_object()) throw ReplyDecodeError("not an object");
-      ReadJsonFields((*list)[i], row, kReplyFieldLabel);
-      date = ParseDateTime(row.buy_date);
-      if (!date) throw ReplyDecodeError("\"buy_date\" is no date");
-    } catch (const ReplyDecodeError& e) {
-      Log::Warning("get_user_buy_item_list.php: purchase {} is left out: {}", i, e.what());
-      continue;
-    }
+  ReadReplyRows<ItemRow>(reply, "item", "get_user_buy_item_list.php", [&items](const ItemRow& row) {
+    const std::optional<DateTime> date = ParseDateTime(row.buy_date);
+    if (!date) throw ReplyDecodeError("\"buy_date\" is no date");
     items.emplace_back(row.id, row.price, *date);
-  }
+  });
   std::stable_sort(items.begin(), items.end(),
                    [](const BuyItems& a, const BuyItems& b) { return a.buyDate() > b.buyDate(); });
   return items;

@@ -5,6 +5,7 @@
 // ReplyDecodeError naming the key, never the value (replies carry tokens).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,30 @@ inline const nlohmann::json* ReplyValue(const nlohmann::json& object, std::strin
 
 // The reply body as a JSON object; anything else throws ReplyDecodeError.
 inline nlohmann::json ParseReplyObject(std::string_view body) { return ParseJsonObject(body, "the reply"); }
+
+// Each row of the list under key that reads as the record T, handed to take in reply order.
+// A row that is no object or does not read (or that take refuses by throwing
+// ReplyDecodeError) is logged under origin, by its index, and left out; a list the reply lacks
+// reads as empty, and so (logged) does a value that is no list.
+template <FieldRecord T, class Take>
+void ReadReplyRows(const nlohmann::json& reply, std::string_view key, std::string_view origin, Take take) {
+  const nlohmann::json* list = ReplyValue(reply, key);
+  if (!list) return;
+  if (!list->is_array()) {
+    Log::Warning("{}: \"{}\" is not a list; read as empty", origin, key);
+    return;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    try {
+      if (!(*list)[i].is_object()) throw ReplyDecodeError("not an object");
+      T row;
+      ReadJsonFields((*list)[i], row, kReplyFieldLabel);
+      take(row);
+    } catch (const ReplyDecodeError& e) {
+      Log::Warning("{}: row {} of \"{}\" is left out: {}", origin, i, key, e.what());
+    }
+  }
+}
 
 // A reply record read from a body: T{} with the reply's fields over it.
 template <FieldRecord T>

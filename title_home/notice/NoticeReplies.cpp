@@ -49,27 +49,7 @@ struct Totals {
   NK_FIELDS(exp, coin)
 };
 
-// The rows of the list under key that read as T; the others are logged and left out.
-template <class T, class Make>
-void ReadRows(const Json& reply, std::string_view key, Make make) {
-  const Json* list = ReplyValue(reply, key);
-  if (!list) return;
-  if (!list->is_array()) {
-    Log::Warning("get_notice.php: \"{}\" is not a list; read as empty", key);
-    return;
-  }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    T row;
-    try {
-      if (!(*list)[i].is_object()) throw ReplyDecodeError("not an object");
-      ReadJsonFields((*list)[i], row, kReplyFieldLabel);
-    } catch (const ReplyDecodeError& e) {
-      Log::Warning("get_notice.php: row {} of \"{}\" is left out: {}", i, key, e.what());
-      continue;
-    }
-    make(row);
-  }
-}
+constexpr std::string_view kNotices = "get_notice.php";
 
 std::optional<DateTime> OptionalDate(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -85,9 +65,9 @@ NoticeLists NoticeReplies::ReadNotices(const Json& reply) {
       list.push_back(std::make_shared<NoticeContents>(row.id, row.title, row.active_start, row.receive_flag == "1"));
     };
   };
-  ReadRows<NoticeRow>(reply, "holding_information", notices(lists.holding));
-  ReadRows<NoticeRow>(reply, "else_information", notices(lists.others));
-  ReadRows<PresentRow>(reply, "present", [&](const PresentRow& row) {
+  ReadReplyRows<NoticeRow>(reply, "holding_information", kNotices, notices(lists.holding));
+  ReadReplyRows<NoticeRow>(reply, "else_information", kNotices, notices(lists.others));
+  ReadReplyRows<PresentRow>(reply, "present", kNotices, [&](const PresentRow& row) {
     auto present = std::make_shared<PresentContents>();
     present->ID = row.id;
     present->Title = row.title;
