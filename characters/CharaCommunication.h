@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/HomePorts.h"
+#include "characters/HomeTalkPorts.h"
 #include "characters/HomeTalkLists.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 
 namespace nk {
 

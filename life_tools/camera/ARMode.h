@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 
 namespace nk {
 

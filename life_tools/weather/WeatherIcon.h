@@ -7,7 +7,7 @@
 
 #include "platform/canvas/Image.h"
 #include "platform/core/Ref.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 
 namespace nk {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "characters/HomePorts.h"
+#include "characters/HomeTalkPorts.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

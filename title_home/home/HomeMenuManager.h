@@ -22,7 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "title_home/home/BadgeController.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 #include "title_home/home/HomeWeatherIcon.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/menu/Menu.h"

@@ -8,7 +8,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 
 namespace nk {
 

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/HomePorts.h"
+#include "characters/HomeTalkPorts.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Sprite.h"

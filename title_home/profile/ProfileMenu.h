@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 #include "title_home/share/SocialPostDialog.h"
 #include "ui/list/UITabGroup.h"
 #include "ui/navigation/FeatureMenu.h"

@@ -69,7 +69,7 @@ bool AccountRequest::SaveRegistration(const nlohmann::json& reply, const std::st
   return true;
 }
 
-LoginReply AccountRequest::ApplyLogin(const nlohmann::json& reply, UserInformationRepository& user,
+LoginOutcome AccountRequest::ApplyLogin(const nlohmann::json& reply, UserInformationRepository& user,
                                       const Clock& clock) {
   std::string token;
   ReadReplyField(reply, "token", token);
@@ -85,7 +85,7 @@ LoginReply AccountRequest::ApplyLogin(const nlohmann::json& reply, UserInformati
   }
   user.localLoginTime = LocalNow(clock);
 
-  LoginReply outcome;
+  LoginOutcome outcome;
   if (reply.contains("rules")) {
     user.rules = 0;
     outcome.rules = true;

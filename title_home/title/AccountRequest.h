@@ -16,7 +16,7 @@ namespace nk {
 class Clock;
 class RepositoryManager;
 
-struct LoginReply {
+struct LoginOutcome {
   // The reply carried "rules": the terms must be accepted.
   bool rules = false;
   // The progress of the reply's "tutorial" object; none without one.
@@ -45,7 +45,7 @@ class AccountRequest {
   // the device's local time now; rules to 0 when the reply asks for the terms; then, when
   // "tutorial" is an object, the progress and the seven feature flags. A value that cannot
   // be read keeps the field as it was. Throws ReplyDecodeError when the token is missing.
-  static LoginReply ApplyLogin(const nlohmann::json& reply, UserInformationRepository& user, const Clock& clock);
+  static LoginOutcome ApplyLogin(const nlohmann::json& reply, UserInformationRepository& user, const Clock& clock);
 };
 
 }  // namespace nk

@@ -110,7 +110,7 @@ TEST(AccountRequest, ALoginReplyFillsTheRecordInOrderAndKeepsWhatItDoesNotCarry)
     UserInformationRepository user;
     user.progress = TutorialProgress::HomeTutorial;
     user.rules = 1;
-    const LoginReply outcome = AccountRequest::ApplyLogin(nlohmann::json::parse(c.reply), user, clock);
+    const LoginOutcome outcome = AccountRequest::ApplyLogin(nlohmann::json::parse(c.reply), user, clock);
     EXPECT_EQ(user.AccessToken, "t") << c.reply;
     EXPECT_EQ(outcome.rules, c.rules) << c.reply;
     EXPECT_EQ(user.rules, c.rules ? 0 : 1) << c.reply;
