@@ -1,10 +1,11 @@
 // The lifetime vocabulary of engine objects: a Ref points at an object and reads as null
 // once it died (at the end of the frame it was destroyed in); WhileAlive binds a callback
-// to its owner's life. Listening is a Connection (Event.h), which an object can hold for
+// to its owner's life, with the value it gives once the owner is gone where it returns one. Listening is a Connection (Event.h), which an object can hold for
 // its own life (GameObject::Hold).
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace nk {
@@ -55,6 +56,17 @@ template <class F>
 auto WhileAlive(const LifeTracked* owner, F fn) {
   return [life = owner->LifeToken(), fn = std::move(fn)](auto&&... args) mutable {
     if (!life.expired()) fn(std::forward<decltype(args)>(args)...);
+  };
+}
+
+// The same for a callback that returns a value: fn's while the owner lives, and otherwise
+// once it died (for example the answer that leaves a server code to the central handling).
+template <class F, class R>
+auto WhileAlive(const LifeTracked* owner, F fn, R otherwise) {
+  return [life = owner->LifeToken(), fn = std::move(fn), otherwise = std::move(otherwise)](
+             auto&&... args) mutable -> std::invoke_result_t<F&, decltype(args)...> {
+    if (life.expired()) return otherwise;
+    return fn(std::forward<decltype(args)>(args)...);
   };
 }
 

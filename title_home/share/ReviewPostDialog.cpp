@@ -32,11 +32,14 @@ void ReviewPostDialog::ClaimReward() {
   SetButtonsInteractable(false);
   HttpAccess::Json json = http->TokenBody();
   // The one code the claim takes for itself: the reward was received before.
-  HttpAccess::ApiErrorHandling alreadyReceived = [self = Ref<ReviewPostDialog>(this)](std::int64_t code) {
-    if (code != Constants::ErrorCode::REVIEW_ALREADY_RECEIVED || !self) return true;
-    self->CloseSelf();
-    return false;
-  };
+  HttpAccess::ApiErrorHandling alreadyReceived = WhileAlive(
+      this,
+      [this](std::int64_t code) {
+        if (code != Constants::ErrorCode::REVIEW_ALREADY_RECEIVED) return true;
+        CloseSelf();
+        return false;
+      },
+      /*otherwise=*/true);
   StartTask(http->PostCoroutine<ApiResponseReviewPost>(
       Constants::Http::Of(engine()).API_SET_RECEIVE_REVIEW_PRESENT, std::move(json),
       std::function<void(const ApiResponseReviewPost&)>(

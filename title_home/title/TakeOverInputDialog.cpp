@@ -45,7 +45,6 @@ void TakeOverInputDialog::PostTakeOver() {
   json["veltra_password"] = password ? password->text() : std::string();
   if (!token_.empty()) json["token"] = token_;
   const std::uint64_t attempt = ++attempt_;
-  const auto life = LifeToken();
   access->Post(
       Constants::Http::Of(engine()).API_USER_MIGRATION, std::move(json),
       WhileAlive(this,
@@ -65,16 +64,18 @@ void TakeOverInputDialog::PostTakeOver() {
                    if (callback) callback(verified, std::move(migrationToken));
                  }),
       {},
-      [this, life, attempt](std::int64_t code) {
+      [refused = WhileAlive(this, [this, attempt] {
+         if (attempt != attempt_) return;
+         UIDialogManager* dialogs = UIDialogManager::Of(engine());
+         if (!dialogs) return;
+         dialogs->Open<OKDialog>({.message = std::string(kWrongCredentials),
+                                  .onButtonClick = WhileAlive(this, [this, dialogs, attempt] {
+                                    dialogs->Close();
+                                    if (attempt == attempt_) SetEditable(true);
+                                  })});
+       })](std::int64_t code) mutable {
         if (code != Code::PARAMETER_VALIDATION_FAILED && code != Code::AUTHENTICATION_VELTRALOGIN_FAILED) return true;
-        if (life.expired() || attempt != attempt_) return false;
-        UIDialogManager* dialogs = UIDialogManager::Of(engine());
-        if (!dialogs) return false;
-        dialogs->Open<OKDialog>({.message = std::string(kWrongCredentials),
-                                 .onButtonClick = WhileAlive(this, [this, dialogs, attempt] {
-                                   dialogs->Close();
-                                   if (attempt == attempt_) SetEditable(true);
-                                 })});
+        refused();
         return false;
       });
 }

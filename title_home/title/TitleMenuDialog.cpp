@@ -43,9 +43,9 @@ void TitleMenuDialog::OnTakeOver() {
                    TakeOver(std::move(token));
                  }),
       {},
-      [this, life = LifeToken()](std::int64_t code) {
+      [takeOver = WhileAlive(this, [this] { TakeOver(); })](std::int64_t code) mutable {
         if (code != Code::AUTHENTICATION_LOGIN_FAILED) return true;
-        if (!life.expired()) TakeOver();
+        takeOver();
         return false;
       });
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -307,6 +308,25 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorNotACrash) {
   LogCapture log;
   EXPECT_EQ(engine.scenes().LoadAsync("Nowhere"), nullptr);
   EXPECT_TRUE(log.Contains("Nowhere"));
+}
+
+// A callback that answers with a value runs its owner's answer while the owner lives and
+// gives the fallback once it died, without touching what it captured.
+TEST(WhileAlive, AnAnswerComesFromTheOwnerWhileItLivesThenFromTheFallback) {
+  auto owner = std::make_unique<LifeTracked>();
+  int asked = 0;
+  auto claims = WhileAlive(
+      owner.get(),
+      [&asked](int code) {
+        ++asked;
+        return code != 7;
+      },
+      /*otherwise=*/true);
+  EXPECT_FALSE(claims(7));
+  EXPECT_TRUE(claims(8));
+  owner.reset();
+  EXPECT_TRUE(claims(7));
+  EXPECT_EQ(asked, 2);
 }
 
 TEST(Event, HandlersEndWithTheirConnection) {
