@@ -8,8 +8,7 @@ namespace nk {
 
 void EffTrustLevelUpAnim::StartAnim(int trustLevel, int character_id) {
   Log::Info("EffTrustLevelUpAnim: intimacy level {} of character {}", trustLevel, character_id);
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.isIntimacyUpAnim = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->isIntimacyUpAnim = false;
   if (charaCommunication) charaCommunication->IntimacyLevelUpVoice(trustLevel);
 }
 

@@ -7,8 +7,7 @@ namespace nk {
 
 void LevelUpDisplay::ShopReleaseUserLevel(int userLevel) {
   Log::Info("LevelUpDisplay: user level {}", userLevel);
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.isItemDialog = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->isItemDialog = false;
 }
 
 }  // namespace nk

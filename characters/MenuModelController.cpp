@@ -116,11 +116,11 @@ Task<void> MenuModelController::CreateModel(std::string modelName) {
   if (!loaded) loaded = co_await CharacterModel::LoadTemplate(engine(), modelName, source);
   // A destroy, or another creation, came first while this one loaded.
   if (generation != generation_ || IsModel()) co_return;
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!loaded) {
     Log::Error("The home model \"{}\" could not be created", modelName);
     SetModelOpacity(1);
-    if (repositories) repositories->userInformationRepository.isDressUp = false;
+    if (user) user->isDressUp = false;
     co_return;
   }
   modelTemplate_ = loaded;
@@ -164,7 +164,7 @@ Task<void> MenuModelController::CreateModel(std::string modelName) {
   }
   if (auto* mouth = m.GetComponent<ModelAudioMouthInput>())
     if (const SoundManager* sound = SoundManager::Of(engine())) mouth->SetSource(sound->GetVoiceAudioSource());
-  if (repositories) repositories->userInformationRepository.isDressUp = false;
+  if (user) user->isDressUp = false;
 }
 
 Task<void> MenuModelController::ChangeModel(std::string modelName, std::function<void()> action) {

@@ -8,8 +8,7 @@
 namespace nk {
 
 void CharaSelectDialog::OnButtonOpen(Engine& engine, const std::string& header) {
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine))
-    repositories->userInformationRepository.charaSelectDisplay = true;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine)) user->charaSelectDisplay = true;
   auto param = std::make_shared<ParamDict>();
   param->insert_or_assign("header", header.empty() ? std::string(kDefaultHeader) : header);
   UIDialogManager::OpenInScene(engine, kDialogName, param);
@@ -18,8 +17,7 @@ void CharaSelectDialog::OnButtonOpen(Engine& engine, const std::string& header) 
 void CharaSelectDialog::OnButtonClose() {
   if (IsClosing()) return;
   // Closed without a choice: the header's level-up check goes on again.
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.charaSelectDisplay = false;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
 }
 

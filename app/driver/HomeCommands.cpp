@@ -34,15 +34,14 @@ T* FindInScene(HeadlessDriver& d) {
 }
 
 void Progress(HeadlessDriver& d, const HeadlessDriver::Args& args) {
-  RepositoryManager* repositories = RepositoryManager::Of(d.app().engine());
-  if (!repositories) return d.Fail("progress: no user record in this scene");
-  UserInformationRepository& user = repositories->userInformationRepository;
+  UserInformationRepository* user = RepositoryManager::UserOf(d.app().engine());
+  if (!user) return d.Fail("progress: no user record in this scene");
   if (!args.empty()) {
     const auto value = ParseInt32(args[0]);
     if (!value || *value < 0 || *value > 5) return d.Fail("progress: a tutorial progress of 0 to 5");
-    user.progress = static_cast<TutorialProgress>(*value);
+    user->progress = static_cast<TutorialProgress>(*value);
   }
-  d.out() << fmt::format("progress: {}\n", static_cast<int>(user.progress));
+  d.out() << fmt::format("progress: {}\n", static_cast<int>(user->progress));
 }
 
 void PrintHome(HeadlessDriver& d) {
@@ -98,8 +97,7 @@ void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args, std::string& las
   struct NoAutoAfter {
     Engine& engine;
     ~NoAutoAfter() {
-      if (RepositoryManager* repositories = RepositoryManager::Of(engine))
-        repositories->userInformationRepository.talkAuto = false;
+      if (UserInformationRepository* user = RepositoryManager::UserOf(engine)) user->talkAuto = false;
     }
   } noAutoAfter{engine};
   const int frames = static_cast<int>(seconds / HeadlessDriver::kFrameSeconds);
@@ -122,8 +120,7 @@ void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args, std::string& las
     const std::string page = ReadPage(d, name);
     if (!page.empty() && page != last) d.out() << "  " << (name.empty() ? "" : name + ": ") << page << '\n';
     if (!page.empty()) last = page;
-    if (RepositoryManager* repositories = RepositoryManager::Of(engine))
-      repositories->userInformationRepository.talkAuto = true;
+    if (UserInformationRepository* user = RepositoryManager::UserOf(engine)) user->talkAuto = true;
     d.StepFrames(1);
   }
 }

@@ -100,9 +100,9 @@ class RequestRun {
 };
 
 UserInformationRepository* UserRecord(HeadlessDriver& d) {
-  RepositoryManager* repositories = RepositoryManager::Of(d.app().engine());
-  if (!repositories) d.Fail("http: no RepositoryManager in this scene");
-  return repositories ? &repositories->userInformationRepository : nullptr;
+  UserInformationRepository* user = RepositoryManager::UserOf(d.app().engine());
+  if (!user) d.Fail("http: no RepositoryManager in this scene");
+  return user;
 }
 
 void Serve(HeadlessDriver& d, HttpDriverState& state) {

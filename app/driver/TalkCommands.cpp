@@ -204,8 +204,8 @@ void RunTalk(HeadlessDriver& d, const RunOptions& options) {
   TalkRun& run = TalkWatcher::Of(d.app().engine()).run;
   Engine& engine = d.app().engine();
   auto autoTurn = [&] {
-    RepositoryManager* repositories = RepositoryManager::Of(engine);
-    return repositories && repositories->userInformationRepository.talkAuto;
+    const UserInformationRepository* user = RepositoryManager::UserOf(engine);
+    return user && user->talkAuto;
   };
   PrintChanges(d, instant, run, false);  // what a tap since the last command did
   const int maxFrames = static_cast<int>(options.seconds / HeadlessDriver::kFrameSeconds + 0.5);
@@ -266,9 +266,9 @@ void RegisterTalkCommands(HeadlessDriver& driver) {
                     });
   driver.AddCommand("talk-auto", "talk-auto: the talk box turns its next page by itself (once)",
                     [](HeadlessDriver& d, const HeadlessDriver::Args&) {
-                      RepositoryManager* repositories = RepositoryManager::Of(d.app().engine());
-                      if (!repositories) return d.Fail("talk-auto: no user record in this scene");
-                      repositories->userInformationRepository.talkAuto = true;
+                      UserInformationRepository* user = RepositoryManager::UserOf(d.app().engine());
+                      if (!user) return d.Fail("talk-auto: no user record in this scene");
+                      user->talkAuto = true;
                       d.out() << "talk-auto: the next page turns by itself\n";
                     });
 }

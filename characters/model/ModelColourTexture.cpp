@@ -17,9 +17,7 @@ namespace nk::modelcolour {
 std::string TwoDigits(int number) { return fmt::format("{:02}", number); }
 
 void SetHomeImageOpacity(Engine& engine, int fade) {
-  if (const RepositoryManager* repositories = RepositoryManager::Of(engine);
-      repositories && repositories->userInformationRepository.isCameraActive)
-    return;
+  if (const UserInformationRepository* user = RepositoryManager::UserOf(engine); user && user->isCameraActive) return;
   GameObject* holder = engine.scenes().Find(HomeModelImage::kObjectName, Inactive::Include);
   if (!holder) return;
   if (auto* image = holder->GetComponent<HomeModelImage>()) image->SetModelOpacity(fade);

@@ -25,12 +25,12 @@ bool Post(Engine& engine, HttpAccess::Json json, std::function<void()> onPosted)
 }  // namespace
 
 bool TutorialWriter::WriteProgress(Engine& engine, TutorialProgress progress, std::function<void()> onPosted) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  if (!repositories) {
+  UserInformationRepository* record = RepositoryManager::UserOf(engine);
+  if (!record) {
     Log::Error("set_tutorial.php: no user record in this scene");
     return false;
   }
-  UserInformationRepository& user = repositories->userInformationRepository;
+  UserInformationRepository& user = *record;
   user.SetProgress(progress);
   HttpAccess::Json json;
   json["token"] = user.AccessToken;
@@ -44,12 +44,12 @@ bool TutorialWriter::WriteFeatureFlag(Engine& engine, std::string_view key, std:
     Log::Error("set_tutorial.php: {} is no feature flag", key);
     return false;
   }
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  if (!repositories) {
+  UserInformationRepository* record = RepositoryManager::UserOf(engine);
+  if (!record) {
     Log::Error("set_tutorial.php: no user record in this scene");
     return false;
   }
-  UserInformationRepository& user = repositories->userInformationRepository;
+  UserInformationRepository& user = *record;
   user.*(flag->field) = 1;
   HttpAccess::Json json;
   json["token"] = user.AccessToken;

@@ -19,10 +19,8 @@ void ARMode::HideViews() {
 
 void ARMode::OnClickARButton() {
   if (ARButton) ARButton->SetInteractable(false);
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine())) {
-    UserInformationRepository& user = repositories->userInformationRepository;
-    (dressUpState != 0 ? user.statusAR_Select : user.mainAR_Select) = true;
-  }
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine()))
+    (dressUpState != 0 ? user->statusAR_Select : user->mainAR_Select) = true;
   StartTask(StartCamera(), "camera start");
 }
 

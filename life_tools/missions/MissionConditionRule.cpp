@@ -24,9 +24,9 @@ const MissionRecord* RecordOf(Engine& engine) {
 }
 
 DateTime NowOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  if (!repositories) return DateTime::MinValue();
-  return repositories->userInformationRepository.serverNowTime(engine.clock());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
+  if (!user) return DateTime::MinValue();
+  return user->serverNowTime(engine.clock());
 }
 
 const std::string* DateOfKind(const MissionRecord& record, int kind) {

@@ -8,12 +8,9 @@
 namespace nk {
 
 UserInformationRepository* FirstRunRecord(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  if (!repositories) {
-    Log::Error("The first-run set-up needs the user record, and this scene has none");
-    return nullptr;
-  }
-  return &repositories->userInformationRepository;
+  UserInformationRepository* user = RepositoryManager::UserOf(engine);
+  if (!user) Log::Error("The first-run set-up needs the user record, and this scene has none");
+  return user;
 }
 
 void OpenProfileWarning(Engine& engine) { UIDialogManager::OpenInScene<ProfileWarnigDialog>(engine); }

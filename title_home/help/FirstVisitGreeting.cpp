@@ -24,12 +24,12 @@ FirstVisitGreeting Voice(std::string name, bool lipSync) {
 }  // namespace
 
 FirstVisitGreeting FirstVisitGreeting::For(Engine& engine, std::string_view menuName) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  if (!repositories) {
+  UserInformationRepository* record = RepositoryManager::UserOf(engine);
+  if (!record) {
     Log::Error("The first visit's greeting needs the user record");
     return {};
   }
-  UserInformationRepository& user = repositories->userInformationRepository;
+  UserInformationRepository& user = *record;
   UserStatusManager& status = UserStatusManager::Of(engine);
   const int c = status.character_id;
   const std::string cc = fmt::format("{:02}", c);

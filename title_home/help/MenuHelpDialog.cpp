@@ -127,11 +127,11 @@ void MenuHelpDialog::OnClickCancel() {
   const Menu* current = menus ? menus->CurrentMenu() : nullptr;
   menuName_ = current ? current->gameObject().name() : std::string();
   Log::Info("Menu{}", menuName_);
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   const FeatureFlag* flag = nullptr;
   for (const FeatureFlag& f : kFeatureFlags)
     if (f.menu == menuName_) flag = &f;
-  if (!flag || !repositories || repositories->userInformationRepository.*(flag->field) == 1) return CloseSelf();
+  if (!flag || !user || user->*(flag->field) == 1) return CloseSelf();
 
   // The feature's first showing: closed once the server has the flag.
   isFirst = true;
@@ -151,8 +151,7 @@ void MenuHelpDialog::OnClickCancel() {
 }
 
 void MenuHelpDialog::CloseSelf() {
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.isPushButton.Arm();
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->isPushButton.Arm();
   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close(*this);
 }
 

@@ -19,9 +19,8 @@ void OptionMenuManager::OnCashClear() {
 }
 
 void OptionMenuManager::OnTakeOver() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  TakeOverFlow::Start(engine(), TakeOverCaller::OptionsMenu,
-                      repositories ? repositories->userInformationRepository.AccessToken : std::string());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  TakeOverFlow::Start(engine(), TakeOverCaller::OptionsMenu, user ? user->AccessToken : std::string());
 }
 
 }  // namespace nk

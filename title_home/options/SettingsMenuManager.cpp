@@ -46,9 +46,9 @@ SettingsMenuManager::SettingsMenuManager()
     : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager>()}) {}
 
 void SettingsMenuManager::InitializeScreen() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
   const UserInformationRepository defaults;
-  const UserInformationRepository& user = repositories ? repositories->userInformationRepository : defaults;
+  const UserInformationRepository* saved = RepositoryManager::UserOf(engine());
+  const UserInformationRepository& user = saved ? *saved : defaults;
   // As stored: the volumes through their handlers, the switches without their coupling.
   if (voiceSlider) voiceSlider->SetValueWithoutNotify(user.voiceVolum);
   VoiceSiderChange();

@@ -24,8 +24,7 @@ WebPage WebPages::Terms(Engine& engine) {
 
 WebPage WebPages::Privacy(Engine& engine) {
   std::string address;
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine))
-    address = repositories->userInformationRepository.policy_html;
+  if (const UserInformationRepository* user = RepositoryManager::UserOf(engine)) address = user->policy_html;
   if (address.empty() || !WebViewService::Of(engine).MayShow(address)) {
     if (!address.empty()) Log::Warning("the saved privacy-policy address may not be shown; the app's own opens");
     address = SettingsService::Of(engine).settings.privacyPolicyUrl;

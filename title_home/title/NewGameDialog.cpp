@@ -16,8 +16,7 @@ void NewGameDialog::Answer(bool newGame) {
 }
 
 void NewGameDialog::OnCloseComplete() {
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.newGame = check ? kNewGame : kTakeOver;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->newGame = check ? kNewGame : kTakeOver;
 }
 
 }  // namespace nk

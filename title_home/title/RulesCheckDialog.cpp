@@ -13,8 +13,7 @@ void RulesCheckDialog::OnClickOk() {
 
 void RulesCheckDialog::OnClickNo() {
   if (IsClosing()) return;
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
-    repositories->userInformationRepository.rules = kRefused;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->rules = kRefused;
 }
 
 void RulesCheckDialog::OnClickRules() {
@@ -23,11 +22,9 @@ void RulesCheckDialog::OnClickRules() {
 }
 
 void RulesCheckDialog::OnCloseComplete() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  if (!repositories) return;
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
   // Only an answer still pending: a refusal stays one while the scene leaves.
-  int& rules = repositories->userInformationRepository.rules;
-  if (rules == kPending) rules = kAccepted;
+  if (user && user->rules == kPending) user->rules = kAccepted;
 }
 
 }  // namespace nk

@@ -105,10 +105,10 @@ struct Run {
   }
 
   void Register(const std::string& migrationToken, std::string_view messageKey, AfterRegistered after) const {
-    RepositoryManager* repositories = RepositoryManager::Of(engine);
+    const UserInformationRepository* user = RepositoryManager::UserOf(engine);
     HttpAccess* access = HttpAccess::Of(engine);
-    if (!repositories || !access) return;
-    const std::string& saved = repositories->userInformationRepository.Password;
+    if (!user || !access) return;
+    const std::string& saved = user->Password;
     const std::string password = row.password == Password::Saved && !saved.empty()
                                      ? saved
                                      : TitleMain::GenerateRandomPassword(AccountRequest::kPasswordLength,

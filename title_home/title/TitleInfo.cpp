@@ -11,11 +11,9 @@ void TitleInfo::Awake() {
 }
 
 void TitleInfo::OnEnable() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  if (!repositories) return;
-  const UserInformationRepository& user = repositories->userInformationRepository;
-  if (user.UserId.empty() || user.progress == TutorialProgress::Start) return;
-  userId = user.UserId;
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  if (!user || user->UserId.empty() || user->progress == TutorialProgress::Start) return;
+  userId = user->UserId;
   if (UserID) UserID->SetText("ID : " + userId);
 }
 

@@ -9,8 +9,8 @@ namespace nk {
 namespace {
 
 std::string SavedUserId(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  return repositories ? repositories->userInformationRepository.UserId : std::string();
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
+  return user ? user->UserId : std::string();
 }
 
 }  // namespace

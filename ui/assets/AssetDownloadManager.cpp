@@ -86,9 +86,8 @@ void AssetDownloadManager::OnDownloadError() {
 }
 
 void AssetDownloadManager::OnButtonNext() {
-  const RepositoryManager* repositories = RepositoryManager::Of(engine());
-  const TutorialProgress progress =
-      repositories ? repositories->userInformationRepository.progress : TutorialProgress::Start;
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  const TutorialProgress progress = user ? user->progress : TutorialProgress::Start;
   if (static_cast<int>(progress) > static_cast<int>(TutorialProgress::FirstScenario)) {
     ChangeScene(engine(), SceneId::Home);
     return;

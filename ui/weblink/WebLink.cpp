@@ -24,9 +24,9 @@ std::string WebLink::ContactPageUrl(const AppSettings& settings, std::string_vie
 void WebLink::OpenStorePage(Engine& engine) { OpenURL(engine, StorePageUrl(SettingsService::Of(engine).settings)); }
 
 void WebLink::OpenContactPage(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
-  if (!repositories) Log::Warning("WebLink: no user record; the contact form opens without the user id");
-  OpenContactPage(engine, repositories ? repositories->userInformationRepository.UserId : std::string());
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine);
+  if (!user) Log::Warning("WebLink: no user record; the contact form opens without the user id");
+  OpenContactPage(engine, user ? user->UserId : std::string());
 }
 
 void WebLink::OpenContactPage(Engine& engine, std::string_view userId) {
