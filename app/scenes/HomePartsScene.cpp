@@ -20,8 +20,7 @@ namespace nk {
 namespace {
 
 void SetHomeActive(Engine& engine, bool active) {
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine))
-    repositories->userInformationRepository.isHomeActive = active;
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine)) user->isHomeActive = active;
 }
 
 // The demo's home: once the two ladders are there it shows the companion's status in the

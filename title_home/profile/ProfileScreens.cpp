@@ -5,7 +5,7 @@
 #include "foundation/device/AlarmNotificationPort.h"
 #include "foundation/master/Localize.h"
 #include "title_home/firstrun/FirstRunScreens.h"
-#include "title_home/home/HomePorts.h"
+#include "title_home/home/HomeScreenPorts.h"
 #include "title_home/profile/ProfileEditDialog.h"
 #include "title_home/profile/ProfileMenu.h"
 #include "title_home/profile/ProfileTabEdit.h"
