@@ -111,7 +111,7 @@ std::string AlarmManager::KeyOf(std::string_view prefix) const {
 }
 
 const TableText* AlarmManager::Texts() const {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables) {
     Log::Warning("AlarmManager: no DataTableManager in the scene; no notification texts");
     return nullptr;
@@ -146,7 +146,7 @@ void AlarmManager::ArmSlot(int slot) {
   if (const TableText* texts = Texts(); texts && texts->ContainsKey(key))
     body = texts->GetText(key) + time->hour + ":" + time->minute;
 
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine())) {
+  if (RepositoryManager* repositories = RepositoryManager::InScene(engine())) {
     auto& bodies = repositories->cacheRepository.alarmBody;
     if (!bodies) bodies.emplace(kSlotCount);
     if (bodies->size() < kSlotCount) bodies->resize(kSlotCount);
@@ -185,7 +185,7 @@ void AlarmManager::SetNotification() {
 void AlarmManager::CancelSlot(int slot) {
   NK_ASSERT(slot >= 0 && slot < kSlotCount, "an alarm slot is 0 to 4");
   std::string title;
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine())) {
+  if (RepositoryManager* repositories = RepositoryManager::InScene(engine())) {
     const auto& bodies = repositories->cacheRepository.alarmBody;
     if (bodies && static_cast<std::size_t>(slot) < bodies->size()) title = (*bodies)[static_cast<std::size_t>(slot)];
   }

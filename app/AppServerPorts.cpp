@@ -39,7 +39,7 @@ class TableTextLookup final : public TextLookup {
  public:
   explicit TableTextLookup(Engine& engine) : engine_(engine) {}
   std::optional<std::string> Find(std::string_view key) override {
-    DataTableManager* manager = DataTableManager::Of(engine_);
+    DataTableManager* manager = DataTableManager::InScene(engine_);
     if (!manager) return std::nullopt;
     std::optional<std::string> text;
     try {
@@ -60,10 +60,10 @@ class LoadIndicatorPort final : public BusyIndicator {
  public:
   explicit LoadIndicatorPort(Engine& engine) : engine_(engine) {}
   void Show() override {
-    if (LoadIndicator* indicator = LoadIndicator::Of(engine_)) indicator->Show();
+    if (LoadIndicator* indicator = LoadIndicator::InScene(engine_)) indicator->Show();
   }
   void Hide() override {
-    if (LoadIndicator* indicator = LoadIndicator::Of(engine_)) indicator->Hide();
+    if (LoadIndicator* indicator = LoadIndicator::InScene(engine_)) indicator->Hide();
   }
 
  private:

@@ -9,7 +9,7 @@ namespace nk {
 namespace {
 
 void CloseTop(Engine& engine) {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine)) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine)) dialogs->Close();
 }
 
 }  // namespace
@@ -28,14 +28,14 @@ void DuringBathiDialog::OnClickNo() {
 
 void DuringBathiDialog::OnCloseComplete() {
   if (isOk) {
-    if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(kBathMenu);
+    if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(kBathMenu);
     return;
   }
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine())) {
+  if (RepositoryManager* repositories = RepositoryManager::InScene(engine())) {
     repositories->userInformationRepository.isBathing = false;
     repositories->SaveUserRepository();
   }
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open(DuringBathCancelDialog::kDialogName);
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open(DuringBathCancelDialog::kDialogName);
 }
 
 void DuringBathCancelDialog::OnClickCancel() {

@@ -58,10 +58,10 @@ struct RunningApp {
     std::filesystem::remove_all(BenchFolder(), ec);
   }
   nk::Engine& engine() { return registered ? registered->engine() : bare->engine(); }
-  nk::SceneTransition& transition() { return *nk::SceneTransition::Of(engine()); }
+  nk::SceneTransition& transition() { return *nk::SceneTransition::InScene(engine()); }
   // Before the first scene is live there is no transition yet: that counts as changing.
   bool changing() {
-    nk::SceneTransition* transition = nk::SceneTransition::Of(engine());
+    nk::SceneTransition* transition = nk::SceneTransition::InScene(engine());
     return !transition || transition->changing();
   }
 

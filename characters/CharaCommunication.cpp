@@ -50,7 +50,7 @@ int CharaCommunication::CharacterId() const {
 }
 
 void CharaCommunication::Start() {
-  if (DataTableManager* tables = DataTableManager::Of(engine())) tables->CharMaster().Get(nullptr);
+  if (DataTableManager* tables = DataTableManager::InScene(engine())) tables->CharMaster().Get(nullptr);
   tapModelParts.clear();
   specificDate = SpecialDays();
   ReadToday();
@@ -89,7 +89,7 @@ void CharaCommunication::SetIntimacyRank() {
   const UserStatusManager& status = UserStatusManager::Of(engine());
   const std::size_t index = static_cast<std::size_t>(CharacterId() - 1);
   const int intimacy = index < status.intimacy.size() ? status.intimacy[index] : 0;
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   const CharaIntimacyTable* table = tables ? tables->IntimacyTable().Get() : nullptr;
   // Beyond the table's last row is its top level; without the table, the first.
   intimacyRank = RankOf(table ? table->LevelOf(intimacy) : 1);
@@ -120,7 +120,7 @@ void CharaCommunication::TalkReset() {
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   d.hasTodo = user && !user->todoData.empty();
 
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   HomeTalkLists lists = BuildHomeTalkLists(d, [tables](const std::string& key) {
     return tables ? tables->HomeVoiceText().VoiceText(key) : std::string();
   });
@@ -151,7 +151,7 @@ void CharaCommunication::TalkStop() {
 }
 
 void CharaCommunication::PlayKey(const std::string& key, const char* what) {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   Play(tables ? tables->HomeVoiceText().VoiceText(key) : std::string(), what);
 }
 
@@ -164,7 +164,7 @@ void CharaCommunication::PlaySpecific(const char* what) {
 
 void CharaCommunication::PlayFromBag(std::vector<std::string>& list, std::vector<int>& bag, int size,
                                      const char* what) {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   random = tables ? tables->HomeVoiceText().GetRandomListNum(size, bag) : 0;
   if (random < 1 || random > static_cast<int>(list.size())) {
     Log::Warning("CharaCommunication: no {} to play", what);
@@ -237,7 +237,7 @@ Task<void> CharaCommunication::SetTapTalk(std::string partsName) {
 
 Task<void> CharaCommunication::SetCharacterIntimacy() {
   intimacyUp = true;
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!http || !user) {
     Log::Warning("CharaCommunication: no server client for the intimacy request");
@@ -312,7 +312,7 @@ void CharaCommunication::SetStartVoice() {
 }
 
 Task<void> CharaCommunication::PostProgressFive() {
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!http || !user) co_return;
   HttpAccess::Json request = {{"token", user->AccessToken}, {"progress", static_cast<int>(TutorialProgress::FirstStart)}};

@@ -94,7 +94,7 @@ void MenuModelController::OnEnable() {
 void MenuModelController::Update() {
   GameObject* m = model_.get();
   if (!m || !modelHit_) return;
-  if (const UIDialogManager* dialogs = UIDialogManager::Of(engine()); dialogs && dialogs->FrontParentCount() > 0) return;
+  if (const UIDialogManager* dialogs = UIDialogManager::InScene(engine()); dialogs && dialogs->FrontParentCount() > 0) return;
   if (!modelHit_->CharacterRayCheck(*m)) return;
   const std::string tag = modelHit_->GetResult();
   if (!tag.empty()) tapped.Invoke(tag);
@@ -163,7 +163,7 @@ Task<void> MenuModelController::CreateModel(std::string modelName) {
     dummyCam_ = &camera;
   }
   if (auto* mouth = m.GetComponent<ModelAudioMouthInput>())
-    if (const SoundManager* sound = SoundManager::Of(engine())) mouth->SetSource(sound->GetVoiceAudioSource());
+    if (const SoundManager* sound = SoundManager::InScene(engine())) mouth->SetSource(sound->GetVoiceAudioSource());
   if (user) user->isDressUp = false;
 }
 
@@ -238,11 +238,11 @@ Task<void> MenuModelController::SetLipSync() {
   mouth->SetSource(nullptr);
   Ref<ModelAudioMouthInput> input(mouth);
   co_await Until([this, input] {
-    const SoundManager* sound = SoundManager::Of(engine());
+    const SoundManager* sound = SoundManager::InScene(engine());
     return !input || (sound && sound->GetAudioSource());
   });
   if (!input) co_return;
-  input->SetSource(SoundManager::Of(engine())->GetAudioSource());
+  input->SetSource(SoundManager::InScene(engine())->GetAudioSource());
 }
 
 void MenuModelController::MotionChange(int motionNumber) {

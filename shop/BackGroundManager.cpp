@@ -7,7 +7,7 @@
 namespace nk {
 
 SpritePtr BackGroundManager::GetSettingSprite(int bgNumber) {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables) return nullptr;
   int category = 0;
   try {

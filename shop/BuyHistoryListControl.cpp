@@ -14,7 +14,7 @@ void BuyHistoryListControl::Init(const BuyHistoryMenuManager::BuyItems& item) {
 
 void BuyHistoryListControl::SetBuyItemName() {
   if (_buyItemName) _buyItemName->SetText(std::string());
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables) return;
   tables->ShopMaster().NameOf(_itemId, WhileAlive(this, [this](const std::string& name) {
                                 if (_buyItemName) _buyItemName->SetText(name);
@@ -22,7 +22,7 @@ void BuyHistoryListControl::SetBuyItemName() {
 }
 
 void BuyHistoryListControl::SetBuyItemCost() {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables || !_buyItemCost) return;
   const int cost = tables->ShopMaster().GetCost(_itemId);
   _buyItemCost->SetText(std::to_string(cost));

@@ -49,7 +49,7 @@ BuyHistoryMenuManager::BuyHistoryMenuManager()
                    .companion = MovePoint::MenuOutLeft}) {}
 
 void BuyHistoryMenuManager::InitializeScreen() {
-  if (DataTableManager* tables = DataTableManager::Of(engine())) tables->ShopMaster().Get(nullptr);
+  if (DataTableManager* tables = DataTableManager::InScene(engine())) tables->ShopMaster().Get(nullptr);
 }
 
 // The screen's object is live from here on, so its tasks can start.
@@ -57,7 +57,7 @@ void BuyHistoryMenuManager::OnOpen() { StartTask(GetHistoryListFromAPI(), "BuyHi
 
 Task<void> BuyHistoryMenuManager::GetHistoryListFromAPI() {
   _buyItems.clear();
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return;
   co_await access->PostCoroutine(Constants::Http::Of(engine()).API_GET_BUY_HISRTORY_LIST, access->TokenBody(),
                                  WhileAlive(this,

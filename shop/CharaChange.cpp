@@ -17,7 +17,7 @@ namespace nk {
 namespace {
 
 void CloseTopDialog(Engine& engine) {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine); dialogs && dialogs->ActiveDialogCount() > 0)
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine); dialogs && dialogs->ActiveDialogCount() > 0)
     dialogs->Close();
 }
 
@@ -41,7 +41,7 @@ void CharaChange::CharaChangeInitialize() {
 }
 
 void CharaChange::GetCharaIntimacyLevel() {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   const CharaIntimacyTable* table = tables ? tables->IntimacyTable().Get() : nullptr;
   if (!table) return;
   const std::vector<int>& intimacy = UserStatusManager::Of(engine()).intimacy;
@@ -98,7 +98,7 @@ Task<void> CharaChange::DecideInProfile() {
 
 Task<bool> CharaChange::SetHomeCharacter() {
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (selectCharaID == UserStatusManager::Of(engine()).character_id || !user || !http) {
     CloseTopDialog(engine());
     co_return true;
@@ -112,7 +112,7 @@ Task<bool> CharaChange::SetHomeCharacter() {
 Task<void> CharaChange::SetUserStatus() {
   UserStatusManager& status = UserStatusManager::Of(engine());
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (selectCharaID == status.character_id || !user || !http) co_return;
   const ServerReply<ApiResponseUserStatus> reply =
       co_await http->Call<ApiResponseUserStatus>(Constants::Http::Of(engine()).API_USER_STATUS, {{"token", user->AccessToken}});
@@ -131,7 +131,7 @@ Task<void> CharaChange::SetUserStatus() {
                              [this, id] {
                                if (menuDrag) menuDrag->MenuClose();
                                if (charaCommunication) charaCommunication->SetTalkPlayFlag(true);
-                               DataTableManager* tables = DataTableManager::Of(engine());
+                               DataTableManager* tables = DataTableManager::InScene(engine());
                                const std::string script =
                                    tables ? tables->HomeVoiceText().VoiceText(fmt::format("tutorial_end_greeting_{}", id))
                                           : std::string();

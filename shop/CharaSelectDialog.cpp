@@ -18,7 +18,7 @@ void CharaSelectDialog::OnButtonClose() {
   if (IsClosing()) return;
   // Closed without a choice: the header's level-up check goes on again.
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void CharaSelectDialog::OnInitialize(const Params& param) {

@@ -21,7 +21,7 @@ namespace nk {
 void RegisterDeviceCommands(HeadlessDriver& driver) {
   driver.AddCommand("steps", "steps [TOTAL]: sets the simulated step counter's total, asks for the count, prints it",
                     [](HeadlessDriver& d, const auto& args) {
-                      StepManager* manager = StepManager::Of(d.app().engine());
+                      StepManager* manager = StepManager::InScene(d.app().engine());
                       if (!manager) return d.Fail("steps: no StepManager in this scene");
                       if (!args.empty()) {
                         const auto total = ParseInt32(args[0]);

@@ -23,7 +23,7 @@ void AddDefaultCallbacks(HeadlessDriver& d, const UIDialog& dialog, ParamDict& p
     d.out() << fmt::format("dialog {}: {}\n", name, what);
   };
   auto close = [&d] {
-    if (UIDialogManager* manager = UIDialogManager::Of(d.app().engine())) manager->Close();
+    if (UIDialogManager* manager = UIDialogManager::InScene(d.app().engine())) manager->Close();
   };
   auto add = [&params](std::string_view key, auto callback) { params.try_emplace(std::string(key), std::move(callback)); };
   if (dynamic_cast<const OKDialog*>(&dialog)) {
@@ -50,7 +50,7 @@ void RegisterDialogCommands(HeadlessDriver& driver) {
       "dialog", "dialog NAME [key=value ...]: opens the scene's dialog NAME with text parameters",
       [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         if (args.empty()) return d.Fail("dialog: give a dialog name");
-        UIDialogManager* manager = UIDialogManager::Of(d.app().engine());
+        UIDialogManager* manager = UIDialogManager::InScene(d.app().engine());
         if (!manager) return d.Fail("dialog: this scene has no dialog manager");
         const UIDialog* dialog = manager->FindDialog(args[0]);
         if (!dialog) return d.Fail("dialog: this scene has no dialog named '" + args[0] + "'");
@@ -71,7 +71,7 @@ void RegisterDialogCommands(HeadlessDriver& driver) {
       });
   driver.AddCommand("dialogs", "dialogs: prints the open dialogs, the front one first",
                     [](HeadlessDriver& d, const HeadlessDriver::Args&) {
-                      UIDialogManager* manager = UIDialogManager::Of(d.app().engine());
+                      UIDialogManager* manager = UIDialogManager::InScene(d.app().engine());
                       if (!manager) return d.Fail("dialogs: this scene has no dialog manager");
                       const auto open = manager->ActiveDialogs();
                       const bool dim = manager->background && manager->background->IsActive();

@@ -107,7 +107,7 @@ void Pages(HeadlessDriver& d, const HeadlessDriver::Args& args, std::string& las
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30) +
                         std::chrono::duration<double>(seconds);
   for (int frame = 0; frame < frames; ++frame) {
-    const LoadIndicator* indicator = LoadIndicator::Of(engine);
+    const LoadIndicator* indicator = LoadIndicator::InScene(engine);
     if (indicator && indicator->showCount() > 0 && std::chrono::steady_clock::now() < deadline) {
       --frame;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

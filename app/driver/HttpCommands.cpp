@@ -56,7 +56,7 @@ class RequestRun {
   // flight for a few frames (a renewal or a re-send may follow an error), at most the
   // time-outs and a margin of real time.
   bool Send(const std::string& endpoint, Json json, std::function<void(const nlohmann::json&)> onReply = {}) {
-    HttpAccess* access = HttpAccess::Of(driver_.app().engine());
+    HttpAccess* access = HttpAccess::InScene(driver_.app().engine());
     if (!access) {
       driver_.Fail("http: no HttpAccess in this scene");
       return false;
@@ -85,7 +85,7 @@ class RequestRun {
     int quietFrames = 0;
     while (std::chrono::steady_clock::now() < deadline) {
       driver_.StepFrames(1);
-      const LoadIndicator* indicator = LoadIndicator::Of(driver_.app().engine());
+      const LoadIndicator* indicator = LoadIndicator::InScene(driver_.app().engine());
       const bool busy = indicator && indicator->showCount() > 0;
       quietFrames = busy || *outcomes == 0 ? 0 : quietFrames + 1;
       if (quietFrames >= 3) return true;
@@ -182,7 +182,7 @@ void Register(HeadlessDriver& d) {
     record->UserId = id;
     record->Password = password;
     try {
-      RepositoryManager::Of(d.app().engine())->SaveUserRepository();
+      RepositoryManager::InScene(d.app().engine())->SaveUserRepository();
     } catch (const FileWriteError&) {
       *record = before;
       d.Fail("http register: the account could not be saved");

@@ -32,7 +32,7 @@ namespace {
 constexpr double kCreateSeconds = 20;
 
 MenuModelController* Controller(HeadlessDriver& d) {
-  MenuModelController* c = MenuModelController::Of(d.app().engine());
+  MenuModelController* c = MenuModelController::InScene(d.app().engine());
   if (!c) d.Fail("model: no home model here (goto Home first)");
   return c;
 }
@@ -138,7 +138,7 @@ void Tap(HeadlessDriver& d, MenuModelController& c, const HeadlessDriver::Args& 
 }
 
 void LipSync(HeadlessDriver& d, MenuModelController& c, const HeadlessDriver::Args& args) {
-  SoundManager* sound = SoundManager::Of(d.app().engine());
+  SoundManager* sound = SoundManager::InScene(d.app().engine());
   if (args.size() < 2 || !sound) return d.Fail("model lipsync: name a voice (vo_01_1007)");
   sound->PlayVoice(args[1]);
   c.StartTask(c.SetLipSync(), "model lipsync");

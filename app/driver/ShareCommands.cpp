@@ -26,7 +26,7 @@ void RegisterShareCommands(HeadlessDriver& driver) {
         if (args.empty() || args[0] != "capture" || args.size() > 2 || (args.size() == 2 && args[1] != "framed"))
           return d.Fail("share: give capture, or capture framed");
         Engine& engine = d.app().engine();
-        UIDialogManager* dialogs = UIDialogManager::Of(engine);
+        UIDialogManager* dialogs = UIDialogManager::InScene(engine);
         auto* share = dialogs ? dynamic_cast<SocialPostDialog*>(dialogs->FindDialog(SocialPostDialog::kDialogName)) : nullptr;
         if (!share) return d.Fail("share: this scene has no SocialPostDialog");
         auto taken = std::make_shared<SocialPostDialog::Picture>();

@@ -66,13 +66,13 @@ void PrintSounds(HeadlessDriver& d, SoundManager* sound) {
 
 void RegisterSoundCommands(HeadlessDriver& driver) {
   driver.AddCommand("sounds", "sounds: prints what played and what plays now", [](HeadlessDriver& d, const auto&) {
-    PrintSounds(d, SoundManager::Of(d.app().engine()));
+    PrintSounds(d, SoundManager::InScene(d.app().engine()));
   });
   driver.AddCommand(
       "sound",
       "sound bgm|se|voice NAME [loop] | stop [bgm|se|voice] | fade SECONDS | volume BGM SE VOICE | release",
       [](HeadlessDriver& d, const auto& args) {
-        SoundManager* sound = SoundManager::Of(d.app().engine());
+        SoundManager* sound = SoundManager::InScene(d.app().engine());
         if (!sound) return d.Fail("sound: no sound manager in this app");
         const std::string what = args.empty() ? "" : args[0];
         if ((what == "bgm" || what == "se" || what == "voice") && args.size() >= 2) {

@@ -85,7 +85,7 @@ struct TalkView {
 
 std::set<std::string> PlayingSounds(Engine& engine) {
   std::set<std::string> playing;
-  SoundManager* sound = SoundManager::Of(engine);
+  SoundManager* sound = SoundManager::InScene(engine);
   if (!sound) return playing;
   const std::pair<SoundType, const char*> channels[] = {{SoundType::BGM, "bgm"}, {SoundType::SE, "se"}, {SoundType::Voice, "voice"}};
   for (auto [type, channel] : channels)
@@ -246,7 +246,7 @@ void RegisterTalkCommands(HeadlessDriver& driver) {
                       if (args.empty()) return d.Fail("talk: give a key of the home voice table");
                       RunOptions options;
                       if (!ParseRunOptions(d, args, 1, options) || !TalkBox(d)) return;
-                      DataTableManager* tables = DataTableManager::Of(d.app().engine());
+                      DataTableManager* tables = DataTableManager::InScene(d.app().engine());
                       if (!tables) return d.Fail("talk: no master tables in this scene");
                       std::string script = tables->HomeVoiceText().VoiceText(args[0]);
                       if (script.empty()) return d.Fail("talk: the home voice table has no talk '" + args[0] + "'");

@@ -26,13 +26,13 @@ std::function<bool()> ConditionOf(HeadlessDriver& d, const std::string& kind, co
     holds = [&engine, name] { return engine.scenes().active().name() == name; };
   } else if (kind == "menu") {
     holds = [&engine, name] {
-      const MenuManager* menus = MenuManager::Of(engine);
+      const MenuManager* menus = MenuManager::InScene(engine);
       return menus && !menus->isTransitioning && menus->CurrentMenu() &&
              menus->CurrentMenu()->gameObject().name() == name;
     };
   } else if (kind == "dialog") {
     holds = [&engine, name] {
-      const UIDialogManager* dialogs = UIDialogManager::Of(engine);
+      const UIDialogManager* dialogs = UIDialogManager::InScene(engine);
       if (!dialogs) return false;
       const UIDialog* front = dialogs->FrontDialog();
       return front && front->gameObject().name() == name;
@@ -44,7 +44,7 @@ std::function<bool()> ConditionOf(HeadlessDriver& d, const std::string& kind, co
   }
   // What the scene being left still shows does not count.
   return [&engine, holds] {
-    const SceneTransition* transition = SceneTransition::Of(engine);
+    const SceneTransition* transition = SceneTransition::InScene(engine);
     return !(transition && transition->changing()) && holds();
   };
 }

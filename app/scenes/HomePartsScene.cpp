@@ -33,7 +33,7 @@ class PartsHomeMenu final : public Menu {
   Ref<CharaChange> selector;
 
   Task<void> InitializeAsync() override {
-    if (DataTableManager* tables = DataTableManager::Of(engine())) {
+    if (DataTableManager* tables = DataTableManager::InScene(engine())) {
       co_await tables->UserExpTable().GetCoroutine([](UserExpTable&) {});
       co_await tables->IntimacyTable().GetCoroutine([](CharaIntimacyTable&) {});
     }

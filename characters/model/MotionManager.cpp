@@ -77,7 +77,7 @@ void MotionManager::SetEndMotion() {
 
 void MotionManager::SetSplitEndTiming() {
   if (!endFlag) return;
-  const SoundManager* sound = SoundManager::Of(engine());
+  const SoundManager* sound = SoundManager::InScene(engine());
   const float length = std::floor(sound ? sound->GetAudioLength() : 0.0f);
   playCount += engine().time().deltaTime;
   const float t = length > 0 ? std::clamp(playCount / length, 0.0f, 1.0f) : 0.0f;

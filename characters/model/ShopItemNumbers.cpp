@@ -7,7 +7,7 @@
 namespace nk {
 
 ShopItemNumbers::ShopItemNumbers(Engine& engine) {
-  if (DataTableManager* tables = DataTableManager::Of(engine); tables && tables->shopMaster) shop_ = &tables->ShopMaster();
+  if (DataTableManager* tables = DataTableManager::InScene(engine); tables && tables->shopMaster) shop_ = &tables->ShopMaster();
 }
 
 bool ShopItemNumbers::loaded() const { return shop_ && shop_->IsLoaded(); }

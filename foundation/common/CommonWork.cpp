@@ -44,7 +44,7 @@ void UseCameraOf(GameObject& target, std::string_view cameraObject) {
 }
 
 ResourcesManager* NeedResources(Engine& engine) {
-  ResourcesManager* resources = ResourcesManager::Of(engine);
+  ResourcesManager* resources = ResourcesManager::InScene(engine);
   if (!resources) Log::Error("CommonWork: no ResourcesManager in the scene");
   return resources;
 }
@@ -56,7 +56,7 @@ Task<void> CommonWork::initAndLoad() {
   bInit_ = true;
 }
 
-bool CommonWork::isInitialize() const { return SoundManager::Of(engine()) != nullptr && bInit_; }
+bool CommonWork::isInitialize() const { return SoundManager::InScene(engine()) != nullptr && bInit_; }
 
 Task<std::shared_ptr<const ObjectTemplate>> CommonWork::LoadTemplateNoInstantiate(std::string path, std::string name,
                                                                                   int loadLevel) {
@@ -111,7 +111,7 @@ void CommonWork::SetSSACamera(GameObject& target) { UseCameraOf(target, "SSACame
 
 void CommonWork::Story(Engine& engine, StoryLoadObjectCallback callback, std::string fileName,
                        std::vector<std::any> objects) {
-  CommonWork* self = Of(engine);
+  CommonWork* self = InScene(engine);
   Task<void> task = StoryTask(engine, std::move(callback), std::move(fileName), std::move(objects));
   if (self) {
     self->StartTask(std::move(task), "CommonWork.Story");

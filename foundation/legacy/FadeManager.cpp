@@ -9,7 +9,7 @@
 namespace nk {
 
 void FadeManager::Awake() {
-  if (FadeManager* live = Of(engine()); live && live != this) {
+  if (FadeManager* live = InScene(engine()); live && live != this) {
     Log::Info("fademanager destroy!!");
     gameObject().Destroy();
     return;
@@ -73,12 +73,12 @@ Task<void> FadeManager::FadeIn(float interval) {
 
 Task<void> FadeManager::LoadLevel(std::string scene, float interval, bool autoFadeIn, SceneAdd addScene,
                                   FadeOver fadeOver) {
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopVoiceAll();
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopVoiceAll();
   _fadeAlpha = 0;
   ShowAlpha();
   Show(true);
   if (_fadeAlpha <= 1 && interval > 0) co_await FadeOut(interval, fadeOver);
-  if (SceneLoader* loader = SceneLoader::Of(engine())) {
+  if (SceneLoader* loader = SceneLoader::InScene(engine())) {
     co_await loader->LoadAsync(fmt::format("scenes/{}", scene), scene, addScene);
   } else {
     Log::Warning("FadeManager: no SceneLoader; \"{}\" is not loaded", scene);

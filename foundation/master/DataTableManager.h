@@ -1,5 +1,5 @@
 // The scene-wide holder of the fifteen master-table components. Callers reach a table as
-// DataTableManager::Of(engine)->ShopMaster() and so on, then Get, GetCoroutine or the
+// DataTableManager::InScene(engine)->ShopMaster() and so on, then Get, GetCoroutine or the
 // component's own getters. Create builds the manager's object with every component and
 // its catalog address; MasterTableAddresses.h lists the addresses. When a download replaces
 // the file at a table's address (the catalog's `replaced`), that table loads again.

@@ -6,7 +6,7 @@
 namespace nk {
 
 const std::string& IndividualScenario::GetCharacterName(Engine& engine) {
-  if (DataTableManager* manager = DataTableManager::Of(engine))
+  if (DataTableManager* manager = DataTableManager::InScene(engine))
     _characterName = manager->CharMaster().GetCharName(_characterId);
   return _characterName;
 }

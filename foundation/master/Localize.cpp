@@ -16,13 +16,13 @@ void Localize::UpdateKey(std::string newKey) {
 void Localize::UpdateText() { Show(TextOf(engine(), key)); }
 
 void Localize::OnEnable() {
-  if (DataTableManager* manager = DataTableManager::Of(engine()); manager && !textTable_.connected())
+  if (DataTableManager* manager = DataTableManager::InScene(engine()); manager && !textTable_.connected())
     textTable_ = manager->TableText().installed.Connect([this] { UpdateText(); });
   UpdateText();
 }
 
 std::string Localize::TextOf(Engine& engine, std::string_view key) {
-  DataTableManager* manager = DataTableManager::Of(engine);
+  DataTableManager* manager = DataTableManager::InScene(engine);
   if (!manager) {
     Log::Warning("Localize \"{}\": no DataTableManager in the scene", key);
     return {};

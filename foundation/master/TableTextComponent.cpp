@@ -24,7 +24,7 @@ void TableTextComponent::Load() {
 }
 
 Task<bool> TextTableHasKey(Engine& engine, std::string_view key) {
-  DataTableManager* tables = DataTableManager::Of(engine);
+  DataTableManager* tables = DataTableManager::InScene(engine);
   if (!tables) co_return false;
   bool has = false;
   co_await tables->TableText().GetCoroutine([&](TableText& texts) { has = texts.ContainsKey(key); });

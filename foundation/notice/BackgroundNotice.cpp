@@ -47,7 +47,7 @@ void BackgroundNotice::Return() {
 }
 
 std::optional<std::string> BackgroundNotice::Text() const {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables) return std::nullopt;
   std::optional<std::string> text;
   try {

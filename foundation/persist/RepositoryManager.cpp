@@ -23,13 +23,13 @@ void RepositoryManager::Start() {
 }
 
 DateTime RepositoryManager::ServerNow(Engine& engine) {
-  if (const RepositoryManager* repositories = Of(engine))
+  if (const RepositoryManager* repositories = InScene(engine))
     return repositories->userInformationRepository.serverNowTime(engine.clock());
   return LocalNow(engine.clock());
 }
 
 UserInformationRepository* RepositoryManager::UserOf(Engine& engine) {
-  RepositoryManager* repositories = Of(engine);
+  RepositoryManager* repositories = InScene(engine);
   return repositories ? &repositories->userInformationRepository : nullptr;
 }
 

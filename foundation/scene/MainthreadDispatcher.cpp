@@ -30,7 +30,7 @@ TaskHandle MainthreadDispatcher::RegisterCoroutione(Task<void> task, std::functi
 }
 
 Task<bool> GetAwaiter(Engine& engine, Task<void> task) {
-  MainthreadDispatcher* dispatcher = MainthreadDispatcher::Of(engine);
+  MainthreadDispatcher* dispatcher = MainthreadDispatcher::InScene(engine);
   NK_ASSERT(dispatcher, "GetAwaiter needs a MainthreadDispatcher in the scene");
   Completion<bool> done;
   TaskHandle handle = dispatcher->StartTask(RunInto(std::move(task), done), "awaited task");

@@ -1,8 +1,10 @@
-// Base of the scene-wide singleton components, one per engine: T::Of(engine) is the live
-// instance of that engine. The first live instance wins; a later copy destroys its whole
-// object when it wakes, and runs no other hook. An instance with dontDestroy set survives
-// scene changes. There is no lazy creation: Of is null until the object has woken, and
-// again once it is destroyed (so the next scene's copy takes over).
+// Base of the scene-wide singleton components, one per engine: T::InScene(engine) is the live
+// instance of that engine, or null. The name says what a per-engine service's T::Of (a
+// reference, never null) does not: the scene may have no such object. The first live
+// instance wins; a later copy destroys its whole object when it wakes, and runs no other
+// hook. An instance with dontDestroy set survives scene changes. There is no lazy creation:
+// InScene is null until the object has woken, and again once it is destroyed (so the next
+// scene's copy takes over).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -17,15 +19,18 @@ class Singleton : public Base {
  public:
   bool dontDestroy = false;
 
-  static T* Of(Engine& engine) {
+  static T* InScene(Engine& engine) {
     T* live = PerEngine<Slot>::Of(engine).instance.get();
     return live && !live->gameObject().destroyed() ? live : nullptr;
   }
+  // The former name, kept only until the branches written before the rename have landed:
+  // call InScene.
+  static T* Of(Engine& engine) { return InScene(engine); }
 
  protected:
   // Subclasses that override Awake call this first and stop when it returns false.
   bool RegisterInstance() {
-    T* live = Of(this->engine());
+    T* live = InScene(this->engine());
     if (live && live != static_cast<T*>(this)) {
       this->gameObject().Destroy();
       return false;

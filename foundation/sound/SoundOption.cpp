@@ -5,7 +5,7 @@
 namespace nk::GameOption {
 
 void SoundOption::ApplyVolumes() const {
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   if (!sound) return;
   // A slider the scene left out keeps its channel's present volume.
   sound->SetVolume(bgmSlider ? bgmSlider->value() : sound->bgmVolume(),

@@ -10,7 +10,7 @@ namespace nk {
 namespace {
 
 bool Post(Engine& engine, HttpAccess::Json json, std::function<void()> onPosted) {
-  HttpAccess* access = HttpAccess::Of(engine);
+  HttpAccess* access = HttpAccess::InScene(engine);
   if (!access) {
     Log::Error("set_tutorial.php: no server client in this scene");
     return false;

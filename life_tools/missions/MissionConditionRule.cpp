@@ -18,7 +18,7 @@ using Constants::DailyMissionType;
 using Constants::StandardMissionType;
 
 const MissionRecord* RecordOf(Engine& engine) {
-  RepositoryManager* repositories = RepositoryManager::Of(engine);
+  RepositoryManager* repositories = RepositoryManager::InScene(engine);
   if (!repositories || !repositories->cacheRepository.missionRecord) return nullptr;
   return &*repositories->cacheRepository.missionRecord;
 }
@@ -53,7 +53,7 @@ bool DailyHolds(Engine& engine, const MenuProposalScrollData& mission) {
 }
 
 int IntimacyLevel(Engine& engine, int intimacy) {
-  DataTableManager* tables = DataTableManager::Of(engine);
+  DataTableManager* tables = DataTableManager::InScene(engine);
   const CharaIntimacyTable* table = tables ? tables->IntimacyTable().Get() : nullptr;
   // Without the table every threshold reads 0, which no amount stays below.
   return table ? table->LevelOf(intimacy) : 999;

@@ -173,7 +173,7 @@ const AdvInstant::Runner::ActionTable& AdvInstant::Actions() {
   return table;
 }
 
-SoundManager* AdvInstant::Sound() const { return SoundManager::Of(engine()); }
+SoundManager* AdvInstant::Sound() const { return SoundManager::InScene(engine()); }
 
 UserInformationRepository* AdvInstant::UserInfo() const { return RepositoryManager::UserOf(engine()); }
 

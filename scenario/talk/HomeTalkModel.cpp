@@ -4,7 +4,7 @@
 
 namespace nk {
 
-MenuModelController* HomeTalkModel::Home() const { return MenuModelController::Of(engine_); }
+MenuModelController* HomeTalkModel::Home() const { return MenuModelController::InScene(engine_); }
 
 void HomeTalkModel::SetLipSync() {
   if (MenuModelController* home = Home()) home->StartTask(home->SetLipSync(), "MenuModelController.SetLipSync");

@@ -88,17 +88,17 @@ class AssetDownloadSceneTest : public ::testing::Test {
   bool Until(const std::function<bool()>& condition) { return testing::StepUntilReal(engine(), condition, 15); }
   bool SceneShown(const std::string& name) {
     return Until([&] {
-      const SceneTransition* t = SceneTransition::Of(engine());
+      const SceneTransition* t = SceneTransition::InScene(engine());
       return engine().scenes().active().name() == name && t && !t->changing();
     });
   }
   std::string CurrentMenu() {
-    const MenuManager* m = MenuManager::Of(engine());
+    const MenuManager* m = MenuManager::InScene(engine());
     return m && m->CurrentMenu() && !m->isTransitioning ? m->CurrentMenu()->gameObject().name() : "";
   }
   // The name of the dialog in front once its opening has ended; "" when none is open.
   std::string FrontDialog() {
-    const UIDialogManager* dialogs = UIDialogManager::Of(engine());
+    const UIDialogManager* dialogs = UIDialogManager::InScene(engine());
     if (!dialogs) return "";
     const auto open = dialogs->ActiveDialogs();
     return open.empty() || open.back()->IsAnimation() ? "" : open.back()->gameObject().name();
@@ -109,7 +109,7 @@ class AssetDownloadSceneTest : public ::testing::Test {
     return Until([&] { return CurrentMenu() == "Title"; }) && Tap("TitleMenuButton") &&
            Until([&] { return FrontDialog() == "TitleMenuDialog"; }) && Tap("TitleMenuCacheClear");
   }
-  void GoTo(const std::string& scene) { SceneTransition::Of(engine())->To(scene); }
+  void GoTo(const std::string& scene) { SceneTransition::InScene(engine())->To(scene); }
 
   RemoteCatalog& remote() { return RemoteCatalog::Of(engine()); }
   bool CacheHoldsEveryDefaultFile() {
@@ -185,7 +185,7 @@ TEST_F(AssetDownloadSceneTest, WithNothingToDownloadTheTutorialProgressChoosesTh
       {TutorialProgress::HomeTutorial, "Home"},                {TutorialProgress::FirstStart, "Home"},
   };
   for (const auto& [progress, next] : cases) {
-    RepositoryManager::Of(engine())->userInformationRepository.progress = progress;
+    RepositoryManager::InScene(engine())->userInformationRepository.progress = progress;
     GoTo("AssetDownload");
     ASSERT_TRUE(SceneShown("AssetDownload")) << static_cast<int>(progress);
     const std::string expected = next;
@@ -203,7 +203,7 @@ TEST_F(AssetDownloadSceneTest, TheConfirmationShowsTheSizeAndNoReturnsToTitle) {
   Start();
   GoTo("AssetDownload");
   ASSERT_TRUE(Until([&] { return FrontDialog() == "ConfirmDialog"; }));
-  auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::Of(engine())->ActiveDialogs().back());
+  auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::InScene(engine())->ActiveDialogs().back());
   ASSERT_NE(confirm, nullptr);
   ASSERT_TRUE(confirm->message);
   const std::string size = ByteSize(DefaultLabelBytes()).SizeString();
@@ -285,7 +285,7 @@ TEST_F(AssetDownloadSceneTest, ThePercentageShownNeverPassesAHundred) {
 TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturnsToTitle) {
   Start();
   FillCache();
-  SoundManager& sound = *SoundManager::Of(engine());
+  SoundManager& sound = *SoundManager::InScene(engine());
   sound.PlayBgm("MERLO_M01");
   ASSERT_TRUE(Until([&] { return sound.IsPlayingBgm(); }));
 
@@ -295,7 +295,7 @@ TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturn
   ASSERT_TRUE(Tap("CacheClearDialogCancel"));
   // Closed: the title menu is in front again.
   ASSERT_TRUE(Until([&] {
-    const UIDialogManager* dialogs = UIDialogManager::Of(engine());
+    const UIDialogManager* dialogs = UIDialogManager::InScene(engine());
     return dialogs->FrontDialog() && dialogs->FrontDialog()->gameObject().name() == "TitleMenuDialog";
   }));
   EXPECT_EQ(engine().scenes().active().name(), "Title");

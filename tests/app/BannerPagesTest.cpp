@@ -37,7 +37,7 @@ struct BannerPages : ::testing::Test {
   }
   bool Shown(const std::string& scene) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Of(engine);
+      auto* t = SceneTransition::InScene(engine);
       return engine.scenes().active().name() == scene && t && !t->changing();
     });
   }
@@ -52,7 +52,7 @@ struct BannerPages : ::testing::Test {
     return settled ? view : nullptr;
   }
   void CloseDialogs() {
-    UIDialogManager::Of(engine)->CloseAll();
+    UIDialogManager::InScene(engine)->CloseAll();
     engine.StepSeconds(1);
   }
 };
@@ -60,7 +60,7 @@ struct BannerPages : ::testing::Test {
 TEST_F(BannerPages, EveryShippedBannerOpensAPageOfOursAndAGonePageShowsTheFailurePage) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Of(engine)->To("HomeParts");
+  SceneTransition::InScene(engine)->To("HomeParts");
   ASSERT_TRUE(Shown("HomeParts"));
   BannerScroll* banners = engine.scenes().active().FindObjectOfType<BannerScroll>();
   ASSERT_NE(banners, nullptr);

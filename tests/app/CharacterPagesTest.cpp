@@ -43,7 +43,7 @@ class CharacterPagesTest : public ::testing::Test, protected testing::AppFlow {
   }
 
   ADMenuCharacterInfo& page() {
-    return *dynamic_cast<ADMenuCharacterInfo*>(MenuManager::Of(engine())->FindMenu(ADMenuCharacterInfo::kMenuName));
+    return *dynamic_cast<ADMenuCharacterInfo*>(MenuManager::InScene(engine())->FindMenu(ADMenuCharacterInfo::kMenuName));
   }
   // Taps and waits for the page to have come in.
   void OpenPage(const std::string& control) {
@@ -65,7 +65,7 @@ class CharacterPagesTest : public ::testing::Test, protected testing::AppFlow {
   // The voices playing now.
   std::vector<std::string> Playing() {
     std::vector<std::string> voices;
-    for (const auto& source : SoundManager::Of(engine())->Sources(SoundType::Voice))
+    for (const auto& source : SoundManager::InScene(engine())->Sources(SoundType::Voice))
       if (source && source->isPlaying()) voices.push_back(source->clip() ? source->clip()->name() : "(one-shot)");
     return voices;
   }
@@ -91,7 +91,7 @@ TEST_F(CharacterPagesTest, APageShowsItsCompanionAndWrapsAtBothEnds) {
   EXPECT_EQ(models[0]->name(), "05010201");
   const auto* mouth = models[0]->GetComponent<ModelAudioMouthInput>();
   ASSERT_NE(mouth, nullptr);
-  EXPECT_EQ(mouth->source(), SoundManager::Of(engine())->GetVoiceAudioSource()) << "the mouth follows the voices";
+  EXPECT_EQ(mouth->source(), SoundManager::InScene(engine())->GetVoiceAudioSource()) << "the mouth follows the voices";
 
   OpenPage("CharacterInfoRight");
   EXPECT_EQ(page().currentCharacterIndex, 0) << "after the last comes the first";
@@ -109,7 +109,7 @@ TEST_F(CharacterPagesTest, APageShowsItsCompanionAndWrapsAtBothEnds) {
 }
 
 TEST_F(CharacterPagesTest, BrowsingShowsNoChooseButton) {
-  MenuManager::Of(engine())->Transition("CharacterSelect", "ContentFade");
+  MenuManager::InScene(engine())->Transition("CharacterSelect", "ContentFade");
   ASSERT_TRUE(MenuShown("CharacterSelect"));
   OpenPage("CharacterSelectEntry2");
   EXPECT_FALSE(page().isNext);
@@ -144,7 +144,7 @@ TEST_F(CharacterPagesTest, ChoosingPostsTheCompanionTheFavouriteAndTheProgressTh
   OpenPage("FirstCharacterSelectEntry3");
   Tap("CharacterInfoOK");
   ASSERT_TRUE(ShowsInFront("ConfirmDialog"));
-  const auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::Of(engine())->FindDialog("ConfirmDialog"));
+  const auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::InScene(engine())->FindDialog("ConfirmDialog"));
   EXPECT_NE(confirm->message->text().find("蒼汰をパートナーにしますか？"), std::string::npos) << confirm->message->text();
   EXPECT_EQ(Voices(), std::vector<std::string>{"vo_03_1104"});
   Tap("ConfirmDialogNo");

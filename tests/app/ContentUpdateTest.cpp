@@ -88,12 +88,12 @@ class ContentUpdateTest : public ::testing::Test {
   bool Until(const std::function<bool()>& condition) { return testing::StepUntilReal(engine(), condition, 15); }
   bool Shown(const std::string& name) {
     return Until([&] {
-      const SceneTransition* t = SceneTransition::Of(engine());
+      const SceneTransition* t = SceneTransition::InScene(engine());
       return engine().scenes().active().name() == name && t && !t->changing();
     });
   }
   std::string Completion() { return Localize::TextOf(engine(), "addressable_download_complete"); }
-  int LevelOneNeeds() { return DataTableManager::Of(engine())->UserExpTable().GetUserNextExp(1); }
+  int LevelOneNeeds() { return DataTableManager::InScene(engine())->UserExpTable().GetUserNextExp(1); }
 
   NewerContent content_;
   testing::TestServer peer_{testing::TestServer::Transport::Https, [this] {
@@ -111,9 +111,9 @@ TEST_F(ContentUpdateTest, TheDownloadedTablesAreUsedAtOnceAndAfterTheNextStart) 
   EXPECT_EQ(LevelOneNeeds(), 40) << "the shipped table";
   EXPECT_EQ(Completion(), "ダウンロードが完了しました。");
 
-  SceneTransition::Of(engine())->To("AssetDownload");
+  SceneTransition::InScene(engine())->To("AssetDownload");
   ASSERT_TRUE(Until([&] {
-    const UIDialogManager* m = UIDialogManager::Of(engine());
+    const UIDialogManager* m = UIDialogManager::InScene(engine());
     return m && m->ActiveDialogCount() == 1 && !m->ActiveDialogs().back()->IsAnimation();
   }));
   ASSERT_NE(InputSystem::Of(engine()).Tap("ConfirmDialogYes").object, nullptr);

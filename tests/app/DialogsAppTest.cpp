@@ -25,7 +25,7 @@ struct AppDialogFixture : ::testing::Test {
 
   bool Shown(const std::string& scene) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Of(engine);
+      auto* t = SceneTransition::InScene(engine);
       return engine.scenes().active().name() == scene && t && !t->changing();
     });
   }
@@ -77,13 +77,13 @@ TEST_F(AppDialogFixture, TheDriverOpensDialogsAndTapsTheirButtonsByName) {
 TEST_F(AppDialogFixture, TheDemoDialogsOfExample2ReopenAndStayAsTheirButtonsSay) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Of(engine)->To("Example2");
+  SceneTransition::InScene(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
   InputSystem& input = InputSystem::Of(engine);
   input.Tap("ButtonToRed");
   ASSERT_TRUE(testing::StepUntil(engine, [&] { return engine.scenes().Find("ButtonDialog1") != nullptr; }));
   engine.StepSeconds(1);
-  UIDialogManager* manager = UIDialogManager::Of(engine);
+  UIDialogManager* manager = UIDialogManager::InScene(engine);
   ASSERT_NE(manager, nullptr);
 
   TapAndSettle("ButtonDialog1");
@@ -117,14 +117,14 @@ TEST_F(AppDialogFixture, NoticesThatLeadToTheTitleChangeSceneFromTheirButtons) {
   for (const auto& [dialog, button] : {std::pair{"MaintenanceDialog", "MaintenanceDialogToTitle"},
                                        std::pair{"AuthenticationErrorDialog", "AuthenticationErrorDialogOK"},
                                        std::pair{"NetworkErrorDialog", "NetworkErrorDialogToTitle"}}) {
-    SceneTransition::Of(engine)->To("Home");
+    SceneTransition::InScene(engine)->To("Home");
     ASSERT_TRUE(Shown("Home"));
-    UIDialogManager::Of(engine)->Open(dialog);
+    UIDialogManager::InScene(engine)->Open(dialog);
     ASSERT_TRUE(DialogsIdle());
     ASSERT_NE(InputSystem::Of(engine).Tap(button).object, nullptr) << button;
-    ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::Of(engine)->changing(); }, 5)) << dialog;
+    ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::InScene(engine)->changing(); }, 5)) << dialog;
     ASSERT_TRUE(Shown("Title"));
-    EXPECT_EQ(UIDialogManager::Of(engine)->ActiveDialogCount(), 0) << "the new scene starts without dialogs";
+    EXPECT_EQ(UIDialogManager::InScene(engine)->ActiveDialogCount(), 0) << "the new scene starts without dialogs";
   }
 }
 

@@ -34,7 +34,7 @@ class FirstRunTest : public ::testing::Test, protected testing::AppFlow {
 
   void StartFirstRun() {
     peer.server().ClearRequests();
-    MenuManager* menus = MenuManager::Of(engine());
+    MenuManager* menus = MenuManager::InScene(engine());
     ASSERT_NE(menus, nullptr);
     step_ = menus->StartTask([](Component& owner) -> Task<void> { co_await FirstRunSetUp::PlofileEdit(owner); }(*menus),
                              "PlofileEdit");
@@ -113,7 +113,7 @@ TEST_F(FirstRunTest, TheNamesAndTheDateChosenArePostedAfterTheProgress) {
   Tap("BirthdayWarningDialogOK");
 
   ASSERT_TRUE(StepEnded());
-  EXPECT_EQ(UIDialogManager::Of(engine())->ActiveDialogCount(), 0) << "the warning's OK closed the birthday too";
+  EXPECT_EQ(UIDialogManager::InScene(engine())->ActiveDialogCount(), 0) << "the warning's OK closed the birthday too";
   EXPECT_EQ(user().playerName, "はるかちゃん");
   EXPECT_EQ(user().lastName, "春野");
   EXPECT_EQ(user().firstName, "ハルカナ");
@@ -132,7 +132,7 @@ TEST_F(FirstRunTest, TheNamesAndTheDateChosenArePostedAfterTheProgress) {
   EXPECT_EQ(kept.birthdayDay, 12);
   EXPECT_EQ(peer.server().FindAccount(user().UserId)->progress, 1);
   // The progress was saved as the dialogs ended.
-  ASSERT_TRUE(RepositoryManager::Of(engine())->LoadUserRepository());
+  ASSERT_TRUE(RepositoryManager::InScene(engine())->LoadUserRepository());
   EXPECT_EQ(user().progress, TutorialProgress::InputProfile);
 }
 
@@ -204,7 +204,7 @@ TEST_F(FirstRunTest, AnInputThatCannotBeTakenOpensTheWarningAndLeavesTheDialogAs
 
 // The profile's birthday: nothing is kept by the dialog itself; its close tells the date.
 TEST_F(FirstRunTest, TheProfileBirthdayTellsTheDateItClosesWith) {
-  UIDialogManager& dialogs = *UIDialogManager::Of(engine());
+  UIDialogManager& dialogs = *UIDialogManager::InScene(engine());
   AddBirthdaySettingDialogs(dialogs);
   std::vector<std::pair<int, int>> closes;
   const auto open = [&] {
@@ -264,7 +264,7 @@ TEST_F(FirstRunTest, PastTheFirstRunTheStepEndsAtOnce) {
   user().progress = TutorialProgress::FirstScenario;
   StartFirstRun();
   ASSERT_TRUE(StepEnded());
-  EXPECT_EQ(UIDialogManager::Of(engine())->ActiveDialogCount(), 0);
+  EXPECT_EQ(UIDialogManager::InScene(engine())->ActiveDialogCount(), 0);
   EXPECT_TRUE(Requests().empty());
 }
 

@@ -34,13 +34,13 @@ struct HomePartsFixture : ::testing::Test {
 
   bool Shown(const std::string& scene) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Of(engine);
+      auto* t = SceneTransition::InScene(engine);
       return engine.scenes().active().name() == scene && t && !t->changing();
     });
   }
   bool MenuIs(const std::string& name) {
     return testing::StepUntil(engine, [&] {
-      MenuManager* m = MenuManager::Of(engine);
+      MenuManager* m = MenuManager::InScene(engine);
       return m && m->CurrentMenu() && m->CurrentMenu()->gameObject().name() == name && !m->isTransitioning;
     });
   }
@@ -64,7 +64,7 @@ TEST_F(HomePartsFixture, TheHeaderBarDrawersAndBannersWorkTogether) {
   status.character_id = 1;
   status.intimacy = {40, 10, 0, 0, 0};
   status.character_intimacy = 40;
-  SceneTransition::Of(engine)->To("HomeParts");
+  SceneTransition::InScene(engine)->To("HomeParts");
   ASSERT_TRUE(Shown("HomeParts"));
   ASSERT_TRUE(MenuIs("HomePartsMenu"));
 
@@ -72,7 +72,7 @@ TEST_F(HomePartsFixture, TheHeaderBarDrawersAndBannersWorkTogether) {
   EXPECT_EQ(TextOf("Level"), "2");
   EXPECT_EQ(TextOf("ExpPercent"), "83%");
   EXPECT_EQ(TextOf("CoinCount"), "1280");
-  NavigationBarManager* bar = NavigationBarManager::Of(engine);
+  NavigationBarManager* bar = NavigationBarManager::InScene(engine);
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->isOpen()) << "the home hides the title bar";
 
@@ -117,7 +117,7 @@ TEST_F(HomePartsFixture, TheHeaderBarDrawersAndBannersWorkTogether) {
   EXPECT_EQ(TextOf("NavigationBarTitle"), "歩数計");
   input.Tap("NavigationBarHelp");
   ASSERT_TRUE(testing::StepUntil(engine, [&] {
-    UIDialogManager* dialogs = UIDialogManager::Of(engine);
+    UIDialogManager* dialogs = UIDialogManager::InScene(engine);
     return dialogs && dialogs->ActiveDialogCount() == 1;
   }));
   engine.StepSeconds(1);
@@ -127,7 +127,7 @@ TEST_F(HomePartsFixture, TheHeaderBarDrawersAndBannersWorkTogether) {
   input.Tap("NavigationBarBack");
   ASSERT_TRUE(MenuIs("HomePartsMenu"));
   EXPECT_FALSE(bar->isOpen());
-  EXPECT_TRUE(RepositoryManager::Of(engine)->userInformationRepository.isHomeActive);
+  EXPECT_TRUE(RepositoryManager::InScene(engine)->userInformationRepository.isHomeActive);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(HomeScene, AScreenOpenedOverTheHomeEndsTheCompanionsTalk) {
   auto* talk = scene.FindObjectOfType<CharaCommunication>();
   auto* box = scene.FindObjectOfType<AdvTalkManager>();
   auto* model = scene.FindObjectOfType<MenuModelController>();
-  SoundManager* sound = SoundManager::Of(flow.engine());
+  SoundManager* sound = SoundManager::InScene(flow.engine());
   ASSERT_TRUE(talk && box && model && sound);
   const std::pair<const char*, const char*> screens[] = {{"RightDrawerItem0", "NoticeMenu"},
                                                           {"RightDrawerItem1", "ProfileMenu"},
@@ -179,7 +179,7 @@ TEST(HomeScene, AScreenOpenedOverTheHomeEndsTheCompanionsTalk) {
       flow.Tap("OKDialogOK");
       ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty(); }));
     }
-    MenuManager::Of(flow.engine())->Transition("HomeMenu");
+    MenuManager::InScene(flow.engine())->Transition("HomeMenu");
     ASSERT_TRUE(flow.MenuShown("HomeMenu"));
   }
 }

@@ -74,7 +74,7 @@ TEST(HttpCommands, RegisterLogInAndPostThroughTheClientPrintingNoSecret) {
   EXPECT_EQ(text.find("hunter two"), std::string::npos) << text;
   EXPECT_EQ(text.find("100001"), std::string::npos) << text;
 
-  const auto& user = RepositoryManager::Of(served.app.engine())->userInformationRepository;
+  const auto& user = RepositoryManager::InScene(served.app.engine())->userInformationRepository;
   ASSERT_FALSE(user.AccessToken.empty());
   for (const std::string& secret : {user.UserId, user.Password, user.AccessToken})
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
@@ -156,7 +156,7 @@ TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   const std::string text = out.str();
   EXPECT_NE(text.find("error: http register: the account could not be saved"), std::string::npos) << text;
   EXPECT_EQ(text.find("registered: the account is saved"), std::string::npos) << text;
-  const auto open = UIDialogManager::Of(served.app.engine())->ActiveDialogs();
+  const auto open = UIDialogManager::InScene(served.app.engine())->ActiveDialogs();
   ASSERT_EQ(open.size(), 1u) << text;
   auto* dialog = dynamic_cast<OKDialog*>(open.back());
   ASSERT_NE(dialog, nullptr);
@@ -164,7 +164,7 @@ TEST(HttpCommands, ARegistrationWhoseSaveFailsShowsWhyAndIsNotDone) {
   EXPECT_NE(dialog->message->text().find("データを保存できませんでした。"), std::string::npos) << dialog->message->text();
   EXPECT_NE(dialog->message->text().find("同じ名前のファイルかフォルダがあり"), std::string::npos)
       << "the reason: " << dialog->message->text();
-  EXPECT_EQ(RepositoryManager::Of(served.app.engine())->userInformationRepository.UserId, "")
+  EXPECT_EQ(RepositoryManager::InScene(served.app.engine())->userInformationRepository.UserId, "")
       << "no account lives in memory only";
   EXPECT_EQ(testing::ReadFileText(record), before) << "the saved record is untouched";
 }

@@ -23,7 +23,7 @@ TEST(AppStart, LoadsEveryMasterTableThroughTheCatalogWithoutAnError) {
   QuietApp quiet(AppSettings{});
   App& app = quiet.app;
   app.Start();
-  DataTableManager* manager = DataTableManager::Of(app.engine());
+  DataTableManager* manager = DataTableManager::InScene(app.engine());
   ASSERT_NE(manager, nullptr);
   const auto tables = manager->AllTables();
   ASSERT_EQ(tables.size(), 15u);
@@ -36,7 +36,7 @@ TEST(AppStart, LoadsEveryMasterTableThroughTheCatalogWithoutAnError) {
   for (const auto& line : log.Lines()) EXPECT_LT(line.level, LogLevel::Warning) << line.text;
   // The manager lives in the persistent scene: a scene change keeps the tables.
   app.engine().StepSeconds(0.1);
-  EXPECT_EQ(DataTableManager::Of(app.engine()), manager);
+  EXPECT_EQ(DataTableManager::InScene(app.engine()), manager);
 }
 
 TEST(AppStart, AMissingCatalogIsLoggedAndTheTablesFailCleanly) {
@@ -48,7 +48,7 @@ TEST(AppStart, AMissingCatalogIsLoggedAndTheTablesFailCleanly) {
   app.Start();
   app.engine().StepSeconds(0.1);
   EXPECT_TRUE(log.Contains("/nonexistent/nukurin-content")) << log.Text();
-  DataTableManager* manager = DataTableManager::Of(app.engine());
+  DataTableManager* manager = DataTableManager::InScene(app.engine());
   ASSERT_NE(manager, nullptr);
   for (DataTableBase* t : manager->AllTables()) EXPECT_FALSE(t->IsLoading()) << t->tableReference;
   EXPECT_TRUE(log.Contains("Master/CharMaster")) << log.Text();

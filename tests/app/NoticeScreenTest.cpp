@@ -124,7 +124,7 @@ TEST_F(NoticeScreenTest, AnUnreadNoticeIsMarkedAtOnceAndOpensOnceTheServerMarked
   ASSERT_EQ(Sent("set_user_notice.php"), 1);
   EXPECT_EQ(flow.Requests().front().second, (nlohmann::json{{"notice_id", id}}));
 
-  auto* dialog = dynamic_cast<NoticeDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("NoticeDialog"));
+  auto* dialog = dynamic_cast<NoticeDialog*>(UIDialogManager::InScene(flow.engine())->FindDialog("NoticeDialog"));
   EXPECT_EQ(TextOf(dialog->titleText), welcome.notice()->GetTitle());
   ASSERT_TRUE(flow.Until([&] { return dialog->view() && dialog->view()->state() == WebViewState::Shown; }));
   EXPECT_EQ(dialog->view()->url(), flow.peer.server().ApiRoot() + "/notice.php?id=" + std::to_string(id));
@@ -164,7 +164,7 @@ TEST_F(NoticeScreenTest, APresentsDetailShowsWhatItGives) {
   ASSERT_NE(coins, nullptr);
   TapRow(*coins);
   ASSERT_TRUE(flow.ShowsInFront("PresentDialog"));
-  auto* dialog = dynamic_cast<PresentDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("PresentDialog"));
+  auto* dialog = dynamic_cast<PresentDialog*>(UIDialogManager::InScene(flow.engine())->FindDialog("PresentDialog"));
   EXPECT_EQ(dialog->itemType(), Constants::PresentType::Coin);
   EXPECT_EQ(TextOf(dialog->titleText), "ようこそプレゼント");
   EXPECT_EQ(TextOf(dialog->bodyText), "コイン");
@@ -182,7 +182,7 @@ TEST_F(NoticeScreenTest, APresentsDetailShowsWhatItGives) {
 TEST_F(NoticeScreenTest, TheDetailShowsEachKindOfPresent) {
   Open();
   using Constants::PresentType;
-  UIDialogManager& dialogs = *UIDialogManager::Of(flow.engine());
+  UIDialogManager& dialogs = *UIDialogManager::InScene(flow.engine());
   auto* dialog = dynamic_cast<PresentDialog*>(dialogs.FindDialog("PresentDialog"));
   struct Case {
     PresentType type;
@@ -244,7 +244,7 @@ TEST_F(NoticeScreenTest, ReceivingOnePresentCountsUpOnlyHigherTotals) {
   // A second receive of the same present is the server's to refuse.
   TapRow(*coins);
   ASSERT_TRUE(flow.ShowsInFront("PresentDialog"));
-  EXPECT_TRUE(dynamic_cast<PresentDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("PresentDialog"))
+  EXPECT_TRUE(dynamic_cast<PresentDialog*>(UIDialogManager::InScene(flow.engine())->FindDialog("PresentDialog"))
                   ->receiveButton->interactable());
   flow.Tap("PresentDialogReceive");
   EXPECT_TRUE(flow.ShowsInFront("NetworkErrorDialog")) << "20050001 goes to the central handling";

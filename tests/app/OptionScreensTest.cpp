@@ -46,7 +46,7 @@ class OptionScreensTest : public ::testing::Test {
     flow.Tap("TakeOverInputDialogOK");
   }
   std::pair<std::string, std::string> OkTexts() {
-    auto* ok = dynamic_cast<OKDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("OKDialog"));
+    auto* ok = dynamic_cast<OKDialog*>(UIDialogManager::InScene(flow.engine())->FindDialog("OKDialog"));
     return {ok->title->text(), ok->message->text()};
   }
   int Sent(const std::string& endpoint) {
@@ -95,7 +95,7 @@ TEST_F(OptionScreensTest, TheSupportPagesOpenInThePageDialog) {
                        Case{"SupportRights", "rights_notion", true}, Case{"SupportCredit", "credit", true}}) {
     flow.Tap(c.button);
     ASSERT_TRUE(flow.ShowsInFront("TermsDialog")) << c.button;
-    auto* page = dynamic_cast<TermsDialog*>(UIDialogManager::Of(flow.engine())->FindDialog("TermsDialog"));
+    auto* page = dynamic_cast<TermsDialog*>(UIDialogManager::InScene(flow.engine())->FindDialog("TermsDialog"));
     const ParamDict& args = *page->initializeParameter;
     const std::string url = std::any_cast<std::string>(args.at(std::string(ArgKey(&TermsDialog::Args::url))));
     EXPECT_EQ(std::any_cast<std::string>(args.at(std::string(ArgKey(&TermsDialog::Args::key)))), c.titleKey);
@@ -138,7 +138,7 @@ TEST_F(OptionScreensTest, TakingOverAnotherAccountRegistersWithTheSavedPasswordA
   flow.user().AccessToken = ownToken;
 
   OpenOptions();
-  SoundManager::Of(flow.engine())->PlayBgm("MERLO_M01");
+  SoundManager::InScene(flow.engine())->PlayBgm("MERLO_M01");
   flow.peer.server().ClearRequests();
   flow.Tap("OptionTakeOver");
   EnterMember("mio@mail.jp", "veltra-pass");
@@ -156,7 +156,7 @@ TEST_F(OptionScreensTest, TakingOverAnotherAccountRegistersWithTheSavedPasswordA
   EXPECT_EQ(flow.user().UserId, otherId) << "the other phone's account is this phone's now";
 
   flow.Tap("OKDialogOK");
-  EXPECT_TRUE(SoundManager::Of(flow.engine())->isFadeOn()) << "the music fades out";
+  EXPECT_TRUE(SoundManager::InScene(flow.engine())->isFadeOn()) << "the music fades out";
   EXPECT_TRUE(flow.SceneShown("Title"));
 }
 

@@ -51,7 +51,7 @@ class ProfileScreenTest : public ::testing::Test, protected testing::AppFlow {
   }
   MenuModelController& model() { return *engine().scenes().active().FindObjectOfType<MenuModelController>(); }
   void OpenProfile() {
-    MenuManager::Of(engine())->Transition("ProfileMenu");
+    MenuManager::InScene(engine())->Transition("ProfileMenu");
     ASSERT_TRUE(MenuShown("ProfileMenu"));
   }
 };
@@ -79,7 +79,7 @@ TEST_F(ProfileScreenTest, OpensWithTheServersProfileBesideTheLargePicture) {
 
   // Unchanged, leaving sends nothing, and the picture goes with the screen.
   peer.server().ClearRequests();
-  MenuManager::Of(engine())->Transition("HomeMenu");
+  MenuManager::InScene(engine())->Transition("HomeMenu");
   ASSERT_TRUE(MenuShown("HomeMenu"));
   EXPECT_EQ(model().NewModelImage(), nullptr);
   Frames(10);

@@ -29,12 +29,12 @@ struct SpineFixture : ::testing::Test {
   SpineFixture() { engine.SetFramesWaitForWorkers(true); }
   bool Shown(const std::string& scene) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Of(engine);
+      auto* t = SceneTransition::InScene(engine);
       return engine.scenes().active().name() == scene && t && !t->changing();
     });
   }
   std::string CurrentMenu() {
-    MenuManager* m = MenuManager::Of(engine);
+    MenuManager* m = MenuManager::InScene(engine);
     return m && m->CurrentMenu() ? m->CurrentMenu()->gameObject().name() : "";
   }
 };
@@ -43,13 +43,13 @@ TEST_F(SpineFixture, TheAppStartsOnTitleAndSwitchesDemoMenusByTappingMenuButtons
   app.Start();
   ASSERT_TRUE(Shown("Title"));
   EXPECT_EQ(CurrentMenu(), "TitleLogo") << "the logos come first";
-  SceneTransition::Of(engine)->To("Example2");
+  SceneTransition::InScene(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
   EXPECT_EQ(CurrentMenu(), "MenuBlue");
   ASSERT_NE(InputSystem::Of(engine).Tap("ButtonToRed").object, nullptr);
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuRed" && !MenuManager::Of(engine)->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuRed" && !MenuManager::InScene(engine)->isTransitioning; }));
   InputSystem::Of(engine).Tap("ButtonToBlue");
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuBlue" && !MenuManager::Of(engine)->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return CurrentMenu() == "MenuBlue" && !MenuManager::InScene(engine)->isTransitioning; }));
   // The scene-wide services came along from the first scene.
   EXPECT_NE(engine.scenes().persistent().Find("SceneTransition", Inactive::Include), nullptr);
   EXPECT_NE(engine.scenes().persistent().Find("MainthreadDispatcher"), nullptr);
@@ -59,8 +59,8 @@ TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBefo
   app.Start();
   ASSERT_TRUE(Shown("Title"));
   const std::size_t before = PictureCache::Of(engine).decodeCount();
-  SceneTransition::Of(engine)->To("Example2");
-  SceneLoad& load = *SceneTransition::Of(engine)->sceneLoadOperation;
+  SceneTransition::InScene(engine)->To("Example2");
+  SceneLoad& load = *SceneTransition::InScene(engine)->sceneLoadOperation;
   // Built: pictures the title shows (button, panel, dim) are on their images at once; the
   // others (the backdrop behind the blue and the red menus) wait for a decode on a worker
   // thread, and so does the scene.
@@ -97,22 +97,22 @@ TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBefo
 TEST_F(SpineFixture, ReloadingTheSameSceneStartsItAfresh) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Of(engine)->To("Example2");
+  SceneTransition::InScene(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  MenuManager* first = MenuManager::Of(engine);
+  MenuManager* first = MenuManager::InScene(engine);
   InputSystem::Of(engine).Tap("ButtonReload");
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::Of(engine)->changing(); }, 10));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return SceneTransition::InScene(engine)->changing(); }, 10));
   ASSERT_TRUE(Shown("Example2"));
-  EXPECT_NE(MenuManager::Of(engine), first) << "the new scene's manager took over";
+  EXPECT_NE(MenuManager::InScene(engine), first) << "the new scene's manager took over";
   EXPECT_EQ(CurrentMenu(), "MenuBlue");
 }
 
 TEST_F(SpineFixture, TheListDemoShowsItsFiftyRowsThroughRecycledViews) {
   app.Start();
   ASSERT_TRUE(Shown("Title"));
-  SceneTransition::Of(engine)->To("Example2");
+  SceneTransition::InScene(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Of(engine)->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::InScene(engine)->isTransitioning; }));
   GameObject* list = engine.scenes().Find("ScrollSample");
   ASSERT_NE(list, nullptr);
   const ScrollSample* sample = list->GetComponent<ScrollSample>();

@@ -40,7 +40,7 @@ class ScreenRenderTest : public ::testing::Test {
     ASSERT_TRUE(Shown("Title"));
     // Past the logos, on the title screen.
     ASSERT_TRUE(testing::StepUntil(engine, [&] {
-      const MenuManager* menus = MenuManager::Of(engine);
+      const MenuManager* menus = MenuManager::InScene(engine);
       return menus && menus->CurrentMenu() && menus->CurrentMenu()->gameObject().name() == "Title" &&
              !menus->isTransitioning;
     }, 900));
@@ -48,7 +48,7 @@ class ScreenRenderTest : public ::testing::Test {
   bool DialogsIdle() { return testing::StepUntilDialogsIdle(engine); }
   bool Shown(const std::string& name) {
     return testing::StepUntil(engine, [&] {
-      auto* t = SceneTransition::Of(engine);
+      auto* t = SceneTransition::InScene(engine);
       return engine.scenes().active().name() == name && t && !t->changing();
     });
   }
@@ -61,7 +61,7 @@ class ScreenRenderTest : public ::testing::Test {
     return count;
   }
   UIDialog& Dialog(const std::string& name) {
-    for (const auto& d : UIDialogManager::Of(engine)->dialogList)
+    for (const auto& d : UIDialogManager::InScene(engine)->dialogList)
       if (d->gameObject().name() == name) return *d;
     throw std::runtime_error("no dialog " + name);
   }
@@ -80,7 +80,7 @@ class ScreenRenderTest : public ::testing::Test {
 };
 
 TEST_F(ScreenRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheOkDialog) {
-  UIDialogManager::Of(engine)->Open<OKDialog>(
+  UIDialogManager::InScene(engine)->Open<OKDialog>(
       {.title = "お知らせ",
        .message = "お風呂の時間です。今日は少しぬるめのお湯で、ゆっくり肩まで温まりましょう。\n"
                   "A warm bath before bed helps you fall asleep sooner and sleep more deeply.",
@@ -111,7 +111,7 @@ TEST_F(ScreenRenderTest, ALongJapaneseMessageAndALongLatinSentenceWrapInsideTheO
 TEST_F(ScreenRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
   // Over the clear colour (the menus hidden), a gap between two pieces would show black.
   engine.scenes().active().Find("Canvas")->SetActive(false);
-  UIDialogManager::Of(engine)->Open<OKDialog>(
+  UIDialogManager::InScene(engine)->Open<OKDialog>(
       {.title = "お知らせ", .message = "お風呂の時間です。\nBath time is here.", .onButtonClick = {}});
   ASSERT_TRUE(DialogsIdle());
   UIDialog& dialog = Dialog("OKDialog");
@@ -139,9 +139,9 @@ TEST_F(ScreenRenderTest, NoSeamShowsInsideTheFrameAtFractionalScales) {
 }
 
 TEST_F(ScreenRenderTest, TheBackgroundStaysBehindTheMenusThroughASlide) {
-  SceneTransition::Of(engine)->To("Example2");
+  SceneTransition::InScene(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  MenuManager& menus = *MenuManager::Of(engine);
+  MenuManager& menus = *MenuManager::InScene(engine);
   menus.Transition("MenuRed", "SlideOut");
   int frames = 0;
   for (; menus.isTransitioning && frames < 120; ++frames) {
@@ -159,7 +159,7 @@ TEST_F(ScreenRenderTest, TheBackgroundStaysBehindTheMenusThroughASlide) {
 TEST_F(ScreenRenderTest, EveryScenesScreenHasItsOwnBackgroundPicture) {
   std::set<std::string> pictures;
   for (const char* scene : {"Title", "Home", "AdvTutorial", "Example2", "AssetDownload", "CacheClear"}) {
-    if (engine.scenes().active().name() != scene) SceneTransition::Of(engine)->To(scene);
+    if (engine.scenes().active().name() != scene) SceneTransition::InScene(engine)->To(scene);
     ASSERT_TRUE(Shown(scene)) << scene;
     const GameObject* background = engine.scenes().active().Find("Canvas")->Find("Backgrounds/Background");
     ASSERT_NE(background, nullptr) << scene;
@@ -175,9 +175,9 @@ TEST_F(ScreenRenderTest, AScreenshotRightAfterATapShowsTheBubblesUnderTheFinger)
   // Over the demo's menu, away from its buttons (a tap on the title would start the
   // sequence): the screen before, then just after a tap, at a low and a high finger, so that
   // bubbles drawn at the height mirrored from the other edge cannot pass.
-  SceneTransition::Of(engine)->To("Example2");
+  SceneTransition::InScene(engine)->To("Example2");
   ASSERT_TRUE(Shown("Example2"));
-  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::Of(engine)->isTransitioning; }));
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return !MenuManager::InScene(engine)->isTransitioning; }));
   InputSystem& input = InputSystem::Of(engine);
   // Screen points count from the bottom left; the picture's rows from the top.
   for (const Vec2 finger : {Vec2(160, 300), Vec2(400, 640)}) {

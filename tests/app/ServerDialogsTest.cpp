@@ -34,13 +34,13 @@ struct ServerDialogsFixture : ::testing::Test {
   Engine& engine() { return app->engine(); }
   bool TitleShown() {
     return testing::StepUntil(engine(), [&] {
-      auto* t = SceneTransition::Of(engine());
+      auto* t = SceneTransition::InScene(engine());
       return engine().scenes().active().name() == "Title" && t && !t->changing();
     });
   }
   void Post(const std::string& endpoint, HttpAccess::Json json) {
-    ASSERT_NE(HttpAccess::Of(engine()), nullptr);
-    HttpAccess::Of(engine())->Post(
+    ASSERT_NE(HttpAccess::InScene(engine()), nullptr);
+    HttpAccess::InScene(engine())->Post(
         peer.Url(endpoint), std::move(json), [this](const nlohmann::json&) { events.push_back("success"); },
         [this](std::int64_t code) { events.push_back("error " + std::to_string(code)); });
   }
@@ -48,7 +48,7 @@ struct ServerDialogsFixture : ::testing::Test {
     return testing::StepUntilReal(engine(), [&] { return events.size() >= count; });
   }
   UIDialog* TopDialog() {
-    auto open = UIDialogManager::Of(engine())->ActiveDialogs();
+    auto open = UIDialogManager::InScene(engine())->ActiveDialogs();
     return open.empty() ? nullptr : open.back();
   }
   // Steps until the open animation has ended, then taps the button and lets the dialogs settle.
@@ -76,7 +76,7 @@ TEST_F(ServerDialogsFixture, AFailedRequestOpensTheRetryDialogWhoseOkSendsItAgai
   Tap("NetworkErrorDialogOK");
   ASSERT_TRUE(WaitForEvents(2));
   EXPECT_EQ(events[1], "success");
-  EXPECT_EQ(UIDialogManager::Of(engine())->ActiveDialogCount(), 0);
+  EXPECT_EQ(UIDialogManager::InScene(engine())->ActiveDialogCount(), 0);
   EXPECT_EQ(peer.server().Requests().size(), 2u);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ServerDialogsFixture, TheAccountLockShowsItsMessageUntilItsButtonClosesIt
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->message->text().empty());
   Tap("OKDialogOK");
-  EXPECT_EQ(UIDialogManager::Of(engine())->ActiveDialogCount(), 0);
+  EXPECT_EQ(UIDialogManager::InScene(engine())->ActiveDialogCount(), 0);
   EXPECT_EQ(peer.server().Requests().size(), 1u) << "no retry";
 }
 
@@ -102,7 +102,7 @@ TEST_F(ServerDialogsFixture, MaintenanceAndAnOldVersionOpenTheirDialogs) {
   ASSERT_TRUE(WaitForEvents(1));
   ASSERT_NE(TopDialog(), nullptr);
   EXPECT_EQ(TopDialog()->gameObject().name(), "MaintenanceDialog");
-  UIDialogManager::Of(engine())->CloseAll();
+  UIDialogManager::InScene(engine())->CloseAll();
   peer.server().SetAcceptedVersions({"0.0.1"});
   Post("login.php", {{"id", "1"}, {"password", "p"}});
   ASSERT_TRUE(WaitForEvents(2));

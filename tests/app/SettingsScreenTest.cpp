@@ -62,7 +62,7 @@ class SettingsScreenTest : public ::testing::Test {
   }
 
   SettingsMenuManager& Open() {
-    MenuManager::Of(flow.engine())->Transition("SettingMenu");
+    MenuManager::InScene(flow.engine())->Transition("SettingMenu");
     EXPECT_TRUE(flow.MenuShown("SettingMenu"));
     return *flow.engine().scenes().active().FindObjectOfType<SettingsMenuManager>();
   }
@@ -119,10 +119,10 @@ TEST_F(SettingsScreenTest, VolumesReachTheSoundManagerCutToHundredths) {
   Open();
   SliderOf("BgmSlider").SetValue(0.123f);
   EXPECT_EQ(TextOf("BgmPercent"), "49％");
-  EXPECT_FLOAT_EQ(SoundManager::Of(flow.engine())->bgmVolume(), 0.12f);
+  EXPECT_FLOAT_EQ(SoundManager::InScene(flow.engine())->bgmVolume(), 0.12f);
   SliderOf("VoiceSlider").SetValue(0.29f);
   EXPECT_EQ(TextOf("VoicePercent"), "29％");
-  EXPECT_FLOAT_EQ(SoundManager::Of(flow.engine())->voiceVolume(), 0.29f);
+  EXPECT_FLOAT_EQ(SoundManager::InScene(flow.engine())->voiceVolume(), 0.29f);
   EXPECT_FLOAT_EQ(flow.user().bgmVolum, 0.25f) << "nothing is stored before a save";
 }
 
@@ -258,7 +258,7 @@ TEST_F(SettingsScreenTest, AResetIsSavedOnlyByTheBackButton) {
   EXPECT_FLOAT_EQ(flow.user().seVolum, 0.5f);
   EXPECT_EQ(flow.user().textspeed, 3);
   EXPECT_EQ(flow.user().allNotification, 1);
-  RepositoryManager* repositories = RepositoryManager::Of(flow.engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(flow.engine());
   repositories->userInformationRepository.seVolum = 0;
   ASSERT_TRUE(repositories->LoadUserRepository());
   EXPECT_FLOAT_EQ(flow.user().seVolum, 0.5f) << "saved in the user file";
@@ -272,7 +272,7 @@ TEST_F(SettingsScreenTest, LosingTheFocusSaves) {
   EXPECT_FLOAT_EQ(flow.user().voiceVolum, 1) << "regaining the focus saves nothing";
   flow.engine().SetFocused(false);
   EXPECT_FLOAT_EQ(flow.user().voiceVolum, 0.4f);
-  RepositoryManager* repositories = RepositoryManager::Of(flow.engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(flow.engine());
   ASSERT_TRUE(repositories->LoadUserRepository());
   EXPECT_FLOAT_EQ(flow.user().voiceVolum, 0.4f);
 }

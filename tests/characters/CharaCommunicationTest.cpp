@@ -76,7 +76,7 @@ class CharaCommunicationTest : public ::testing::Test {
     content.Add(MasterTableAddresses::kHomeVoiceText, VoiceTable());
     content.Add(MasterTableAddresses::kIntimacyTable, "level,next\n0,0\n1,30\n2,75\n3,135\n4,210\n5,300\n");
     content.Install(engine());
-    DataTableManager& tables = *DataTableManager::Of(engine());
+    DataTableManager& tables = *DataTableManager::InScene(engine());
     tables.HomeVoiceText().Get(nullptr);
     tables.IntimacyTable().Get(nullptr);
     EXPECT_TRUE(testing::StepUntil(engine(), [&] {

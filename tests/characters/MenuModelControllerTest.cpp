@@ -153,7 +153,7 @@ TEST_F(MenuModelControllerTest, ChangeReplacesTheModelAndThenRunsItsAction) {
 }
 
 TEST_F(MenuModelControllerTest, AModelThatCannotBeHadEndsWithNoModelAndTheImageShown) {
-  RepositoryManager* repositories = RepositoryManager::Of(scene.engine);
+  RepositoryManager* repositories = RepositoryManager::InScene(scene.engine);
   if (repositories) repositories->userInformationRepository.isDressUp = true;
   scene.resources.AddBytes("Models/02010201.nkmodel", {'N', 'K', 'M', 'O', 'D', 'E', 'L', '1', 9});
   const struct {

@@ -48,7 +48,7 @@ class SampleContent : public ::testing::Test {
   void SetUp() override {
     app.engine().SetFramesWaitForWorkers(true);
     app.Start();
-    manager = DataTableManager::Of(app.engine());
+    manager = DataTableManager::InScene(app.engine());
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(testing::StepUntil(app.engine(), [&] {
       for (DataTableBase* t : manager->AllTables())

@@ -40,7 +40,7 @@ AppFlow::AppFlow(Content content)
 
 AppFlow::~AppFlow() = default;
 
-UserInformationRepository& AppFlow::user() { return RepositoryManager::Of(engine())->userInformationRepository; }
+UserInformationRepository& AppFlow::user() { return RepositoryManager::InScene(engine())->userInformationRepository; }
 
 bool AppFlow::Until(const std::function<bool()>& condition) { return StepUntilReal(engine(), condition, 15); }
 
@@ -48,22 +48,22 @@ void AppFlow::Frames(int count) { StepUntil(engine(), [] { return false; }, coun
 
 bool AppFlow::SceneShown(const std::string& scene) {
   return Until([&] {
-    const SceneTransition* t = SceneTransition::Of(engine());
+    const SceneTransition* t = SceneTransition::InScene(engine());
     return engine().scenes().active().name() == scene && t && !t->changing();
   });
 }
 
-void AppFlow::GoTo(const std::string& scene) { SceneTransition::Of(engine())->To(scene); }
+void AppFlow::GoTo(const std::string& scene) { SceneTransition::InScene(engine())->To(scene); }
 
 std::string AppFlow::CurrentMenu() {
-  const MenuManager* m = MenuManager::Of(engine());
+  const MenuManager* m = MenuManager::InScene(engine());
   return m && m->CurrentMenu() && !m->isTransitioning ? m->CurrentMenu()->gameObject().name() : "";
 }
 
 bool AppFlow::MenuShown(const std::string& menu) { return Until([&] { return CurrentMenu() == menu; }); }
 
 std::string AppFlow::FrontDialog() {
-  const UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  const UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (!dialogs) return "";
   const auto open = dialogs->ActiveDialogs();
   return open.empty() || open.back()->IsAnimation() ? "" : open.back()->gameObject().name();
@@ -88,12 +88,12 @@ GameObject* AppFlow::Find(const std::string& name) { return engine().scenes().ac
 
 void AppFlow::PostAndWait(const std::string& endpoint, Json body) {
   bool done = false;
-  HttpAccess::Of(engine())->Post(peer.Url(endpoint), std::move(body), [&](const Json&) { done = true; });
+  HttpAccess::InScene(engine())->Post(peer.Url(endpoint), std::move(body), [&](const Json&) { done = true; });
   EXPECT_TRUE(Until([&] { return done; })) << endpoint;
 }
 
 void AppFlow::SignIn() {
-  HttpAccess& access = *HttpAccess::Of(engine());
+  HttpAccess& access = *HttpAccess::InScene(engine());
   bool done = false;
   access.Post(peer.Url("user_registration.php"), {{"device", "test"}, {"os", "linux"}, {"password", "pw-flow"}},
               [&](const Json& reply) {

@@ -10,7 +10,7 @@ bool StepUntilDialogsIdle(Engine& engine, int maxFrames) {
   return StepUntil(
       engine,
       [&engine] {
-        UIDialogManager* m = UIDialogManager::Of(engine);
+        UIDialogManager* m = UIDialogManager::InScene(engine);
         if (!m) return false;
         for (const auto& d : m->dialogList)
           if (d->IsAnimation()) return false;

@@ -58,7 +58,7 @@ HttpAccessFixture::~HttpAccessFixture() {
 }
 
 UserInformationRepository& HttpAccessFixture::user() {
-  RepositoryManager* repositories = RepositoryManager::Of(*engine);
+  RepositoryManager* repositories = RepositoryManager::InScene(*engine);
   NK_ASSERT(repositories, "the fixture's RepositoryManager is gone");
   return repositories->userInformationRepository;
 }

@@ -22,7 +22,7 @@
 namespace nk {
 namespace {
 
-SoundManager* Sound(Engine& engine) { return SoundManager::Of(engine); }
+SoundManager* Sound(Engine& engine) { return SoundManager::InScene(engine); }
 
 void Play(Engine& engine, const std::string& voice) {
   if (voice.empty()) return;
@@ -104,7 +104,7 @@ void ADMenuCharacterInfo::OnDestroy() {
 
 void ADMenuCharacterInfo::Reopen(int index) {
   StopVoices(engine());
-  MenuManager* menus = MenuManager::Of(engine());
+  MenuManager* menus = MenuManager::InScene(engine());
   if (!menus || !profileMaster) return;
   menus->Transition<ADMenuCharacterInfo, MenuTransitionContentFade>(
       {.index = CharacterProfileData::Wrap(index, profileMaster->Count()), .isNext = isNext}, ForceLoad::Yes);
@@ -115,7 +115,7 @@ void ADMenuCharacterInfo::OnClickLeft() { Reopen(currentCharacterIndex - 1); }
 void ADMenuCharacterInfo::OnClickRight() { Reopen(currentCharacterIndex + 1); }
 
 void ADMenuCharacterInfo::OnClickBackButton() {
-  if (MenuManager* menus = MenuManager::Of(engine()))
+  if (MenuManager* menus = MenuManager::InScene(engine()))
     isNext ? menus->Transition<ADMenuSelectFirstCharacter, MenuTransitionContentFade>()
            : menus->Transition<ADMenuCharacterSelect, MenuTransitionContentFade>();
 }
@@ -142,12 +142,12 @@ void ADMenuCharacterInfo::OnButtonOk() {
                      Play(engine(), decide);
                      CharacterSelectAPI(id);
                    }
-                   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+                   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
                  })});
 }
 
 void ADMenuCharacterInfo::CharacterSelectAPI(int selectCharaID) {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!access || !user || choosing_) return;
   // One choice at a time: the server client re-sends a failed post from its dialog, and the
@@ -160,7 +160,7 @@ void ADMenuCharacterInfo::CharacterSelectAPI(int selectCharaID) {
 
 void ADMenuCharacterInfo::OnChosenAsHome(int characterId) {
   UserStatusManager::Of(engine()).character_id = characterId;
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!access || !user) return;
   access->Post(Constants::Http::Of(engine()).API_SET_USER_PROFILE, ProfileRequests::SetFavorCharacter(*user, characterId),
@@ -168,7 +168,7 @@ void ADMenuCharacterInfo::OnChosenAsHome(int characterId) {
 }
 
 void ADMenuCharacterInfo::OnChosenAsFavourite() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!access || !user) return;
   access->Post(Constants::Http::Of(engine()).API_SET_TUTORIAL,

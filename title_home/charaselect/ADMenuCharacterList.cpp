@@ -6,7 +6,7 @@
 namespace nk {
 
 void ADMenuCharacterList::OnClickCharacter(int index) {
-  MenuManager* menus = MenuManager::Of(engine());
+  MenuManager* menus = MenuManager::InScene(engine());
   if (!menus) return;
   menus->Transition<ADMenuCharacterInfo, MenuTransitionContentFade>(
       {.index = index, .isNext = mode_ == CharacterPageMode::Choose});

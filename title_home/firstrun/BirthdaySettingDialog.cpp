@@ -20,7 +20,7 @@ void BirthdaySettingDialog::OnOkButton() {
 void BirthdaySettingDialog::OnCancelButton() {
   if (IsClosing()) return;
   if (date) date->Clear();
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void BirthdaySettingDialog::OnClose() {

@@ -6,12 +6,12 @@ namespace nk {
 
 void BirthdayWarningDialog::WarningOkButton() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->CloseAll();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->CloseAll();
 }
 
 void BirthdayWarningDialog::WarningCancelButton() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

@@ -31,11 +31,11 @@ void FirstBirthdayDialog::OnClickOk() {
 
 void FirstBirthdayDialog::OnClickNo() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void FirstBirthdayDialog::OnCloseComplete() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(engine());
   if (!repositories) {
     Log::Error("The first-run set-up needs the user record, and this scene has none");
     return;

@@ -37,7 +37,7 @@ void FirstHeroineNameDialog::OnClickOk() {
   record->lastName = last;
   record->firstName = first;
   accepted_ = true;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void FirstHeroineNameDialog::OnCloseComplete() {

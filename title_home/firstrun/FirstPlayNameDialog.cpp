@@ -30,7 +30,7 @@ void FirstPlayNameDialog::OnClickOk() {
   }
   record->playerName = name;
   accepted_ = true;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void FirstPlayNameDialog::OnCloseComplete() {

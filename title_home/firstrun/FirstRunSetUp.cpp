@@ -15,7 +15,7 @@ namespace {
 // Posts and ends once the request has succeeded, however many re-sends that took: true; false
 // when it ended without success (the dialog shown then leads elsewhere).
 Task<bool> PostUntilSucceeded(Component& owner, std::string url, HttpAccess::Json json) {
-  HttpAccess* access = HttpAccess::Of(owner.engine());
+  HttpAccess* access = HttpAccess::InScene(owner.engine());
   if (!access) {
     Log::Error("{}: no server client in this scene", url);
     co_return true;
@@ -33,7 +33,7 @@ Task<bool> FirstRunSetUp::PlofileEdit(Component& owner) {
   Engine& engine = owner.engine();
   const UserInformationRepository* user = RepositoryManager::UserOf(engine);
   if (!user || user->progress != TutorialProgress::Start) co_return true;
-  HttpAccess* access = HttpAccess::Of(engine);
+  HttpAccess* access = HttpAccess::InScene(engine);
   if (!access) {
     Log::Error("The first-run set-up needs the server client, and this scene has none");
     co_return true;

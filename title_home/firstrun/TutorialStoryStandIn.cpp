@@ -10,7 +10,7 @@
 namespace nk {
 
 void TutorialStoryStandIn::OnClickNext() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   const UserInformationRepository* user = FirstRunRecord(engine());
   if (sending_ || !access || !user) return;
   sending_ = true;

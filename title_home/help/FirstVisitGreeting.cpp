@@ -36,7 +36,7 @@ FirstVisitGreeting FirstVisitGreeting::For(Engine& engine, std::string_view menu
   Random& random = Random::Of(engine);
 
   if (menuName == "BathTop") {
-    DataTableManager* tables = DataTableManager::Of(engine);
+    DataTableManager* tables = DataTableManager::InScene(engine);
     const int n = tables ? tables->HomeVoiceText().GetRandomListNum(kBathTopTalks, user.topVoiceNum)
                          : random.Range(1, kBathTopTalks + 1);
     return Talk(fmt::format("bath_top{}_{}", n, c));

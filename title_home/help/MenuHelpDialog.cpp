@@ -123,7 +123,7 @@ Task<void> MenuHelpDialog::ImageSlide(int num, float time) {
 
 void MenuHelpDialog::OnClickCancel() {
   if (IsClosing() || posting_ || imageNum != help_Sprit_Count - 1) return;
-  MenuManager* menus = MenuManager::Of(engine());
+  MenuManager* menus = MenuManager::InScene(engine());
   const Menu* current = menus ? menus->CurrentMenu() : nullptr;
   menuName_ = current ? current->gameObject().name() : std::string();
   Log::Info("Menu{}", menuName_);
@@ -152,7 +152,7 @@ void MenuHelpDialog::OnClickCancel() {
 
 void MenuHelpDialog::CloseSelf() {
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->isPushButton.Arm();
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close(*this);
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close(*this);
 }
 
 void MenuHelpDialog::OnClose() {
@@ -172,19 +172,19 @@ void MenuHelpDialog::Greet(const FirstVisitGreeting& greeting) {
     case FirstVisitGreeting::Kind::Nothing:
       return;
     case FirstVisitGreeting::Kind::Talk: {
-      DataTableManager* tables = DataTableManager::Of(engine());
+      DataTableManager* tables = DataTableManager::InScene(engine());
       std::string text = tables ? tables->HomeVoiceText().VoiceText(greeting.name) : std::string();
       if (playTalk) return playTalk(std::move(text), WhileAlive(this, [this] { TalkEnd(); }));
       Log::Warning("MenuHelpDialog: no talk box for {}", greeting.name);
       return;
     }
     case FirstVisitGreeting::Kind::Voice:
-      if (SoundManager* sound = SoundManager::Of(engine())) sound->PlayVoice(greeting.name, 0);
+      if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlayVoice(greeting.name, 0);
       if (greeting.lipSync && modelController) modelController->StartTask(modelController->SetLipSync());
       return;
     case FirstVisitGreeting::Kind::CityChoice:
       if (citySettingDialog) return citySettingDialog();
-      if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("WeatherAreaDialog");
+      if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("WeatherAreaDialog");
       return;
   }
 }

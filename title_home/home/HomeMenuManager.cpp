@@ -62,7 +62,7 @@ Task<void> HomeMenuManager::AfterTable(Table& table, const char* name, Load load
 }
 
 Task<void> HomeMenuManager::InitializeAsync() {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables) {
     Log::Error("HomeMenuManager: no master tables");
     co_return;
@@ -95,8 +95,8 @@ Task<void> HomeMenuManager::InitializeAsync() {
 }
 
 Task<void> HomeMenuManager::MissionRecordAPI() {
-  HttpAccess* http = HttpAccess::Of(engine());
-  DataTableManager* tables = DataTableManager::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!http || !tables) co_return;
   const Constants::Http& api = Constants::Http::Of(engine());
 
@@ -104,7 +104,7 @@ Task<void> HomeMenuManager::MissionRecordAPI() {
   const ServerReply<ApiResponseMissionRecord> recorded =
       co_await http->Call<ApiResponseMissionRecord>(api.API_GET_MISSION_RECORD, TokenOnly(engine()));
   if (!recorded) co_return;
-  if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
+  if (RepositoryManager* repositories = RepositoryManager::InScene(engine()))
     repositories->cacheRepository.missionRecord = recorded->record;
   std::vector<MissionRecord::IntimacyData> intimacy = recorded->record.intimacy;
   std::ranges::stable_sort(intimacy, {}, &MissionRecord::IntimacyData::character_id);
@@ -131,7 +131,7 @@ Task<void> HomeMenuManager::MissionRecordAPI() {
 }
 
 Task<void> HomeMenuManager::WeatherTodayAPI() {
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) co_return;
   const ServerReply<nlohmann::json> reply =
       co_await http->Call(Constants::Http::Of(engine()).API_GET_WEATHER_TODAY, TokenOnly(engine()),
@@ -151,12 +151,12 @@ Task<void> HomeMenuManager::WeatherTodayAPI() {
 }
 
 void HomeMenuManager::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Hide();
+  if (NavigationBarManager* bar = NavigationBarManager::InScene(engine())) bar->Hide();
   if (charaChange) charaChange->SetDisplayState(CharaDisplayState::home);
   for (const Ref<MenuDrag>& drawer : menuDrag)
     if (drawer) drawer->MenuReset();
   if (homeWeather) homeWeather->SetTemperature();
-  if (StepManager* steps = StepManager::Of(engine())) steps->GetCounter();
+  if (StepManager* steps = StepManager::InScene(engine())) steps->GetCounter();
   if (arMode) arMode->SetCameraViewNumber(0);
 
   UserStatusManager& status = UserStatusManager::Of(engine());
@@ -186,7 +186,7 @@ void HomeMenuManager::OnOpen() {
   }
   if (communication) communication->SetStartVoice();
   if (const UserInformationRepository* user = RepositoryManager::UserOf(engine()); user && user->isBathing) {
-    if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("DuringBathiDialog");
+    if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("DuringBathiDialog");
   }
   ShowAlarmIcon();
 }
@@ -212,7 +212,7 @@ void HomeMenuManager::MarkActive() {
 }
 
 void HomeMenuManager::Start() {
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlayBgm(kMusic, BgmOption::StopOthers, kMusicFade);
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlayBgm(kMusic, BgmOption::StopOthers, kMusicFade);
   MarkActive();
 }
 

@@ -11,7 +11,7 @@ namespace nk {
 
 Task<void> HomeSceneInitializer::InitializeCoroutine() {
   InputSystem::Of(engine()).SetMultiTouch(MultiTouch::Disabled);
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!http || !user) {
     Log::Error("HomeSceneInitializer: no server client; the user status is not fetched");

@@ -62,7 +62,7 @@ void Home_Tutorial::Show(bool shown) {
 }
 
 std::string Home_Tutorial::VoiceText(Mode line) const {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   return tables ? tables->HomeVoiceText().VoiceText(kTalkKeys[static_cast<int>(line)]) : std::string();
 }
 
@@ -105,7 +105,7 @@ Task<void> Home_Tutorial::Talk(float time, std::string text) {
   if (text.empty()) text = VoiceText(mode);
   const int c = UserStatusManager::Of(engine()).character_id;
   std::string name;
-  if (DataTableManager* tables = DataTableManager::Of(engine())) {
+  if (DataTableManager* tables = DataTableManager::InScene(engine())) {
     try {
       co_await tables->CharMaster().GetCoroutine([&](CharMaster& t) { name = t.GetCharName(c); });
     } catch (const MasterDataError& e) {
@@ -202,7 +202,7 @@ Task<void> Home_Tutorial::AnimSmallStart(const AnimationCurve& curveX, const Ani
 }
 
 Task<void> Home_Tutorial::SetTutorial(nlohmann::ordered_json param) {
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) {
     Log::Error("Home_Tutorial: no server client; progress 4 is not posted");
     co_return;

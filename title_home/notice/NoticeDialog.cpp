@@ -72,7 +72,7 @@ void NoticeDialog::RemovePage() {
 void NoticeDialog::SetButtonAction() {
   if (IsClosing()) return;
   RemovePage();
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

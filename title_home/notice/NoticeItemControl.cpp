@@ -62,7 +62,7 @@ void NoticeItemControl::SetReceiveNoticeBtn() {
 }
 
 Task<void> NoticeItemControl::PostRead(int noticeId) {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) {
     Log::Warning("NoticeItemControl: no server client; notice {} is not marked read", noticeId);
     co_return;
@@ -80,7 +80,7 @@ void NoticeItemControl::CallPresentDialog() {
 }
 
 Task<void> NoticeItemControl::FetchDetail() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return;
   HttpAccess::Json request = access->TokenBody();
   request["present_id"] = present_->ID;

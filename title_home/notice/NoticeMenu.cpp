@@ -35,7 +35,7 @@ void NoticeMenu::OnOpen() {
 }
 
 Task<void> NoticeMenu::GetNotice() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) {
     Log::Warning("NoticeMenu: no server client; the lists stay empty");
     co_return;
@@ -50,7 +50,7 @@ void NoticeMenu::ShowNotices(NoticeLists lists) {
   _holdingList = std::move(lists.holding);
   _othersList = std::move(lists.others);
   _presentList = std::move(lists.presents);
-  if (SoundManager* sound = SoundManager::Of(engine()))
+  if (SoundManager* sound = SoundManager::InScene(engine()))
     sound->PlayVoice(VoiceName(UserStatusManager::Of(engine()).character_id, !_presentList.empty()));
   if (_newPresentIcon) _newPresentIcon->SetActive(!_presentList.empty());
   if (holdingInfo) holdingInfo->Initialize(_holdingList);
@@ -89,7 +89,7 @@ void NoticeMenu::SelectTab(int tab) {
     for (Text* text : buttons[i]->gameObject().GetComponentsInChildren<Text>(Inactive::Include))
       text->SetColor(on ? tabButtonTextColorOn : tabButtonTextColorOff);
   }
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(std::string(kTabSound));
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlaySe(std::string(kTabSound));
 }
 
 Task<void> NoticeMenu::LoadTabSprite(Ref<Image> image, std::string address, std::uint64_t selection) {

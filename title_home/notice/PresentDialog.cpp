@@ -80,7 +80,7 @@ void PresentDialog::SetPresentViewControls() {
 
 void PresentDialog::CallBackItemName() {
   if (bodyText) bodyText->SetText(std::string());
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables || !present_) return;
   const std::uint64_t opening = opening_;
   tables->ShopMaster().NameOf(present_->ItemValue, WhileAlive(this, [this, opening](const std::string& name) {
@@ -89,7 +89,7 @@ void PresentDialog::CallBackItemName() {
 }
 
 Task<void> PresentDialog::LoadItemIcon(int itemId) {
-  DataTableManager* tables = DataTableManager::Of(engine());
+  DataTableManager* tables = DataTableManager::InScene(engine());
   if (!tables) co_return;
   const std::uint64_t opening = opening_;
   std::string address;
@@ -111,7 +111,7 @@ void PresentDialog::ReceivePresent() {
 }
 
 Task<void> PresentDialog::Receive() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return;
   HttpAccess::Json request = access->TokenBody();
   request["present_id"] = present_->ID;
@@ -121,14 +121,14 @@ Task<void> PresentDialog::Receive() {
         if (_noticeItemControl) _noticeItemControl->PresentCallBack();
         if (auto totals = NoticeReplies::ReadRewardTotals(reply, UserStatusManager::Of(engine()).character_id))
           CountUpReward(engine(), _setHeaderState.get(), *totals);
-        if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+        if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
         OpenPresentReceipt(engine());
       }));
 }
 
 void PresentDialog::SetCloseBtnOn() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

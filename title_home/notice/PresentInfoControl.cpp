@@ -46,7 +46,7 @@ void PresentInfoControl::PresentAllReceive() {
 }
 
 Task<void> PresentInfoControl::ReceiveAll() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return;
   co_await access->PostCoroutine(
       Constants::Http::Of(engine()).API_SET_RECEIVE_PRESENT_ALL, access->TokenBody(),

@@ -7,7 +7,7 @@
 namespace nk {
 
 void OpenPresentReceipt(Engine& engine) {
-  UIDialogManager* dialogs = UIDialogManager::Of(engine);
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine);
   if (!dialogs) return;
   dialogs->Open<OKDialog>({.title = Localize::TextOf(engine, "notice_present"),
                            .message = Localize::TextOf(engine, "presnt_receive_message"),

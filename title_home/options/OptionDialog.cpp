@@ -39,7 +39,7 @@ void OptionDialog::Awake() {
 }
 
 OptionWork* OptionDialog::Work() const {
-  CommonWork* common = CommonWork::Of(engine());
+  CommonWork* common = CommonWork::InScene(engine());
   return common ? &common->optionWork : nullptr;
 }
 

@@ -11,11 +11,11 @@ OptionMenuManager::OptionMenuManager()
     : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<HomeMenuManager>(), .companion = MovePoint::MenuOutLeft}) {}
 
 void OptionMenuManager::OnReview() {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("ReviewPostDialog");
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("ReviewPostDialog");
 }
 
 void OptionMenuManager::OnCashClear() {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open("CacheClearDialog");
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("CacheClearDialog");
 }
 
 void OptionMenuManager::OnTakeOver() {

@@ -8,12 +8,12 @@ namespace nk {
 void SettingDefalutCheckDialog::OnClickOk() {
   if (IsClosing()) return;
   if (settings) settings->Defolut();
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void SettingDefalutCheckDialog::OnClickNo() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

@@ -63,7 +63,7 @@ void SettingsMenuManager::InitializeScreen() {
     messageNotificationSlider->SetValueWithoutNotify(static_cast<float>(user.messageNotificaiton));
   textSpeed = user.textspeed;
   message.clear();
-  if (DataTableManager* tables = DataTableManager::Of(engine())) {
+  if (DataTableManager* tables = DataTableManager::InScene(engine())) {
     try {
       tables->TableText().Get([&](TableText& texts) {
         if (texts.ContainsKey(kSampleKey)) message = texts.GetText(kSampleKey);
@@ -85,7 +85,7 @@ void SettingsMenuManager::ShowVolume(const Ref<Slider>& slider, const Ref<Text>&
   if (!slider) return;
   const float value = slider->value();
   if (percent) percent->SetText(percentText(value));
-  if (SoundManager* sound = SoundManager::Of(engine())) (sound->*apply)(NumFloor(value));
+  if (SoundManager* sound = SoundManager::InScene(engine())) (sound->*apply)(NumFloor(value));
 }
 
 void SettingsMenuManager::VoiceSiderChange() {
@@ -165,7 +165,7 @@ void SettingsMenuManager::Defolut() {
 }
 
 void SettingsMenuManager::SaveSettings() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(engine());
   if (!repositories) return;
   UserInformationRepository& user = repositories->userInformationRepository;
   const int all = Switch(allNotificationSlider);

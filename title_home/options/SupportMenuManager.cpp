@@ -19,7 +19,7 @@ void SupportMenuManager::OnClickPolicy() { TermsDialog::OpenPage(engine(), WebPa
 void SupportMenuManager::OnClickCredit() { TermsDialog::OpenPage(engine(), WebPages::Credits(creditHTML)); }
 
 void SupportMenuManager::OnBuyHistoryButtonClick() {
-  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition("BuyHistoryMenu", "SlideOut");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("BuyHistoryMenu", "SlideOut");
 }
 
 LinkMenuManager::LinkMenuManager()

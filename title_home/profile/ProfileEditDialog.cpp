@@ -62,7 +62,7 @@ void ProfileEditDialog::OnClickOk() {
     return;
   }
   if (text == opened_) return CloseSelf();
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) {
     Log::Error("ProfileEditDialog: no server client in this scene");
     return;
@@ -90,7 +90,7 @@ void ProfileEditDialog::OnClickNo() {
 }
 
 void ProfileEditDialog::CloseSelf() {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close(*this);
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close(*this);
 }
 
 }  // namespace nk

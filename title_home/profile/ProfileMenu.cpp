@@ -22,7 +22,7 @@ ProfileMenu::ProfileMenu()
     : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<OptionMenuManager>(), .companion = MovePoint::MenuOutLeft}) {}
 
 Task<void> ProfileMenu::PrepareAsync() {
-  if (HttpAccess* http = HttpAccess::Of(engine())) {
+  if (HttpAccess* http = HttpAccess::InScene(engine())) {
     // A failed read is the client's to show and retry; the screen opens once it has come, or
     // with the status as it stands once the request has ended without it.
     const ServerReply<ApiResponseUserProfile> reply =
@@ -34,7 +34,7 @@ Task<void> ProfileMenu::PrepareAsync() {
 }
 
 void ProfileMenu::OnBack() {
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopVoiceAll();
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopVoiceAll();
   DestroyNewImage();
 }
 
@@ -70,7 +70,7 @@ void ProfileMenu::DestroyNewImage() {
 
 void ProfileMenu::OnClickCharcter() {
   if (!modelController || !modelController->CheckDefaultMotion()) return;
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   if (sound) sound->StopVoiceAll();
   modelController->MotionChange(kTapMotion);
   const int companion = UserStatusManager::Of(engine()).character_id;
@@ -84,7 +84,7 @@ void ProfileMenu::OnSnsShareButton() {
   StartTask(m_socialPostDialog->TakeSS(std::string(SHARE_FILENAME), true,
                                        WhileAlive(this,
                                                   [this](SocialPostDialog::Picture picture) {
-                                                    if (UIDialogManager* dialogs = UIDialogManager::Of(engine()))
+                                                    if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
                                                       dialogs->Open<SocialPostDialog>(
                                                           {.tex = std::move(picture), .filename = std::string(SHARE_FILENAME)});
                                                   })),

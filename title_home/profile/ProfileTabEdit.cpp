@@ -53,7 +53,7 @@ void ProfileTabEdit::ShowBirthday(int month, int day) {
 }
 
 void ProfileTabEdit::OpenEdit(std::size_t kind, const Ref<Text>& shown) {
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (!dialogs) return;
   const ProfileEditDialog::Kind& k = ProfileEditDialog::kKinds[kind];
   // Only the key of this kind: the dialog knows the kind by the key it is given.
@@ -85,7 +85,7 @@ void ProfileTabEdit::OnBirthday(int month, int day) {
 }
 
 void ProfileTabEdit::PostUpdateAPI() {
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) return;
   UserStatusManager& status = UserStatusManager::Of(engine());
   ProfileTexts texts{TextOf(playerNameText), TextOf(heroineLastNameText), TextOf(heroineFirstNameText),

@@ -44,7 +44,7 @@ void ProfileTabShare::Character_IntimacyLevel(int charId) { StartTask(ShowLevel(
 
 Task<void> ProfileTabShare::ShowLevel(int charId) {
   const CharaIntimacyTable* table = nullptr;
-  if (DataTableManager* tables = DataTableManager::Of(engine())) {
+  if (DataTableManager* tables = DataTableManager::InScene(engine())) {
     try {
       co_await tables->IntimacyTable().GetCoroutine([&table](CharaIntimacyTable& t) { table = &t; });
     } catch (const MasterDataError& e) {
@@ -57,7 +57,7 @@ Task<void> ProfileTabShare::ShowLevel(int charId) {
 }
 
 Task<bool> ProfileTabShare::Favor_Char_Change(int selectId) {
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http || !ProfileIntimacy::IsCharacter(selectId)) {
     Log::Error("Profile: {} cannot become the favourite", selectId);
     co_return true;

@@ -18,7 +18,7 @@ Task<void> HomeShareButton::HomeSocialShare() {
   for (int waited = 0; controls && controls->slideState && waited < kSlideFrames; ++waited) co_await NextFrame();
   if (!share) co_return;
   co_await share->TakeSS(std::string(SHARE_FILENAME), false, WhileAlive(this, [this, controls](SocialPostDialog::Picture picture) {
-                           if (UIDialogManager* dialogs = UIDialogManager::Of(engine()))
+                           if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
                              dialogs->Open<SocialPostDialog>({.tex = std::move(picture), .filename = std::string(SHARE_FILENAME)});
                            if (controls) controls->FullScreenEnd();
                          }));

@@ -23,7 +23,7 @@ void ReviewPostDialog::OnReviewClick() {
 }
 
 void ReviewPostDialog::ClaimReward() {
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) {
     Log::Error("Review: no server client in this scene");
     return;
@@ -61,7 +61,7 @@ void ReviewPostDialog::OnContactClick() {
 
 void ReviewPostDialog::CloseSelf() {
   claiming_ = false;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close(*this);
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close(*this);
 }
 
 void ReviewPostDialog::SetButtonsInteractable(bool interactable) {

@@ -58,7 +58,7 @@ Task<void> SocialPostDialog::TakeSS(std::string filename, bool is_insta_frame,
                                     std::function<void(Picture)> complete_callback) {
   Engine& engine = this->engine();
   SetIsCapImage(true);
-  TapEffect* tapEffect = TapEffect::Of(engine);
+  TapEffect* tapEffect = TapEffect::InScene(engine);
   if (tapEffect) tapEffect->SetEffectActive(false);
   // Each hidden object's group and the alpha it had, put back afterwards.
   std::vector<std::pair<Ref<CanvasGroup>, float>> hidden;
@@ -117,7 +117,7 @@ void SocialPostDialog::WriteFile(std::span<const std::uint8_t> data, const std::
 
 void SocialPostDialog::OnClickShare() {
   if (IsClosing() || posting_) return;
-  HttpAccess* http = HttpAccess::Of(engine());
+  HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) {
     Log::Error("Share: no server client in this scene");
     return;
@@ -131,9 +131,9 @@ void SocialPostDialog::OnClickShare() {
 
 void SocialPostDialog::Share() {
   posting_ = false;
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (dialogs) dialogs->Close(*this);
-  SocialPost* plugin = SocialPost::Of(engine());
+  SocialPost* plugin = SocialPost::InScene(engine());
   if (!plugin) {
     Log::Error("Share: no share plug-in in this scene");
     return;
@@ -148,7 +148,7 @@ void SocialPostDialog::Share() {
 
 void SocialPostDialog::OnClickCancel() {
   if (IsClosing() || posting_) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close(*this);
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close(*this);
 }
 
 void SocialPostDialog::SetButtonsInteractable(bool interactable) {
@@ -157,7 +157,7 @@ void SocialPostDialog::SetButtonsInteractable(bool interactable) {
 }
 
 void SocialPostDialog::TellNotSaved() {
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (!dialogs) return;
   dialogs->Open<OKDialog>({.message = kNotSavedText, .onButtonClick = [dialogs] { dialogs->Close(); }});
 }

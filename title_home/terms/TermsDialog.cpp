@@ -56,7 +56,7 @@ void TermsDialog::RemovePage() {
 void TermsDialog::OnClickNo() {
   if (IsClosing()) return;
   RemovePage();
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

@@ -12,7 +12,7 @@ void NewGameDialog::OnClicktTake_Over() { Answer(false); }
 void NewGameDialog::Answer(bool newGame) {
   if (IsClosing()) return;
   check = newGame;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void NewGameDialog::OnCloseComplete() {

@@ -8,7 +8,7 @@ namespace nk {
 
 void RulesCheckDialog::OnClickOk() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void RulesCheckDialog::OnClickNo() {

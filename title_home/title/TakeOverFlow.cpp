@@ -82,7 +82,7 @@ struct Run {
   const Row& row;
   std::function<void()> onEnded;
 
-  UIDialogManager* dialogs() const { return UIDialogManager::Of(engine); }
+  UIDialogManager* dialogs() const { return UIDialogManager::InScene(engine); }
 
   void End() const {
     if (onEnded) onEnded();
@@ -106,7 +106,7 @@ struct Run {
 
   void Register(const std::string& migrationToken, std::string_view messageKey, AfterRegistered after) const {
     const UserInformationRepository* user = RepositoryManager::UserOf(engine);
-    HttpAccess* access = HttpAccess::Of(engine);
+    HttpAccess* access = HttpAccess::InScene(engine);
     if (!user || !access) return;
     const std::string& saved = user->Password;
     const std::string password = row.password == Password::Saved && !saved.empty()
@@ -121,7 +121,7 @@ struct Run {
 
   void Registered(const nlohmann::json& reply, const std::string& password, std::string_view messageKey,
                   AfterRegistered after) const {
-    RepositoryManager* repositories = RepositoryManager::Of(engine);
+    RepositoryManager* repositories = RepositoryManager::InScene(engine);
     if (!repositories) return;
     // A registration that gave no account, or could not be saved, ends the take-over for the
     // caller, as a cancel does: the title asks again.
@@ -133,7 +133,7 @@ struct Run {
     }
     Message(messageKey, CloseThen([run = *this, after] {
               if (after == AfterRegistered::ToTitleScene) {
-                if (SoundManager* sound = SoundManager::Of(run.engine)) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
+                if (SoundManager* sound = SoundManager::InScene(run.engine)) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
                 ChangeScene(run.engine, SceneId::Title);
               }
               run.End();
@@ -161,7 +161,7 @@ struct Run {
       case Unverified::MessageThenTitle:
         Message(row.unverifiedMessageKey, [run = *this] {
           if (UIDialogManager* manager = run.dialogs()) manager->CloseAll();
-          MenuManager* menus = MenuManager::Of(run.engine);
+          MenuManager* menus = MenuManager::InScene(run.engine);
           auto* title = menus ? dynamic_cast<TitleMain*>(menus->FindMenu(TitleMain::kMenuName)) : nullptr;
           if (title) title->OnTapTitle();
           run.End();
@@ -177,7 +177,7 @@ struct Run {
 }  // namespace
 
 void TakeOverFlow::Start(Engine& engine, TakeOverCaller caller, std::string token, std::function<void()> onEnded) {
-  UIDialogManager* dialogs = UIDialogManager::Of(engine);
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine);
   if (!dialogs) return;
   const Run run{engine, RowOf(caller), std::move(onEnded)};
   dialogs->Open<TakeOverInputDialog>(

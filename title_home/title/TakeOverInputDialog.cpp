@@ -38,7 +38,7 @@ void TakeOverInputDialog::OnClickOk() {
 }
 
 void TakeOverInputDialog::PostTakeOver() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) return;
   HttpAccess::Json json;
   json["email"] = id ? id->text() : std::string();
@@ -60,13 +60,13 @@ void TakeOverInputDialog::PostTakeOver() {
                    }
                    ++attempt_;
                    TakeOverCallback callback = successCallback_;
-                   if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+                   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
                    if (callback) callback(verified, std::move(migrationToken));
                  }),
       {},
       [refused = WhileAlive(this, [this, attempt] {
          if (attempt != attempt_) return;
-         UIDialogManager* dialogs = UIDialogManager::Of(engine());
+         UIDialogManager* dialogs = UIDialogManager::InScene(engine());
          if (!dialogs) return;
          dialogs->Open<OKDialog>({.message = std::string(kWrongCredentials),
                                   .onButtonClick = WhileAlive(this, [this, dialogs, attempt] {
@@ -84,7 +84,7 @@ void TakeOverInputDialog::OnClickCancel() {
   if (IsClosing()) return;
   ++attempt_;
   DialogCallback cancel = cancelCallback_;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
   if (cancel) cancel();
 }
 

@@ -12,7 +12,7 @@
 namespace nk {
 
 void TitleLogo::Initialize() {
-  if (StepManager* steps = StepManager::Of(engine())) steps->SetCounter();
+  if (StepManager* steps = StepManager::InScene(engine())) steps->SetCounter();
   count = 0;
 }
 
@@ -29,7 +29,7 @@ Task<void> TitleLogo::RunLogos() {
       fader->FadeIn(fadeDuration, [cleared]() mutable { cleared.Set(); });
       co_await cleared.Later();
     }
-    if (SoundManager* sound = SoundManager::Of(engine()))
+    if (SoundManager* sound = SoundManager::InScene(engine()))
       sound->PlayVoice(fmt::format("vo_0{}_1007", Random::Of(engine()).Range(1, 6)));
     const double until = engine().time().time + waitDuration;
     co_await Until([this, until] { return pointerDown_ || engine().time().time >= until; });
@@ -44,7 +44,7 @@ Task<void> TitleLogo::RunLogos() {
 }
 
 void TitleLogo::TitleStart() {
-  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(TitleMain::kMenuName);
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(TitleMain::kMenuName);
 }
 
 }  // namespace nk

@@ -79,7 +79,7 @@ std::string TitleMain::GenerateRandomPassword(int length, std::string_view avail
 UserInformationRepository* TitleMain::user() { return RepositoryManager::UserOf(engine()); }
 
 void TitleMain::PlayCompanionVoice(std::string_view number) {
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   if (!sound) return;
   const int companion = Random::Of(engine()).Range(1, 6);
   sound->PlayVoice(fmt::format("vo_0{}_{}", companion, number));
@@ -87,7 +87,7 @@ void TitleMain::PlayCompanionVoice(std::string_view number) {
 
 void TitleMain::Initialize() {
   UserInformationRepository* record = user();
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   if (record && sound) sound->SetVolume(record->bgmVolum, record->seVolum, record->voiceVolum);
   if (record) AdvDefine::Of(engine()).SetTextSpeed(record->textspeed);
   if (sound) sound->PlayBgm(std::string(kTitleMusic), BgmOption::StopOthers, 0.2f);
@@ -105,7 +105,7 @@ void TitleMain::OnTapTitle() {
   tapDisable = true;
   loginSequence.Stop();
   loginSequence = StartTask(StartSeaquenceMain(), "TitleMain.StartSeaquenceMain");
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(std::string(kTapSound));
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlaySe(std::string(kTapSound));
 }
 
 Task<void> TitleMain::StartSeaquenceMain() {
@@ -138,7 +138,7 @@ Task<TitleStep> TitleMain::RunStep(TitleStep step) {
 }
 
 Task<TitleStep> TitleMain::AccountCheck() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(engine());
   if (!repositories) {
     Log::Error("the title sequence needs the user record");
     co_return TitleStep::End;
@@ -152,7 +152,7 @@ Task<TitleStep> TitleMain::AccountCheck() {
   UserInformationRepository& record = repositories->userInformationRepository;
   if (loaded && !record.UserId.empty()) co_return TitleStep::SignIn;
 
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<NewGameDialog>();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<NewGameDialog>();
   co_await Until([&record] { return record.newGame != 0; });
   if (record.newGame == NewGameDialog::kNewGame) {
     if (!co_await FirstSignUpSequeince()) co_return TitleStep::End;
@@ -163,13 +163,13 @@ Task<TitleStep> TitleMain::AccountCheck() {
 }
 
 Task<bool> TitleMain::FirstSignUpSequeince() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return true;
   const std::string password = GenerateRandomPassword(AccountRequest::kPasswordLength, AccountRequest::PWS_CHARS);
   const ServerReply<nlohmann::json> reply =
       co_await access->Call(Constants::Http::Of(engine()).API_REGISTRATION, AccountRequest::Registration(password),
                             {.onError = WhileAlive(this, [this](std::int64_t) { tapDisable = false; })});
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(engine());
   if (!reply || !repositories) co_return false;
   // Without the saved account a new tap asks again.
   try {
@@ -188,7 +188,7 @@ Task<void> TitleMain::TackOverSequence() {
 }
 
 Task<TitleStep> TitleMain::SignInSequence() {
-  HttpAccess* access = HttpAccess::Of(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   UserInformationRepository* record = user();
   if (!access || !record) co_return TitleStep::End;
   const ServerReply<nlohmann::json> reply =
@@ -214,7 +214,7 @@ Task<TitleStep> TitleMain::SignInSequence() {
 }
 
 void TitleMain::OfferReset() {
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (!dialogs) return;
   dialogs->Open<ConfirmDialog>({.message = std::string(kLoginFailedMessage),
                                 .onButtonClick = WhileAlive(this, [this, dialogs](bool yes) {
@@ -224,8 +224,8 @@ void TitleMain::OfferReset() {
 }
 
 void TitleMain::ResetAndRestart() {
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (!repositories || !dialogs) return;
   // The account's only copy is kept aside before anything is deleted; without that, nothing is.
   if (!repositories->KeepAside(RepositoryManager::REPOSITORY_USERINFO, "reset")) {
@@ -236,15 +236,15 @@ void TitleMain::ResetAndRestart() {
   }
   repositories->ClearRepository();
   repositories->LoadAllRepository();
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kResetMusicFadeSeconds);
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopBgm(BgmStop::FadeOut, kResetMusicFadeSeconds);
   ChangeScene(engine(), SceneId::Title);
 }
 
 Task<TitleStep> TitleMain::TermsOfService() {
   if (!isRules) co_return TitleStep::FirstRun;
   UserInformationRepository* record = user();
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
-  HttpAccess* access = HttpAccess::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!record || !dialogs || !access) co_return TitleStep::End;
   dialogs->Open<RulesCheckDialog>();
   co_await While([record] { return record->rules == RulesCheckDialog::kPending; });
@@ -300,7 +300,7 @@ TitleStep TitleMain::NextScene() {
     if (row.progress != record->progress) continue;
     if (TitleSession::Of(engine()).firstProgress == 1 || row.notice == RestartNotice::Skipped) {
       ChangeScene(engine(), row.scene);
-    } else if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) {
+    } else if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) {
       dialogs->Open<TutorialRestartDialog>({.scene = std::string(NameOf(row.scene))});
     }
     return TitleStep::End;

@@ -18,8 +18,8 @@ using Code = Constants::ErrorCode;
 
 void TitleMenuDialog::OnTakeOver() {
   if (IsClosing()) return;
-  RepositoryManager* repositories = RepositoryManager::Of(engine());
-  HttpAccess* access = HttpAccess::Of(engine());
+  RepositoryManager* repositories = RepositoryManager::InScene(engine());
+  HttpAccess* access = HttpAccess::InScene(engine());
   if (!repositories || !access) return;
   bool loaded = false;
   try {
@@ -59,22 +59,22 @@ void TitleMenuDialog::TakeOver(std::string token) {
 
 void TitleMenuDialog::OnSupport() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<TitleSupportDialog>();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<TitleSupportDialog>();
 }
 
 void TitleMenuDialog::OnRelatedLinkDialog() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<TitleRelatedLinksDialog>();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<TitleRelatedLinksDialog>();
 }
 
 void TitleMenuDialog::OnCashClear() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<CacheClearDialog>();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<CacheClearDialog>();
 }
 
 
 void TitleMenuButton::OnTitleMenuDialog() {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<TitleMenuDialog>();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<TitleMenuDialog>();
 }
 
 }  // namespace nk

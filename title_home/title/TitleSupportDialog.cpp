@@ -9,7 +9,7 @@ namespace nk {
 
 void TitleSupportDialog::OnIDCopy() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open<UserIdCopyDialog>();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<UserIdCopyDialog>();
 }
 
 void TitleSupportDialog::OnClickRules() {

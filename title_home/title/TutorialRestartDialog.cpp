@@ -11,11 +11,11 @@ void TutorialRestartDialog::OnInitialize(const Params& param) { scene_ = ReadArg
 
 void TutorialRestartDialog::OnClickOk() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void TutorialRestartDialog::OnClose() {
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
 }
 
 void TutorialRestartDialog::OnCloseComplete() {

@@ -33,7 +33,7 @@ void UserIdCopyDialog::OnClickCopy() {
 
 void UserIdCopyDialog::OnClickNo() {
   if (IsClosing()) return;
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

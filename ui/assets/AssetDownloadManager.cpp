@@ -58,7 +58,7 @@ void AssetDownloadManager::OnAnswer(bool yes, const DownloadAsset& assets) {
       assets,
       [this](int completed, int total, float asset, float overall) { UpdateContent(completed, total, asset, overall); },
       [this] { OnDownloadComplete(); }, [this] { OnDownloadError(); });
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void AssetDownloadManager::UpdateContent(int /*completed*/, int /*total*/, float /*assetPercentage*/,
@@ -108,7 +108,7 @@ void AssetDownloadManager::OnButtonNext() {
           if (hidden) hidden->SetActive(false);
         });
   }
-  if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(kFirstMenu, "ContentFade");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(kFirstMenu, "ContentFade");
 }
 
 }  // namespace nk

@@ -7,12 +7,12 @@
 namespace nk {
 
 void CacheClearDialog::ClearCache() {
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopBgm(BgmStop::FadeOut, kMusicFadeSeconds);
   ChangeScene(engine(), SceneId::CacheClear);
 }
 
 void CacheClearDialog::OnCancel() {
-  if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Close();
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 }  // namespace nk

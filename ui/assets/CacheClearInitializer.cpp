@@ -12,7 +12,7 @@ namespace nk {
 
 Task<void> CacheClearInitializer::InitializeCoroutine() {
   co_await NextFrame();
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->ReleaseSound();
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->ReleaseSound();
   // The scene's initialisation ends here; the clearing goes on over the next frames.
   StartTask(ClearCache(), "CacheClear");
 }

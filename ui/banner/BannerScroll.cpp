@@ -72,7 +72,7 @@ void BannerScroll::Start() {
   pageWidth = (page ? page->rect().width : 0) + margin;
   BannerTableComponent* table = bannerTable.get();
   if (!table)
-    if (DataTableManager* tables = DataTableManager::Of(engine())) table = &tables->BannerTableComponent();
+    if (DataTableManager* tables = DataTableManager::InScene(engine())) table = &tables->BannerTableComponent();
   if (!table) {
     Log::Error("BannerScroll '{}' finds no banner table", gameObject().Path());
     return;

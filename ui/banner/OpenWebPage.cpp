@@ -32,7 +32,7 @@ void OpenWebPage::OpenWeb() {
     return;
   }
   const std::string address = BelowRoot(Constants::Http::Of(engine()).API_ROOT, url);
-  UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   if (dialogs && dialogs->FindDialog(kWebDialog)) {
     dialogs->Open(kWebDialog, MakeParams({{"key", titleKey}, {"url", address}, {"ishtml", false}}));
     return;

@@ -6,11 +6,11 @@
 namespace nk {
 
 void Dialog_1::OnButtonOK() {
-  if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Close();
+  if (UIDialogManager* manager = UIDialogManager::InScene(engine())) manager->Close();
 }
 
 void Dialog_1::OnButtonOneMore() {
-  UIDialogManager* manager = UIDialogManager::Of(engine());
+  UIDialogManager* manager = UIDialogManager::InScene(engine());
   if (!manager) return;
   manager->Close();
   manager->Open<Dialog_1>(gameObject().name());

@@ -19,11 +19,11 @@ void MenuRed::Awake() {
 }
 
 void MenuRed::OnClickDialog1() {
-  if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Open<Dialog_1>();
+  if (UIDialogManager* manager = UIDialogManager::InScene(engine())) manager->Open<Dialog_1>();
 }
 
 void MenuRed::OnClickDialog2() {
-  UIDialogManager* manager = UIDialogManager::Of(engine());
+  UIDialogManager* manager = UIDialogManager::InScene(engine());
   if (!manager) return;
   manager->Open<Dialog_2>({.title = "Dialog2",
                            .message = "ダイアログのサンプルです。\nOKを押してもこのダイアログは閉じません。",

@@ -21,7 +21,7 @@ namespace {
 // The button of a message: closes the top dialog.
 std::function<void()> CloseTop(Engine& engine) {
   return [&engine] {
-    if (UIDialogManager* manager = UIDialogManager::Of(engine)) manager->Close();
+    if (UIDialogManager* manager = UIDialogManager::InScene(engine)) manager->Close();
   };
 }
 

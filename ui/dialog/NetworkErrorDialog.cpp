@@ -18,7 +18,7 @@ void NetworkErrorDialog::OnButtonOK() {
   // A second tap while the dialog closes would retry twice and close the dialog below.
   buttonPush = false;
   if (onButtonOK) onButtonOK();
-  if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Close();
+  if (UIDialogManager* manager = UIDialogManager::InScene(engine())) manager->Close();
 }
 
 void NetworkErrorDialog::OnButtonToTitle() {

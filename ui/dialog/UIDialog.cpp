@@ -15,7 +15,7 @@ UIDialogAnimation* UIDialog::DialogAnimation() {
 void UIDialog::Initialize(Params param) {
   initializeParameter = std::move(param);
   OnInitialize(initializeParameter);
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(std::string(kOpenSound));
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlaySe(std::string(kOpenSound));
 }
 
 void UIDialog::Show(std::function<void()> onOpenComplete) {

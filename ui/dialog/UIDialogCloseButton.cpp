@@ -6,7 +6,7 @@ namespace nk {
 
 void UIDialogCloseButton::Start() {
   onClick.AddListener(WhileAlive(this, [this] {
-    if (UIDialogManager* manager = UIDialogManager::Of(engine())) manager->Close();
+    if (UIDialogManager* manager = UIDialogManager::InScene(engine())) manager->Close();
   }));
 }
 

@@ -42,14 +42,14 @@ UIDialog* UIDialogManager::FindDialog(std::string_view dialogName) const {
   return nullptr;
 }
 
-UIDialogManager* UIDialogManager::InScene(Engine& engine, std::string_view dialogName) {
-  UIDialogManager* manager = Of(engine);
+UIDialogManager* UIDialogManager::ManagerFor(Engine& engine, std::string_view dialogName) {
+  UIDialogManager* manager = InScene(engine);
   if (!manager) Log::Error("No dialog manager to open {}", dialogName);
   return manager;
 }
 
 void UIDialogManager::OpenInScene(Engine& engine, std::string_view dialogName, Params param) {
-  if (UIDialogManager* manager = InScene(engine, dialogName)) manager->Open(dialogName, std::move(param));
+  if (UIDialogManager* manager = ManagerFor(engine, dialogName)) manager->Open(dialogName, std::move(param));
 }
 
 UIDialog* UIDialogManager::FindDialogOf(std::string_view dialogName, bool (*kind)(const UIDialog&),

@@ -60,12 +60,12 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
   static void OpenInScene(Engine& engine, std::string_view dialogName, Params param = nullptr);
   template <HasArgs T>
   static void OpenInScene(Engine& engine, const typename T::Args& args) {
-    if (UIDialogManager* manager = InScene(engine, T::kDialogName)) manager->Open<T>(args);
+    if (UIDialogManager* manager = ManagerFor(engine, T::kDialogName)) manager->Open<T>(args);
   }
   template <class T>
     requires(!HasArgs<T>)
   static void OpenInScene(Engine& engine) {
-    if (UIDialogManager* manager = InScene(engine, T::kDialogName)) manager->Open<T>();
+    if (UIDialogManager* manager = ManagerFor(engine, T::kDialogName)) manager->Open<T>();
   }
   // Closes the top dialog; on an empty stack it logs and does nothing.
   void Close();
@@ -96,7 +96,7 @@ class UIDialogManager final : public Singleton<UIDialogManager> {
     return dynamic_cast<const T*>(&dialog) != nullptr;
   }
   // The scene's manager; without one, the dialog that could not open is logged.
-  static UIDialogManager* InScene(Engine& engine, std::string_view dialogName);
+  static UIDialogManager* ManagerFor(Engine& engine, std::string_view dialogName);
   // The dialog of that name when it is of the class that kind tests; otherwise logged.
   UIDialog* FindDialogOf(std::string_view dialogName, bool (*kind)(const UIDialog&), const std::type_info& type) const;
   void OpenFound(UIDialog& dialog, Params param);

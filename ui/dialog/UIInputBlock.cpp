@@ -5,12 +5,12 @@
 namespace nk {
 
 bool UIInputBlock::IsActive(Engine& engine) {
-  UIInputBlock* block = Of(engine);
+  UIInputBlock* block = InScene(engine);
   return block && block->blockImage && block->blockImage->gameObject().activeSelf();
 }
 
 void UIInputBlock::SetActive(Engine& engine, bool active) {
-  UIInputBlock* block = Of(engine);
+  UIInputBlock* block = InScene(engine);
   if (block && block->blockImage) block->blockImage->gameObject().SetActive(active);
 }
 

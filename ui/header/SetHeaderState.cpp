@@ -48,13 +48,13 @@ UserInformationRepository* SetHeaderState::Info() const { return RepositoryManag
 
 UserExpTableComponent* SetHeaderState::ExpLadder() {
   if (!userExpTable)
-    if (DataTableManager* tables = DataTableManager::Of(engine())) userExpTable = &tables->UserExpTable();
+    if (DataTableManager* tables = DataTableManager::InScene(engine())) userExpTable = &tables->UserExpTable();
   return userExpTable.get();
 }
 
 CharaIntimacyTableComponent* SetHeaderState::IntimacyLadder() {
   if (!intimacyTable)
-    if (DataTableManager* tables = DataTableManager::Of(engine())) intimacyTable = &tables->IntimacyTable();
+    if (DataTableManager* tables = DataTableManager::InScene(engine())) intimacyTable = &tables->IntimacyTable();
   return intimacyTable.get();
 }
 

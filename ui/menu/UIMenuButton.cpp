@@ -13,7 +13,7 @@ void UIMenuButton::Start() {
     return;
   }
   button->onClick.AddListener(WhileAlive(this, [this] {
-    if (MenuManager* manager = MenuManager::Of(engine())) manager->Transition(menu, transition);
+    if (MenuManager* manager = MenuManager::InScene(engine())) manager->Transition(menu, transition);
   }));
 }
 

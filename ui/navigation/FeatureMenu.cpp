@@ -14,11 +14,11 @@ namespace nk {
 Task<void> FeatureMenu::InitializeAsync() {
   co_await PrepareAsync();
   if (!co_await TextTableHasKey(engine(), chrome_.titleKey)) co_return;
-  NavigationBarManager* bar = NavigationBarManager::Of(engine());
+  NavigationBarManager* bar = NavigationBarManager::InScene(engine());
   if (!bar) co_return;
   bar->BackButton(WhileAlive(this, [this] {
     OnBack();
-    if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(chrome_.back.menu, chrome_.back.transition);
+    if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(chrome_.back.menu, chrome_.back.transition);
   }));
   if (chrome_.helpKey.empty()) {
     bar->InvalidHelpButton();
@@ -28,7 +28,7 @@ Task<void> FeatureMenu::InitializeAsync() {
 }
 
 void FeatureMenu::Initialize() {
-  if (NavigationBarManager* bar = NavigationBarManager::Of(engine())) bar->Open(std::string(chrome_.titleKey));
+  if (NavigationBarManager* bar = NavigationBarManager::InScene(engine())) bar->Open(std::string(chrome_.titleKey));
   if (chrome_.companion)
     if (auto* companion = gameObject().scene().FindObjectOfType<MenuCompanion>(Inactive::Include))
       companion->StandAt(*chrome_.companion);

@@ -43,14 +43,14 @@ void NavigationBarManager::SetTap(const Ref<Button>& button, std::function<void(
   button->gameObject().SetActive(true);
   button->onClick.RemoveAllListeners();
   button->onClick.AddListener(WhileAlive(this, [this, action = std::move(action)] {
-    if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(soundName);
+    if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlaySe(soundName);
     if (action) action();
   }));
 }
 
 void NavigationBarManager::BackButton(std::string menuName, std::string transitionName) {
   SetTap(backButton, [this, menuName = std::move(menuName), transitionName = std::move(transitionName)] {
-    if (MenuManager* menus = MenuManager::Of(engine())) menus->Transition(menuName, transitionName, nullptr, ForceLoad::No);
+    if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(menuName, transitionName, nullptr, ForceLoad::No);
   });
 }
 
@@ -60,7 +60,7 @@ void NavigationBarManager::HelpButton(std::string key, int num) {
   // One dictionary, built now, for every opening.
   Params params = MakeParams({{"key", std::move(key)}, {"num", num}});
   SetTap(helpButton, [this, params] {
-    if (UIDialogManager* dialogs = UIDialogManager::Of(engine())) dialogs->Open(kHelpDialog, params);
+    if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open(kHelpDialog, params);
   });
 }
 

@@ -11,7 +11,7 @@
 namespace nk {
 
 void ChangeScene(Engine& engine, std::string_view sceneName) {
-  if (SceneTransition* transition = SceneTransition::Of(engine)) transition->To(sceneName);
+  if (SceneTransition* transition = SceneTransition::InScene(engine)) transition->To(sceneName);
 }
 
 void ChangeScene(Engine& engine, SceneId scene) { ChangeScene(engine, NameOf(scene)); }

@@ -63,7 +63,7 @@ Image* ButtonController::MaskWhite() const {
 
 void ButtonController::ButtonUpdate() {
   if (!m_isButtonAction || !gameObject().activeInHierarchy()) return;
-  if (!m_objButtonMask && !maskMissing_ && maskTask_.done() && CommonWork::Of(engine())) CreateMask();
+  if (!m_objButtonMask && !maskMissing_ && maskTask_.done() && CommonWork::InScene(engine())) CreateMask();
   if (m_objButtonMask && !m_isEnter)
     if (Image* white = MaskWhite()) white->SetColor(Color(1, 1, 1, 0));
 }
@@ -71,7 +71,7 @@ void ButtonController::ButtonUpdate() {
 void ButtonController::CreateMask() { maskTask_ = StartTask(LoadMask(), "ButtonController mask"); }
 
 Task<void> ButtonController::LoadMask() {
-  CommonWork* loader = CommonWork::Of(engine());
+  CommonWork* loader = CommonWork::InScene(engine());
   if (!loader) co_return;
   GameObject* mask = co_await loader->LoadTemplateAsync(std::string(kMaskTemplate));
   if (!mask) {

@@ -17,7 +17,7 @@ void ButtonSound::Awake() {
 }
 
 void ButtonSound::Play() {
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   if (!sound) return;
   switch (soundType) {
     case SoundType::SE:

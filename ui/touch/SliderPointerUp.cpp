@@ -11,7 +11,7 @@ namespace nk {
 std::string SliderPointerUp::SampleVoiceName(int characterId) { return fmt::format("vo_{:02}_1013", characterId); }
 
 void SliderPointerUp::OnPointerUp(PointerEventData&) {
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   if (!sound) return;
   switch (soundType) {
     case SoundType::se:

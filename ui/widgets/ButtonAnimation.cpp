@@ -197,7 +197,7 @@ void ButtonAnimation::PlayAnimation(ButtonAnimationType type) {
 
 void ButtonAnimation::PlaySe(const std::string& name) {
   if (name.empty()) return;
-  if (SoundManager* sound = SoundManager::Of(engine())) sound->PlaySe(name);
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->PlaySe(name);
 }
 
 void ButtonAnimation::OnPointerDown(PointerEventData&) {

@@ -104,7 +104,7 @@ TEST_F(LegacySceneTest, TheFaderStartsCoveringAndALaterCopyRemovesItself) {
   engine.Step(testing::kFrame);
   EXPECT_EQ(engine.scenes().Find("FadeManager2", Inactive::Include), nullptr);
   EXPECT_TRUE(log.Contains("fademanager destroy!!"));
-  EXPECT_EQ(FadeManager::Of(engine), manager);
+  EXPECT_EQ(FadeManager::InScene(engine), manager);
 }
 
 TEST_F(LegacySceneTest, LoadLevelFadesOutChangesSceneAndFadesIn) {
@@ -120,7 +120,7 @@ TEST_F(LegacySceneTest, LoadLevelFadesOutChangesSceneAndFadesIn) {
   EXPECT_EQ(manager->GetFadeAlpha(), 0);
   EXPECT_TRUE(manager->isFadeOut()) << "no fade running";
   EXPECT_FALSE(manager->_fadeImage->gameObject().activeSelf());
-  EXPECT_EQ(FadeManager::Of(engine), manager) << "the fader survives the change";
+  EXPECT_EQ(FadeManager::InScene(engine), manager) << "the fader survives the change";
 }
 
 TEST_F(LegacySceneTest, AReplacingLoadIsRefusedWhileAnotherRuns) {

@@ -27,7 +27,7 @@ TEST(RepositoryManager, FirstLaunchWritesFourDefaultFiles) {
   EXPECT_TRUE(log.Contains("Exception : "));
   EXPECT_TRUE(app.manager->CheckRepository());
   EXPECT_TRUE(log.Contains("ファイルは全て存在します。"));
-  EXPECT_EQ(RepositoryManager::Of(app.engine), app.manager);
+  EXPECT_EQ(RepositoryManager::InScene(app.engine), app.manager);
 
   // With no account saved yet, the user load reads as "no account".
   std::filesystem::remove(folder / "UserInformationRepository");
@@ -226,7 +226,7 @@ TEST(RepositoryManager, ASecondCopyLeavesTheFilesAndTheLiveRecordAlone) {
   app.engine.scenes().active().CreateObject("RepositoryManager").AddComponent<RepositoryManager>();
   app.engine.Step(1.0 / 60);
   app.engine.Step(1.0 / 60);
-  EXPECT_EQ(RepositoryManager::Of(app.engine), app.manager);
+  EXPECT_EQ(RepositoryManager::InScene(app.engine), app.manager);
   EXPECT_EQ(app.manager->userInformationRepository.UserId, "live");
   EXPECT_EQ(folder.Read(kFiles[1]), damaged);
   EXPECT_TRUE(folder.FilesStartingWith(std::string(kFiles[1]) + ".broken-").empty());

@@ -66,7 +66,7 @@ TEST(Singleton, ACopyRemovesItsObjectAndRunsNoOtherHook) {
   engine.Step(0.1);
   engine.Step(0.1);
   EXPECT_EQ(trace, (Trace{"copy.Awake", "copy.OnEnable", "copy.OnDisable", "copy.OnDestroy"}));
-  EXPECT_EQ(Keeper::Of(engine), &first);
+  EXPECT_EQ(Keeper::InScene(engine), &first);
   EXPECT_EQ(scene.Find("copy", Inactive::Include), nullptr);
 }
 
@@ -77,13 +77,13 @@ TEST(Singleton, EachEngineHasItsOwn) {
   Keeper& inB = b.scenes().active().CreateObject("b").AddComponent<Keeper>(&trace);
   a.Step(0.1);
   b.Step(0.1);
-  EXPECT_EQ(Keeper::Of(a), &inA);
-  EXPECT_EQ(Keeper::Of(b), &inB) << "the second engine's instance is no copy of the first's";
+  EXPECT_EQ(Keeper::InScene(a), &inA);
+  EXPECT_EQ(Keeper::InScene(b), &inB) << "the second engine's instance is no copy of the first's";
   EXPECT_EQ(trace, (Trace{"a.Keeper.Awake", "b.Keeper.Awake", "a.Keeper.Start", "b.Keeper.Start"}));
   inA.gameObject().Destroy();
   a.Step(0.1);
-  EXPECT_EQ(Keeper::Of(a), nullptr);
-  EXPECT_EQ(Keeper::Of(b), &inB);
+  EXPECT_EQ(Keeper::InScene(a), nullptr);
+  EXPECT_EQ(Keeper::InScene(b), &inB);
 }
 
 }  // namespace

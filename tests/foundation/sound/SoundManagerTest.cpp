@@ -52,7 +52,7 @@ class SoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(SoundManagerTest, MakesItsFixedPoolsOfSourcesWhenItWakes) {
-  EXPECT_EQ(SoundManager::Of(engine), &sound);
+  EXPECT_EQ(SoundManager::InScene(engine), &sound);
   EXPECT_EQ(sound.gameObject().GetComponents<AudioSource>().size(), 14u);
   EXPECT_EQ(sound.Sources(SoundType::BGM).size(), 2u);
   EXPECT_EQ(sound.Sources(SoundType::SE).size(), 6u);

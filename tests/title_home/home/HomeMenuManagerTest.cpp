@@ -118,7 +118,7 @@ TEST_F(HomeMenuManagerTest, EveryVisitReadsTheMissionsAnewWithoutDuplicates) {
   EXPECT_EQ(status.totalMissionData.size(), 8u);
   EXPECT_EQ(status.dailyMissionData.size(), 3u);
   EXPECT_EQ(status.intimacy, (std::vector<int>{0, 75, 0, 0, 31})) << "in character order";
-  ASSERT_TRUE(RepositoryManager::Of(engine())->cacheRepository.missionRecord);
+  ASSERT_TRUE(RepositoryManager::InScene(engine())->cacheRepository.missionRecord);
   EXPECT_EQ(status.totalMissionData[0]->clearFlag, 1);
   EXPECT_EQ(status.totalMissionData[0]->name, "お風呂の習慣");
   EXPECT_EQ(status.totalMissionData[5]->missionType, 5);

@@ -43,8 +43,8 @@ class HomeTutorialTest : public ::testing::Test {
   // The tutorial's layer as the home scene lays it out: the focus places at fixed points.
   Home_Tutorial& Build(bool loadTable = true) {
     if (loadTable) {
-      DataTableManager::Of(engine())->HomeVoiceText().Get(nullptr);
-      testing::StepUntil(engine(), [&] { return DataTableManager::Of(engine())->HomeVoiceText().IsLoaded(); });
+      DataTableManager::InScene(engine())->HomeVoiceText().Get(nullptr);
+      testing::StepUntil(engine(), [&] { return DataTableManager::InScene(engine())->HomeVoiceText().IsLoaded(); });
     }
     Scene& scene = engine().scenes().active();
     RectTransform& canvas = RectTransform::CreateChild(scene.CreateObject("Canvas"), "Root");
@@ -140,7 +140,7 @@ TEST_F(HomeTutorialTest, AFailedPostKeepsTheDimUntilARetrySucceeds) {
 
 TEST_F(HomeTutorialTest, ALineMissingAtItsChoiceIsLookedUpWhenDue) {
   Home_Tutorial& tutorial = Build(false);
-  DataTableManager::Of(engine())->HomeVoiceText().Get(nullptr);
+  DataTableManager::InScene(engine())->HomeVoiceText().Get(nullptr);
   ASSERT_TRUE(testing::StepUntilReal(engine(), [&] { return !talkBox->played.empty(); }, 10));
   EXPECT_EQ(talkBox->played[0], "tutorial_first_greeting 02 澪");
   (void)tutorial;

@@ -53,7 +53,7 @@ class TakeOver : public testing::TitleFixture {
   }
 
   TakeOverInputDialog& input() {
-    return *dynamic_cast<TakeOverInputDialog*>(UIDialogManager::Of(engine())->FindDialog("TakeOverInputDialog"));
+    return *dynamic_cast<TakeOverInputDialog*>(UIDialogManager::InScene(engine())->FindDialog("TakeOverInputDialog"));
   }
   void Enter(const std::string& email, const std::string& password) {
     ASSERT_TRUE(WaitDialog("TakeOverInputDialog"));
@@ -63,7 +63,7 @@ class TakeOver : public testing::TitleFixture {
   }
   // The texts of the OK dialog in front.
   std::pair<std::string, std::string> Message() {
-    auto* ok = dynamic_cast<OKDialog*>(UIDialogManager::Of(engine())->FindDialog("OKDialog"));
+    auto* ok = dynamic_cast<OKDialog*>(UIDialogManager::InScene(engine())->FindDialog("OKDialog"));
     return {ok->title->text(), ok->message->text()};
   }
   UserInformationRepository Saved() {
@@ -138,7 +138,7 @@ TEST_F(TakeOver, EachCallerLeadsEachAnswerOfTheServerToItsOutcome) {
     const bool registers = c.verified || c.caller == TakeOverCaller::TitleSequence || c.caller == TakeOverCaller::TitleMenu;
     if (c.verified) {
       ASSERT_TRUE(WaitDialog("ConfirmImportantDialog"));
-      auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::Of(engine())->FindDialog("ConfirmImportantDialog"));
+      auto* confirm = dynamic_cast<ConfirmDialog*>(UIDialogManager::InScene(engine())->FindDialog("ConfirmImportantDialog"));
       EXPECT_EQ(confirm->title->text(), Text("help_take_over")) << "every caller's confirmation";
       EXPECT_EQ(confirm->message->text(), Text("take_over_confirm"));
       ASSERT_TRUE(Tap("ConfirmImportantDialogYes"));

@@ -72,19 +72,19 @@ void TitleFixture::Step(double seconds) {
 }
 
 bool TitleFixture::SceneShown(const std::string& name) {
-  const SceneTransition* transition = SceneTransition::Of(engine());
+  const SceneTransition* transition = SceneTransition::InScene(engine());
   return engine().scenes().active().name() == name && transition && !transition->changing();
 }
 
 std::string TitleFixture::CurrentMenu() {
-  const MenuManager* menus = MenuManager::Of(engine());
+  const MenuManager* menus = MenuManager::InScene(engine());
   return menus && menus->CurrentMenu() && !menus->isTransitioning ? menus->CurrentMenu()->gameObject().name() : "";
 }
 
 bool TitleFixture::TitleReady() { return SceneShown("Title") && CurrentMenu() == "Title"; }
 
 std::string TitleFixture::FrontDialog() {
-  const UIDialogManager* dialogs = UIDialogManager::Of(engine());
+  const UIDialogManager* dialogs = UIDialogManager::InScene(engine());
   const UIDialog* front = dialogs ? dialogs->FrontDialog() : nullptr;
   return front ? front->gameObject().name() : "";
 }
@@ -104,14 +104,14 @@ bool TitleFixture::Tap(const std::string& name) {
 
 bool TitleFixture::WaitNoDialogs() {
   return Until([&] {
-    const UIDialogManager* dialogs = UIDialogManager::Of(engine());
+    const UIDialogManager* dialogs = UIDialogManager::InScene(engine());
     return dialogs && dialogs->ActiveDialogCount() == 0 && dialogs->FrontParentCount() == 0 &&
            !dialogs->background->IsActive();
   });
 }
 
 void TitleFixture::TapTitle() {
-  auto* title = dynamic_cast<TitleMain*>(MenuManager::Of(engine())->FindMenu("Title"));
+  auto* title = dynamic_cast<TitleMain*>(MenuManager::InScene(engine())->FindMenu("Title"));
   ASSERT_NE(title, nullptr);
   const std::uint64_t before = title->runs();
   ASSERT_TRUE(Tap("TitleTapArea"));
@@ -125,7 +125,7 @@ void TitleFixture::TypeInto(const std::string& field, const std::string& text) {
 }
 
 UserInformationRepository& TitleFixture::user() {
-  return RepositoryManager::Of(engine())->userInformationRepository;
+  return RepositoryManager::InScene(engine())->userInformationRepository;
 }
 
 nlohmann::json TitleFixture::PostDirect(const std::string& endpoint, const nlohmann::json& body) {
@@ -150,7 +150,7 @@ SeededAccount TitleFixture::SeedAccount(int progress, bool acceptRules) {
   server().SetProgress(account.userId, progress);
   user().UserId = account.userId;
   user().Password = account.password;
-  RepositoryManager::Of(engine())->SaveUserRepository();
+  RepositoryManager::InScene(engine())->SaveUserRepository();
   server().ClearRequests();
   return account;
 }

@@ -38,7 +38,7 @@ class TitleScreens : public testing::TitleFixture {
         return true;
     return false;
   }
-  TermsDialog& terms() { return *dynamic_cast<TermsDialog*>(UIDialogManager::Of(engine())->FindDialog("TermsDialog")); }
+  TermsDialog& terms() { return *dynamic_cast<TermsDialog*>(UIDialogManager::InScene(engine())->FindDialog("TermsDialog")); }
   // The page of the open terms dialog once it has been laid out.
   WebView* ShownPage() {
     WebView* view = terms().view();
@@ -72,7 +72,7 @@ TEST_F(TitleScreens, TheLogosFadeInSpeakAndFadeOutThenTheTitleGreetsAndATapOnlyS
   EXPECT_EQ(CurrentMenu(), "TitleLogo");
   ASSERT_TRUE(testing::StepUntil(engine(), [&] { return CurrentMenu() == "Title"; }, 300));
   EXPECT_TRUE(Played("vo_0", "_1011")) << "the title call";
-  EXPECT_EQ(SoundManager::Of(engine())->PlayingBgmName(), "MERLO_M01");
+  EXPECT_EQ(SoundManager::InScene(engine())->PlayingBgmName(), "MERLO_M01");
   EXPECT_EQ(InputSystem::Of(engine()).multiTouch(), MultiTouch::Disabled);
   EXPECT_TRUE(log_.Contains("StepManager: steps"));
 }
@@ -83,11 +83,11 @@ TEST_F(TitleScreens, TheTitleAppliesTheSavedVolumesAndTextSpeed) {
   user().seVolum = 0.2f;
   user().voiceVolum = 0.3f;
   user().textspeed = 5;
-  RepositoryManager::Of(engine())->SaveUserRepository();
-  SceneTransition::Of(engine())->To("Title");
-  ASSERT_TRUE(Until([&] { return SceneTransition::Of(engine())->changing(); }));
+  RepositoryManager::InScene(engine())->SaveUserRepository();
+  SceneTransition::InScene(engine())->To("Title");
+  ASSERT_TRUE(Until([&] { return SceneTransition::InScene(engine())->changing(); }));
   ASSERT_TRUE(WaitTitle());
-  const SoundManager& sound = *SoundManager::Of(engine());
+  const SoundManager& sound = *SoundManager::InScene(engine());
   EXPECT_FLOAT_EQ(sound.bgmVolume(), 0.1f);
   EXPECT_FLOAT_EQ(sound.seVolume(), 0.2f);
   EXPECT_FLOAT_EQ(sound.voiceVolume(), 0.3f);
@@ -103,13 +103,13 @@ TEST_F(TitleScreens, TheTitleShowsTheVersionAndTheIdOfAnAccountPastTheFirstRun) 
   EXPECT_EQ(text("UserID"), "") << "no account";
   const testing::SeededAccount at0 = SeedAccount(0);
   user().progress = TutorialProgress::Start;
-  SceneTransition::Of(engine())->To("Title");
-  ASSERT_TRUE(Until([&] { return SceneTransition::Of(engine())->changing(); }));
+  SceneTransition::InScene(engine())->To("Title");
+  ASSERT_TRUE(Until([&] { return SceneTransition::InScene(engine())->changing(); }));
   ASSERT_TRUE(WaitTitle());
   EXPECT_EQ(text("UserID"), "") << "at progress 0 the id is not shown";
   user().progress = TutorialProgress::CharacterSelect;
-  SceneTransition::Of(engine())->To("Title");
-  ASSERT_TRUE(Until([&] { return SceneTransition::Of(engine())->changing(); }));
+  SceneTransition::InScene(engine())->To("Title");
+  ASSERT_TRUE(Until([&] { return SceneTransition::InScene(engine())->changing(); }));
   ASSERT_TRUE(WaitTitle());
   EXPECT_EQ(text("UserID"), "ID : " + at0.userId);
 }

@@ -28,7 +28,7 @@ using Steps = std::vector<std::string>;
 
 class TitleSequence : public testing::TitleFixture {
  protected:
-  TitleMain& title() { return *dynamic_cast<TitleMain*>(MenuManager::Of(engine())->FindMenu("Title")); }
+  TitleMain& title() { return *dynamic_cast<TitleMain*>(MenuManager::InScene(engine())->FindMenu("Title")); }
   bool SequenceEnded() { return title().step() == TitleStep::End; }
   std::string Password(const nlohmann::json& body) { return body.value("password", std::string()); }
 };
@@ -186,10 +186,10 @@ TEST_F(TitleSequence, TheNextSceneFollowsTheProgressTheFirstProgressAndTheDownlo
     EXPECT_EQ(outcome, c.outcome);
     if (c.size == Size::Error && c.progress != 0) EXPECT_TRUE(log_.Contains("SizeCheck Error"));
     // Taps stay off once a run has started: each case starts on a fresh title scene.
-    ASSERT_TRUE(Until([&] { return !SceneTransition::Of(engine())->changing(); }));
-    UIDialogManager::Of(engine())->CloseAll();
-    SceneTransition::Of(engine())->To("Title");
-    ASSERT_TRUE(Until([&] { return SceneTransition::Of(engine())->changing(); }));
+    ASSERT_TRUE(Until([&] { return !SceneTransition::InScene(engine())->changing(); }));
+    UIDialogManager::InScene(engine())->CloseAll();
+    SceneTransition::InScene(engine())->To("Title");
+    ASSERT_TRUE(Until([&] { return SceneTransition::InScene(engine())->changing(); }));
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(TitleSequence, AReturningUserAtProgressTwoIsToldAndTheMusicFadesForASecon
   SeedAccount(2);
   TapTitle();
   ASSERT_TRUE(WaitDialog("TutorialRestartDialog"));
-  SoundManager* sound = SoundManager::Of(engine());
+  SoundManager* sound = SoundManager::InScene(engine());
   ASSERT_TRUE(sound->IsPlayingBgm());
   ASSERT_TRUE(Tap("TutorialRestartDialogOK"));
   Step(0.6);
@@ -239,7 +239,7 @@ TEST_F(TitleSequence, TermsAreAcceptedOnlyOnceTheDialogHasClosedAndARefusalRetur
   TapTitle();
   ASSERT_TRUE(WaitDialog("RulesCheckDialog"));
   InputSystem::Of(engine()).Tap("RulesCheckDialogOK");
-  const Ref<UIDialog> rules(UIDialogManager::Of(engine())->FindDialog("RulesCheckDialog"));
+  const Ref<UIDialog> rules(UIDialogManager::InScene(engine())->FindDialog("RulesCheckDialog"));
   bool sawClosing = false;
   ASSERT_TRUE(Until([&] {
     if (rules && rules->IsClosing() && rules->gameObject().activeSelf()) {
@@ -261,14 +261,14 @@ TEST_F(TitleSequence, ALoginRefusedOffersAResetThatKeepsTheOldFileAsideAndStarts
   Start();
   SeedAccount(4);
   user().Password = "not the account's password";
-  RepositoryManager::Of(engine())->SaveUserRepository();
+  RepositoryManager::InScene(engine())->SaveUserRepository();
   const std::filesystem::path data = Settings().DataFolder();
   const auto oldFile = testing::ReadFileBytes(data / "UserInformationRepository");
 
   // "No" closes the question; the title can be tapped again.
   TapTitle();
   ASSERT_TRUE(WaitDialog("ConfirmDialog"));
-  auto* question = dynamic_cast<ConfirmDialog*>(UIDialogManager::Of(engine())->ActiveDialogs().back());
+  auto* question = dynamic_cast<ConfirmDialog*>(UIDialogManager::InScene(engine())->ActiveDialogs().back());
   EXPECT_EQ(question->message->text(), TitleMain::kLoginFailedMessage);
   ASSERT_TRUE(Tap("ConfirmDialogNo"));
   ASSERT_TRUE(WaitNoDialogs());
@@ -287,7 +287,7 @@ TEST_F(TitleSequence, ALoginRefusedOffersAResetThatKeepsTheOldFileAsideAndStarts
   EXPECT_EQ(testing::ReadFileBytes(kept[0]), oldFile) << "the account's only copy is kept";
   for (const char* name : {"UserInformationRepository", "OptionRepository", "CacheRepository", "historyRepository"})
     EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
-  ASSERT_TRUE(RepositoryManager::Of(engine())->LoadUserRepository());
+  ASSERT_TRUE(RepositoryManager::InScene(engine())->LoadUserRepository());
   EXPECT_TRUE(user().UserId.empty());
   EXPECT_TRUE(user().Password.empty());
   TapTitle();
@@ -302,12 +302,12 @@ TEST_F(TitleSequence, ATransportFailureAtLoginIsNeverTakenForARefusedLogin) {
     log_.Clear();
     TapTitle();
     ASSERT_TRUE(WaitDialog("NetworkErrorDialog"));
-    EXPECT_EQ(UIDialogManager::Of(engine())->FindDialog("ConfirmDialog")->gameObject().activeSelf(), false);
+    EXPECT_EQ(UIDialogManager::InScene(engine())->FindDialog("ConfirmDialog")->gameObject().activeSelf(), false);
     // The retry logs in; the sequence goes on.
     ASSERT_TRUE(Tap("NetworkErrorDialogOK"));
     ASSERT_TRUE(Until([&] { return log_.Contains("Scene change: Title -> Home"); }));
     ASSERT_TRUE(Until([&] { return SceneShown("Home"); }));
-    SceneTransition::Of(engine())->To("Title");
+    SceneTransition::InScene(engine())->To("Title");
     ASSERT_TRUE(WaitTitle());
   }
   const auto files = std::filesystem::directory_iterator(Settings().DataFolder());
@@ -321,7 +321,7 @@ TEST_F(TitleSequence, AnErrorAnswerLetsTheTitleBeTappedAgainAndTheNewRunGivesThe
   TapTitle();
   ASSERT_TRUE(WaitDialog("AuthenticationErrorDialog"));
   EXPECT_FALSE(title().tapDisable);
-  UIDialogManager::Of(engine())->CloseAll();
+  UIDialogManager::InScene(engine())->CloseAll();
   ASSERT_TRUE(WaitNoDialogs());
   TapTitle();
   ASSERT_TRUE(Until([&] { return SceneShown("Home"); }));

@@ -32,7 +32,7 @@ struct RecordingRelease final : LevelUpDisplayPort {
   std::vector<int> levels;
   void ShopReleaseUserLevel(int userLevel) override {
     levels.push_back(userLevel);
-    RepositoryManager::Of(engine())->userInformationRepository.isItemDialog = false;
+    RepositoryManager::InScene(engine())->userInformationRepository.isItemDialog = false;
   }
 };
 
@@ -47,7 +47,7 @@ struct FakePanel final : IntimacyLevelUpPanelPort {
   // The user closes it; the release chain ends by clearing the flag.
   void Close() {
     showing = false;
-    RepositoryManager::Of(engine())->userInformationRepository.isIntimacyUpAnim = false;
+    RepositoryManager::InScene(engine())->userInformationRepository.isIntimacyUpAnim = false;
   }
 };
 

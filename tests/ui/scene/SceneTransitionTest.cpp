@@ -90,7 +90,7 @@ class SceneTransitionFixture : public ::testing::Test {
     engine.scenes().Load("Title");
     engine.Step(kDt);
   }
-  SceneTransition& transition() { return *SceneTransition::Of(engine); }
+  SceneTransition& transition() { return *SceneTransition::InScene(engine); }
   float OverlayAlpha() { return transition().target->color().a; }
   bool Settled() {
     // The initializer's worker-thread step is real: wait in real time, bounded.
@@ -104,7 +104,7 @@ class SceneTransitionFixture : public ::testing::Test {
 
 TEST_F(SceneTransitionFixture, FirstSceneStartsBehindTheOverlayInTheFixedOrder) {
   StartTitle();
-  ASSERT_NE(SceneTransition::Of(engine), nullptr);
+  ASSERT_NE(SceneTransition::InScene(engine), nullptr);
   EXPECT_FLOAT_EQ(OverlayAlpha(), 1) << "the title is covered until its start-up work is done";
   ASSERT_TRUE(Settled());
   EXPECT_EQ(trace, (Trace{"InitializeCoroutine", "OnSceneInitializedAction", "menu InitializeAsync", "menu OnOpen",
@@ -221,7 +221,7 @@ TEST(Singleton, FirstLiveInstanceWinsAndSurvivorsStay) {
   });
   engine.scenes().Load("A");
   engine.Step(0.1);
-  Counter* first = Counter::Of(engine);
+  Counter* first = Counter::InScene(engine);
   ASSERT_NE(first, nullptr);
   // A copy in the next scene removes its whole object.
   engine.scenes().Register("B", [](Scene& s) {
@@ -230,7 +230,7 @@ TEST(Singleton, FirstLiveInstanceWinsAndSurvivorsStay) {
   engine.scenes().Load("B");
   engine.Step(0.1);
   engine.Step(0.1);
-  EXPECT_EQ(Counter::Of(engine), first);
+  EXPECT_EQ(Counter::InScene(engine), first);
   EXPECT_EQ(engine.scenes().Find("Copy", Inactive::Include), nullptr);
   EXPECT_NE(engine.scenes().persistent().Find("Keeper"), nullptr);
 }
@@ -240,11 +240,11 @@ TEST(Singleton, ANewSceneTakesOverFromOneThatDidNotSurvive) {
   engine.scenes().Register("A", [](Scene& s) { s.CreateObject("One").AddComponent<Counter>(); });
   engine.scenes().Load("A");
   engine.Step(0.1);
-  Counter* a = Counter::Of(engine);
+  Counter* a = Counter::InScene(engine);
   engine.scenes().Load("A");
   engine.Step(0.1);
-  EXPECT_NE(Counter::Of(engine), nullptr);
-  EXPECT_NE(Counter::Of(engine), a);
+  EXPECT_NE(Counter::InScene(engine), nullptr);
+  EXPECT_NE(Counter::InScene(engine), a);
 }
 
 }  // namespace
