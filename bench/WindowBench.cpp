@@ -26,8 +26,8 @@ namespace {
 
 using Timing = nk::WindowDriver::FrameTiming;
 
-constexpr int kIdleFrames = 240;
-constexpr int kTalkFrames = 240;
+constexpr int kIdleFrames = 120;
+constexpr int kTalkFrames = 120;
 // A change not over after this many turns is a failure.
 constexpr int kMaxChangeFrames = 900;
 
