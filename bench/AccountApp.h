@@ -39,7 +39,7 @@ class AccountApp {
     Run("until menu Title\nhttp register\nhttp login\nhttp post set_tutorial.php progress=5\nhttp login\n");
     localserver::HomeOrder order;
     order.weatherCity = 4;
-    if (RepositoryManager* repositories = RepositoryManager::Of(engine()))
+    if (RepositoryManager* repositories = RepositoryManager::InScene(engine()))
       server_->OrderHome(repositories->userInformationRepository.UserId, order);
   }
   ~AccountApp() {

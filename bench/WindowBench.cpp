@@ -80,14 +80,14 @@ class Script {
         talk.Add(t);
         KeepTyping();
         if (turn_ >= kTalkFrames) {
-          nk::SceneTransition::Of(engine_)->To("Title");
+          nk::SceneTransition::InScene(engine_)->To("Title");
           Next(Step::ToTitle);
         }
         return;
       case Step::ToTitle:
         if (Changing() && turn_ < kMaxChangeFrames) return;
         if (turn_ < 90) return;
-        nk::SceneTransition::Of(engine_)->To("Home");
+        nk::SceneTransition::InScene(engine_)->To("Home");
         Next(Step::ToHome);
         return;
       case Step::ToHome:
@@ -110,7 +110,7 @@ class Script {
     turn_ = 0;
   }
   bool Changing() {
-    nk::SceneTransition* transition = nk::SceneTransition::Of(engine_);
+    nk::SceneTransition* transition = nk::SceneTransition::InScene(engine_);
     return !transition || transition->changing();
   }
   // A page typed out is turned at once, as a reader's tap would; a talk ended starts anew.

@@ -70,7 +70,7 @@ void RegisterWaitCommands(HeadlessDriver& driver) {
           d.StepFrames(1);
           // While the app waits for a server, its answer comes from other threads: give them
           // the core. Other frames run at once (a frame already waits for the workers).
-          const LoadIndicator* indicator = LoadIndicator::Of(d.app().engine());
+          const LoadIndicator* indicator = LoadIndicator::InScene(d.app().engine());
           if (indicator && indicator->showCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         d.out() << fmt::format("until {} {}: reached\n", args[0], args[1]);

@@ -23,9 +23,6 @@ class Singleton : public Base {
     T* live = PerEngine<Slot>::Of(engine).instance.get();
     return live && !live->gameObject().destroyed() ? live : nullptr;
   }
-  // The former name, kept only until the branches written before the rename have landed:
-  // call InScene.
-  static T* Of(Engine& engine) { return InScene(engine); }
 
  protected:
   // Subclasses that override Awake call this first and stop when it returns false.

@@ -221,7 +221,7 @@ TEST_F(SettingsScreenTest, ASaveThatFailsShowsTheSaveErrorAndWhy) {
   SliderOf("SeSlider").SetValue(0.8f);
   flow.Tap("NavigationBarBack");
   ASSERT_TRUE(flow.ShowsInFront("OKDialog")) << flow.FrontDialog();
-  const auto open = UIDialogManager::Of(flow.engine())->ActiveDialogs();
+  const auto open = UIDialogManager::InScene(flow.engine())->ActiveDialogs();
   ASSERT_FALSE(open.empty());
   auto* dialog = dynamic_cast<OKDialog*>(open.back());
   ASSERT_NE(dialog, nullptr);
