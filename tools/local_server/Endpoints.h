@@ -13,6 +13,18 @@ namespace nk::localserver {
 // (kShareRewardCoins for the first share of each server day).
 inline constexpr std::int64_t kReviewRewardCoins = 100;
 inline constexpr std::int64_t kShareRewardCoins = 30;
+// What the bath's endpoints give: the companion's intimacy, experience and coins. A bath
+// record counts up to kLongestBathRecord seconds (a day); a longer one is refused.
+struct BathReward {
+  int intimacy = 0;
+  std::int64_t exp = 0;
+  std::int64_t coin = 0;
+};
+inline constexpr BathReward kBathRecordReward{5, 30, 20};
+inline constexpr BathReward kBathTriviaReward{1, 5, 0};
+inline constexpr BathReward kBathPlanReward{2, 10, 5};
+inline constexpr BathReward kFillBathReward{1, 5, 5};
+inline constexpr std::int64_t kLongestBathRecord = 24 * 3600;
 // The status reply's review flags: whether the review reward was given and whether the user
 // ever shared.
 void ReadReviewFlags(ApiCall& call, ApiResponseUserStatus::ReviewFlag& flags);

@@ -607,6 +607,14 @@ std::optional<Profile> LocalServer::FindProfile(const std::string& userId) const
   return ProfileStore(state.database()).Find(userId);
 }
 
+std::vector<BathStore::Record> LocalServer::BathRecords(const std::string& userId, int year, int month) const {
+  std::lock_guard lock(impl_->stateMutex);
+  ServerState& state = impl_->OpenLocked();
+  if (!state.FindAccount(userId)) return {};
+  BathStore store(state.database(), userId);
+  return year == 0 ? store.All() : store.Month(year, month);
+}
+
 std::vector<RecordedRequest> LocalServer::Requests() const {
   std::lock_guard lock(impl_->recordMutex);
   return {impl_->requests.begin(), impl_->requests.end()};

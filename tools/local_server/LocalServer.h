@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/local_server/Account.h"
+#include "tools/local_server/BathStore.h"
 #include "tools/local_server/Fault.h"
 #include "tools/local_server/Profile.h"
 #include "tools/local_server/HomeOrder.h"
@@ -107,6 +108,9 @@ class LocalServer {
   std::optional<Account> FindAccount(const std::string& userId) const;
   // A copy of the account's profile and home character; none without the account.
   std::optional<Profile> FindProfile(const std::string& userId) const;
+  // The account's bath records, oldest first (year 0: all, else those of the month); none
+  // without the account.
+  std::vector<BathStore::Record> BathRecords(const std::string& userId, int year = 0, int month = 0) const;
 
   std::vector<RecordedRequest> Requests() const;
   void ClearRequests();

@@ -10,6 +10,7 @@ ServerFeature ProfileFeature();
 ServerFeature HomeFeature();
 ServerFeature NoticeFeature();
 ServerFeature BuyHistoryFeature();
+ServerFeature BathFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -18,6 +19,7 @@ std::vector<ServerFeature> ServerFeatures() {
   return {
       GenericFeature(), AccountFeature(), SharingFeature(),    ProfileFeature(),
       HomeFeature(),    NoticeFeature(),  BuyHistoryFeature(),
+      BathFeature(),
   };
 }
 
