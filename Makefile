@@ -2,12 +2,13 @@
 JOBS ?= $(shell nproc)
 RUN_DIR := build/run
 TEST_DIR := build/test
+TSAN_DIR := build/tsan
 RELEASE_DIR := build/release
 CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # clang: g++ 12 destroys capturing-lambda temporaries of co_await expressions twice.
 COMPILERS := -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 
-.PHONY: run test deps build-run build-test build-release bench clean
+.PHONY: run test tsan deps build-run build-test build-release bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -32,6 +33,13 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The camera's frame hand-off under ThreadSanitizer, built on its own (tests/tsan).
+tsan: deps
+	$(call fresh_if_not_clang,$(TSAN_DIR))
+	cmake -S tests/tsan -B $(TSAN_DIR) -G Ninja $(COMPILERS) $(CMAKE_LAUNCHER)
+	cmake --build $(TSAN_DIR) -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/test_camera_handoff_tsan
 
 # Everything, tests and benchmarks included, optimised and without the sanitizers: CI builds
 # it after the tests, so that code which builds only under the sanitizers cannot come in.

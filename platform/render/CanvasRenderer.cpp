@@ -11,6 +11,7 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Painting.h"
+#include "platform/canvas/LiveTexture.h"
 #include "platform/canvas/PixelTexture.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexture.h"
@@ -235,6 +236,7 @@ void CanvasRenderer::Visit(const GameObject& object, const UiFrame& frame, float
 
 CanvasRenderer::Resolved CanvasRenderer::Resolve(const std::shared_ptr<Texture>& texture) {
   if (!texture) return {};
+  if (const auto* live = dynamic_cast<const LiveTexture*>(texture.get())) return Resolve(live->frame());
   if (auto pixels = std::dynamic_pointer_cast<PixelTexture>(texture)) {
     const TextureCache::Uploaded uploaded = textures_.Get(pixels);
     if (uploaded.uniform) return {nullptr, 0, nullptr, false, uploaded.opaque, *uploaded.uniform};
