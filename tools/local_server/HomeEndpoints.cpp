@@ -15,6 +15,7 @@
 #include "tools/local_server/SampleWeather.h"
 #include "tools/local_server/ServerFeature.h"
 #include "tools/local_server/ServerTime.h"
+#include "tools/local_server/StoryStore.h"
 
 namespace nk::localserver {
 
@@ -138,6 +139,7 @@ ApiReply GetMissionRecord(ApiCall& call) {
   const auto intimacy = store.Intimacy();
   for (int id = 1; id <= HomeStore::kCharacters; ++id)
     record.intimacy.push_back({id, intimacy[static_cast<std::size_t>(id - 1)]});
+  record.read_scenario = StoryStore(call.state.database(), call.account->userId).ReadIds();
   return ApiReply::Ok(reply);
 }
 

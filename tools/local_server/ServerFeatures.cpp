@@ -11,6 +11,7 @@ ServerFeature HomeFeature();
 ServerFeature NoticeFeature();
 ServerFeature BuyHistoryFeature();
 ServerFeature BathFeature();
+ServerFeature StoryFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -20,6 +21,7 @@ std::vector<ServerFeature> ServerFeatures() {
       GenericFeature(), AccountFeature(), SharingFeature(),    ProfileFeature(),
       HomeFeature(),    NoticeFeature(),  BuyHistoryFeature(),
       BathFeature(),
+      StoryFeature(),
   };
 }
 
