@@ -10,6 +10,7 @@
 #include "characters/EffTrustLevelUpAnim.h"
 #include "characters/LeavingController.h"
 #include "characters/LevelUpDisplay.h"
+#include "characters/LevelUpScreens.h"
 #include "characters/MenuModelController.h"
 #include "foundation/assets/ScenePictures.h"
 #include "foundation/master/Localize.h"
@@ -22,6 +23,8 @@
 #include "platform/canvas/Selectable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scenario/lists/ScenarioManager.h"
+#include "scenario/lists/StoryScreens.h"
 #include "scenario/talk/AdvTalkBoxLayout.h"
 #include "scenario/talk/HomeTalkModel.h"
 #include "shop/BackGroundManager.h"
@@ -208,6 +211,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   auto& alarms = parts.AddChild("AlarmManager").AddComponent<AlarmManager>();
   auto& leaving = parts.AddChild("LeavingController").AddComponent<LeavingController>();
   auto& badges = parts.AddChild("BadgeController").AddComponent<BadgeController>();
+  auto& stories = parts.AddChild("ScenarioManager").AddComponent<ScenarioManager>();
 
   backgrounds.bgSprite.resize(kBackgroundPictures.size());
   for (std::size_t i = 0; i < kBackgroundPictures.size(); ++i)
@@ -218,6 +222,13 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   header.levelUpDisplay = &levelUp;
   header.EFFTrustAnim = &levelUpPanel;
   levelUpPanel.charaCommunication = &communication;
+  levelUpPanel.levelUpDisplay = &levelUp;
+  levelUp.setHeaderState = &header;
+  levelUp.charaChange = &selector;
+  levelUp.charaCommunication = &communication;
+  levelUp.scenarioManager = &stories;
+  // The level-up panel over the screens and the talk box, under the dialogs.
+  AddLevelUpPanel(kit::CreateCanvas(scene, "LevelUpCanvas", 60), levelUpPanel);
 
   communication.menuDrag = {&drawers.left, &drawers.right};
   communication.talkManager = &talk;
@@ -276,6 +287,8 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   kit::AddGenericDialogs(dialogs);
   AddCharaSelectDialog(dialogs, selector);
   AddBathDialogs(dialogs);
+  AddShopReleaseDialog(dialogs, levelUp, header);
+  AddStoryDialogs(dialogs, &communication, &header);
   MenuHelpDialog& help = AddMenuHelpDialog(dialogs);
   help.playTalk = WhileAlive(&talk, [&talk](std::string text, std::function<void()> end) {
     talk.Func_Colutin(std::move(text), std::move(end));

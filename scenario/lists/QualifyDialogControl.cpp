@@ -10,9 +10,10 @@ void QualifyDialogControl::OnInitialize(const Params& param) {
     _scenarioNameText->SetText(GetParamValue<std::string>(param, "ScenarioName"));
   if (HasParam<int>(param, "QualifyLV") && _qualifyLVText)
     _qualifyLVText->SetText(std::to_string(GetParamValue<int>(param, "QualifyLV")));
+  // A story with nothing to read first (or an id of another length) says so, rather than
+  // keeping the episode of the story the dialog showed last.
   if (HasParam<std::string>(param, "ReadingStory") && _readScenarioText)
-    if (const std::optional<std::string> episode = EpisodeText(GetParamValue<std::string>(param, "ReadingStory")))
-      _readScenarioText->SetText(*episode);
+    _readScenarioText->SetText(EpisodeText(GetParamValue<std::string>(param, "ReadingStory")).value_or(kNoEpisode));
 }
 
 void QualifyDialogControl::OnButtonClick() {

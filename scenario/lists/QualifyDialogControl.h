@@ -1,6 +1,6 @@
 // The dialog a locked story's button opens: the story's title, the intimacy level it needs
-// and the episode to read first ("第n話"). Each text is set only when its key is given; the
-// button closes the top dialog.
+// and the episode to read first ("第n話", or "なし"). Each text is set only when its key is
+// given; the button closes the top dialog.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ namespace nk {
 class QualifyDialogControl final : public UIDialog {
  public:
   static constexpr std::string_view kDialogName = "QualifyDialog";
+  // The prerequisite line of a story with none.
+  static constexpr const char* kNoEpisode = "なし";
 
   struct Args {
     std::string ScenarioName;

@@ -5,10 +5,6 @@
 
 namespace nk {
 
-std::string StoryReleaseDialog::Message(const std::string& characterName, const std::string& scenarioName) {
-  return characterName + "の個別ストーリー" + scenarioName + "が解放されました。";
-}
-
 void StoryReleaseDialog::OnInitialize(const Params& param) {
   if (HasParam<std::string>(param, "messageText") && messageText)
     messageText->SetText(GetParamValue<std::string>(param, "messageText"));

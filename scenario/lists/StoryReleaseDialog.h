@@ -27,9 +27,6 @@ class StoryReleaseDialog final : public UIDialog {
     }
   };
 
-  // The message: name + "の個別ストーリー" + title + "が解放されました。".
-  static std::string Message(const std::string& characterName, const std::string& scenarioName);
-
   Ref<Text> messageText;
   Ref<CharaCommunication> charaCommunication;
   Ref<SetHeaderState> setHeaderState;

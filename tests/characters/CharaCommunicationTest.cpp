@@ -14,6 +14,8 @@
 #include "foundation/master/MasterTableAddresses.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/status/UserStatusManager.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/Text.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "tests/support/HttpAccessFixture.h"
@@ -94,6 +96,9 @@ class CharaCommunicationTest : public ::testing::Test {
     talkBox = &home.AddComponent<RecordingTalkBox>();
     header = &home.AddComponent<SetHeaderState>();
     panel = &home.AddComponent<EffTrustLevelUpAnim>();
+    panel->m_EFFTrustAnim = &home.AddComponent<Animator>();
+    panel->m_EFFTrustAnim->SetController(EffTrustLevelUpAnim::PanelController());
+    panel->m_trustLevelText = &RectTransform::CreateChild(home, "Level").gameObject().AddComponent<Text>();
     header->EFFTrustAnim = panel;
     talk = &home.AddComponent<CharaCommunication>();
     talk->talkManager = talkBox;
@@ -125,9 +130,13 @@ class CharaCommunicationTest : public ::testing::Test {
                                    Fault::NonJson(fmt::format(R"({{"code":0,"intimacy":{},"character_id":2}})", intimacy)));
   }
   // One tap; true once its talk (if any) has ended.
+  // The tap's talk has ended; a level-up panel it raised is closed by the user once open.
   bool TapAndWait(const std::string& part) {
     talk->Tap(part);
-    return testing::StepUntilReal(engine(), [&] { return !talk->TalkPlayFlag() && !talk->intimacyUp; });
+    return testing::StepUntilReal(engine(), [&] {
+      if (panel->IsAnim()) panel->SetClose();
+      return !talk->TalkPlayFlag() && !talk->intimacyUp && !panel->IsAnim();
+    });
   }
 
   testing::HttpAccessFixture http;
