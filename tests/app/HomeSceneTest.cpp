@@ -176,6 +176,10 @@ TEST(HomeScene, AScreenOpenedOverTheHomeEndsTheCompanionsTalk) {
       flow.Tap("NoticeTabPresent");
       flow.Tap("NoticeReceiveAll");
       ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("OKDialog"); })) << "the receive-all button takes its tap";
+      // The presents' experience reaches user level 3, which releases shop items over it.
+      ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("ShopReleaseDialog"); }));
+      flow.Tap("ShopReleaseClose");
+      ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("OKDialog"); }));
       flow.Tap("OKDialogOK");
       ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty(); }));
     }

@@ -271,6 +271,10 @@ TEST_F(NoticeScreenTest, ReceiveAllMarksEveryRowAndCountsUpTheCompanionsGain) {
   EXPECT_EQ(status.intimacy, (std::vector<int>{0, 0, 30, 0, 0})) << "only the companion's gain is counted up";
   EXPECT_FALSE(menu._newPresentIcon->activeSelf());
   EXPECT_TRUE(menu._receiveBtn->interactable()) << "the button stays armed";
+  // The experience reaches user level 3, which releases shop items over the message.
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("ShopReleaseDialog"); }));
+  flow.Tap("ShopReleaseClose");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("OKDialog"); }));
   flow.Tap("OKDialogOK");
   ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
   flow.peer.server().ClearRequests();
