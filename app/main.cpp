@@ -10,6 +10,9 @@
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "app/driver/WindowDriver.h"
+#include "platform/camera/CameraBridge.h"
+#include "platform/camera/SyntheticCamera.h"
+#include "platform/camera/V4l2Camera.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/DesktopNotificationBridge.h"
 #include "platform/device/DesktopShareBridge.h"
@@ -21,7 +24,8 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: nukurin [--window|--headless] [--settings FILE] [--data DIR] [--sound|--silent] [--script FILE|-]\n"
+  std::cerr << "usage: nukurin [--window|--headless] [--settings FILE] [--data DIR] [--sound|--silent] [--camera KIND]\n"
+               "               [--script FILE|-]\n"
                "  --window         opens the desktop window (fails without a display)\n"
                "  --headless       runs without a window, on the driver's commands\n"
                "                   (neither: the window when a display is there, else headless)\n"
@@ -29,10 +33,26 @@ void Usage() {
                "  --data DIR       the app's data folder (overrides the settings)\n"
                "  --sound          plays sound on the machine's audio device (the window always does)\n"
                "  --silent         plays no sound, in the window too\n"
+               "  --camera KIND    webcam (V4L2), synthetic (a moving picture) or none; default: the\n"
+               "                   webcam in the window when there is one, else the synthetic camera\n"
                "  --script FILE    driver commands to run headless; '-' reads standard input\n";
 }
 
 enum class FrontEnd { Auto, Window, Headless };
+enum class CameraKind { Auto, Webcam, Synthetic, None };
+
+// The camera plug-in: the machine's webcam through V4L2, or the synthetic camera's moving
+// picture where there is none (and in headless runs, unless asked for the webcam).
+void InstallCamera(nk::App& app, CameraKind kind, FrontEnd frontEnd) {
+  if (kind == CameraKind::None) return;
+  const bool webcam = kind == CameraKind::Webcam ||
+                      (kind == CameraKind::Auto && frontEnd == FrontEnd::Window && nk::V4l2CameraPlugin::Available());
+  if (webcam) {
+    nk::CameraBridge::Of(app.engine()).SetPort(std::make_unique<nk::V4l2CameraPlugin>());
+    return;
+  }
+  nk::CameraBridge::Of(app.engine()).SetPort(std::make_unique<nk::SyntheticCameraPlugin>());
+}
 
 // Notifications are kept in the data folder and shown on the desktop when it has a service.
 void InstallNotifications(nk::App& app, const nk::AppSettings& settings) {
@@ -61,12 +81,13 @@ void InstallSharing(nk::App& app) {
 // headless runs keep the recording one, whose addresses the driver prints.
 void InstallUrlOpener(nk::App& app) { nk::UrlOpener::Of(app.engine()).SetPort(std::make_unique<nk::SystemUrlOpener>()); }
 
-int RunHeadless(nk::AppSettings settings, const std::string& script) {
+int RunHeadless(nk::AppSettings settings, const std::string& script, CameraKind camera) {
   // The frame clock moves only when the driver steps; the wall clock starts at the real time.
   nk::SystemClock system;
   auto clock = std::make_shared<nk::ManualClock>(system.UnixMicros(), system.UtcOffsetMinutes());
   nk::App app(settings, clock);
   InstallNotifications(app, settings);
+  InstallCamera(app, camera, FrontEnd::Headless);
   nk::HeadlessDriver driver(app, std::cout);
   app.Start();
   if (script == "-") return driver.Run(std::cin);
@@ -89,6 +110,7 @@ int main(int argc, char** argv) {
   std::string dataFolder;
   std::string script = "-";
   FrontEnd frontEnd = FrontEnd::Auto;
+  CameraKind camera = CameraKind::Auto;
   enum class Sound { Settings, On, Off } sound = Sound::Settings;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -109,6 +131,18 @@ int main(int argc, char** argv) {
       sound = Sound::On;
     } else if (arg == "--silent") {
       sound = Sound::Off;
+    } else if (arg == "--camera") {
+      const std::string kind = next();
+      if (kind == "webcam") {
+        camera = CameraKind::Webcam;
+      } else if (kind == "synthetic") {
+        camera = CameraKind::Synthetic;
+      } else if (kind == "none") {
+        camera = CameraKind::None;
+      } else {
+        Usage();
+        return 2;
+      }
     } else if (arg == "--headless") {
       frontEnd = FrontEnd::Headless;
     } else if (arg == "--window") {
@@ -131,7 +165,7 @@ int main(int argc, char** argv) {
   if (sound == Sound::Off) settings.soundOutput = nk::SoundOutput::None;
 
   if (frontEnd == FrontEnd::Headless || (frontEnd == FrontEnd::Auto && !nk::WindowDriver::DisplayPresent()))
-    return RunHeadless(settings, script);
+    return RunHeadless(settings, script, camera);
 
   nk::AppSettings windowSettings = settings;
   if (sound == Sound::Settings) windowSettings.soundOutput = nk::SoundOutput::Device;
@@ -142,6 +176,7 @@ int main(int argc, char** argv) {
       InstallNotifications(app, windowSettings);
       InstallSharing(app);
       InstallUrlOpener(app);
+      InstallCamera(app, camera, FrontEnd::Window);
       app.Start();
       return window->Run();
     }
@@ -151,5 +186,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::cerr << "no window (" << error << "); running headless\n";
-  return RunHeadless(settings, script);
+  return RunHeadless(settings, script, camera);
 }

@@ -73,6 +73,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterWebCommands(*this);
   RegisterModelCommands(*this);
   RegisterShareCommands(*this);
+  RegisterCameraCommands(*this);
   RegisterHeaderCommands(*this);
   RegisterTalkCommands(*this);
   RegisterHomeCommands(*this);

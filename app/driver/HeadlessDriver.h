@@ -100,6 +100,7 @@ void RegisterModelCommands(HeadlessDriver& driver);
 // share and shares: the share picture taken as the share buttons take it, and the share
 // plug-in's record (or the desktop's, on request).
 void RegisterShareCommands(HeadlessDriver& driver);
+void RegisterCameraCommands(HeadlessDriver& driver);
 // status, reward, purchase, header, drawers, banners, battery: the home scene's parts.
 void RegisterHeaderCommands(HeadlessDriver& driver);
 // talk, talk-text, talk-wait and talk-auto: the talk box played and printed.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/camera/CameraDevice.h"
 #include "platform/camera/CameraPluginPort.h"
@@ -25,9 +26,11 @@ class CameraBridge : public PerEngine<CameraBridge> {
   const std::vector<CameraDevice>& devices();
 
   CameraPermission permission = CameraPermission::Granted;
-  // What the permission becomes when it is requested.
-  CameraPermission requestAnswer = CameraPermission::Granted;
-  void RequestPermission() { permission = requestAnswer; }
+  // What the permission becomes when it is requested; none while the user has not answered.
+  std::optional<CameraPermission> requestAnswer = CameraPermission::Granted;
+  void RequestPermission() {
+    if (requestAnswer) permission = *requestAnswer;
+  }
 
  private:
   std::unique_ptr<CameraPluginPort> port_;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Gallery.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/DateTimeFormat.h"
 
@@ -24,26 +24,6 @@ namespace fs = std::filesystem;
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // A shared picture is a screen of the app; anything larger is not one.
 constexpr std::uintmax_t kMaxPictureBytes = 64 * 1024 * 1024;
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
-
-// The XDG_PICTURES_DIR line of a user-dirs.dirs file: "$HOME/..." or an absolute path, in
-// double quotes. Empty when the file has none that fits.
-fs::path FromUserDirs(const fs::path& file, const fs::path& home) {
-  std::ifstream in(file);
-  std::string line;
-  constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
-  while (std::getline(in, line)) {
-    if (!line.starts_with(kKey) || line.size() < kKey.size() + 1 || line.back() != '"') continue;
-    const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
-    if (value.starts_with("$HOME/") && !home.empty()) return home / value.substr(6);
-    if (value.starts_with('/')) return fs::path(value);
-  }
-  return {};
-}
 
 std::vector<std::uint8_t> ReadPng(const fs::path& file) {
   std::error_code error;
@@ -60,15 +40,7 @@ std::vector<std::uint8_t> ReadPng(const fs::path& file) {
 
 }  // namespace
 
-fs::path DesktopShareBridge::PicturesFolder() {
-  if (fs::path explicitFolder = Env("XDG_PICTURES_DIR"); explicitFolder.is_absolute()) return explicitFolder;
-  const fs::path home = Env("HOME");
-  fs::path config = Env("XDG_CONFIG_HOME");
-  if (!config.is_absolute()) config = home.empty() ? fs::path() : home / ".config";
-  if (!config.empty())
-    if (fs::path named = FromUserDirs(config / "user-dirs.dirs", home); !named.empty()) return named;
-  return home.empty() ? fs::path() : home / "Pictures";
-}
+fs::path DesktopShareBridge::PicturesFolder() { return Gallery::PicturesFolder(); }
 
 DesktopShareBridge::DesktopShareBridge(Engine& engine, fs::path picturesFolder, Services services)
     : engine_(engine),

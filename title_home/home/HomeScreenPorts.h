@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Sprite.h"
 #include "platform/core/Component.h"
 #include "ui/header/HeaderPorts.h"
@@ -32,13 +33,24 @@ class BackgroundSpritePort : public Component {
   virtual SpritePtr GetSettingSprite(int bgNumber) = 0;
 };
 
-// The camera picture that stands for background 0.
+// The camera picture that stands for background 0, behind the companion on the home (view 0)
+// and in the shop (view 1).
 class CameraBackgroundPort : public Component {
  public:
   virtual void SetCameraViewNumber(int view) = 0;
   virtual bool ARModePlay() const = 0;
+  // The shop's parts, which a home without a shop leaves as they are: the raw image that
+  // shows the picture on a screen (0 home, 1 shop), hidden until the camera starts there;
+  // the shop's AR button, disabled while the camera starts and runs; the costume set being
+  // dressed (0 main, 1 status); AR on or off as the shop's saving and resets set it.
+  virtual void SetView(int /*index*/, GameObject* /*view*/) {}
+  virtual void SetARButton(Button* /*button*/) {}
+  virtual void SetDressUpState(int /*state*/) {}
+  virtual void SetARModePlay(bool /*play*/) {}
   // Asks for the camera and starts its picture; without the camera nothing runs.
   virtual void OnClickARButton() = 0;
+  // Starts the camera again when AR is on (after a suspension); nothing otherwise.
+  virtual void Init() {}
   virtual void CloseCamera() = 0;
   virtual void ARModeEnd() = 0;
 };
