@@ -1,7 +1,10 @@
 #include "alarm_sleep/AlarmManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "alarm_sleep/AlarmRecord.h"
 
 #include "foundation/device/LocalNotification.h"
 #include "foundation/device/NotificationValue.h"
@@ -9,11 +12,15 @@
 #include "foundation/master/MasterDataError.h"
 #include "foundation/master/TableText.h"
 #include "foundation/master/TableTextComponent.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/LaunchTag.h"
 #include "platform/text/IntParse.h"
+#include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
 
@@ -34,7 +41,18 @@ namespace {
 struct SlotTable : PerEngine<SlotTable> {
   explicit SlotTable(Engine& /*engine*/) {}
   AlarmManager::CallTimes slots{};
+  bool loaded = false;
 };
+
+// The titles the plug-in's extra ids of a slot were made with.
+constexpr std::string_view kAlarmTitle = "アラームだよ";
+constexpr std::string_view kSnoozeTitle = "snooze";
+constexpr int kExtraIds = 9;
+constexpr int kSnoozeIds = 24;
+
+DateTime At(DateTime day, int hour, int minute) { return day.Date().AddHours(hour).AddMinutes(minute); }
+
+int WeekdayOf(DateTime day) { return static_cast<int>(day.DayOfWeekValue()); }
 
 // "text:text:...": the parts between the colons.
 std::vector<std::string_view> SplitColons(std::string_view text) {
@@ -45,23 +63,6 @@ std::vector<std::string_view> SplitColons(std::string_view text) {
     if (colon == std::string_view::npos) return parts;
     text.remove_prefix(colon + 1);
   }
-}
-
-// The hour and minute texts of "H:M", the minute padded to two digits, when both read as
-// a time of day.
-struct SlotTime {
-  std::string hour, minute;
-  int h = 0, m = 0;
-};
-std::optional<SlotTime> ReadSlotTime(std::string_view time) {
-  const std::vector<std::string_view> parts = SplitColons(time);
-  if (parts.size() != 2) return std::nullopt;
-  const std::optional<int> h = ParseInt32(parts[0]);
-  const std::optional<int> m = ParseInt32(parts[1]);
-  if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return std::nullopt;
-  SlotTime out{std::string(parts[0]), std::string(parts[1]), *h, *m};
-  if (out.minute.size() == 1) out.minute.insert(0, "0");
-  return out;
 }
 
 // The moment of eventday in year, 29 February on the 28th where the year lacks it.
@@ -76,6 +77,57 @@ std::optional<DateTime> EventMoment(const std::array<int, 5>& p, int year) {
 }
 
 }  // namespace
+
+std::array<int, 7> AlarmManager::AlarmCallTime::Weekdays() const {
+  return {sunday, monday, tuesday, wednesday, thursday, friday, saturday};
+}
+
+bool AlarmManager::AlarmCallTime::AnyWeekday() const {
+  const std::array<int, 7> flags = Weekdays();
+  return std::any_of(flags.begin(), flags.end(), [](int flag) { return flag == 1; });
+}
+
+void AlarmManager::AlarmCallTime::nextCallDay(int hour, int minute, DateTime moment, DateTime now) {
+  const std::array<int, 7> flags = Weekdays();
+  const bool any = AnyWeekday();
+  DateTime start = moment.Date();
+  // Every date before yesterday rings before now: starting from yesterday gives the same
+  // result in a bounded number of steps.
+  int skipped = 0;
+  if (const DateTime yesterday = now.Date().AddDays(-1); start < yesterday) {
+    skipped = static_cast<int>((yesterday - start).Days());
+    start = yesterday;
+  }
+  int add = 0;
+  do {
+    int k = 1;
+    while (any && flags[static_cast<std::size_t>(WeekdayOf(start.AddDays(add + k)))] != 1) ++k;
+    add += k;
+  } while (At(start.AddDays(add), hour, minute) <= now);
+  addDay = skipped + add;
+}
+
+std::optional<AlarmManager::SlotTime> AlarmManager::ReadSlotTime(std::string_view time) {
+  const std::vector<std::string_view> parts = SplitColons(time);
+  if (parts.size() != 2) return std::nullopt;
+  const std::optional<int> h = ParseInt32(parts[0]);
+  const std::optional<int> m = ParseInt32(parts[1]);
+  if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return std::nullopt;
+  SlotTime out{std::string(parts[0]), std::string(parts[1]), *h, *m};
+  if (out.minute.size() == 1) out.minute.insert(0, "0");
+  return out;
+}
+
+bool AlarmManager::SlotsLoaded(Engine& engine) { return SlotTable::Of(engine).loaded; }
+
+bool AlarmManager::AlarmNotificationsOn(const UserInformationRepository& user) {
+  return user.allNotification == 1 && user.alarmNotification == 1;
+}
+
+bool AlarmManager::IsBusy(const UserInformationRepository& user) {
+  return user.isBathing || user.isBoiling || user.isCallDialog || user.isReadingScenario || user.isUserLevelUpAnim ||
+         user.isIntimacyUpAnim || user.isItemDialog || user.isScenarioDialog;
+}
 
 AlarmManager::CallTimes& AlarmManager::alarmCallTimes(Engine& engine) { return SlotTable::Of(engine).slots; }
 
@@ -136,6 +188,11 @@ void AlarmManager::ArmSlot(int slot) {
   const std::optional<SlotTime> time = ReadSlotTime(s.time);
   if (!time) {
     Log::Warning("AlarmManager: slot {} has no time of day to ring at; not armed", slot);
+    return;
+  }
+  if (s.isday != 0 && !s.AnyWeekday()) {
+    Log::Warning("AlarmManager: slot {} repeats on no weekday; withdrawn instead of armed", slot);
+    CancelSlot(slot);
     return;
   }
   const DateTime now = ServerNow();
@@ -288,11 +345,283 @@ void AlarmManager::OnDisable() { focus_.Disconnect(); }
 void AlarmManager::OnFocus(bool focused) {
   const UserInformationRepository* user = User();
   if (!user || user->progress != TutorialProgress::FirstStart) return;
-  if (focused) {
-    LocalNotification::Of(engine()).RemoveALLComplet_Notification();
+  // A hook of the engine: what fails here is logged, never thrown into the engine.
+  try {
+    if (focused) {
+      LocalNotification::Of(engine()).RemoveALLComplet_Notification();
+      return;
+    }
+    if (EventNotificationsOn(*user)) Eventnotification();
+  } catch (const std::exception& e) {
+    Log::Error("AlarmManager: the notifications could not be updated on a change of focus: {}", e.what());
+  }
+}
+
+// The alarm slots' life: refresh, store, ring.
+
+std::string AlarmManager::ReadTag() const { return LaunchTag::Of(engine()).tag(); }
+
+void AlarmManager::SaveUser() {
+  if (RepositoryManager* repositories = RepositoryManager::InScene(engine())) repositories->SaveUserRepository();
+}
+
+std::optional<DateTime> AlarmManager::RingMoment(const AlarmCallTime& slot, int hour, int minute, DateTime now) {
+  const DateTime today = At(now, hour, minute);
+  if (slot.isday == 0) return now > today ? today.AddDays(1) : today;
+  const std::array<int, 7> flags = slot.Weekdays();
+  if (flags[static_cast<std::size_t>(WeekdayOf(now))] == 1 && now < today) return today;
+  for (int k = 1; k <= 7; ++k)
+    if (flags[static_cast<std::size_t>(WeekdayOf(today.AddDays(k)))] == 1) return today.AddDays(k);
+  return std::nullopt;
+}
+
+bool AlarmManager::InWindow(int slot, DateTime now) const {
+  const UserInformationRepository* user = User();
+  const AlarmCallTime& s = alarmCallTimes(engine())[static_cast<std::size_t>(slot)];
+  const DateTime moment = user->alarmTimes[static_cast<std::size_t>(slot)];
+  const int hours = s.isSnooze != 0 ? kSnoozeWindowHours : kWindowHours;
+  return moment <= now && moment + TimeSpan::FromHours(hours) >= now;
+}
+
+void AlarmManager::MoveOn(int slot, DateTime now) {
+  UserInformationRepository* user = User();
+  AlarmCallTime& s = alarmCallTimes(engine())[static_cast<std::size_t>(slot)];
+  DateTime& moment = user->alarmTimes[static_cast<std::size_t>(slot)];
+  // A slot's time reads (the refresh and the store check it); the moment's own time of day
+  // stands in otherwise.
+  const std::optional<SlotTime> time = ReadSlotTime(s.time);
+  const int hour = time ? time->h : moment.Hour();
+  const int minute = time ? time->m : moment.Minute();
+  s.nextCallDay(hour, minute, moment, now);
+  moment = At(moment.AddDays(s.addDay), hour, minute);
+}
+
+void AlarmManager::CancelRang(int slot) {
+  const std::string base = SlotId(slot);
+  const int baseId = *ParseInt32(base);
+  const std::string sound(kSound);
+  LocalNotification& plugin = LocalNotification::Of(engine());
+  plugin.RemoveWaiting_CancelAlarm(base, std::string(kAlarmTitle), sound);
+  for (int j = 1; j <= kExtraIds; ++j)
+    plugin.RemoveWaiting_CancelAlarm(std::to_string(baseId + j), std::string(kAlarmTitle) + std::to_string(j), sound);
+  for (int j = 0; j < kSnoozeIds; ++j)
+    plugin.RemoveWaiting_CancelAlarm(std::to_string(baseId + kExtraIds + 1 + j),
+                                     std::string(kSnoozeTitle) + std::to_string(j), sound);
+  plugin.RemoveWaiting_AlarmNotification(base);
+}
+
+void AlarmManager::OpenCall(float volume) {
+  User()->isCallDialog = true;
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
+  if (!dialogs) {
+    Log::Error("AlarmManager: no dialog manager in this scene; the call cannot open");
     return;
   }
-  if (EventNotificationsOn(*user)) Eventnotification();
+  dialogs->Open(kCallDialog, MakeParams({{"WakeUp", isWakeUp}, {"Volum", volume}}));
+}
+
+Task<void> AlarmManager::SetAlarm(AlarmRecord record) {
+  HttpAccess* http = HttpAccess::InScene(engine());
+  if (!http) co_return;
+  record.active_flg = 0;
+  nlohmann::json body = http->TokenBody();
+  body["alarm"] = record.ToRequest();
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_SET_ALARM, std::move(body),
+                          {.onError = [record](std::int64_t code) {
+                            Log::Debug("AlarmManager: slot {} not yet switched off, error code:{}", record.alarm_id, code);
+                          }});
+  if (!reply) Log::Warning("AlarmManager: slot {} was not switched off on the server ({})", record.alarm_id, reply.code());
+}
+
+Task<void> AlarmManager::GetAlarmAllBackGround() {
+  HttpAccess* http = HttpAccess::InScene(engine());
+  UserInformationRepository* user = User();
+  if (!http || !user) {
+    Log::Warning("AlarmManager: no server client or user record; the alarm slots are not refreshed");
+    co_return;
+  }
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_GET_ALARM_ALL, http->TokenBody(),
+                          {.onError = [](std::int64_t code) { Log::Debug("AlarmManager: error code:{}", code); }});
+  if (!reply) co_return;
+  const std::vector<AlarmRecord> rows = AlarmRecord::ReadList(*reply);
+  CallTimes& slots = alarmCallTimes(engine());
+  SlotTable::Of(engine()).loaded = true;
+  const DateTime now = ServerNow();
+  if (std::all_of(user->alarmTimes.begin(), user->alarmTimes.end(), [](DateTime t) { return t == DateTime{}; }))
+    user->alarmTimes.fill(now.Date().AddHours(-3));
+  rangOneShots_.clear();
+  for (const AlarmRecord& row : rows) {
+    const auto k = static_cast<std::size_t>(row.alarm_id - 1);
+    AlarmCallTime& slot = slots[k];
+    row.CopyTo(slot);
+    if (row.active_flg == 0 || user->alarmTimes[k] > now) continue;
+    const SlotTime time = *ReadSlotTime(row.alarm_time);
+    const TimeSpan window = TimeSpan::FromHours(row.snooze_flg != 0 ? kSnoozeWindowHours : kWindowHours);
+    const bool yesterdayToo = (now - TimeSpan::FromHours(3)).Date() < now.Date();
+    if (row.day_flg != 0) {
+      if (yesterdayToo || At(now, time.h, time.m) <= now) slot.nextCallDay(time.h, time.m, user->alarmTimes[k], now);
+    } else {
+      for (const DateTime day : {now, now.AddDays(-1)}) {
+        if (day.Date() < now.Date() && !yesterdayToo) break;
+        const DateTime moment = At(day, time.h, time.m);
+        if (moment < now - window || moment > now) continue;
+        // It rang: switched off, and the launch check's call answers it.
+        if (row.wakeup_flg == 1) isWakeUp = 1;
+        StartTask(SetAlarm(row), "AlarmManager.SetAlarm");
+        slot.isActive = 0;
+        rangOneShots_.push_back(slot.volume);
+        CancelRang(static_cast<int>(k));
+        break;
+      }
+    }
+    SaveUser();
+  }
+}
+
+Task<void> AlarmManager::StoreSlot(AlarmRecord record, AlarmSavePath path) {
+  HttpAccess* http = HttpAccess::InScene(engine());
+  UserInformationRepository* user = User();
+  if (!http || !user || record.alarm_id < 1 || record.alarm_id > kSlotCount) {
+    Log::Error("AlarmManager: slot {} cannot be stored here", record.alarm_id);
+    co_return;
+  }
+  Log::Debug("スタート:SetAlarm");
+  nlohmann::json body = http->TokenBody();
+  body["alarm"] = record.ToRequest();
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_SET_ALARM, std::move(body),
+                          {.onError = [](std::int64_t code) { Log::Debug("AlarmManager: error code:{}", code); }});
+  if (!reply) co_return;
+  Log::Debug("エンド:SetAlarm");
+  const int slot = record.alarm_id - 1;
+  AlarmCallTime& s = alarmCallTimes(engine())[static_cast<std::size_t>(slot)];
+  record.CopyTo(s);
+  if (record.active_flg == 1) {
+    Log::Debug("{}", s.isday != 0 ? "連週 通知" : "当日 通知");
+    if (AlarmNotificationsOn(*user)) ArmSlot(slot);
+    if (const std::optional<SlotTime> time = ReadSlotTime(s.time))
+      if (const std::optional<DateTime> moment = RingMoment(s, time->h, time->m, ServerNow()))
+        user->alarmTimes[static_cast<std::size_t>(slot)] = *moment;
+  } else {
+    // A slot switched off no longer rings: its alarm is withdrawn from the plug-in.
+    CancelSlot(slot);
+  }
+  if (path == AlarmSavePath::Save) SaveUser();
+}
+
+Task<void> AlarmManager::CheckCallDialog() {
+  checking_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{checking_};
+  UserInformationRepository* user = User();
+  if (!user || IsBusy(*user) || user->progress != TutorialProgress::FirstStart) co_return;
+  id = ReadTag();
+  // A launch from a notification keeps the slots as they are, unless this process has none.
+  if (id.empty() || !SlotsLoaded(engine()))
+    co_await GetAlarmAllBackGround();
+  else
+    Log::Debug("AlarmManager: launched by the notification {}", id);
+  SaveUser();
+
+  float volume = 0;
+  bool rang = !rangOneShots_.empty();
+  for (const float v : rangOneShots_) volume = std::max(volume, v);
+  rangOneShots_.clear();
+  const DateTime now = ServerNow();
+  CallTimes& slots = alarmCallTimes(engine());
+  for (int i = 0; i < kSlotCount; ++i) {
+    AlarmCallTime& s = slots[static_cast<std::size_t>(i)];
+    if (s.isActive != 1) continue;
+    if (!InWindow(i, now)) {
+      // A repeat missed by more than its window waits for its next ring.
+      if (s.isday != 0 && user->alarmTimes[static_cast<std::size_t>(i)] < now) MoveOn(i, now);
+      continue;
+    }
+    MoveOn(i, now);
+    volume = std::max(volume, s.volume);
+    CancelRang(i);
+    if (s.isday != 0 && AlarmNotificationsOn(*user)) ArmSlot(i);
+    if (s.isWakeup == 1) isWakeUp = 1;
+    rang = true;
+  }
+  if (rang) {
+    OpenCall(volume);
+    SaveUser();
+  }
+  isWakeUp = 0;
+  isFirstFin = true;
+}
+
+void AlarmManager::CancelBathNotifications() {
+  const TableText* texts = Texts();
+  const std::string key = KeyOf(NotificationValue::BATHING_BODY);
+  if (!texts || !texts->ContainsKey(key)) return;
+  LocalNotification& plugin = LocalNotification::Of(engine());
+  for (const std::string_view notification :
+       {NotificationValue::BATH_BOIL_NOTIFICATION_KEY, NotificationValue::BATH_NOTIFICATION_KEY})
+    plugin.RemoveWaiting_Notification(std::string(notification), texts->GetText(key), std::string(kSound));
+}
+
+void AlarmManager::Start() {
+  id = ReadTag();
+  if (scene == AlarmScene::Title) {
+    try {
+      CancelBathNotifications();
+    } catch (const std::exception& e) {
+      Log::Error("AlarmManager: the bath notifications could not be cancelled: {}", e.what());
+    }
+    return;
+  }
+  isFirstFin = false;
+  StartTask(CheckCallDialog(), "AlarmManager.CheckCallDialog");
+}
+
+void AlarmManager::Update() {
+  if (scene != AlarmScene::Home) return;
+  UserInformationRepository* user = User();
+  if (!user || IsBusy(*user)) return;
+  if (!isFirstFin) {
+    // A launch check held back by a busy flag runs again once they have cleared.
+    if (!checking_ && user->progress == TutorialProgress::FirstStart)
+      StartTask(CheckCallDialog(), "AlarmManager.CheckCallDialog");
+    return;
+  }
+  float volume = 0;
+  const DateTime now = ServerNow();
+  CallTimes& slots = alarmCallTimes(engine());
+  for (int i = 0; i < kSlotCount; ++i) {
+    AlarmCallTime& s = slots[static_cast<std::size_t>(i)];
+    if (s.isActive != 1) continue;
+    if (!InWindow(i, now)) {
+      if (s.isday != 0 && user->alarmTimes[static_cast<std::size_t>(i)] < now) {
+        MoveOn(i, now);
+        SaveUser();
+      }
+      continue;
+    }
+    user->isCallDialog = true;
+    MoveOn(i, now);
+    SaveUser();
+    volume = std::max(volume, s.volume);
+    CancelSlot(i);
+    if (s.isday != 0) {
+      if (AlarmNotificationsOn(*user)) ArmSlot(i);
+    } else {
+      AlarmRecord off = AlarmRecord::From(i + 1, s);
+      off.day_flg = 0;
+      StartTask(SetAlarm(off), "AlarmManager.SetAlarm");
+      s.isActive = 0;
+    }
+    if (s.isWakeup == 1) isWakeUp = 1;
+  }
+  if (!user->isCallDialog) return;
+  OpenCall(volume);
+  isWakeUp = 0;
+  SaveUser();
 }
 
 }  // namespace nk

@@ -16,6 +16,7 @@
 #include "platform/device/Clipboard.h"
 #include "platform/device/DesktopNotificationBridge.h"
 #include "platform/device/DesktopShareBridge.h"
+#include "platform/device/LaunchTag.h"
 #include "platform/device/NotificationBridge.h"
 #include "platform/device/NotifySend.h"
 #include "platform/device/ShareBridge.h"
@@ -25,7 +26,7 @@ namespace {
 
 void Usage() {
   std::cerr << "usage: nukurin [--window|--headless] [--settings FILE] [--data DIR] [--sound|--silent] [--camera KIND]\n"
-               "               [--script FILE|-]\n"
+               "               [--tag ID] [--script FILE|-]\n"
                "  --window         opens the desktop window (fails without a display)\n"
                "  --headless       runs without a window, on the driver's commands\n"
                "                   (neither: the window when a display is there, else headless)\n"
@@ -35,6 +36,7 @@ void Usage() {
                "  --silent         plays no sound, in the window too\n"
                "  --camera KIND    webcam (V4L2), synthetic (a moving picture) or none; default: the\n"
                "                   webcam in the window when there is one, else the synthetic camera\n"
+               "  --tag ID         the id of the notification that launched the app (the notifier gives it)\n"
                "  --script FILE    driver commands to run headless; '-' reads standard input\n";
 }
 
@@ -81,11 +83,12 @@ void InstallSharing(nk::App& app) {
 // headless runs keep the recording one, whose addresses the driver prints.
 void InstallUrlOpener(nk::App& app) { nk::UrlOpener::Of(app.engine()).SetPort(std::make_unique<nk::SystemUrlOpener>()); }
 
-int RunHeadless(nk::AppSettings settings, const std::string& script, CameraKind camera) {
+int RunHeadless(nk::AppSettings settings, const std::string& script, CameraKind camera, const std::string& tag) {
   // The frame clock moves only when the driver steps; the wall clock starts at the real time.
   nk::SystemClock system;
   auto clock = std::make_shared<nk::ManualClock>(system.UnixMicros(), system.UtcOffsetMinutes());
   nk::App app(settings, clock);
+  if (!tag.empty()) nk::LaunchTag::Of(app.engine()).Set(tag);
   InstallNotifications(app, settings);
   InstallCamera(app, camera, FrontEnd::Headless);
   nk::HeadlessDriver driver(app, std::cout);
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
   std::string settingsFile = "nukurin.json";
   std::string dataFolder;
   std::string script = "-";
+  std::string tag;
   FrontEnd frontEnd = FrontEnd::Auto;
   CameraKind camera = CameraKind::Auto;
   enum class Sound { Settings, On, Off } sound = Sound::Settings;
@@ -127,6 +131,8 @@ int main(int argc, char** argv) {
       dataFolder = next();
     } else if (arg == "--script") {
       script = next();
+    } else if (arg == "--tag") {
+      tag = next();
     } else if (arg == "--sound") {
       sound = Sound::On;
     } else if (arg == "--silent") {
@@ -165,7 +171,7 @@ int main(int argc, char** argv) {
   if (sound == Sound::Off) settings.soundOutput = nk::SoundOutput::None;
 
   if (frontEnd == FrontEnd::Headless || (frontEnd == FrontEnd::Auto && !nk::WindowDriver::DisplayPresent()))
-    return RunHeadless(settings, script, camera);
+    return RunHeadless(settings, script, camera, tag);
 
   nk::AppSettings windowSettings = settings;
   if (sound == Sound::Settings) windowSettings.soundOutput = nk::SoundOutput::Device;
@@ -173,6 +179,7 @@ int main(int argc, char** argv) {
   {
     nk::App app(windowSettings, std::make_shared<nk::SystemClock>());
     if (auto window = nk::WindowDriver::Open(app, &error)) {
+      if (!tag.empty()) nk::LaunchTag::Of(app.engine()).Set(tag);
       InstallNotifications(app, windowSettings);
       InstallSharing(app);
       InstallUrlOpener(app);
@@ -186,5 +193,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::cerr << "no window (" << error << "); running headless\n";
-  return RunHeadless(settings, script, camera);
+  return RunHeadless(settings, script, camera, tag);
 }

@@ -86,13 +86,21 @@ effect() {
     *.ogg) sx "$work/se.wav" -C 2 "$out/Se/$file" ;;
   esac
 }
-# The alarm ring, looped while it rings: two double beeps in 1 s.
-sx -n -r $rate -c 1 "$work/beep1.wav" synth 0.12 square 880 fade 0.005 0.12 0.01 gain -12
-sx -n -r $rate -c 1 "$work/beep2.wav" synth 0.12 square 1175 fade 0.005 0.12 0.01 gain -12
-sx -n -r $rate -c 1 "$work/gap.wav" trim 0 0.06
-sx -n -r $rate -c 1 "$work/pause.wav" trim 0 0.2
-sx "$work/beep1.wav" "$work/gap.wav" "$work/beep2.wav" "$work/pause.wav" \
-  "$work/beep1.wav" "$work/gap.wav" "$work/beep2.wav" "$work/pause.wav" -C 2 "$out/Se/SE_001.ogg"
+# The alarm ring, looped while it rings: a gentle chime, a rising and falling phrase of soft
+# bell tones over a warm hum, 2.4 s; each note dies away inside its own slot, so the loop
+# joins without a click.
+chime() {  # FILE NOTE
+  sx -n -r $rate -c 1 "$work/c1.wav" synth 0.3 sine "$2" fade 0.004 0.3 0.26 gain -9
+  sx -n -r $rate -c 1 "$work/c2.wav" synth 0.3 sine "$2" synth 0.3 sine amod 3.5 fade 0.004 0.3 0.22 gain -21
+  sx -m "$work/c1.wav" "$work/c2.wav" "$1"
+}
+i=0
+for note in E5 G5 C6 G5 E5 G5 D6 B5; do chime "$work/n$i.wav" "$note"; i=$((i + 1)); done
+sx "$work"/n0.wav "$work"/n1.wav "$work"/n2.wav "$work"/n3.wav "$work"/n4.wav "$work"/n5.wav "$work"/n6.wav \
+  "$work"/n7.wav "$work/phrase.wav"
+sx -n -r $rate -c 1 "$work/hum.wav" synth 2.4 sine C4 synth 2.4 sine amod 0.42 fade q 0.3 2.4 0.3 gain -26
+sx -m "$work/phrase.wav" "$work/hum.wav" "$work/ring.wav" gain -n -4
+sx "$work/ring.wav" -C 2 "$out/Se/SE_001.ogg"
 effect SE_004.ogg synth 0.6 sine 1568-1319 fade 0.01 0.6 0.4 gain -6        # sleep: a falling chime
 effect SE_005.ogg synth 1.0 pluck C6 fade 0 1.0 0.8 gain -4                 # bath timer at zero: a bell
 effect SE_006.ogg synth 0.3 sine 600-1200 fade 0.01 0.3 0.1 gain -6         # title tap: a rising sweep

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "alarm_sleep/AlarmManager.h"
+#include "alarm_sleep/AlarmScreens.h"
 #include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "bath/BathScreens.h"
@@ -17,6 +18,7 @@
 #include "life_tools/camera/ARMode.h"
 #include "life_tools/weather/WeatherIcon.h"
 #include "platform/canvas/Camera.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Outline.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RectTransform.h"
@@ -197,8 +199,8 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   kit::AddNavigationBar(canvas);
 
   // The talk box speaks on the home model, over the screens and under the dialogs.
-  AdvTalkManager& talk =
-      AdvTalkBoxLayout::Create(kit::CreateCanvas(scene, "TalkCanvas", 50), std::make_unique<HomeTalkModel>(engine));
+  RectTransform& talkCanvas = kit::CreateCanvas(scene, "TalkCanvas", 50);
+  AdvTalkManager& talk = AdvTalkBoxLayout::Create(talkCanvas, std::make_unique<HomeTalkModel>(engine));
 
   // The home's parts that the screens share.
   GameObject& parts = scene.CreateObject("HomeParts");
@@ -209,6 +211,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   auto& backgrounds = parts.AddChild("BackGroundManager").AddComponent<BackGroundManager>();
   auto& ar = parts.AddChild("ARMode").AddComponent<ARMode>();
   auto& alarms = parts.AddChild("AlarmManager").AddComponent<AlarmManager>();
+  alarms.scene = AlarmScene::Home;
   auto& leaving = parts.AddChild("LeavingController").AddComponent<LeavingController>();
   auto& badges = parts.AddChild("BadgeController").AddComponent<BadgeController>();
   auto& stories = parts.AddChild("ScenarioManager").AddComponent<ScenarioManager>();
@@ -289,6 +292,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   AddBathDialogs(dialogs);
   AddShopReleaseDialog(dialogs, levelUp, header);
   AddStoryDialogs(dialogs, &communication, &header);
+  AddAlarmDialogs(dialogs, {&model, &talk, talkCanvas.gameObject().GetComponent<Canvas>(), &selector});
   MenuHelpDialog& help = AddMenuHelpDialog(dialogs);
   help.playTalk = WhileAlive(&talk, [&talk](std::string text, std::function<void()> end) {
     talk.Func_Colutin(std::move(text), std::move(end));

@@ -1,4 +1,5 @@
 #include "alarm_sleep/AlarmManager.h"
+#include "alarm_sleep/AlarmRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "platform/core/Now.h"
 #include "platform/device/NotificationBridge.h"
 #include "platform/text/DateTimeFormat.h"
+#include "ui/dialog/UIDialogManager.h"
+#include "ui/kit/SceneKit.h"
 #include "tests/support/TempFolder.h"
 
 namespace nk {
@@ -261,6 +264,267 @@ TEST_F(AlarmManagerTest, TheFocusHookActsOnlyAtTheLastTutorialStep) {
   recorder().Clear();
   engine.SetFocused(false);
   EXPECT_EQ(calls().size(), 7u);
+}
+
+
+// Days of February 2026: the 14th is a Saturday, the 18th a Wednesday.
+constexpr int kSat14 = 14, kTue17 = 17, kWed18 = 18, kThu19 = 19, kSat21 = 21;
+
+AlarmManager::AlarmCallTime Weekly(std::array<int, 7> flags) {
+  AlarmManager::AlarmCallTime s;
+  s.isday = 1;
+  s.sunday = flags[0], s.monday = flags[1], s.tuesday = flags[2], s.wednesday = flags[3];
+  s.thursday = flags[4], s.friday = flags[5], s.saturday = flags[6];
+  return s;
+}
+
+// The next ring after a ring moment: the first flagged date after the moment's date, moved on
+// while it is not after now. A moment left at or before now would ring again and again.
+TEST(AlarmCallTimeTest, NextCallDayCountsFromTheMomentsOwnDateToARingAfterNow) {
+  struct Case {
+    const char* what;
+    std::array<int, 7> flags;  // Sunday first
+    int hour, minute;
+    DateTime moment, now;
+    int addDay;
+  };
+  const std::array<int, 7> monFri{0, 1, 0, 0, 0, 1, 0}, wed{0, 0, 0, 1, 0, 0, 0}, sun{1, 0, 0, 0, 0, 0, 0},
+      none{}, daily{1, 1, 1, 1, 1, 1, 1}, mon{0, 1, 0, 0, 0, 0, 0};
+  const std::vector<Case> cases = {
+      {"Mon+Fri on Wednesday at the time", monFri, 7, 0, DateTime(2026, 2, kWed18, 7, 0, 0), DateTime(2026, 2, kWed18, 7, 0, 0), 2},
+      {"Mon+Fri on Wednesday later", monFri, 7, 0, DateTime(2026, 2, kWed18, 7, 0, 0), DateTime(2026, 2, kWed18, 9, 0, 0), 2},
+      {"only Wednesday, on Wednesday", wed, 7, 0, DateTime(2026, 2, kWed18, 7, 0, 0), DateTime(2026, 2, kWed18, 7, 30, 0), 7},
+      {"only Sunday, on Saturday", sun, 7, 0, DateTime(2026, 2, kSat21, 7, 0, 0), DateTime(2026, 2, kSat21, 8, 0, 0), 1},
+      {"no weekday: the next day", none, 7, 0, DateTime(2026, 2, kThu19, 7, 0, 0), DateTime(2026, 2, kThu19, 8, 0, 0), 1},
+      {"no weekday on a Saturday", none, 7, 0, DateTime(2026, 2, kSat14, 7, 0, 0), DateTime(2026, 2, kSat14, 7, 0, 0), 1},
+      // A 23:30 ring seen after midnight: the next is tonight's, not the one that just rang.
+      {"23:30 seen at 00:10", daily, 23, 30, DateTime(2026, 2, kTue17, 23, 30, 0), DateTime(2026, 2, kWed18, 0, 10, 0), 1},
+      // A moment weeks behind: the first Monday after now.
+      {"a moment weeks behind", mon, 7, 0, DateTime(2026, 1, 1, 7, 0, 0), DateTime(2026, 2, kWed18, 9, 0, 0), 53},
+      // The moment's own day, later than now: still the next flagged date after it.
+      {"a moment still ahead", monFri, 7, 0, DateTime(2026, 2, kWed18, 7, 0, 0), DateTime(2026, 2, kWed18, 6, 59, 0), 2},
+  };
+  for (const Case& c : cases) {
+    AlarmManager::AlarmCallTime slot = Weekly(c.flags);
+    slot.nextCallDay(c.hour, c.minute, c.moment, c.now);
+    EXPECT_EQ(slot.AddDay(), c.addDay) << c.what;
+    const DateTime next = c.moment.Date().AddDays(slot.AddDay()).AddHours(c.hour).AddMinutes(c.minute);
+    EXPECT_GT(next, c.now) << c.what;
+    // The count starts afresh each time: the same inputs, the same answer.
+    slot.nextCallDay(c.hour, c.minute, c.moment, c.now);
+    EXPECT_EQ(slot.AddDay(), c.addDay) << c.what << " (again)";
+  }
+}
+
+TEST(AlarmCallTimeTest, RingMomentOfAStoredSlot) {
+  struct Case {
+    const char* what;
+    AlarmManager::AlarmCallTime slot;
+    DateTime now;
+    std::optional<DateTime> moment;
+  };
+  AlarmManager::AlarmCallTime once;
+  const AlarmManager::AlarmCallTime monFri = Weekly({0, 1, 0, 0, 0, 1, 0});
+  const AlarmManager::AlarmCallTime wed = Weekly({0, 0, 0, 1, 0, 0, 0});
+  const AlarmManager::AlarmCallTime none = Weekly({});
+  const int fri = 20, mon = 23;
+  const std::vector<Case> cases = {
+      {"one-shot later today", once, DateTime(2026, 2, kWed18, 6, 0, 0), DateTime(2026, 2, kWed18, 7, 0, 0)},
+      {"one-shot passed today", once, DateTime(2026, 2, kWed18, 9, 30, 10), DateTime(2026, 2, kThu19, 7, 0, 0)},
+      {"one-shot exactly now", once, DateTime(2026, 2, kWed18, 7, 0, 0), DateTime(2026, 2, kWed18, 7, 0, 0)},
+      {"Mon+Fri on Friday before", monFri, DateTime(2026, 2, fri, 6, 0, 0), DateTime(2026, 2, fri, 7, 0, 0)},
+      {"Mon+Fri on Friday after", monFri, DateTime(2026, 2, fri, 8, 0, 0), DateTime(2026, 2, mon, 7, 0, 0)},
+      {"Mon+Fri on Friday exactly", monFri, DateTime(2026, 2, fri, 7, 0, 0), DateTime(2026, 2, mon, 7, 0, 0)},
+      {"only Wednesday, after", wed, DateTime(2026, 2, kWed18, 8, 0, 0), DateTime(2026, 2, 25, 7, 0, 0)},
+      {"no weekday", none, DateTime(2026, 2, kWed18, 8, 0, 0), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AlarmManager::RingMoment(c.slot, 7, 0, c.now), c.moment) << c.what;
+}
+
+TEST(AlarmRecordTest, RowsArePlacedByTheirSlotAndBadOnesSkipped) {
+  const nlohmann::json reply = nlohmann::json::parse(R"({"code": 0, "alarm": [
+    {"alarm_id": "2", "active_flg": "1", "alarm_time": "07:30:00", "wakeup_flg": 1, "day_flg": 1,
+     "day_flg_sat": 1, "day_flg_fri": 0, "volume": "0.5", "snooze_flg": 1, "snooze_interval": 10},
+    {"alarm_id": 6, "alarm_time": "08:00"},
+    {"alarm_id": 3, "alarm_time": "25:00"},
+    {"alarm_id": 4, "alarm_time": "08:00", "volume": "loud"},
+    "not a row",
+    {"alarm_id": 1, "alarm_time": "6:5", "volume": 1}
+  ]})");
+  const std::vector<AlarmRecord> rows = AlarmRecord::ReadList(reply);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].alarm_id, 2);
+  EXPECT_EQ(rows[0].alarm_time, "07:30") << "the seconds are cut";
+  EXPECT_EQ(rows[0].day_flg_sat, 1);
+  EXPECT_EQ(rows[0].day_flg_fri, 0);
+  EXPECT_DOUBLE_EQ(rows[0].volume, 0.5);
+  EXPECT_EQ(rows[1].alarm_id, 1);
+  for (const char* broken : {R"({"code": 0})", R"({"alarm": {}})", R"([])"})
+    EXPECT_TRUE(AlarmRecord::ReadList(nlohmann::json::parse(broken)).empty()) << broken;
+}
+
+TEST(AlarmRecordTest, TheRequestKeepsTheServersOrderAndTwoDecimals) {
+  AlarmRecord r{.alarm_id = 3, .active_flg = 1, .alarm_time = "07:05", .wakeup_flg = 1, .day_flg = 1, .day_flg_mon = 1,
+                .day_flg_sun = 1, .volume = 0.8f, .snooze_flg = 1, .snooze_interval = 10};
+  EXPECT_EQ(r.ToRequest().dump(),
+            R"({"alarm_id":3,"active_flg":1,"alarm_time":"07:05","wakeup_flg":1,"day_flg":1,"day_flg_mon":1,)"
+            R"("day_flg_tue":0,"day_flg_wed":0,"day_flg_thu":0,"day_flg_fri":0,"day_flg_sat":0,"day_flg_sun":1,)"
+            R"("volume":0.8,"snooze_flg":1,"snooze_interval":10})");
+  r.volume = 1;
+  EXPECT_EQ(r.ToRequest()["volume"].dump(), "1.0");
+}
+
+// The call's parameters, as the call dialog would get them.
+class CallRecorder final : public UIDialog {
+ public:
+  std::vector<std::pair<int, float>> calls;
+
+ protected:
+  void OnInitialize(const Params& param) override {
+    calls.emplace_back(GetParamValue<int>(param, "WakeUp"), GetParamValue<float>(param, "Volum"));
+  }
+};
+
+class AlarmRingTest : public AlarmManagerTest {
+ protected:
+  AlarmRingTest() {
+    UIDialogManager& dialogs = kit::CreateDialogManager(engine.scenes().active());
+    call = &kit::AddDialog<CallRecorder>(dialogs, "AlarmCallDialog");
+    manager->scene = AlarmScene::Home;
+    manager->isFirstFin = true;
+    user().progress = TutorialProgress::FirstStart;
+    SetServerNow(DateTime(2026, 2, kWed18, 7, 0, 0));
+    engine.Step(1.0 / 60);
+    recorder().Clear();
+  }
+  void Frame() { engine.Step(1.0 / 60); }
+  // The call closed as the wake-up talk closes it.
+  void Answer() {
+    UIDialogManager::InScene(engine)->CloseAll();
+    for (int i = 0; i < 30; ++i) Frame();
+    user().isCallDialog = false;
+  }
+  std::vector<std::string> Methods() {
+    std::vector<std::string> out;
+    for (const JavaCall& c : calls()) out.push_back(c.method + " " + std::get<std::string>(c.args.empty() ? JavaValue(std::string()) : c.args[0]));
+    return out;
+  }
+
+  CallRecorder* call = nullptr;
+};
+
+TEST_F(AlarmRingTest, SlotsRingingTogetherShareOneCallAtTheLouderVolume) {
+  slot(0) = Weekly({1, 1, 1, 1, 1, 1, 1});
+  slot(0).isActive = 1, slot(0).time = "7:00", slot(0).volume = 0.4f;
+  slot(1) = {.isActive = 1, .time = "07:00", .isWakeup = 1, .volume = 0.8f};
+  user().alarmTimes[0] = user().alarmTimes[1] = DateTime(2026, 2, kWed18, 7, 0, 0);
+
+  Frame();
+  ASSERT_EQ(call->calls.size(), 1u);
+  EXPECT_EQ(call->calls[0].first, 1) << "one of them wakes up";
+  EXPECT_FLOAT_EQ(call->calls[0].second, 0.8f);
+  EXPECT_TRUE(user().isCallDialog);
+  EXPECT_EQ(manager->isWakeUp, 0) << "reset once the call is open";
+  // Both moved past now: the repeat to tomorrow, the one-shot switched off.
+  EXPECT_EQ(user().alarmTimes[0], DateTime(2026, 2, kThu19, 7, 0, 0));
+  EXPECT_EQ(slot(1).isActive, 0);
+  EXPECT_GT(user().alarmTimes[1], DateTime(2026, 2, kWed18, 7, 0, 0));
+  // Each slot's alarm is withdrawn; the repeat is armed again.
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"CancelAlarmAll 310000", "SetAlarmRepeat_Server 310000",
+                                                 "CancelAlarmAll 320000"}));
+
+  // Answered, nothing rings again for the same moment.
+  Answer();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(call->calls.size(), 1u);
+}
+
+TEST_F(AlarmRingTest, TheRingWindowIsAnHourOrThreeWithSnooze) {
+  // The frame moves the clock on by a sixtieth of a second: the edges are a second away.
+  struct Case {
+    int snooze;
+    DateTime now;
+    bool rings;
+  };
+  for (const Case c : {Case{0, DateTime(2026, 2, kWed18, 6, 59, 59), false}, Case{0, DateTime(2026, 2, kWed18, 7, 59, 59), true},
+                       Case{0, DateTime(2026, 2, kWed18, 8, 0, 1), false}, Case{1, DateTime(2026, 2, kWed18, 9, 59, 59), true},
+                       Case{1, DateTime(2026, 2, kWed18, 10, 0, 1), false}}) {
+    call->calls.clear();
+    user().isCallDialog = false;
+    slot(0) = Weekly({1, 1, 1, 1, 1, 1, 1});
+    slot(0).isActive = 1, slot(0).time = "07:00", slot(0).isSnooze = c.snooze, slot(0).snoozeInterval = 5;
+    user().alarmTimes[0] = DateTime(2026, 2, kWed18, 7, 0, 0);
+    SetServerNow(c.now);
+    Frame();
+    EXPECT_EQ(call->calls.size(), c.rings ? 1u : 0u) << ToString(c.now) << " snooze " << c.snooze;
+    // Rung or missed, the moment waits for the next ring; a moment still ahead stays.
+    const DateTime expected = c.now < DateTime(2026, 2, kWed18, 7, 0, 0) ? DateTime(2026, 2, kWed18, 7, 0, 0)
+                                                                          : DateTime(2026, 2, kThu19, 7, 0, 0);
+    EXPECT_EQ(user().alarmTimes[0], expected) << ToString(c.now);
+    if (c.rings) Answer();
+  }
+}
+
+TEST_F(AlarmRingTest, ABusyFlagHoldsTheCallBack) {
+  slot(0) = {.isActive = 1, .time = "07:00", .volume = 0.5f};
+  user().alarmTimes[0] = DateTime(2026, 2, kWed18, 7, 0, 0);
+  user().isBathing = true;
+  Frame();
+  EXPECT_TRUE(call->calls.empty());
+  user().isBathing = false;
+  Frame();
+  EXPECT_EQ(call->calls.size(), 1u);
+}
+
+// The launch check cancels every id the plug-in may hold for the slot, each under its title.
+TEST_F(AlarmRingTest, TheLaunchCheckOpensTheCallAndCancelsAllThirtyFourIds) {
+  manager->isFirstFin = false;
+  slot(2) = Weekly({0, 0, 0, 1, 0, 0, 0});
+  slot(2).isActive = 1, slot(2).time = "06:30", slot(2).volume = 0.6f, slot(2).isWakeup = 1;
+  user().alarmTimes[2] = DateTime(2026, 2, kWed18, 6, 30, 0);
+  user().allNotification = 0;  // not armed again
+  manager->StartTask(manager->CheckCallDialog());
+  Frame();
+  ASSERT_EQ(call->calls.size(), 1u);
+  EXPECT_EQ(call->calls[0], std::make_pair(1, 0.6f));
+  EXPECT_TRUE(manager->isFirstFin);
+  EXPECT_EQ(user().alarmTimes[2], DateTime(2026, 2, 25, 6, 30, 0));
+  ASSERT_EQ(calls().size(), 34u);
+  EXPECT_EQ(calls()[0], Plugin("CancelAlarm", {S("330000"), S("アラームだよ"), S("alarm")}));
+  EXPECT_EQ(calls()[1], Plugin("CancelAlarm", {S("330001"), S("アラームだよ1"), S("alarm")}));
+  EXPECT_EQ(calls()[9], Plugin("CancelAlarm", {S("330009"), S("アラームだよ9"), S("alarm")}));
+  EXPECT_EQ(calls()[10], Plugin("CancelAlarm", {S("330010"), S("snooze0"), S("alarm")}));
+  EXPECT_EQ(calls()[33], Plugin("CancelAlarm", {S("330033"), S("snooze23"), S("alarm")}));
+}
+
+// A launch check that a busy flag held back runs once the flags have cleared.
+TEST_F(AlarmRingTest, AHeldBackLaunchCheckRunsWhenTheFlagsClear) {
+  manager->isFirstFin = false;
+  user().isItemDialog = true;
+  manager->StartTask(manager->CheckCallDialog());
+  Frame();
+  EXPECT_FALSE(manager->isFirstFin);
+  user().isItemDialog = false;
+  Frame();
+  Frame();
+  EXPECT_TRUE(manager->isFirstFin);
+}
+
+TEST_F(AlarmRingTest, ARepeatWithoutWeekdaysIsWithdrawnNotArmed) {
+  slot(0) = Weekly({});
+  slot(0).isActive = 1, slot(0).time = "07:00";
+  manager->ArmSlot(0);
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"CancelAlarmAll 310000"}));
+}
+
+TEST_F(AlarmRingTest, AFailingPluginDoesNotEscapeTheFocusHook) {
+  class Throwing final : public NotificationBridgePort {
+   public:
+    void CallStatic(const JavaCall&) override { throw JavaException("the plug-in is gone"); }
+  };
+  NotificationBridge::Of(engine).SetPort(std::make_unique<Throwing>());
+  EXPECT_NO_THROW(engine.SetFocused(false));
+  EXPECT_NO_THROW(engine.SetFocused(true));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ ServerFeature NoticeFeature();
 ServerFeature BuyHistoryFeature();
 ServerFeature BathFeature();
 ServerFeature StoryFeature();
+ServerFeature AlarmFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -22,6 +23,7 @@ std::vector<ServerFeature> ServerFeatures() {
       HomeFeature(),    NoticeFeature(),  BuyHistoryFeature(),
       BathFeature(),
       StoryFeature(),
+      AlarmFeature(),
   };
 }
 

@@ -1,0 +1,25 @@
+// The look of the alarm's dialogs on the home scene: the call ("AlarmCallDialog", its stop
+// button "AlarmCallDialogStop") and the wake-up talk ("AlarmCallStopDialog": the clock, the
+// stop button "AlarmCallStopDialogStop" and the five answers "AlarmAnswer1" to
+// "AlarmAnswer5", very good first).
+#pragma once
+
+namespace nk {
+
+class Canvas;
+class CharaSelectionPort;
+class MenuModelController;
+class TalkBoxPort;
+class UIDialogManager;
+
+struct AlarmDialogParts {
+  MenuModelController* model = nullptr;
+  TalkBoxPort* talk = nullptr;
+  // The talk box's canvas: the wake-up talk raises it over the dialogs while it is open.
+  Canvas* talkCanvas = nullptr;
+  CharaSelectionPort* selector = nullptr;
+};
+
+void AddAlarmDialogs(UIDialogManager& dialogs, const AlarmDialogParts& parts);
+
+}  // namespace nk
