@@ -16,6 +16,8 @@ namespace {
 constexpr int kAlarmVoices = 3;
 // The talk box sits over the dialogs while the companion talks in this one.
 constexpr int kTalkOverDialogs = 150;
+// The companion's second picture: larger than on the home, from the head down to the knees.
+constexpr float kModelImageSide = 1500;
 
 void MoveAlphaX(UIContorller* button, float time, float x, float alpha) {
   if (!button || !button->Rect()) return;
@@ -56,7 +58,7 @@ void AlarmCallStopDaialog::OnInitialize(const Params& param) {
   selectCharId_ = HasParam<int>(param, "select_char_id") ? GetParamValue<int>(param, "select_char_id") : 0;
   selectClothesId_ = GetParamValue<int>(param, "select_clothes_id");
   stopped_ = answered_ = ending_ = ui_move = false;
-  if (modelController && parent) modelController->NewModelImageCreate(*parent, 2306, 2306, MovePoint::MenuCenter);
+  if (modelController && parent) modelController->NewModelImageCreate(*parent, kModelImageSide, kModelImageSide, MovePoint::MenuCenter);
   if (talkCanvas && talkCanvas->sortingOrder != kTalkOverDialogs) {
     talkCanvasOrder_ = talkCanvas->sortingOrder;
     talkCanvas->sortingOrder = kTalkOverDialogs;

@@ -44,9 +44,10 @@ void AddStopDialog(UIDialogManager& dialogs, const AlarmDialogParts& parts) {
   stop.talkCanvas = parts.talkCanvas;
   stop.parent = &kit::AddStretchedRect(root, "AlarmModelParent").gameObject();
 
-  RectTransform& clock = kit::AddFramedPanel(root, "AlarmClock", {stop.stopStartPosX, 700}, {560, 220});
+  RectTransform& clock = kit::AddFramedPanel(root, "AlarmClock", {stop.stopStartPosX, 760}, {520, 200});
   stop.timeButton = &clock.gameObject().AddComponent<UIContorller>();
   stop.timeText = &kit::AddLabel(clock, "AlarmClockText", "", {0, 0}, 120, 520);
+  stop.timeText->SetColor(kit::kInk);
 
   Button& stopButton = kit::AddDialogButton(stop, "AlarmCallStopDialogStop", "おきた！", {stop.stopStartPosX, -420},
                                             [&stop] { stop.OnClickStop(); }, {480, 150});

@@ -88,6 +88,8 @@ void RegisterDeviceCommands(HeadlessDriver& driver);
 void RegisterDialogCommands(HeadlessDriver& driver);
 void RegisterHttpCommands(HeadlessDriver& driver);
 void RegisterHomeCommands(HeadlessDriver& driver);
+// alarm: the alarm slots, storing one, the server clock.
+void RegisterAlarmCommands(HeadlessDriver& driver);
 void RegisterRenderCommands(HeadlessDriver& driver);
 // until: runs frames until a scene, a menu, a dialog or an object is there (network waits).
 void RegisterWaitCommands(HeadlessDriver& driver);

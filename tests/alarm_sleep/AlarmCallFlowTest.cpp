@@ -1,0 +1,138 @@
+// The alarm as a user meets it on the home screen, against the local server: a slot stored
+// two minutes ahead is armed and rings in the app at its moment; the call is answered, the
+// wake-up talk asks how the user slept and ends with both dialogs closed; a one-shot alarm
+// that rang while the app was closed opens the call when the app is opened from it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alarm_sleep/AlarmCallStopDaialog.h"
+#include "alarm_sleep/AlarmManager.h"
+#include "alarm_sleep/AlarmRecord.h"
+#include "platform/core/Scene.h"
+#include "platform/device/LaunchTag.h"
+#include "platform/device/NotificationBridge.h"
+#include "tests/support/AppFlow.h"
+#include "tests/support/ServerNow.h"
+#include "tests/support/Stepping.h"
+
+namespace nk {
+namespace {
+
+constexpr int kWed18 = 18;
+
+class AlarmCallFlow : public ::testing::Test {
+ protected:
+  AlarmCallFlow() : flow(testing::AppFlow::Content::Nothing) {
+    flow.EnterHome();
+    manager = flow.engine().scenes().active().FindObjectOfType<AlarmManager>();
+    flow.user().talkAuto = true;
+  }
+  void SetNow(DateTime now) { testing::SetServerNow(flow.user(), flow.engine().clock(), now); }
+  // Runs the task on the manager to its end.
+  bool Run(Task<void> task) {
+    TaskHandle handle = manager->StartTask(std::move(task));
+    return flow.Until([&] { return handle.done(); });
+  }
+  std::vector<nlohmann::json> AlarmPosts() {
+    std::vector<nlohmann::json> out;
+    for (const auto& [endpoint, body] : flow.Requests())
+      if (endpoint.ends_with("set_alarm.php")) out.push_back(body["alarm"]);
+    return out;
+  }
+  // Every page turns by itself, as if read.
+  bool UntilTalked(const std::function<bool()>& done) {
+    return flow.Until([&] {
+      flow.user().talkAuto = true;
+      return done();
+    });
+  }
+
+  testing::AppFlow flow;
+  AlarmManager* manager = nullptr;
+};
+
+TEST_F(AlarmCallFlow, AWakeUpAlarmSetTwoMinutesAheadRingsAndEndsWithTheQuestionnaire) {
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(flow.Until([&] { return manager->isFirstFin; })) << "the launch check ends";
+  SetNow(DateTime(2026, 2, kWed18, 6, 58, 0));
+  NotificationBridge::Of(flow.engine()).recorder()->Clear();
+  flow.peer.server().ClearRequests();
+  AlarmRecord alarm{.alarm_id = 1, .active_flg = 1, .alarm_time = "07:00", .wakeup_flg = 1, .volume = 0.7,
+                    .snooze_flg = 1, .snooze_interval = 10};
+  ASSERT_TRUE(Run(manager->StoreSlot(alarm, AlarmSavePath::Save)));
+
+  // Stored on the server, armed two minutes ahead, its moment today at 07:00.
+  ASSERT_EQ(AlarmPosts().size(), 1u);
+  EXPECT_EQ(AlarmPosts()[0]["active_flg"], 1);
+  const auto& armed = NotificationBridge::Of(flow.engine()).recorder()->calls();
+  ASSERT_EQ(armed.size(), 1u);
+  EXPECT_EQ(armed[0].method, "SetAlarm_Server");
+  EXPECT_EQ(std::get<std::string>(armed[0].args[0]), "310000");
+  EXPECT_EQ(std::get<bool>(armed[0].args[2]), true);
+  EXPECT_EQ(std::get<std::int32_t>(armed[0].args[4]), 1) << "1 min 59.x s ahead";
+  EXPECT_EQ(flow.user().alarmTimes[0], DateTime(2026, 2, kWed18, 7, 0, 0));
+  EXPECT_TRUE(AlarmManager::alarmCallTimes(flow.engine())[0].isActive);
+
+  // Nothing before its moment; the call at it.
+  flow.Frames(10);
+  EXPECT_NE(flow.FrontDialog(), "AlarmCallDialog");
+  SetNow(DateTime(2026, 2, kWed18, 7, 0, 5));
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("AlarmCallDialog"); }));
+  EXPECT_TRUE(flow.user().isCallDialog);
+  EXPECT_EQ(AlarmManager::alarmCallTimes(flow.engine())[0].isActive, 0) << "a one-shot rings once";
+  ASSERT_TRUE(flow.Until([&] { return AlarmPosts().size() == 2; })) << "switched off on the server";
+  EXPECT_EQ(AlarmPosts()[1]["active_flg"], 0);
+
+  flow.Tap("AlarmCallDialogStop");
+  ASSERT_TRUE(UntilTalked([&] { return flow.ShowsInFront("AlarmCallStopDialog"); }));
+  auto* talk = flow.engine().scenes().active().FindObjectOfType<AlarmCallStopDaialog>();
+  ASSERT_NE(talk, nullptr);
+  // An answer before the stop does nothing; the stop slides the answers in.
+  flow.Tap("AlarmAnswer1");
+  EXPECT_TRUE(flow.user().isCallDialog);
+  flow.Tap("AlarmCallStopDialogStop");
+  EXPECT_TRUE(talk->ui_move);
+  flow.Tap("AlarmAnswer1");
+  EXPECT_TRUE(flow.ShowsInFront("AlarmCallStopDialog")) << "ignored during the slide";
+  ASSERT_TRUE(UntilTalked([&] { return !talk->ui_move; }));
+  flow.Tap("AlarmAnswer2");
+  ASSERT_TRUE(UntilTalked([&] { return !flow.user().isCallDialog && flow.FrontDialog().empty(); }));
+
+  // Answered: nothing rings again for the same moment.
+  flow.Frames(30);
+  EXPECT_TRUE(flow.FrontDialog().empty());
+}
+
+// A fresh launch by the notifier: the app starts with the notification's id as its tag.
+TEST(AlarmLaunch, OpenedFromTheNotificationOfAOneShotAlarmTheCallOpens) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  flow.SignIn();
+  flow.PostAndWait("set_user_data.php", {{"token", flow.user().AccessToken}, {"userData", {{"character_id", 1}}}});
+  flow.peer.server().SetProgress(flow.user().UserId, static_cast<int>(TutorialProgress::FirstStart));
+  flow.user().progress = TutorialProgress::FirstStart;
+  // A one-shot alarm at 06:30 rang while the app was closed; the app opens from it at 06:40.
+  flow.PostAndWait("set_alarm.php",
+                   {{"token", flow.user().AccessToken},
+                    {"alarm", AlarmRecord{.alarm_id = 2, .active_flg = 1, .alarm_time = "06:30", .volume = 0.6}.ToRequest()}});
+  flow.user().alarmTimes[1] = DateTime(2026, 2, kWed18, 6, 30, 0);
+  testing::SetServerNow(flow.user(), flow.engine().clock(), DateTime(2026, 2, kWed18, 6, 40, 0));
+  LaunchTag::Of(flow.engine()).Set("320000");
+  flow.peer.server().ClearRequests();
+  flow.GoTo("Home");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("AlarmCallDialog"); }));
+  EXPECT_EQ(AlarmManager::alarmCallTimes(flow.engine())[1].isActive, 0);
+  std::vector<nlohmann::json> posts;
+  ASSERT_TRUE(flow.Until([&] {
+    posts.clear();
+    for (const auto& [endpoint, body] : flow.Requests())
+      if (endpoint.ends_with("set_alarm.php")) posts.push_back(body["alarm"]);
+    return posts.size() == 1;
+  }));
+  EXPECT_EQ(posts[0]["alarm_id"], 2);
+  EXPECT_EQ(posts[0]["active_flg"], 0);
+}
+
+}  // namespace
+}  // namespace nk
