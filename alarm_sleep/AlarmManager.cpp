@@ -21,6 +21,7 @@
 #include "platform/device/LaunchTag.h"
 #include "platform/text/IntParse.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/scene/SceneTransition.h"
 
 namespace nk {
 
@@ -512,13 +513,19 @@ Task<void> AlarmManager::StoreSlot(AlarmRecord record, AlarmSavePath path) {
 }
 
 Task<void> AlarmManager::CheckCallDialog() {
+  // Cleared at each end; a check that ends with its manager leaves nothing to clear.
   checking_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{checking_};
+  // The home is read first (the scene's start fetches the user status) and the call never
+  // opens under the scene's fade: the check waits for the change to end.
+  co_await Until([this] {
+    const SceneTransition* transition = SceneTransition::InScene(engine());
+    return !transition || !transition->changing();
+  });
   UserInformationRepository* user = User();
-  if (!user || IsBusy(*user) || user->progress != TutorialProgress::FirstStart) co_return;
+  if (!user || IsBusy(*user) || user->progress != TutorialProgress::FirstStart) {
+    checking_ = false;
+    co_return;
+  }
   id = ReadTag();
   // A launch from a notification keeps the slots as they are, unless this process has none.
   if (id.empty() || !SlotsLoaded(engine()))
@@ -554,6 +561,7 @@ Task<void> AlarmManager::CheckCallDialog() {
   }
   isWakeUp = 0;
   isFirstFin = true;
+  checking_ = false;
 }
 
 void AlarmManager::CancelBathNotifications() {

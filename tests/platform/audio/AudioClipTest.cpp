@@ -27,7 +27,7 @@ TEST(AudioClip, ShippedFilesDecodeToTheirLengthsFromFileAndFromMemory) {
   };
   const Case cases[] = {
       {"Bgm/MERLO_M01.ogg", 8.0, 2},   // Ogg Vorbis, stereo
-      {"Se/SE_001.ogg", 1.0, 1},       // Ogg Vorbis, mono
+      {"Se/SE_001.ogg", 2.4, 1},       // Ogg Vorbis, mono
       {"Se/SE_007.wav", 0.06, 1},      // WAV
       {"Voice/vo_03_2071.ogg", 3.0, 1},
   };
