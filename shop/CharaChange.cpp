@@ -76,6 +76,7 @@ void CharaChange::OnClickSelectClose() {
     StartTask(DecideInProfile(), "favourite change");
     return;
   }
+  if (displayState == DisplayState::memory) return DecideInMemory();
   Log::Info("CharaChange: a choice on this screen comes with its screen");
   CloseTopDialog(engine());
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
@@ -85,6 +86,21 @@ Task<void> CharaChange::DecideAtHome() {
   if (!co_await SetHomeCharacter()) co_return;
   co_await SetUserStatus();
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
+}
+
+void CharaChange::DecideInMemory() {
+  CloseTopDialog(engine());
+  if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
+  const UserStatusManager& status = UserStatusManager::Of(engine());
+  // The companion in its own costume; another character in the one it comes in.
+  const int clothes = selectCharaID == status.character_id ? status.character_clothes : 0;
+  if (menuModelController)
+    StartTask(menuModelController->ChangeModel(MenuModelController::GetModelName(engine(), selectCharaID, clothes)),
+              "memory character");
+  if (onMemoryChoice) onMemoryChoice(selectCharaID);
+  if (setHeaderState) setHeaderState->IntimacyReset();
+  for (const Ref<GameObject>& badge : scenarioBadge)
+    if (badge) badge->SetActive(false);
 }
 
 Task<void> CharaChange::DecideInProfile() {

@@ -4,10 +4,12 @@
 // the user status read again, the model changed and the new companion greets the user.
 // The status header shows the intimacy of the chosen character. In the profile a choice
 // becomes the favourite through the profile's card. The shop's and the memory's handling
-// of a choice come with their screens.
+// of a choice come with their screens; in the memory menu the chosen character stands in the
+// model's place and its stories are listed.
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "characters/CharaCommunication.h"
 #include "characters/HomeTalkPorts.h"
@@ -52,6 +54,8 @@ class CharaChange final : public HomeCharaSelectorPort {
   Ref<BackGroundManager> backGroundManager;
   Ref<CameraBackgroundPort> arMode;
   Ref<ProfileTabShare> _profileTabShare;
+  // The memory menu's list of the character decided on (its individual tab).
+  std::function<void(int)> onMemoryChoice;
 
   int SelectCharaID() const override { return selectCharaID; }
   int OldSelectCharaID() const { return oldCharaID; }
@@ -76,6 +80,7 @@ class CharaChange final : public HomeCharaSelectorPort {
  private:
   Task<void> DecideAtHome();
   Task<void> DecideInProfile();
+  void DecideInMemory();
   void SetButtons(int disabledId);
 
   // A decision on its way: the decide button does nothing until it has ended.

@@ -25,6 +25,9 @@
 #include "platform/canvas/Selectable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scenario/lists/AdvPlayManager.h"
+#include "scenario/lists/IndividualScenarioMenuManager.h"
+#include "scenario/lists/MemoryMenu.h"
 #include "scenario/lists/ScenarioManager.h"
 #include "scenario/lists/StoryScreens.h"
 #include "scenario/talk/AdvTalkBoxLayout.h"
@@ -32,6 +35,7 @@
 #include "shop/BackGroundManager.h"
 #include "shop/CharaChange.h"
 #include "shop/CharaSelectDialog.h"
+#include "shop/MemoryCharaSelector.h"
 #include "shop/ShopScreens.h"
 #include "title_home/home/BadgeController.h"
 #include "title_home/home/HomeMenuManager.h"
@@ -215,6 +219,8 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   auto& leaving = parts.AddChild("LeavingController").AddComponent<LeavingController>();
   auto& badges = parts.AddChild("BadgeController").AddComponent<BadgeController>();
   auto& stories = parts.AddChild("ScenarioManager").AddComponent<ScenarioManager>();
+  auto& storyPlayer = parts.AddChild("AdvPlayManager").AddComponent<AdvPlayManager>();
+  auto& memorySelector = parts.AddChild("MemoryCharaSelector").AddComponent<MemoryCharaSelector>();
 
   backgrounds.bgSprite.resize(kBackgroundPictures.size());
   for (std::size_t i = 0; i < kBackgroundPictures.size(); ++i)
@@ -230,6 +236,10 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   levelUp.charaChange = &selector;
   levelUp.charaCommunication = &communication;
   levelUp.scenarioManager = &stories;
+  storyPlayer.headerState = &header;
+  storyPlayer.levelUpDisplay = &levelUp;
+  storyPlayer.charaChange = &selector;
+  memorySelector.charaChange = &selector;
   // The level-up panel over the screens and the talk box, under the dialogs.
   AddLevelUpPanel(kit::CreateCanvas(scene, "LevelUpCanvas", 60), levelUpPanel);
 
@@ -311,6 +321,13 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   // The feature screens the drawers lead to, over the home menu and under the header, the
   // title bar and the tutorial's layer.
   const HomeScreenParts screens{menus, canvas, dialogs, header, &model, &alarms, &selector, capture.dialog.get()};
+  // The stories fade through black over the screens and the header, under the stage.
+  MemoryMenu& memory = AddMemoryScreen(menus, canvas, kit::CreateCanvas(scene, "AdvFadeCanvas", 70), &model, &talk,
+                                       &memorySelector);
+  selector.onMemoryChoice = WhileAlive(memory._individualScenarioMenuManager.get(),
+                                       [list = memory._individualScenarioMenuManager.get()](int id) {
+                                         list->OpenScenarioList(id);
+                                       });
   for (HomeScreenBuilder add : kHomeScreens) add(screens);
   // The selector tells the profile's card of a new favourite.
   selector._profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);

@@ -3,6 +3,7 @@
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/persist/RepositoryManager.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/core/Log.h"
 #include "scenario/lists/AlbumItemControl.h"
 #include "scenario/lists/LoadAlbumImageControl.h"
@@ -98,6 +99,7 @@ void AlbumMenuManager::SetFilter(int index) {
       _clearItemList.emplace_back(&filler);
     }
   }
+  Reflow();
   RepositoryManager* repositories = RepositoryManager::InScene(engine());
   if (!repositories) return;
   repositories->historyRepository.selectedAlbemChara = chosen;
@@ -106,6 +108,28 @@ void AlbumMenuManager::SetFilter(int index) {
   } catch (const std::exception& e) {
     Log::Error("AlbumMenuManager: the album's character could not be saved: {}", e.what());
   }
+}
+
+void AlbumMenuManager::Reflow() {
+  RectTransform* content = _contect ? RectTransform::Find(*_contect) : nullptr;
+  if (!content) return;
+  int index = 0;
+  const auto place = [&](const Ref<AlbumItemControl>& cell) {
+    if (!cell || !cell->gameObject().activeSelf()) return;
+    RectTransform* rect = RectTransform::Find(cell->gameObject());
+    if (!rect) return;
+    const int column = index % kRow;
+    const int row = index / kRow;
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->pivot = {0.5f, 1};
+    rect->anchoredPosition = {(static_cast<float>(column) - 1) * (cellSize.x + gap),
+                              -gap - static_cast<float>(row) * (cellSize.y + gap)};
+    ++index;
+  };
+  for (const Ref<AlbumItemControl>& cell : _albumItemList) place(cell);
+  for (const Ref<AlbumItemControl>& cell : _clearItemList) place(cell);
+  const int rows = (index + kRow - 1) / kRow;
+  content->sizeDelta.y = gap + static_cast<float>(rows) * (cellSize.y + gap);
 }
 
 void AlbumMenuManager::DestroyAll() {

@@ -33,6 +33,9 @@ class AlbumMenuManager final : public Component {
 
   std::vector<Ref<AlbumItemControl>> _albumItemList;
   std::vector<Ref<AlbumItemControl>> _clearItemList;
+  // The grid: cells of this size, kRow a row, from the top of the content.
+  Vec2 cellSize{300, 300};
+  float gap = 24;
 
   void Initialize();
   void SetAlbumList();
@@ -43,6 +46,9 @@ class AlbumMenuManager final : public Component {
   void OpenAlbumImage(SpritePtr image);
 
  private:
+  // Places the shown cells, then the fillers, in rows of three.
+  void Reflow();
+
   bool listening_ = false;
 };
 
