@@ -16,6 +16,8 @@
 #include "foundation/assets/ScenePictures.h"
 #include "foundation/master/Localize.h"
 #include "life_tools/camera/ARMode.h"
+#include "life_tools/missions/MissionScreens.h"
+#include "life_tools/steps/StepScreens.h"
 #include "life_tools/weather/WeatherIcon.h"
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
@@ -110,6 +112,8 @@ constexpr std::array<DrawerItem, 5> kMenuItems = {{{"お知らせ", "NoticeMenu"
 constexpr HomeScreenBuilder kHomeScreens[] = {
     AddProfileScreen, AddNoticeScreen,     AddOptionScreen, AddSettingsScreen,
     AddSupportScreen, AddLinksScreen,      AddBuyHistoryScreen, AddHelpScreen,
+    AddMissionScreen,
+    AddStepsScreen,
 };
 
 // The share dialog's capture as the home talk asks for it: taps on the model wait while the

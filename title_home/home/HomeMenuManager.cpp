@@ -7,8 +7,6 @@
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
 #include "foundation/master/ShopMasterComponent.h"
-#include "foundation/master/TableMasterDailyMissionComponent.h"
-#include "foundation/master/TableMasterStandardMissionComponent.h"
 #include "foundation/master/UserExpTableComponent.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/ApiResponseMissionRecord.h"
@@ -17,7 +15,7 @@
 #include "foundation/server/constants/ErrorCode.h"
 #include "foundation/server/constants/Http.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/status/MissionRows.h"
+#include "foundation/status/MissionLists.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -96,8 +94,7 @@ Task<void> HomeMenuManager::InitializeAsync() {
 
 Task<void> HomeMenuManager::MissionRecordAPI() {
   HttpAccess* http = HttpAccess::InScene(engine());
-  DataTableManager* tables = DataTableManager::InScene(engine());
-  if (!http || !tables) co_return;
+  if (!http) co_return;
   const Constants::Http& api = Constants::Http::Of(engine());
 
   // A request that ends without its reply leaves the missions as they were; the home goes on.
@@ -112,20 +109,8 @@ Task<void> HomeMenuManager::MissionRecordAPI() {
   if (kept.size() < intimacy.size()) kept.resize(intimacy.size());
   for (std::size_t i = 0; i < intimacy.size(); ++i) kept[i] = intimacy[i].intimacy;
 
-  const ServerReply<nlohmann::json> standard = co_await http->Call(api.API_GET_STANDARD_MISSION, TokenOnly(engine()));
-  if (!standard) co_return;
-  co_await AfterTable(tables->StandardMission(), "standard-mission table", [](TableMasterStandardMission&) {});
-  {
-    UserStatusManager& status = UserStatusManager::Of(engine());
-    status.totalMissionData = StandardMissionRows(*standard, tables->StandardMission().Get());
-    for (const auto& row : status.totalMissionData)
-      if (row->clearFlag == 0) row->isConditionsClear(engine());
-  }
-
-  const ServerReply<nlohmann::json> daily = co_await http->Call(api.API_GET_DAILY_MISSION, TokenOnly(engine()));
-  if (!daily) co_return;
-  co_await AfterTable(tables->DailyMission(), "daily-mission table", [](TableMasterDailyMission&) {});
-  UserStatusManager::Of(engine()).dailyMissionData = DailyMissionRows(*daily, tables->DailyMission().Get());
+  if (!co_await FetchMissionList(engine(), MissionList::Standard)) co_return;
+  if (!co_await FetchMissionList(engine(), MissionList::Daily)) co_return;
   // Also without a daily mission: the badges follow the lists just read.
   if (badgeController) badgeController->BadgeInitialize();
 }

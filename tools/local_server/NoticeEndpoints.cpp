@@ -11,6 +11,7 @@
 #include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/NoticeStore.h"
+#include "tools/local_server/RewardGrant.h"
 #include "tools/local_server/SampleNotices.h"
 #include "tools/local_server/ServerFeature.h"
 #include "tools/local_server/ServerTime.h"
@@ -96,8 +97,6 @@ struct TotalsReply {
 };
 
 constexpr std::int64_t kDaySeconds = 24 * 3600;
-// The most coins the app shows.
-constexpr std::int64_t kMaxCoins = 999999999;
 
 std::int64_t RegisteredAt(const Account& account) { return ParseServerTime(account.registered).value_or(0); }
 
@@ -172,27 +171,9 @@ ApiReply GetPresentDetail(ApiCall& call) {
 // What a present gives: experience and coins onto the account, intimacy onto one character or
 // every one, an item into the wardrobe; a story flag is the story list's to read.
 void Give(ApiCall& call, NoticeStore& store, const NoticeStore::Present& p) {
-  HomeStore characters(call.state.database(), call.account->userId);
-  switch (static_cast<Constants::PresentType>(p.itemType)) {
-    case Constants::PresentType::Exp:
-      call.account->exp += p.itemValue;
-      return;
-    case Constants::PresentType::Coin:
-      call.account->coin = std::min<std::int64_t>(call.account->coin + p.itemValue, kMaxCoins);
-      return;
-    case Constants::PresentType::Intimacy:
-      characters.AddIntimacy(p.targetCharacter, p.itemValue);
-      return;
-    case Constants::PresentType::IntimacyAll:
-      for (int c = 1; c <= HomeStore::kCharacters; ++c) characters.AddIntimacy(c, p.itemValue);
-      return;
-    case Constants::PresentType::Costume:
-      store.AddItem(p.itemValue, call.now);
-      return;
-    case Constants::PresentType::ScenarioFlag:
-    case Constants::PresentType::None:
-      return;
-  }
+  const auto type = static_cast<Constants::PresentType>(p.itemType);
+  if (GrantReward(call, type, p.targetCharacter, p.itemValue)) return;
+  if (type == Constants::PresentType::Costume) store.AddItem(p.itemValue, call.now);
 }
 
 // The new totals: intimacy of every character by its id as text, experience and coins.

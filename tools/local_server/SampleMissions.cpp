@@ -13,11 +13,13 @@ constexpr int kExp = 2, kIntimacyAll = 4, kCoin = 5;
 constexpr std::int64_t kDayStartSeconds = 4 * 3600;
 
 const std::vector<SampleMission>& DailyPool() {
-  // Bathing (every day), a long soak (reported by the user), steps, the fortune, the alarm
-  // and the weather.
+  // Bathing (every day), a long soak (reported by the user), the pedometer, the fortune, the
+  // alarm, the weather and the good-night tap.
   static const std::vector<SampleMission> pool = {
-      {1, 3, 1, 0, false, kExp, 20},  {2, 7, 1, 0, false, kCoin, 20}, {3, 5, 1, 0, false, kCoin, 10},
-      {4, 1, 1, 0, false, kExp, 10},  {5, 6, 1, 0, false, kCoin, 10}, {6, 2, 1, 0, false, kExp, 10},
+      {1, 3, 1, 0, false, kExp, 20, "お風呂に入ろう"},   {2, 7, 1, 0, false, kCoin, 20, "ゆっくり入浴"},
+      {3, 5, 1, 0, false, kCoin, 10, "歩数をたしかめよう"}, {4, 1, 1, 0, false, kExp, 10, "今日の占い"},
+      {5, 6, 1, 0, false, kCoin, 10, "アラームをセット"},  {6, 2, 1, 0, false, kExp, 10, "空もようチェック"},
+      {7, 4, 1, 0, false, kExp, 10, "おやすみタップ"},
   };
   return pool;
 }
@@ -35,15 +37,27 @@ std::int64_t DayNumber(const std::string& day) {
 }  // namespace
 
 const std::vector<SampleMission>& StandardMissions() {
+  // From the first days (a weather area, a first daily mission, a change of clothes) to the
+  // goals of a month and more.
   static const std::vector<SampleMission> missions = {
-      {101, 15, 10, 0, false, kCoin, 100},        // ten baths
-      {102, 15, 50, 0, false, kCoin, 500},        // fifty baths
-      {103, 23, 5, 0, false, kExp, 50},           // sleep support five times
-      {104, 24, 3, 0, false, kCoin, 150},         // three costume items
-      {105, 1, 3, 0, false, kIntimacyAll, 30},    // three stories read
-      {106, 5, 1, 0, false, kCoin, 50},           // a weather area chosen
-      {107, 9, 7, 0, false, kCoin, 100},          // seven days of log-ins
-      {108, 15, 15, 0, true, kCoin, 300},         // fifteen baths this month
+      {101, 15, 10, 0, false, kCoin, 100, "お風呂の習慣"},
+      {102, 15, 50, 0, false, kCoin, 500, "お風呂名人"},
+      {103, 23, 5, 0, false, kExp, 50, "早寝のすすめ"},
+      {104, 24, 3, 0, false, kCoin, 150, "おしゃれさん"},
+      {105, 1, 3, 0, false, kIntimacyAll, 30, "思い出づくり"},
+      {106, 5, 1, 0, false, kCoin, 50, "お天気チェッカー"},
+      {107, 9, 7, 0, false, kCoin, 100, "まいにちおかえり"},
+      {108, 15, 15, 0, true, kCoin, 300, "今月のお風呂チャレンジ"},
+      {109, 6, 1, 0, false, kExp, 20, "はじめてのデイリー"},
+      {110, 7, 10, 0, false, kCoin, 150, "デイリーの達人"},
+      {111, 4, 1, 0, false, kExp, 20, "おきがえ"},
+      {112, 26, 300, 0, false, kExp, 100, "湯ぶねで5時間"},
+      {113, 19, 7, 0, false, kCoin, 70, "占い好き"},
+      {114, 18, 3, 0, false, kExp, 30, "早起きの準備"},
+      {115, 17, 5, 0, false, kCoin, 50, "歩数計をのぞこう"},
+      {116, 25, 50000, 0, false, kCoin, 200, "5万歩のおさんぽ"},
+      {117, 9, 30, 0, false, kCoin, 300, "ひと月のおつきあい"},
+      {118, 10, 5, 0, false, kCoin, 100, "レベル5"},
   };
   return missions;
 }
@@ -53,6 +67,34 @@ std::vector<SampleMission> DailyMissionsOn(const std::string& missionDay) {
   const std::size_t others = pool.size() - 1;
   const auto turn = static_cast<std::size_t>(DayNumber(missionDay) % static_cast<std::int64_t>(others));
   return {pool[0], pool[1 + turn], pool[1 + (turn + 1) % others]};
+}
+
+const SampleMission* FindStandardMission(int id) {
+  for (const SampleMission& m : StandardMissions())
+    if (m.id == id) return &m;
+  return nullptr;
+}
+
+const SampleMission* FindDailyMission(int id, const std::string& missionDay) {
+  for (const SampleMission& m : DailyPool())
+    if (m.id == id) {
+      for (const SampleMission& offered : DailyMissionsOn(missionDay))
+        if (offered.id == id) return &m;
+      return nullptr;
+    }
+  return nullptr;
+}
+
+std::string_view RecordKeyOf(bool daily, int kind) {
+  static constexpr std::string_view kDates[] = {"", "divination_up_date", "weather_check_date", "bathing_report_up_date",
+                                                "sleep_tap_up_date", "pedometer_up_date", "alerm_set_date"};
+  static constexpr std::string_view kCounters[] = {
+      "", "", "", "takeover", "changeing_cloth_flag", "", "daily_mission_clear", "daily_mission_clear",
+      "standard_mission_clear", "login_days", "", "", "get_coin", "use_coin", "use_coin", "bath_report",
+      "listen_trivia", "check_pedometer", "alerm_set_flag", "divination", "todo", "review", "profile",
+      "sleep_support", "costume", "steps", "bath_time"};
+  if (daily) return kind >= 1 && kind <= 6 ? kDates[kind] : std::string_view();
+  return kind >= 1 && kind <= 26 ? kCounters[kind] : std::string_view();
 }
 
 std::string MissionDayOf(std::int64_t unixSeconds) {

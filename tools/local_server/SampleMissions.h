@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nk::localserver {
@@ -20,12 +21,23 @@ struct SampleMission {
   // its amount.
   int rewardType = 0;
   int rewardValue = 0;
+  // The title, as the mission history lists it (the app's mission tables hold the same).
+  const char* name = "";
 };
 
 const std::vector<SampleMission>& StandardMissions();
 // The daily missions offered on a mission day ("yyyy-MM-dd"): the bath mission every day
 // and two of the others, in turn.
 std::vector<SampleMission> DailyMissionsOn(const std::string& missionDay);
+// The standard mission of that id, or the daily one offered on the mission day; null for
+// none.
+const SampleMission* FindStandardMission(int id);
+const SampleMission* FindDailyMission(int id, const std::string& missionDay);
+
+// The mission record's key that a kind of mission reads: the counter of a standard kind,
+// the date of a daily kind. Empty for the kinds that read something else (the stories read,
+// the weather area, the user level, intimacy) and for a self-reported daily mission.
+std::string_view RecordKeyOf(bool daily, int kind);
 
 // The mission day of a moment: the date of the latest 04:00 at or before it, Japan time.
 std::string MissionDayOf(std::int64_t unixSeconds);

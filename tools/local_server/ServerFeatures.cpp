@@ -13,6 +13,8 @@ ServerFeature BuyHistoryFeature();
 ServerFeature BathFeature();
 ServerFeature StoryFeature();
 ServerFeature AlarmFeature();
+ServerFeature MissionFeature();
+ServerFeature StepFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -24,6 +26,8 @@ std::vector<ServerFeature> ServerFeatures() {
       BathFeature(),
       StoryFeature(),
       AlarmFeature(),
+      MissionFeature(),
+      StepFeature(),
   };
 }
 

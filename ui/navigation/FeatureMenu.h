@@ -22,6 +22,8 @@ class FeatureMenu : public Menu {
  protected:
   explicit FeatureMenu(MenuChrome chrome) : chrome_(chrome) {}
 
+  // A screen whose chrome depends on how it was reached sets it in PrepareAsync.
+  MenuChrome& MutableChrome() { return chrome_; }
   virtual Task<void> PrepareAsync() { co_return; }
   virtual void InitializeScreen() {}
   // Runs as the back button is tapped, before the transition to the back target.

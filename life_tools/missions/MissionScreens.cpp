@@ -1,0 +1,231 @@
+#include "life_tools/missions/MissionScreens.h"
+
+#include <string>
+
+#include "foundation/assets/ResourceLoader.h"
+#include "life_tools/missions/MenuMenuProposal.h"
+#include "life_tools/missions/MenuProposalClearDialog.h"
+#include "life_tools/missions/MenuProposalDailyTab.h"
+#include "life_tools/missions/MenuProposalDetailDialog.h"
+#include "life_tools/missions/MenuProposalHistoryTab.h"
+#include "life_tools/missions/MenuProposalScrollView.h"
+#include "life_tools/missions/MenuProposalTotalTab.h"
+#include "platform/canvas/Image.h"
+#include "ui/header/SetHeaderState.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/HomeKit.h"
+#include "ui/kit/ListRowKit.h"
+#include "ui/kit/SceneKit.h"
+#include "ui/list/UIScrollContent.h"
+#include "ui/list/UITabGroup.h"
+
+namespace nk {
+
+using namespace kit;
+
+namespace {
+
+constexpr Picture kTabBadgePicture{"Sprite/Notice/tab_badge", {}};
+constexpr Picture kClearStampPicture{"Sprite/Mission/clear_stamp", {}};
+constexpr Picture kDeadlinePicture{"Sprite/Mission/icon_deadline", {}};
+constexpr Color kTabColour{0.97f, 0.72f, 0.6f, 1};
+constexpr Color kGaugeColour{0.98f, 0.62f, 0.42f, 1};
+constexpr Color kGreyCover{0.45f, 0.42f, 0.4f, 0.45f};
+constexpr Color kRewardInk{0.86f, 0.4f, 0.28f, 1};
+
+// Under the title bar, whose lower edge stands at y 598.
+constexpr float kTabsY = 518;
+constexpr float kPageTop = 452;
+constexpr float kGetAllY = -806;
+constexpr float kPageBottom = kGetAllY + 100;
+constexpr float kRowHeight = 210;
+
+// A picture set by the screen, taking no touch.
+Image& AddIcon(RectTransform& parent, std::string name, Vec2 at, Vec2 size) {
+  RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
+  rect.anchoredPosition = at;
+  rect.sizeDelta = size;
+  Image& icon = rect.gameObject().AddComponent<Image>();
+  icon.raycastTarget = false;
+  icon.preserveAspect = true;
+  return icon;
+}
+
+struct Sprites {
+  SpritePtr coin, exp, intimacy, intimacyAll;
+};
+
+Sprites LoadSprites(Engine& engine) {
+  return {LoadResource<Sprite>(engine, "Sprite/Notice/icon_coin"), LoadResource<Sprite>(engine, "Sprite/Notice/icon_exp"),
+          LoadResource<Sprite>(engine, "Sprite/Notice/icon_intimacy"),
+          LoadResource<Sprite>(engine, "Sprite/Notice/icon_intimacy_all")};
+}
+
+// A row: the title over the progress bar and the deadline, the reward at the right above
+// the button the row calls for; claimed, a grey cover with the stamp.
+GameObject& AddRowTemplate(ScrollList& list, const Sprites& sprites) {
+  const ListRow row = AddListRowTemplate(list, "MenuProposalRow", kRowHeight, {"Title", {-110, 52}, 40, 680},
+                                         {"Deadline", {-100, -66}, 30, 400}, RowTouch::Inert);
+  auto& view = row.rect.gameObject().AddComponent<MenuProposalScrollView>();
+  view.missionText = &row.title;
+  view.deadlineText = &row.detail;
+  Image& clock = AddPicture(row.rect, "DeadlineLabel", kDeadlinePicture, {-410, -66}, {44, 44});
+  clock.raycastTarget = false;
+  AddText(clock.rectTransform(), "Caption", "期限", {62, 0}, type::kFine, 90, TextAnchor::MiddleLeft, kSoftInk);
+  view.deadlineTextLabel = &clock.gameObject();
+  view.progressBar = &AddGauge(row.rect, "Progress", {-110, -8}, {680, 30}, kGaugeColour);
+  view.rewardIcon = &AddIcon(row.rect, "RewardIcon", {300, 56}, {76, 76});
+  Text& value = AddText(row.rect, "RewardValue", "", {400, 56}, type::kLabel, 130, TextAnchor::MiddleLeft, kRewardInk);
+  view.rewardValueText = &value;
+  Button& complete = AddButton(row.rect, "Complete", "受け取る", {352, -52}, {220, 96});
+  complete.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
+  view.completeButton = &complete;
+  Button& info = AddButton(row.rect, "Info", "くわしく", {352, -52}, {220, 96});
+  info.gameObject().GetComponent<Image>()->SetColor(kDialogButtonColour);
+  view.infoButton = &info;
+  RectTransform& cover = AddStretchedRect(row.rect, "GrayOut");
+  Image& grey = cover.gameObject().AddComponent<Image>();
+  grey.SetColor(kGreyCover);
+  grey.raycastTarget = false;
+  view.grayOut = &cover.gameObject();
+  Image& stamp = AddPicture(row.rect, "Clear", kClearStampPicture, {330, -10}, {230, 150});
+  stamp.raycastTarget = false;
+  view.clearText = &stamp.gameObject();
+  view.coinSprite = sprites.coin;
+  view.expSprite = sprites.exp;
+  view.intimacySprite = sprites.intimacy;
+  return row.rect.gameObject();
+}
+
+struct TabButton {
+  Button& button;
+  GameObject& badge;
+};
+
+TabButton AddTab(RectTransform& panel, std::string name, const std::string& label, float x) {
+  Button& tab = AddButton(panel, name, label, {x, kTabsY}, {330, 110});
+  tab.gameObject().GetComponent<Image>()->SetColor(kTabColour);
+  Image& badge = AddPicture(*RectTransform::Find(tab.gameObject()), name + "Badge", kTabBadgePicture, {140, 40}, {56, 56});
+  badge.raycastTarget = false;
+  badge.gameObject().SetActive(false);
+  return {tab, badge.gameObject()};
+}
+
+// A list page: the framed list from the tabs down to the claim-all button.
+template <class Tab>
+Tab& AddListPage(RectTransform& panel, std::string name, const HomeScreenParts& home, const Sprites& sprites,
+                 GameObject& badge) {
+  FramedList page = AddFramedList(panel, std::move(name), {0, (kPageTop + kPageBottom) / 2},
+                                  {1020, kPageTop - kPageBottom});
+  GameObject& rowTemplate = AddRowTemplate(page.list, sprites);
+  auto& tab = page.card.gameObject().AddComponent<Tab>();
+  auto& scroll = page.list.viewport.gameObject().AddComponent<UIScrollContent>();
+  scroll.objectTemplate = &rowTemplate;
+  scroll.viewHeight = kRowHeight + 14;
+  scroll.viewCount = 8;
+  tab.scroll = &scroll;
+  tab.headerState = &home.header;
+  tab.badge = &badge;
+  rowTemplate.GetComponent<MenuProposalScrollView>()->tab = &tab;
+  return tab;
+}
+
+MenuProposalHistoryTab& AddHistoryPage(RectTransform& panel) {
+  RectTransform& page = RectTransform::CreateChild(panel.gameObject(), "history");
+  page.anchoredPosition = {0, (kPageTop - 900) / 2};
+  page.sizeDelta = {1020, kPageTop + 900};
+  return page.gameObject().AddComponent<MenuProposalHistoryTab>();
+}
+
+void AddDetailDialog(UIDialogManager& dialogs, const Sprites& sprites) {
+  auto& dialog = AddDialog<MenuProposalDetailDialog>(dialogs, std::string(MenuProposalDetailDialog::kDialogName),
+                                                     {kDialogWidth, 1000});
+  RectTransform& rect = *RectTransform::Find(dialog.gameObject());
+  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 400}, {kDialogTextWidth, 100}, type::kTitle);
+  dialog.titleText->SetColor(kInk);
+  dialog.bodyText = &AddDialogText(dialog, "Body", "", {0, 230}, {kDialogTextWidth, 200}, type::kBody);
+  dialog.progressSlider = &AddGauge(rect, "Progress", {0, 60}, {700, 40}, kGaugeColour);
+  dialog.progressText = &AddDialogText(dialog, "ProgressText", "", {0, -10}, {kDialogTextWidth, 70}, type::kLabel);
+  dialog.progressText->SetColor(kInk);
+  AddDialogText(dialog, "DeadlineCaption", "期限", {-220, -110}, {240, 70}, type::kNote).SetColor(kSoftInk);
+  dialog.deadlineText = &AddDialogText(dialog, "Deadline", "", {110, -110}, {420, 70}, type::kBody);
+  AddDialogText(dialog, "RewardCaption", "ごほうび", {-220, -210}, {240, 70}, type::kNote).SetColor(kSoftInk);
+  dialog.rewardIcon = &AddIcon(rect, "RewardIcon", {0, -210}, {90, 90});
+  dialog.rewardText = &AddDialogText(dialog, "RewardValue", "", {170, -210}, {220, 80}, type::kHeading);
+  dialog.rewardText->SetColor(kRewardInk);
+  dialog.expSprite = sprites.exp;
+  dialog.coinSprite = sprites.coin;
+  dialog.intimacySprite = sprites.intimacy;
+  dialog.intimacyAllSprite = sprites.intimacyAll;
+  dialog.scenarioFlagSprite = LoadResource<Sprite>(dialogs.engine(), "Sprite/Mission/icon_story");
+  AddDialogButton(dialog, "MenuProposalDetailDialogClose", "とじる", {0, -390}, [&dialog] { dialog.OnCloseButton(); });
+}
+
+void AddClearDialog(UIDialogManager& dialogs, const Sprites& sprites) {
+  auto& dialog = AddDialog<MenuProposalClearDialog>(dialogs, std::string(MenuProposalClearDialog::kDialogName),
+                                                    {kDialogWidth, 760});
+  RectTransform& rect = *RectTransform::Find(dialog.gameObject());
+  AddPicture(rect, "Stamp", kClearStampPicture, {0, 240}, {300, 195}).raycastTarget = false;
+  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 80}, {kDialogTextWidth, 100}, type::kTitle);
+  dialog.titleText->SetColor(kInk);
+  dialog.rewardIcon = &AddIcon(rect, "RewardIcon", {-90, -70}, {110, 110});
+  dialog.rewardText = &AddDialogText(dialog, "RewardValue", "", {90, -70}, {220, 90}, type::kHeading);
+  dialog.rewardText->SetColor(kRewardInk);
+  dialog.expSprite = sprites.exp;
+  dialog.coinSprite = sprites.coin;
+  dialog.intimacySprite = sprites.intimacy;
+  dialog.intimacyAllSprite = sprites.intimacyAll;
+  dialog.costumeSprite = LoadResource<Sprite>(dialogs.engine(), "Sprite/Mission/icon_costume");
+  dialog.scenarioFlagSprite = LoadResource<Sprite>(dialogs.engine(), "Sprite/Mission/icon_story");
+  AddDialogButton(dialog, "MenuProposalClearDialogClose", "とじる", {0, -270}, [&dialog] { dialog.OnCloseButton(); });
+}
+
+}  // namespace
+
+void AddMissionScreen(const HomeScreenParts& home) {
+  auto& menu = AddMenu<MenuMenuProposal>(home.menus, home.screen, std::string(MenuMenuProposal::kMenuName));
+  RectTransform& panel = AddScreenPanel(menu);
+  const Sprites sprites = LoadSprites(home.menus.engine());
+
+  const TabButton total = AddTab(panel, "MenuProposalTabTotal", "ずっと", -345);
+  const TabButton daily = AddTab(panel, "MenuProposalTabDaily", "きょう", 0);
+  const TabButton history = AddTab(panel, "MenuProposalTabHistory", "きろく", 345);
+  auto& totalTab = AddListPage<MenuProposalTotalTab>(panel, "total", home, sprites, total.badge);
+  auto& dailyTab = AddListPage<MenuProposalDailyTab>(panel, "daily", home, sprites, daily.badge);
+  auto& historyTab = AddHistoryPage(panel);
+
+  Button& getAll = AddButton(panel, "MenuProposalGetAll", "まとめて受け取る", {0, kGetAllY}, {600, 140});
+  getAll.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
+
+  auto& tabs = panel.gameObject().AddComponent<UITabGroup>();
+  tabs.tabPair = {UITab{"total", &total.button, &totalTab}, UITab{"daily", &daily.button, &dailyTab},
+                  UITab{"history", &history.button, &historyTab}};
+  tabs.enableButtonTextColor = kInk;
+  tabs.disableButtonTextColor = kWhite;
+  UITabGroup* group = &tabs;
+  GameObject* all = &getAll.gameObject();
+  const auto select = [group, all](int index) {
+    group->SetTabIndex(index);
+    all->SetActive(index < 2);
+  };
+  total.button.onClick.AddListener(WhileAlive(group, [select] { select(0); }));
+  daily.button.onClick.AddListener(WhileAlive(group, [select] { select(1); }));
+  history.button.onClick.AddListener(WhileAlive(group, [select] { select(2); }));
+  getAll.onClick.AddListener(WhileAlive(group, [group] {
+    UITab* tab = group->CurrentTab();
+    if (auto* list = tab ? dynamic_cast<MenuProposalListTab*>(tab->content.get()) : nullptr) list->OnGetAllReward();
+  }));
+
+  menu.tabGroup = &tabs;
+  menu.badgeTotal = &total.badge;
+  menu.badgeDaily = &daily.badge;
+  menu.totalTab = &totalTab;
+  menu.dailyTab = &dailyTab;
+  menu.historyTab = &historyTab;
+  menu.claimAllButton = &getAll.gameObject();
+
+  AddDetailDialog(home.dialogs, sprites);
+  AddClearDialog(home.dialogs, sprites);
+}
+
+}  // namespace nk
