@@ -47,7 +47,9 @@ TEST_F(HomeEndpointsTest, ANewAccountHasTheSampleMissionsAndAnEmptyRecord) {
     EXPECT_TRUE(m["clear_flg"].is_null()) << m.dump();
     EXPECT_EQ(m["mission_term_flg"] == 1, m["mission_end_date"].is_string()) << m.dump();
   }
-  const Json monthly = standard["standardMissionList"].back();
+  Json monthly;
+  for (const Json& m : standard["standardMissionList"])
+    if (m["mission_term_flg"] == 1) monthly = m;
   EXPECT_EQ(monthly["mission_end_date"], "2026-12-31 23:59:59");
 
   // Before 04:00 the mission day is still the 30th.
@@ -75,7 +77,7 @@ TEST_F(HomeEndpointsTest, DailyMissionsVaryByDayAndAlwaysOfferTheBath) {
     EXPECT_NE(ids[1], ids[2]);
     seen.insert(ids);
   }
-  EXPECT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST_F(HomeEndpointsTest, TodaysWeatherNeedsAnAreaAndFollowsIt) {
