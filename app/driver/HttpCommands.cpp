@@ -239,7 +239,9 @@ void PostWithToken(HeadlessDriver& d, const HeadlessDriver::Args& args) {
 }
 
 // KEY=VALUE words into the server's home order: badges=MEMORY,SHOP,INFO,PRESENT,
-// weather_city=N, last_status_get="yyyy-MM-dd HH:mm:ss", intimacy=ID:VALUE,...
+// weather_city=N, last_status_get="yyyy-MM-dd HH:mm:ss", intimacy=ID:VALUE,...,
+// counter=NAME:N (added to a mission counter), done=NAME (a mission date set to now, Japan
+// time).
 bool HomeOrder(HeadlessDriver& d, const LocalServerProcess& server, const HeadlessDriver::Args& args) {
   UserInformationRepository* user = UserRecord(d);
   if (!user) return false;
@@ -264,10 +266,28 @@ bool HomeOrder(HeadlessDriver& d, const LocalServerProcess& server, const Headle
       order["weather_city"] = numbers[0];
     } else if (key == "last_status_get") {
       order["last_status_get"] = value;
+    } else if (key == "counter" && value.find(':') != std::string::npos) {
+      const std::string name = value.substr(0, value.find(':'));
+      const std::optional<int> amount = ParseInt32(value.substr(value.find(':') + 1));
+      if (!amount) {
+        d.Fail("http home: counter=NAME:N");
+        return false;
+      }
+      order["counters"][name] = *amount;
+    } else if (key == "done") {
+      using namespace std::chrono;
+      const auto japan = floor<seconds>(system_clock::now()) + hours(9);
+      const auto day = floor<days>(japan);
+      const year_month_day date{day};
+      const hh_mm_ss time{japan - day};
+      order["dates"][value] = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                          time.hours().count(), time.minutes().count(), time.seconds().count());
     } else if (key == "intimacy" && numbers.size() % 2 == 0) {
       for (std::size_t n = 0; n < numbers.size(); n += 2) order["intimacy"][std::to_string(numbers[n])] = numbers[n + 1];
     } else {
-      d.Fail("http home: badges=M,S,I,P, weather_city=N, last_status_get=TIME or intimacy=ID:N,...");
+      d.Fail("http home: badges=M,S,I,P, weather_city=N, last_status_get=TIME, intimacy=ID:N,..., counter=NAME:N or "
+             "done=NAME");
       return false;
     }
   }

@@ -66,6 +66,10 @@ Sprites LoadSprites(Engine& engine) {
 GameObject& AddRowTemplate(ScrollList& list, const Sprites& sprites) {
   const ListRow row = AddListRowTemplate(list, "MenuProposalRow", kRowHeight, {"Title", {-110, 52}, 40, 680},
                                          {"Deadline", {-100, -66}, 30, 400}, RowTouch::Inert);
+  // The recycled list hangs each row from the content's top left: the row spans the content.
+  row.rect.anchorMin.x = 0;
+  row.rect.anchorMax.x = 1;
+  row.rect.sizeDelta.x = 0;
   auto& view = row.rect.gameObject().AddComponent<MenuProposalScrollView>();
   view.missionText = &row.title;
   view.deadlineText = &row.detail;
@@ -77,10 +81,12 @@ GameObject& AddRowTemplate(ScrollList& list, const Sprites& sprites) {
   view.rewardIcon = &AddIcon(row.rect, "RewardIcon", {300, 56}, {76, 76});
   Text& value = AddText(row.rect, "RewardValue", "", {400, 56}, type::kLabel, 130, TextAnchor::MiddleLeft, kRewardInk);
   view.rewardValueText = &value;
-  Button& complete = AddButton(row.rect, "Complete", "受け取る", {352, -52}, {220, 96});
+  Button& complete = AddButton(row.rect, "Complete", "受け取る", {340, -52}, {250, 96});
   complete.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
   view.completeButton = &complete;
-  Button& info = AddButton(row.rect, "Info", "くわしく", {352, -52}, {220, 96});
+  Button& info = AddButton(row.rect, "Info", "くわしく", {340, -52}, {250, 96});
+  for (Button* button : {&complete, &info})
+    if (GameObject* label = button->gameObject().Find("Text")) label->GetComponent<Text>()->SetFontSize(type::kNote);
   info.gameObject().GetComponent<Image>()->SetColor(kDialogButtonColour);
   view.infoButton = &info;
   RectTransform& cover = AddStretchedRect(row.rect, "GrayOut");

@@ -28,7 +28,10 @@ std::optional<StepAccount> AccountSteps(const StepTally& last, int total, DateTi
     account.steps = total;
     shown(total);
     account.uploads.push_back({DateText(today), total});
-    tally.todaysStepsCount = tally.stepsCount = total;
+    // The whole total is today's, so today's baseline is 0: the next reading of the day
+    // counts from there and keeps these steps.
+    tally.todaysStepsCount = total;
+    tally.stepsCount = 0;
     return account;
   }
   const DateTime lastDay = last.stepsCountDate.Date();

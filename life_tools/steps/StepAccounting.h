@@ -1,7 +1,8 @@
 // The step accounting: the step counter's running total turned into steps per calendar date
 // (from midnight of the server time), against the saved tally of the last accounting (its
 // baseline, the running total at the start of that day; its time; that day's steps).
-// - Never accounted: the total is today's count and the baseline.
+// - Never accounted: the total is today's count, from a baseline of 0 (a baseline of the
+//   total itself would take these steps back at the day's next reading).
 // - The same date: today's count is the total above the baseline; a total below it (the
 //   counter started again) keeps today's count.
 // - A later date: the steps since the baseline (the whole total when the counter started

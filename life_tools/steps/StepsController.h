@@ -17,7 +17,7 @@ namespace nk {
 
 class StepsController final : public Component, public StepCountReceiver {
  public:
-  static constexpr const char* kNoticeText = "歩数は毎日の0時で区切って記録され、カレンダーでふり返れます。";
+  static constexpr const char* kNoticeText = "歩数は0時で日ごとに区切られ、カレンダーでふり返れます。";
 
   Ref<Text> _stepCounter;
   Ref<Text> _stepLength;

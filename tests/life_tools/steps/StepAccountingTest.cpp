@@ -29,7 +29,11 @@ TEST(StepAccounting, TheThreeCasesOfAReading) {
   };
   const DateTime tenth(2026, 3, 10, 20, 0, 0), eleventh(2026, 3, 11, 8, 0, 0);
   const Case cases[] = {
-      {"first reading", {0, kNever, 0}, 3000, tenth, "2026-03-10=3000 ", {3000, tenth, 3000}, "3,000歩", "1.8ｋｍ"},
+      {"first reading", {0, kNever, 0}, 3000, tenth, "2026-03-10=3000 ", {0, tenth, 3000}, "3,000歩", "1.8ｋｍ"},
+      // The screen accounts at once and again as the fresh total comes: the first reading's
+      // steps stay today's.
+      {"the first reading read again", {0, tenth, 3000}, 3000, tenth.AddHours(1), "2026-03-10=3000 ",
+       {0, tenth.AddHours(1), 3000}, "3,000歩", "1.8ｋｍ"},
       {"same day", {3000, tenth, 0}, 3500, tenth.AddHours(1), "2026-03-10=500 ", {3000, tenth.AddHours(1), 500}, "500歩",
        "0.3ｋｍ"},
       {"counter started again", {3000, tenth, 500}, 200, tenth.AddHours(1), "2026-03-10=500 ",

@@ -16,6 +16,7 @@
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
 #include "tests/support/TestFiles.h"
+#include "tools/local_server/SampleMissions.h"
 #include "tools/local_server/SampleWeather.h"
 
 namespace nk {
@@ -115,7 +116,7 @@ TEST_F(HomeMenuManagerTest, EveryVisitReadsTheMissionsAnewWithoutDuplicates) {
   ASSERT_TRUE(http.WaitForEvents(http.events.size() + 1));
   ASSERT_TRUE(Prepare());
   ASSERT_TRUE(Prepare()) << "a return from a feature screen";
-  EXPECT_EQ(status.totalMissionData.size(), 8u);
+  EXPECT_EQ(status.totalMissionData.size(), localserver::StandardMissions().size());
   EXPECT_EQ(status.dailyMissionData.size(), 3u);
   EXPECT_EQ(status.intimacy, (std::vector<int>{0, 75, 0, 0, 31})) << "in character order";
   ASSERT_TRUE(RepositoryManager::InScene(engine())->cacheRepository.missionRecord);
