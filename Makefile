@@ -51,5 +51,19 @@ build-release: deps
 bench: build-run
 	@for b in $(RUN_DIR)/bench/*Bench; do echo "== $$b"; $$b; done
 
+# The resident notifier as a systemd user service (README, "Alarms while the app is closed").
+NOTIFIER_UNIT := $(HOME)/.config/systemd/user/nukurin-notifier.service
+install-notifier: build-run
+	mkdir -p $(dir $(NOTIFIER_UNIT))
+	sed -e 's|@NOTIFIER@|$(abspath $(RUN_DIR))/tools/notifier/nukurin-notifier|' \
+	    -e 's|@APP@|$(abspath $(RUN_DIR))/app/nukurin|' tools/notifier/nukurin-notifier.service > $(NOTIFIER_UNIT)
+	systemctl --user daemon-reload
+	systemctl --user enable --now nukurin-notifier.service
+
+remove-notifier:
+	-systemctl --user disable --now nukurin-notifier.service
+	rm -f $(NOTIFIER_UNIT)
+	-systemctl --user daemon-reload
+
 clean:
 	rm -rf build

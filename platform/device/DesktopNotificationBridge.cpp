@@ -234,10 +234,39 @@ constexpr Method kMethods[] = {
 
 }  // namespace
 
-DesktopNotificationBridge::DesktopNotificationBridge(Engine& engine, std::filesystem::path file, DesktopService desktop)
-    : engine_(engine), file_(std::move(file)), desktop_(std::move(desktop)) {
+DesktopNotificationBridge::DesktopNotificationBridge(Engine& engine, std::filesystem::path file, DesktopService desktop,
+                                                     ScheduleRole role)
+    : engine_(engine), file_(std::move(file)), desktop_(std::move(desktop)), role_(role), lock_(file_) {
+  if (role_ == ScheduleRole::App && !lock_.TryLock())
+    Log::Info("Notification schedule: the notifier is delivering; the app delivers once it has finished");
   Load();
+  stamp_ = Stamp();
   everyFrame_ = engine_.timers().EveryFrame([this] { DeliverDue(); });
+}
+
+std::optional<std::filesystem::file_time_type> DesktopNotificationBridge::Stamp() const {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(file_, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+bool DesktopNotificationBridge::Hold() {
+  if (lock_.held()) return true;
+  if (!lock_.TryLock()) return false;
+  Load();
+  return true;
+}
+
+void DesktopNotificationBridge::FollowFile() {
+  const double now = engine_.clock().MonotonicSeconds();
+  if (lastLook_ >= 0 && now - lastLook_ < 1) return;
+  lastLook_ = now;
+  const auto stamp = Stamp();
+  if (stamp == stamp_) return;
+  stamp_ = stamp;
+  scheduled_.clear();
+  Load();
 }
 
 std::int64_t DesktopNotificationBridge::NowMicros() const { return engine_.clock().UnixMicros(); }
@@ -260,19 +289,38 @@ void DesktopNotificationBridge::CallStatic(const JavaCall& call) {
 }
 
 void DesktopNotificationBridge::Schedule(ScheduledNotification entry) {
+  if (role_ == ScheduleRole::App) Hold();
   std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.id == entry.id; });
   scheduled_.push_back(std::move(entry));
   Save();
 }
 
 void DesktopNotificationBridge::Cancel(const std::string& id) {
+  if (role_ == ScheduleRole::App) Hold();
   const auto removed = std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.id == id; });
   if (removed > 0) Save();
 }
 
 void DesktopNotificationBridge::DeliverDue() {
+  if (role_ == ScheduleRole::Resident) FollowFile();
   const std::int64_t now = NowMicros();
-  if (std::none_of(scheduled_.begin(), scheduled_.end(), [&](const auto& n) { return n.dueUnixMicros <= now; })) return;
+  auto anyDue = [&] {
+    return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const auto& n) { return n.dueUnixMicros <= now; });
+  };
+  if (!anyDue()) return;
+  if (role_ == ScheduleRole::App) {
+    // Without the lock the notifier is delivering these very entries.
+    if (!Hold() || !anyDue()) return;
+  } else {
+    // The app is open: it delivers. Otherwise the file as it stands now decides.
+    if (!lock_.TryLock()) return;
+    scheduled_.clear();
+    Load();
+    if (!anyDue()) {
+      lock_.Unlock();
+      return;
+    }
+  }
   const LocalTime local{engine_.clock().UtcOffsetMinutes()};
   std::vector<ScheduledNotification> due;
   std::vector<ScheduledNotification> kept;
@@ -301,6 +349,10 @@ void DesktopNotificationBridge::DeliverDue() {
     Save();
   } catch (const JavaException& e) {
     Log::Error("Notification schedule: {}", e.what());
+  }
+  if (role_ == ScheduleRole::Resident) {
+    stamp_ = Stamp();
+    lock_.Unlock();
   }
   for (const ScheduledNotification& n : due) {
     Log::Info("Notification {}: {}", n.id, n.text);

@@ -6,21 +6,31 @@
 // service. Scheduling an id again replaces its entry; a cancel removes every entry of the
 // id. Times are the device's local time; a one-shot alarm whose moment has passed today
 // rings tomorrow; a date that has passed this year falls due next year.
+//
+// Two programs share the file: the app and the resident notifier, which delivers while the
+// app is closed. Only the holder of the schedule's lock (ScheduleLock) delivers: the app
+// holds it while it runs; the resident role takes it for a delivery only, re-reading the
+// file first, and re-reads the file whenever it changes. Each writes by atomic replace.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/device/NotificationBridgePort.h"
+#include "platform/device/ScheduleLock.h"
 #include "platform/device/ScheduledNotification.h"
 
 namespace nk {
 
 class Engine;
+
+// Who keeps the schedule: the app, or the notifier that stands in for it while it is closed.
+enum class ScheduleRole { App, Resident };
 
 class DesktopNotificationBridge final : public NotificationBridgePort {
  public:
@@ -30,7 +40,8 @@ class DesktopNotificationBridge final : public NotificationBridgePort {
 
   // Reads the schedule file; a damaged one is moved aside (logged) and the schedule starts
   // empty. The bridge must be destroyed before the engine.
-  DesktopNotificationBridge(Engine& engine, std::filesystem::path file, DesktopService desktop = {});
+  DesktopNotificationBridge(Engine& engine, std::filesystem::path file, DesktopService desktop = {},
+                            ScheduleRole role = ScheduleRole::App);
 
   // JavaException for another class, an unknown method or arguments that do not fit it, or
   // a schedule file that cannot be written.
@@ -48,6 +59,12 @@ class DesktopNotificationBridge final : public NotificationBridgePort {
   void Load();
   void Save() const;
   std::int64_t NowMicros() const;
+  // The app: takes the lock when it can, then reads the file again (the notifier may have
+  // delivered meanwhile). True while the lock is held.
+  bool Hold();
+  // The resident role: reads the file again when it changed (checked once a second).
+  void FollowFile();
+  std::optional<std::filesystem::file_time_type> Stamp() const;
 
   Engine& engine_;
   std::filesystem::path file_;
@@ -55,6 +72,10 @@ class DesktopNotificationBridge final : public NotificationBridgePort {
   std::vector<ScheduledNotification> scheduled_;
   std::vector<ScheduledNotification> shown_;
   Connection everyFrame_;
+  ScheduleRole role_;
+  ScheduleLock lock_;
+  std::optional<std::filesystem::file_time_type> stamp_;
+  double lastLook_ = -1;
 };
 
 }  // namespace nk

@@ -105,6 +105,33 @@ TEST_F(AlarmCallFlow, AWakeUpAlarmSetTwoMinutesAheadRingsAndEndsWithTheQuestionn
   EXPECT_TRUE(flow.FrontDialog().empty());
 }
 
+// The refresh at 01:00 on 1 March looks at 28 February too: a one-shot alarm of 23:30 with
+// snooze (a window of three hours) rang and is switched off; without snooze (one hour) it is
+// left alone. Ring moments that were never kept start at 21:00 of the day before.
+TEST_F(AlarmCallFlow, TheRefreshSwitchesOffOneShotsThatRangInsideTheirWindow) {
+  ASSERT_TRUE(flow.Until([&] { return manager->isFirstFin; }));
+  for (const auto& [id, snooze] : {std::pair{1, 1}, std::pair{2, 0}})
+    flow.PostAndWait("set_alarm.php", {{"token", flow.user().AccessToken},
+                                       {"alarm", AlarmRecord{.alarm_id = id, .active_flg = 1, .alarm_time = "23:30",
+                                                             .volume = 0.5, .snooze_flg = snooze, .snooze_interval = 5}
+                                                     .ToRequest()}});
+  flow.user().alarmTimes[0] = flow.user().alarmTimes[1] = DateTime(2026, 2, 28, 23, 30, 0);
+  SetNow(DateTime(2026, 3, 1, 1, 0, 0));
+  flow.peer.server().ClearRequests();
+  ASSERT_TRUE(Run(manager->GetAlarmAllBackGround()));
+  const AlarmManager::CallTimes& slots = AlarmManager::alarmCallTimes(flow.engine());
+  EXPECT_EQ(slots[0].isActive, 0) << "with snooze: inside three hours";
+  EXPECT_EQ(slots[1].isActive, 1) << "without: past its hour";
+  EXPECT_FLOAT_EQ(slots[1].volume, 0.5f);
+  ASSERT_TRUE(flow.Until([&] { return AlarmPosts().size() == 1; }));
+  EXPECT_EQ(AlarmPosts()[0]["alarm_id"], 1);
+
+  flow.user().alarmTimes.fill(DateTime{});
+  ASSERT_TRUE(Run(manager->GetAlarmAllBackGround()));
+  for (const DateTime moment : flow.user().alarmTimes) EXPECT_EQ(moment, DateTime(2026, 2, 28, 21, 0, 0));
+  EXPECT_EQ(slots[1].isActive, 1);
+}
+
 // A fresh launch by the notifier: the app starts with the notification's id as its tag.
 TEST(AlarmLaunch, OpenedFromTheNotificationOfAOneShotAlarmTheCallOpens) {
   testing::AppFlow flow(testing::AppFlow::Content::Nothing);
