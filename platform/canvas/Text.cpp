@@ -19,12 +19,13 @@ void Text::SetFont(std::string family) { SetMeshField(font_, std::move(family));
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) { SetMeshField(horizontalOverflow_, mode); }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode) { SetMeshField(verticalOverflow_, mode); }
+void Text::SetPhrases(bool phrases) { SetMeshField(phrases_, phrases); }
 
 std::u16string Text::CodeUnits() const { return Utf8ToUtf16(text_); }
 
 TextStyle Text::Style() const {
   return {font_, static_cast<float>(fontSize_), kLineHeightEm * lineSpacing_, alignment_, horizontalOverflow_,
-          verticalOverflow_};
+          verticalOverflow_, phrases_};
 }
 
 Vec2 Text::PreferredSize() { return PreferredLayout().size; }

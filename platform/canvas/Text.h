@@ -38,6 +38,9 @@ class Text : public Cloneable<Text, Graphic> {
   void SetHorizontalOverflow(HorizontalWrapMode mode);
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
   void SetVerticalOverflow(VerticalWrapMode mode);
+  // A message's wrapping: by phrases, in balanced lines (TextStyle::phrases).
+  bool phrases() const { return phrases_; }
+  void SetPhrases(bool phrases);
 
   // The UTF-16 code units the mesh has one quad each for, in order.
   std::u16string CodeUnits() const;
@@ -61,6 +64,7 @@ class Text : public Cloneable<Text, Graphic> {
   std::string font_;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Overflow;
+  bool phrases_ = false;
 };
 
 }  // namespace nk

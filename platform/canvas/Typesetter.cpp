@@ -66,7 +66,13 @@ TextLayout Typesetter::Layout(std::u16string_view units, const TextStyle& style,
   std::vector<float> advances = AdvancesEm(units, style.font);
   for (float& a : advances) a *= size;
   const float maxWidth = style.horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : INFINITY;
-  const std::vector<WrappedLine> lines = WrapLines(units, advances, breaker_.Breaks(units), maxWidth);
+  std::vector<WrappedLine> lines;
+  if (style.phrases && std::isfinite(maxWidth)) {
+    if (!phraseBreaker_) phraseBreaker_ = std::make_unique<LineBreaker>(LineBreakUnit::Phrases);
+    lines = WrapBalanced(units, advances, phraseBreaker_->Breaks(units), maxWidth);
+  } else {
+    lines = WrapLines(units, advances, breaker_.Breaks(units), maxWidth);
+  }
 
   const float lineHeight = size * style.lineHeight;
   std::size_t shown = lines.size();

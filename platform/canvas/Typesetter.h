@@ -35,6 +35,10 @@ struct TextStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+  // For messages: Japanese wraps between phrases, and wrapped lines are balanced (each as
+  // wide as the others, in as many lines as the width needs), so that no last line holds a
+  // lone word.
+  bool phrases = false;
 };
 
 struct TextLayout {
@@ -62,6 +66,7 @@ class Typesetter : public PerEngine<Typesetter> {
 
  private:
   LineBreaker breaker_;
+  std::unique_ptr<LineBreaker> phraseBreaker_;
   std::unordered_map<std::string, std::unique_ptr<FontMetrics>> fonts_;
   bool warned_ = false;
 };

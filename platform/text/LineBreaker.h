@@ -2,7 +2,8 @@
 // Japanese rules: between any two Japanese characters except before closing punctuation,
 // the long-vowel mark and small kana, and after opening brackets; Latin words at spaces
 // (the spaces stay at the end of the line) and after hyphens; always after a line break.
-// Positions are UTF-16 code units. Making an iterator is costly, so one breaker serves many
+// By phrases, Japanese breaks only between phrases (bunsetsu: "データを|ダウンロードします。"),
+// as a reader expects of a message. Positions are UTF-16 code units. Making an iterator is costly, so one breaker serves many
 // texts; one thread at a time.
 #pragma once
 
@@ -22,9 +23,11 @@ enum class LineBreak : std::uint8_t {
   Mandatory,
 };
 
+enum class LineBreakUnit : std::uint8_t { Characters, Phrases };
+
 class LineBreaker {
  public:
-  LineBreaker();
+  explicit LineBreaker(LineBreakUnit unit = LineBreakUnit::Characters);
   ~LineBreaker();
   LineBreaker(const LineBreaker&) = delete;
   LineBreaker& operator=(const LineBreaker&) = delete;

@@ -58,4 +58,39 @@ std::vector<WrappedLine> WrapLines(std::u16string_view text, std::span<const flo
   return lines;
 }
 
+namespace {
+
+// Lines that end where no break is allowed: a word cut because it did not fit.
+std::size_t Cuts(const std::vector<WrappedLine>& lines, std::span<const LineBreak> breaks) {
+  std::size_t cuts = 0;
+  for (const WrappedLine& line : lines)
+    if (line.end < breaks.size() && breaks[line.end] == LineBreak::None) ++cuts;
+  return cuts;
+}
+
+}  // namespace
+
+std::vector<WrappedLine> WrapBalanced(std::u16string_view text, std::span<const float> advances,
+                                      std::span<const LineBreak> breaks, float maxWidth) {
+  std::vector<WrappedLine> best = WrapLines(text, advances, breaks, maxWidth);
+  if (best.size() < 2 || !(maxWidth > 0)) return best;
+  const std::size_t count = best.size();
+  const std::size_t cuts = Cuts(best, breaks);
+  // The line count only grows as the width shrinks: bisect for the narrowest width that
+  // keeps it, to a hundredth of the width.
+  float fits = maxWidth;
+  float tooNarrow = 0;
+  for (int step = 0; step < 10; ++step) {
+    const float width = (fits + tooNarrow) / 2;
+    std::vector<WrappedLine> lines = WrapLines(text, advances, breaks, width);
+    if (lines.size() <= count && Cuts(lines, breaks) <= cuts) {
+      fits = width;
+      best = std::move(lines);
+    } else {
+      tooNarrow = width;
+    }
+  }
+  return best;
+}
+
 }  // namespace nk

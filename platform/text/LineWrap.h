@@ -29,4 +29,10 @@ struct WrappedLine {
 std::vector<WrappedLine> WrapLines(std::u16string_view text, std::span<const float> advances,
                                    std::span<const LineBreak> breaks, float maxWidth);
 
+// WrapLines at the narrowest width that gives no more lines and no more cuts inside a word
+// than maxWidth does: the lines come out about equally wide, so a wrapped text never ends
+// on a lone word. A text of one line is left as it is.
+std::vector<WrappedLine> WrapBalanced(std::u16string_view text, std::span<const float> advances,
+                                      std::span<const LineBreak> breaks, float maxWidth);
+
 }  // namespace nk

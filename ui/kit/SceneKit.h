@@ -153,7 +153,8 @@ T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {kDialogWid
   manager.dialogList.push_back(&dialog);
   return dialog;
 }
-// A text inside a dialog, position from the dialog's centre.
+// A text inside a dialog, position from the dialog's centre. It wraps as a message: by
+// phrases, in balanced lines.
 Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize = 40);
 // A button inside a dialog whose click runs onClick while the dialog lives.
 Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, Vec2 position,

@@ -57,6 +57,7 @@ Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 p
                          fontSize);
   label.gameObject().GetComponent<RectTransform>()->sizeDelta = size;
   label.SetColor(kTextColour);
+  label.SetPhrases(true);
   label.raycastTarget = false;
   return label;
 }

@@ -15,12 +15,14 @@ namespace {
 
 // The text wrapped at a width counted in full-width characters (ASCII half of one, the
 // second half of a surrogate pair nothing), its lines joined by '|'.
-std::string Wrapped(LineBreaker& breaker, const std::string& text, float width) {
+std::string Wrapped(LineBreaker& breaker, const std::string& text, float width, bool balanced = false) {
   const std::u16string units = Utf8ToUtf16(text);
   std::vector<float> advances;
   for (char16_t c : units) advances.push_back(c == u'\n' || IsLowSurrogate(c) ? 0 : c < 0x80 ? 0.5f : 1);
+  const std::vector<LineBreak> breaks = breaker.Breaks(units);
   std::string out;
-  for (const WrappedLine& line : WrapLines(units, advances, breaker.Breaks(units), width)) {
+  for (const WrappedLine& line : balanced ? WrapBalanced(units, advances, breaks, width)
+                                          : WrapLines(units, advances, breaks, width)) {
     if (!out.empty()) out += '|';
     out += Utf16ToUtf8(std::u16string_view(units).substr(line.begin, line.end - line.begin));
   }
@@ -59,6 +61,29 @@ TEST(LineWrap, JapaneseAndLatinBreakWhereTheRulesAllow) {
   };
   LineBreaker breaker;
   for (const Case& c : cases) EXPECT_EQ(Wrapped(breaker, c.text, c.width), c.lines) << c.what;
+}
+
+// Messages: Japanese breaks between phrases, and the lines are balanced so that none ends the
+// text as a lone word (the orphans "くださ|い。" and "ダウンロードし|ます。").
+TEST(LineWrap, MessagesBreakByPhraseIntoBalancedLines) {
+  struct Case {
+    const char* what;
+    std::string text;
+    float width;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {"a phrase stays whole", "データをダウンロードします。", 12, "データを|ダウンロードします。"},
+      {"the last line is not a lone word", "しばらくしてからもう一度お試しください。", 18,
+       "しばらくしてから|もう一度お試しください。"},
+      {"three lines come out about equal", "通信に失敗しました。電波の良いところでもう一度お試しください。", 14,
+       "通信に失敗しました。|電波の良いところで|もう一度お試しください。"},
+      {"a line that fits is left alone", "お風呂の時間です。", 20, "お風呂の時間です。"},
+      {"line breaks still end lines", "保存しました。\nまたね。", 20, "保存しました。\n|またね。"},
+      {"a phrase wider than the line is still cut", "ダウンロードします", 4, "ダウン|ロード|します"},
+  };
+  LineBreaker breaker(LineBreakUnit::Phrases);
+  for (const Case& c : cases) EXPECT_EQ(Wrapped(breaker, c.text, c.width, true), c.lines) << c.what;
 }
 
 TEST(LineWrap, WidthsLeaveOutHangingSpacesAndLineBreaks) {
