@@ -85,6 +85,13 @@ void RegisterInputCommands(HeadlessDriver& driver) {
                       if (!ref) return;
                       d.out() << fmt::format("{}: {}\n", ref->gameObject().name(), ref->DescribeText());
                     });
+  driver.AddCommand("enter", "enter: presses Return in the input field that has the focus (it submits) and runs a frame",
+                    [](HeadlessDriver& d, const HeadlessDriver::Args&) {
+                      Engine& engine = d.app().engine();
+                      if (!InputField::Focused(engine)) return d.Fail("enter: no input field has the focus");
+                      InputSystem::Of(engine).Submit();
+                      d.StepFrames(1);
+                    });
 }
 
 }  // namespace nk

@@ -15,6 +15,7 @@ InputField::InputField(const InputField& other)
       onValidateInput(other.onValidateInput),
       textComponent(other.textComponent),
       placeholder(other.placeholder),
+      caret(other.caret),
       text_(other.text_) {}
 
 InputField* InputField::Focused(Engine& engine) {
@@ -54,20 +55,60 @@ void InputField::UpdateLabel() {
     } else {
       label->SetText(text_);
     }
+    if (label->horizontalOverflow() == HorizontalWrapMode::Overflow) {
+      if (!alignment_) alignment_ = label->alignment();
+      // The column of the anchor (left, centre, right) goes right when the text is wider.
+      const int row = static_cast<int>(*alignment_) / 3;
+      const bool wider = label->PreferredSize().x > label->rectTransform().rect().width;
+      label->SetAlignment(wider ? static_cast<TextAnchor>(row * 3 + 2) : *alignment_);
+    }
   }
   if (Graphic* hint = placeholder.get()) hint->SetEnabled(text_.empty());
+  PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+  Graphic* bar = caret.get();
+  if (!bar) return;
+  const bool blinkOn = std::fmod(engine().time().unscaledTime - caretSince_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+  bar->SetEnabled(focused_ && blinkOn);
+  Text* label = textComponent.get();
+  if (!focused_ || !label) return;
+  // At the end of the text: the right edge of its last character, else where an empty
+  // line would start.
+  const Rect area = label->rectTransform().rect();
+  const TextLayout layout = label->PreferredLayout();
+  float x = area.x;
+  const int column = static_cast<int>(label->alignment()) % 3;
+  if (column == 1) x = area.x + area.width / 2;
+  if (column == 2) x = area.x + area.width;
+  for (auto c = layout.cells.rbegin(); c != layout.cells.rend(); ++c) {
+    if (c->height <= 0) continue;
+    x = c->x + c->width;
+    break;
+  }
+  // The label and the caret hang under the same parent: move by the label's own offset.
+  RectTransform& at = bar->rectTransform();
+  at.anchoredPosition.x = label->rectTransform().anchoredPosition.x + x + at.sizeDelta.x / 2;
 }
 
 void InputField::Start() { UpdateLabel(); }
 
+void InputField::Update() {
+  if (caret) PlaceCaret();
+}
+
 void InputField::ActivateInputField() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   focused_ = true;
+  caretSince_ = engine().time().unscaledTime;
+  PlaceCaret();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  PlaceCaret();
   onEndEdit.Invoke(text_);
 }
 
@@ -112,7 +153,11 @@ void InputField::OnSelect(BaseEventData&) { ActivateInputField(); }
 
 void InputField::OnDeselect(BaseEventData&) { DeactivateInputField(); }
 
-void InputField::OnSubmit(BaseEventData&) { DeactivateInputField(); }
+void InputField::OnSubmit(BaseEventData&) {
+  if (!focused_) return;
+  DeactivateInputField();
+  onSubmit.Invoke(text_);
+}
 
 void InputField::OnDisable() {
   DeactivateInputField();
@@ -123,6 +168,7 @@ void InputField::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
   map.Remap(textComponent);
   map.Remap(placeholder);
+  map.Remap(caret);
 }
 
 std::string InputField::Describe() const {

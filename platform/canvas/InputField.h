@@ -5,11 +5,14 @@
 // to add, another one, or 0 to reject it; it may also set this field's text (or another's),
 // and the unit it answers is then added to the text as the validator left it. Value-changed
 // listeners hear every change of the text; end-edit listeners hear the text when the field
-// loses focus. The two halves of a surrogate pair are validated one after the other and
+// loses focus; submit listeners hear it after that when Return confirmed it. While focused,
+// the caret blinks at the end of the text. A one-line field (its label set to overflow)
+// never wraps: a text wider than the label shows its end, where the caret is. The two halves of a surrogate pair are validated one after the other and
 // added together, or not at all.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,10 +47,15 @@ class InputField : public Cloneable<InputField, Selectable> {
   Validator onValidateInput;
   ListenerList<const std::string&> onValueChanged;
   ListenerList<const std::string&> onEndEdit;
+  ListenerList<const std::string&> onSubmit;
 
   // The label that shows the text, and the graphic shown while the text is empty.
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
+  // A thin bar beside textComponent (a sibling under the same parent), shown while focused.
+  Ref<Graphic> caret;
+  // Half the caret's blink, in real seconds.
+  static constexpr double kCaretBlinkSeconds = 0.53;
 
   bool isFocused() const { return focused_; }
   // The field of the engine's selected object while it has the focus (what the keyboard
@@ -72,14 +80,20 @@ class InputField : public Cloneable<InputField, Selectable> {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
   void Assign(std::string text, bool notify);
   void UpdateLabel();
+  void PlaceCaret();
 
   std::string text_;
   bool focused_ = false;
+  // When the caret last started its visible half.
+  double caretSince_ = 0;
+  // The label's alignment as built, which a too-wide one-line text trades for the right.
+  std::optional<TextAnchor> alignment_;
 };
 
 }  // namespace nk

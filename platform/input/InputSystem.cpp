@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas/ExecuteEvents.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/Selection.h"
@@ -30,12 +31,14 @@ void InputSystem::Scroll(Vec2 position, Vec2 delta) { pending_.push_back({Kind::
 
 void InputSystem::Type(std::string text) { pending_.push_back({Kind::Text, -1, {}, {}, 0, std::move(text)}); }
 
+void InputSystem::Submit() { pending_.push_back({Kind::Submit, -1, {}, {}, 0}); }
+
 int InputSystem::FreePointerId() const {
   for (int id = 0;; ++id) {
     const bool busy = std::any_of(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.fingerId == id && t.phase != TouchPhase::Ended; }) ||
                       std::any_of(pending_.begin(), pending_.end(),
-                                  [&](const Pending& p) { return p.pointerId == id && p.kind != Kind::Text; });
+                                  [&](const Pending& p) { return p.pointerId == id && p.pointerId >= 0; });
     if (!busy) return id;
   }
 }
@@ -126,14 +129,21 @@ void InputSystem::Apply(const Pending& p) {
     case Kind::Scroll:
       module_.Scroll(p.position, p.delta);
       return;
-    case Kind::Text: {
+    case Kind::Text:
+    case Kind::Submit: {
       GameObject* selected = Selection::Of(engine_).selected();
       InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
       if (!field || !field->isFocused()) {
-        Log::Warning("Input: no input field has the focus for the text \"{}\"", p.text);
+        Log::Warning("Input: no input field has the focus for {}",
+                     p.kind == Kind::Text ? "the text \"" + p.text + "\"" : std::string("Return"));
         return;
       }
-      field->Type(p.text);
+      if (p.kind == Kind::Text) {
+        field->Type(p.text);
+        return;
+      }
+      BaseEventData data;
+      ExecuteEvents::Execute(selected, HandlerRole::Submit, data);
       return;
     }
   }

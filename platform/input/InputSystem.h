@@ -44,6 +44,9 @@ class InputSystem final : public System, public PerEngine<InputSystem> {
   // Keystrokes for the input field that has the focus (tap it first); none has it: the
   // text is dropped with a warning.
   void Type(std::string text);
+  // Return for the input field that has the focus: it submits (and loses the focus); none
+  // has it: ignored with a warning.
+  void Submit();
   // Taps the named live object (the active scene first, then the persistent one) at the
   // centre of its rectangle: a press in the next frame and a release in the frame after,
   // through the same raycast as any touch, so whatever covers the object takes the tap.
@@ -73,7 +76,7 @@ class InputSystem final : public System, public PerEngine<InputSystem> {
   void Step(Engine& engine) override;
 
  private:
-  enum class Kind { Press, Move, Release, Scroll, Text };
+  enum class Kind { Press, Move, Release, Scroll, Text, Submit };
   struct Pending {
     Kind kind;
     int pointerId;

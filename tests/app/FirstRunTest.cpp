@@ -85,6 +85,29 @@ class FirstRunTest : public ::testing::Test, protected testing::AppFlow {
   TaskHandle step_;
 };
 
+// Return in a name's field does what its OK button does, and nothing while the button is off.
+TEST_F(FirstRunTest, ReturnInANameFieldConfirmsItsDialogAsItsButtonWould) {
+  StartFirstRun();
+  ASSERT_TRUE(ShowsInFront("FirstPlayNameDialog"));
+  InputSystem& input = InputSystem::Of(engine());
+  Field("FirstPlayNameDialogField").SetText("");
+  TypeInto("FirstPlayNameDialogField", "");
+  input.Submit();
+  ASSERT_TRUE(ShowsInFront("ProfileWarnigDialog")) << "an empty name warns, as the button does";
+  Tap("ProfileWarnigDialogOK");
+  ASSERT_TRUE(ShowsInFront("FirstPlayNameDialog"));
+
+  TypeInto("FirstPlayNameDialogField", "みなみ");
+  ASSERT_TRUE(Field("FirstPlayNameDialogField").isFocused());
+  input.Submit();
+  ASSERT_TRUE(ShowsInFront("FirstHeroineNameDialog"));
+
+  TypeInto("FirstHeroineNameDialogFirst", "ハル");
+  TypeInto("FirstHeroineNameDialogLast", "春野");
+  input.Submit();
+  EXPECT_TRUE(ShowsInFront("FirstBirthdayDialog")) << "Return in either heroine field confirms both";
+}
+
 TEST_F(FirstRunTest, TheNamesAndTheDateChosenArePostedAfterTheProgress) {
   ServerProfile({{"player_name", "はるか😀ｱｲ"}, {"heroine_last_name", "春野"}, {"heroine_first_name", "ハル"}});
   StartFirstRun();

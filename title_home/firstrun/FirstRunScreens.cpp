@@ -45,25 +45,8 @@ DialogHeading AddDialogHeading(UIDialog& dialog, float height, const Picture& pi
 }
 
 InputField& AddNameField(UIDialog& dialog, std::string name, std::string placeholder, Vec2 position, Vec2 size) {
-  RectTransform& rect = RectTransform::CreateChild(dialog.gameObject(), std::move(name));
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  Image& frame = rect.gameObject().AddComponent<Image>();
-  SetPicture(frame, kInputFieldPicture);
-  InputField& field = rect.gameObject().AddComponent<InputField>();
-  field.targetGraphic = &frame;
-  const float width = size.x - 2 * 40;
-  Text& hint = AddLabel(rect, "Placeholder", std::move(placeholder), {0, 0}, 44, width);
-  hint.SetColor(Color(0.62f, 0.6f, 0.62f, 1));
-  Text& text = AddLabel(rect, "Text", "", {0, 0}, 48, width);
-  text.SetColor(kTextColour);
-  for (Text* label : {&hint, &text}) {
-    label->rectTransform().sizeDelta.y = size.y;
-    label->raycastTarget = false;  // the field takes the touch
-  }
-  field.textComponent = &text;
-  field.placeholder = &hint;
-  return field;
+  return AddInputField(RectTransform::Require(dialog.gameObject()), std::move(name), std::move(placeholder), position,
+                       size, InputPrivacy::Shown, {.fontSize = 48, .alignment = TextAnchor::MiddleCenter});
 }
 
 namespace {
@@ -165,7 +148,8 @@ void AddFirstRunDialogs(UIDialogManager& manager) {
              "みんながあなたを呼ぶときのお名前です。\n8文字まで入力できます。");
   name.inputField = &AddNameField(name, "FirstPlayNameDialogField", "お名前", {0, -120}, {640, 130});
   name.inputField->onValueChanged.AddListener(WhileAlive(&name, [&name](const std::string&) { name.ValueChange(); }));
-  AddDialogButton(name, "FirstPlayNameDialogOK", "決定", {0, -310}, [&name] { name.OnClickOk(); });
+  PressOnSubmit(*name.inputField,
+                AddDialogButton(name, "FirstPlayNameDialogOK", "決定", {0, -310}, [&name] { name.OnClickOk(); }));
 
   auto& heroine =
       AddDialog<FirstHeroineNameDialog>(manager, std::string(FirstHeroineNameDialog::kDialogName), {900, 920});
@@ -177,7 +161,9 @@ void AddFirstRunDialogs(UIDialogManager& manager) {
       WhileAlive(&heroine, [&heroine](const std::string&) { heroine.LastName_ValueChange(); }));
   heroine.first_text->onValueChanged.AddListener(
       WhileAlive(&heroine, [&heroine](const std::string&) { heroine.FirstName_ValueChange(); }));
-  AddDialogButton(heroine, "FirstHeroineNameDialogOK", "決定", {0, -310}, [&heroine] { heroine.OnClickOk(); });
+  Button& heroineOk =
+      AddDialogButton(heroine, "FirstHeroineNameDialogOK", "決定", {0, -310}, [&heroine] { heroine.OnClickOk(); });
+  for (InputField* field : {heroine.last_text.get(), heroine.first_text.get()}) PressOnSubmit(*field, heroineOk);
 
   auto& birthday = AddDialog<FirstBirthdayDialog>(manager, std::string(FirstBirthdayDialog::kDialogName), {900, 1180});
   AddDialogHeading(birthday, 1180, kBirthdayCakePicture, pictureSize, "お誕生日",

@@ -33,7 +33,7 @@ struct DialogHeading {
 };
 DialogHeading AddDialogHeading(UIDialog& dialog, float height, const kit::Picture& picture, Vec2 pictureSize,
                                std::string title, std::string message);
-// A name's text field in its frame, the placeholder shown while it is empty.
+// A name's text field (the kit's, centred in a larger hand than a form's).
 InputField& AddNameField(UIDialog& dialog, std::string name, std::string placeholder, Vec2 position, Vec2 size);
 
 }  // namespace nk

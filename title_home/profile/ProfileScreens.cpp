@@ -178,6 +178,7 @@ void AddProfileEditDialog(UIDialogManager& manager) {
   edit.input->onValueChanged.AddListener(WhileAlive(&edit, [&edit](const std::string&) { edit.ValueChange(); }));
   AddDialogButton(edit, "ProfileEditDialogNo", "キャンセル", {-210, -310}, [&edit] { edit.OnClickNo(); });
   edit.okButton = &AddDialogButton(edit, "ProfileEditDialogOK", "決定", {210, -310}, [&edit] { edit.OnClickOk(); });
+  PressOnSubmit(*edit.input, *edit.okButton);
   AddWarningDialogs(manager);
 }
 

@@ -161,8 +161,8 @@ void AddTakeOverInputDialog(UIDialogManager& manager) {
   dialog.password = &password;
   AddDialogButton(dialog, "TakeOverInputDialogCancel", "キャンセル", {-200, -400}, [&dialog] { dialog.OnClickCancel(); },
                   {380, 120});
-  AddDialogButton(dialog, "TakeOverInputDialogOK", "引き継ぐ", {200, -400}, [&dialog] { dialog.OnClickOk(); },
-                  {380, 120});
+  PressOnSubmit(password, AddDialogButton(dialog, "TakeOverInputDialogOK", "引き継ぐ", {200, -400},
+                                          [&dialog] { dialog.OnClickOk(); }, {380, 120}));
 }
 
 void AddTitleDialogs(UIDialogManager& manager) {

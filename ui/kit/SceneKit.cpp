@@ -17,6 +17,7 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Outline.h"
+#include "platform/canvas/ExecuteEvents.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/render/ParticleSystem.h"
@@ -259,7 +260,7 @@ Text& AddCaption(RectTransform& parent, std::string text, Vec2 position) {
 }
 
 InputField& AddInputField(RectTransform& parent, std::string name, std::string placeholder, Vec2 position, Vec2 size,
-                          InputPrivacy privacy) {
+                          InputPrivacy privacy, InputFieldLook look) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   rect.anchoredPosition = position;
   rect.sizeDelta = size;
@@ -269,18 +270,37 @@ InputField& AddInputField(RectTransform& parent, std::string name, std::string p
   field.targetGraphic = &frame;
   field.privacy = privacy;
   const float width = size.x - 2 * kButtonTextMargin - 12;
-  Text& hint = AddLabel(rect, "Placeholder", std::move(placeholder), {0, 0}, 40, width);
+  // A little wider than the text, so that the caret after a full line is not cut.
+  RectTransform& area = RectTransform::CreateChild(rect.gameObject(), "TextArea");
+  area.sizeDelta = {width + 16, size.y};
+  area.gameObject().AddComponent<RectMask2D>();
+  Text& hint = AddLabel(area, "Placeholder", std::move(placeholder), {0, 0}, look.fontSize - 4, width);
   hint.SetColor(kPlaceholderInk);
-  Text& text = AddLabel(rect, "Text", "", {0, 0}, 44, width);
+  Text& text = AddLabel(area, "Text", "", {0, 0}, look.fontSize, width);
   text.SetColor(kTextColour);
+  text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   for (Text* label : {&hint, &text}) {
-    label->SetAlignment(TextAnchor::MiddleLeft);
+    label->SetAlignment(look.alignment);
     label->rectTransform().sizeDelta.y = size.y;
     label->raycastTarget = false;  // the field takes the touch
   }
+  RectTransform& bar = RectTransform::CreateChild(area.gameObject(), "Caret");
+  bar.sizeDelta = {4, static_cast<float>(look.fontSize) * 1.15f};
+  Image& caret = bar.gameObject().AddComponent<Image>();
+  caret.SetColor(kTextColour);
+  caret.raycastTarget = false;
+  caret.SetEnabled(false);
   field.textComponent = &text;
   field.placeholder = &hint;
+  field.caret = &caret;
   return field;
+}
+
+void PressOnSubmit(InputField& field, Button& button) {
+  field.onSubmit.AddListener(WhileAlive(&button, [&button](const std::string&) {
+    BaseEventData data;
+    ExecuteEvents::Execute(&button.gameObject(), HandlerRole::Submit, data);
+  }));
 }
 
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size) {

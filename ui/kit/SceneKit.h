@@ -126,10 +126,20 @@ ScrollList AddScrollView(RectTransform& parent, std::string name);
 ScrollList AddScrollList(RectTransform& parent, Vec2 inset);
 // A picture that is a button (an arrow, an icon).
 Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
-// A text field in its frame, the placeholder shown while it is empty; position from the
-// parent's centre.
+// How a text field sets its text: the size of the typed text (the placeholder's is 4 less)
+// and where it stands in the frame.
+struct InputFieldLook {
+  int fontSize = 44;
+  TextAnchor alignment = TextAnchor::MiddleLeft;
+};
+// A one-line text field in its frame, the placeholder shown while it is empty, the caret
+// blinking while it has the focus; a text wider than the frame scrolls to show its end,
+// clipped inside the frame ("TextArea"). Position from the parent's centre.
 InputField& AddInputField(RectTransform& parent, std::string name, std::string placeholder, Vec2 position,
-                          Vec2 size = {720, 120}, InputPrivacy privacy = InputPrivacy::Shown);
+                          Vec2 size = {720, 120}, InputPrivacy privacy = InputPrivacy::Shown, InputFieldLook look = {});
+// Return in the field presses the button, as a tap would (nothing while it is not
+// interactable).
+void PressOnSubmit(InputField& field, Button& button);
 // The button picture dresses it; its colour tints the picture.
 Button& AddButton(RectTransform& parent, std::string name, std::string label, Vec2 position, Vec2 size = {480, 140});
 

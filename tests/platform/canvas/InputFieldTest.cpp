@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/canvas/ExecuteEvents.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/CanvasFixture.h"
 
@@ -155,6 +156,86 @@ TEST(InputField, PrivateTextIsNeverDescribedAndSecretTextShowsDots) {
   }
   f.month.privacy = InputPrivacy::Shown;
   EXPECT_EQ(f.month.DescribeText(), "\"hana@mail.jp\"");
+}
+
+}  // namespace
+}  // namespace nk
+
+namespace nk {
+namespace {
+
+// A one-line field of 300 units with its caret beside the label, as the screen kit builds it.
+struct OneLine : Form {
+  Image& bar = test::MakeImage(month.gameObject(), "Caret", {}, {4, 40});
+  OneLine() {
+    month.caret = &bar;
+    month.textComponent->SetFontSize(40);
+    month.textComponent->SetAlignment(TextAnchor::MiddleLeft);
+    month.textComponent->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  }
+  float CaretX() const { return bar.rectTransform().anchoredPosition.x; }
+};
+
+TEST(InputField, TheCaretBlinksAtTheEndOfTheTextWhileFocused) {
+  OneLine f;
+  f.engine.Step(1.0 / 60);
+  EXPECT_FALSE(f.bar.enabled()) << "no caret before the focus";
+  InputSystem::Of(f.engine).Tap("Month");
+  f.engine.Step(1.0 / 60);
+  ASSERT_TRUE(f.month.isFocused());
+  EXPECT_TRUE(f.bar.enabled());
+  // An empty left-aligned field: the caret at the label's left edge.
+  EXPECT_NEAR(f.CaretX(), -150 + 2, 0.5f);
+  const float empty = f.CaretX();
+  f.month.Type("12");
+  f.engine.Step(1.0 / 60);
+  const float two = f.CaretX();
+  EXPECT_GT(two, empty + 20) << "the caret follows the text";
+  EXPECT_NEAR(two - empty, f.month.textComponent->PreferredSize().x, 0.5f);
+
+  // Off for half a blink, on again for the next half.
+  f.engine.StepSeconds(InputField::kCaretBlinkSeconds);
+  EXPECT_FALSE(f.bar.enabled());
+  f.engine.StepSeconds(InputField::kCaretBlinkSeconds);
+  EXPECT_TRUE(f.bar.enabled());
+
+  f.month.DeactivateInputField();
+  f.engine.Step(1.0 / 60);
+  EXPECT_FALSE(f.bar.enabled()) << "no caret once the focus is gone";
+}
+
+TEST(InputField, AOneLineFieldNeverWrapsAndShowsTheEndOfATooWideText) {
+  OneLine f;
+  InputSystem::Of(f.engine).Tap("Month");
+  f.engine.Step(1.0 / 60);
+  f.month.Type("お風呂に");
+  f.engine.Step(1.0 / 60);
+  Text& label = *f.month.textComponent;
+  EXPECT_EQ(label.alignment(), TextAnchor::MiddleLeft) << "a text that fits keeps its place";
+  f.month.Type("ゆっくり入ろう");
+  f.engine.Step(1.0 / 60);
+  EXPECT_EQ(label.PreferredLayout().lineCount, 1);
+  EXPECT_EQ(label.alignment(), TextAnchor::MiddleRight) << "wider than the field: its end shows";
+  EXPECT_NEAR(f.CaretX(), 150 + 2, 0.5f) << "the caret stays inside the field, after the last character";
+  while (!f.month.text().empty()) f.month.Backspace();
+  f.engine.Step(1.0 / 60);
+  EXPECT_EQ(label.alignment(), TextAnchor::MiddleLeft) << "the built alignment comes back";
+}
+
+TEST(InputField, ReturnSubmitsTheFocusedFieldAfterEndingTheEdit) {
+  Form f;
+  std::vector<std::string> heard;
+  f.month.onEndEdit.AddListener([&](const std::string& t) { heard.push_back("end " + t); });
+  f.month.onSubmit.AddListener([&](const std::string& t) { heard.push_back("submit " + t); });
+  BaseEventData data;
+  ExecuteEvents::Execute(&f.month.gameObject(), HandlerRole::Submit, data);
+  EXPECT_TRUE(heard.empty()) << "a field without the focus submits nothing";
+  InputSystem::Of(f.engine).Tap("Month");
+  f.engine.Step(1.0 / 60);
+  f.month.Type("7");
+  ExecuteEvents::Execute(&f.month.gameObject(), HandlerRole::Submit, data);
+  EXPECT_EQ(heard, (std::vector<std::string>{"end 7", "submit 7"}));
+  EXPECT_FALSE(f.month.isFocused());
 }
 
 }  // namespace
