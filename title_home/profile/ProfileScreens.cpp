@@ -104,7 +104,7 @@ ProfileTabShare& AddSharePage(RectTransform& panel, ProfileMenu& menu, HomeChara
   const float cardY = kPageSize.y / 2 - cardSize.y / 2;
   RectTransform& card = *RectTransform::Find(AddCard(page, "ProfileCard", {0, cardY}, cardSize).gameObject());
   auto& tab = page.gameObject().AddComponent<ProfileTabShare>();
-  AddText(card, "ProfileCardTitle", "ぬくりん なかよしカード", {0, 207}, 32, 800, TextAnchor::MiddleCenter, kWhite);
+  AddText(card, "ProfileCardTitle", "ぬくりん なかよしカード", {0, 207}, 32, 800, TextAnchor::MiddleCenter, kInk);
   tab.playerNameText = &AddText(card, "ProfileCardName", "", {-130, 100}, 58, 600, TextAnchor::MiddleLeft, kInk);
   AddText(card, "ProfileCardLevelCaption", "ユーザーLv", {-300, 16}, 34, 200, TextAnchor::MiddleLeft, kCaptionInk);
   tab.playerLevelText = &AddText(card, "ProfileCardLevel", "", {-60, 16}, 46, 200, TextAnchor::MiddleLeft, kInk);
@@ -160,7 +160,8 @@ void AddProfileScreen(const HomeScreenParts& home) {
   tabs.tabPair = {UITab{std::string(ProfileMenu::kEditTab), &editTab, &edit},
                   UITab{"share", &shareTab, &card}};
   tabs.enableButtonTextColor = kInk;
-  tabs.disableButtonTextColor = kWhite;
+  // The chosen tab's plate is salmon: dark type on it, as on the others' pale plates.
+  tabs.disableButtonTextColor = kTalkInk;
   UITabGroup* group = &tabs;
   editTab.onClick.AddListener(WhileAlive(group, [group] { group->SetTabIndex(0); }));
   shareTab.onClick.AddListener(WhileAlive(group, [group] { group->SetTabIndex(1); }));

@@ -87,7 +87,9 @@ void AddTitleScreen(MenuManager& menus, RectTransform& canvas) {
   Text& id = AddLabel(panel, "UserID", "", {300, -900}, 34, 420);
   id.SetAlignment(TextAnchor::MiddleRight);
   for (Text* small : {&version, &id}) {
-    small->SetColor(Color(1, 1, 1, 0.92f));
+    // Over the warm floor, white type needs its ring to be read.
+    small->SetColor(kWhite);
+    Ring(*small, kInk, 2);
     small->raycastTarget = false;
   }
   info.AppVer = &version;

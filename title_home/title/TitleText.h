@@ -1,5 +1,6 @@
 // Switches on the objects of its list one frame after it is enabled, so that what they show
-// (the title's "tap to start" and its glow) appears once the title screen stands.
+// (the title's "tap to start" and its glow) appears once the title screen stands; they
+// hide again while a server request runs, when a tap would start nothing.
 #pragma once
 
 #include <vector>
@@ -17,9 +18,14 @@ class TitleText final : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
 
  private:
   Task<void> ShowNextFrame();
+  void ShowAll(bool shown);
+
+  bool standing_ = false;
 };
 
 }  // namespace nk

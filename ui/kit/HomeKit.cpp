@@ -38,12 +38,6 @@ namespace {
 constexpr float kGlintSeconds = 0.5f;
 constexpr float kRibbonSeconds = 1.6f;
 
-void Ring(Text& text, Color colour, float width = 3) {
-  auto& ring = text.gameObject().AddComponent<Outline>();
-  ring.SetEffectColor(colour);
-  ring.SetEffectDistance({width, -width});
-}
-
 // An effect shown while its animator plays "Open".
 Animator& AddEffect(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size,
                     StateGlow::Style style, float seconds, Color tint = kWhite) {

@@ -249,6 +249,12 @@ Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 p
   return label;
 }
 
+void Ring(Text& text, Color colour, float width) {
+  auto& ring = text.gameObject().AddComponent<Outline>();
+  ring.SetEffectColor(colour);
+  ring.SetEffectDistance({width, -width});
+}
+
 Text& AddCaption(RectTransform& parent, std::string text, Vec2 position) {
   Text& caption = AddLabel(parent, "Caption", std::move(text), position, 72);
   caption.SetColor(kTextColour);

@@ -100,6 +100,8 @@ inline constexpr float kDialogWidth = 900;
 inline constexpr float kDialogTextWidth = kDialogWidth - 2 * kTextMargin;
 Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = 48,
                float width = kLabelWidth);
+// A ring of the colour around the text's glyphs, so that light type reads over any picture.
+void Ring(Text& text, Color colour, float width = 3);
 // A scene's caption in large type: dark, ringed in white, so it reads over any background.
 Text& AddCaption(RectTransform& parent, std::string text, Vec2 position = {0, 200});
 // A child rectangle placed from the point anchor of its parent (0 to 1 each way, {0.5, 0.5}
