@@ -78,6 +78,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterTalkCommands(*this);
   RegisterHomeCommands(*this);
   RegisterAlarmCommands(*this);
+  RegisterBathCommands(*this);
 }
 
 HeadlessDriver::~HeadlessDriver() { Log::SetSink(std::move(previousSink_)); }

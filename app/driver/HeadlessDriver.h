@@ -90,6 +90,8 @@ void RegisterHttpCommands(HeadlessDriver& driver);
 void RegisterHomeCommands(HeadlessDriver& driver);
 // alarm: the alarm slots, storing one, the server clock.
 void RegisterAlarmCommands(HeadlessDriver& driver);
+// bath: the running bath, a time wheel turned, time away in the background.
+void RegisterBathCommands(HeadlessDriver& driver);
 void RegisterRenderCommands(HeadlessDriver& driver);
 // until: runs frames until a scene, a menu, a dialog or an object is there (network waits).
 void RegisterWaitCommands(HeadlessDriver& driver);

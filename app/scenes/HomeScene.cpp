@@ -114,6 +114,7 @@ constexpr HomeScreenBuilder kHomeScreens[] = {
     AddSupportScreen, AddLinksScreen,      AddBuyHistoryScreen, AddHelpScreen,
     AddMissionScreen,
     AddStepsScreen,
+    AddBathScreens,
 };
 
 // The share dialog's capture as the home talk asks for it: taps on the model wait while the

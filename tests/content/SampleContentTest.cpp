@@ -258,6 +258,32 @@ TEST_F(SampleContent, EveryFeatureGreetingAndVoiceShips) {
   }
 }
 
+// Every line the bath's screens say, for each companion, is there and speaks with a clip that
+// ships.
+TEST_F(SampleContent, EveryBathLineOfEachCompanionHasItsVoice) {
+  auto& resources = BuiltinResources::Of(app.engine());
+  const HomeVoiceText& talks = *manager->HomeVoiceText().Get();
+  const std::regex storage("storage=(vo_[0-9]{2}_[0-9]{4})");
+  for (int c = 1; c <= 5; ++c) {
+    const std::string id = std::to_string(c);
+    std::vector<std::string> keys;
+    for (const char* family : {"bath_style_", "bath_mode_", "bath_timer_start_", "bath_timer_startafter_",
+                               "bath_timer_jsutbefore_", "bath_timer_countdown_", "bath_timer_end_", "bath_report_"})
+      keys.push_back(family + id);
+    for (int n = 1; n <= 4; ++n) keys.push_back("bath_top" + std::to_string(n) + "_" + id);
+    for (const std::string& key : keys) {
+      ASSERT_TRUE(talks.ContainsKey(key)) << key;
+      const std::string script = manager->HomeVoiceText().VoiceText(key);
+      std::smatch voice;
+      ASSERT_TRUE(std::regex_search(script, voice, storage)) << key << " has no voice";
+      EXPECT_TRUE(voice[1].str().starts_with("vo_0" + id + "_")) << key << " speaks with another's voice";
+      EXPECT_TRUE(resources.Exists("Sound/Voice/" + voice[1].str())) << key;
+    }
+    // The counted-down line ends by itself (at zero), so the closing line can follow.
+    EXPECT_EQ(manager->HomeVoiceText().VoiceText("bath_timer_countdown_" + id).find("[p]"), std::string::npos);
+  }
+}
+
 TEST_F(SampleContent, BannersReadAndHaveTheirPicturesInTheCatalog) {
   const auto& rows = manager->BannerTableComponent().Get()->list;
   ASSERT_GE(rows.size(), 2u) << "the home's strip turns";

@@ -1,0 +1,59 @@
+#include "bath/BathAnnserManager.h"
+
+#include "bath/BathReward.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+
+BathMenu::Bar BathAnnserManager::TitleBar() { return {.title = "bath_report"}; }
+
+Task<void> BathAnnserManager::PrepareAsync() {
+  AskVoiceTable();
+  co_return;
+}
+
+void BathAnnserManager::OnOpen() {
+  if (!modelController) return;
+  modelController->movePoint = MovePoint::MenuLeft;
+  modelController->ModelMoveIn(0.5f, MovePoint::MenuLeft);
+}
+
+void BathAnnserManager::OnActive() {
+  user().isPushButton.Arm();
+  Say("bath_report_" + std::to_string(Companion()), WhileAlive(this, [this] { TalkEnd(); }));
+}
+
+void BathAnnserManager::TalkEnd() { Log::Info("BathAnnserManager: the question ended"); }
+
+void BathAnnserManager::Rate(BATHRELAX answer) {
+  if (!user().isPushButton.Take()) return;
+  user().bathRelax = answer;
+  StartTask(SetBathRecord(), "BathAnnserManager.SetBathRecord");
+}
+
+Task<void> BathAnnserManager::SetBathRecord() {
+  HttpAccess* access = HttpAccess::InScene(engine());
+  if (!access) co_return;
+  const UserInformationRepository& u = user();
+  HttpAccess::Json body = access->TokenBody();
+  body["bath_record"] = HttpAccess::Json{{"relaxation", static_cast<int>(u.bathRelax)},
+                                         {"bath_style", static_cast<int>(u.bathStyle)},
+                                         {"bath_time", u.totalBathTime}};
+  isApiEnd = false;
+  Log::Info("SetBathRecord start");
+  co_await access->PostCoroutine(
+      Constants::Http::Of(engine()).API_SET_BATH_RECORD, std::move(body),
+      WhileAlive(this,
+                 [this](const nlohmann::json& reply) {
+                   PassBathGains(engine(), headerState.get(), reply);
+                   isApiEnd = true;
+                 }),
+      [](std::int64_t code) { Log::Info("error code:{}", code); });
+  while (!isApiEnd) co_await NextFrame();
+  Log::Info("SetBathRecord end");
+  Go("BathTop");
+}
+
+}  // namespace nk

@@ -1,0 +1,76 @@
+#include "bath/BathStyleManager.h"
+
+#include "foundation/persist/UserInformationRepository.h"
+#include "platform/core/Log.h"
+
+namespace nk {
+
+BathMenu::Bar BathStyleManager::TitleBar() {
+  return {.title = "bath_report", .needsSupport = false, .back = BackTo("BathTop")};
+}
+
+Task<void> BathStyleManager::PrepareAsync() {
+  AskVoiceTable();
+  co_return;
+}
+
+void BathStyleManager::OnActive() {
+  user().isPushButton.Arm();
+  Say("bath_style_" + std::to_string(Companion()), WhileAlive(this, [this] { TalkEnd(); }));
+}
+
+void BathStyleManager::LoadBathSlowly() {
+  if (!user().isPushButton.Take()) return;
+  user().bathStyle = BATHSTYLE::SLOWLY;
+  user().saveTime = user().slowlyBathTime;
+  Go("BathTimer");
+}
+
+void BathStyleManager::LoadBathAlmost() {
+  if (!user().isPushButton.Take()) return;
+  user().bathStyle = BATHSTYLE::ALMOST;
+  user().saveTime = user().almostBathTime;
+  Go("BathTimer");
+}
+
+void BathStyleManager::LoadBathShower() {
+  if (!user().isPushButton.Take()) return;
+  user().bathStyle = BATHSTYLE::SHOWER;
+  user().saveTime = 0;
+  MoveModelOut();
+  Go("BathMode");
+}
+
+void BathStyleManager::LoadBathComplete() {
+  if (!user().isPushButton.Take()) return;
+  Go("BathStyleAgain");
+}
+
+void BathStyleManager::TalkEnd() { Log::Info("BathStyleManager: the line ended"); }
+
+BathMenu::Bar BathStyleAgainManager::TitleBar() { return {.title = "bath_report", .back = BackTo("BathStyle")}; }
+
+void BathStyleAgainManager::OnActive() { user().isPushButton.Arm(); }
+
+void BathStyleAgainManager::LoadBathSlowly() {
+  if (!user().isPushButton.Take()) return;
+  user().bathStyle = BATHSTYLE::SLOWLY;
+  user().saveTime = user().slowlyBathTime;
+  Go("BathTimerAgain");
+}
+
+void BathStyleAgainManager::LoadBathAlmost() {
+  if (!user().isPushButton.Take()) return;
+  user().bathStyle = BATHSTYLE::ALMOST;
+  user().saveTime = user().almostBathTime;
+  Go("BathTimerAgain");
+}
+
+void BathStyleAgainManager::LoadBathShower() {
+  if (!user().isPushButton.Take()) return;
+  user().bathStyle = BATHSTYLE::SHOWER;
+  user().saveTime = 0;
+  Go("BathAnnser");
+}
+
+}  // namespace nk
