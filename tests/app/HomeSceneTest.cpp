@@ -95,7 +95,7 @@ TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
   EXPECT_EQ(status.intimacy[1], status.character_intimacy);
 
   // A feature whose screen is still to come: the button is there, and nothing moves.
-  flow.Tap("BathButton");
+  flow.Tap("AlarmButton");
   flow.Frames(30);
   EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
 }
