@@ -8,6 +8,7 @@
 #include "tools/local_server/HomeStatus.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/ProfileStore.h"
+#include "tools/local_server/ShopStatus.h"
 #include "tools/local_server/ServerFeature.h"
 
 namespace nk::localserver {
@@ -139,6 +140,7 @@ ApiReply UserStatus(ApiCall& call) {
   status.birthday_day = profile.birthdayDay;
   status.home_character.id = profile.homeCharacter;
   status.home_character.clothes = profile.homeClothes;
+  FillCostumeStatus(call, status);
   FillHomeStatus(call, status);
   account.lastStatusGet = call.nowText;
   return ApiReply::Ok(status);

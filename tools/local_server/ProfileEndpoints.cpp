@@ -8,6 +8,7 @@
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/ProfileStore.h"
 #include "tools/local_server/ServerFeature.h"
+#include "tools/local_server/ShopStatus.h"
 
 namespace nk::localserver {
 
@@ -101,13 +102,14 @@ ApiReply SetUserProfile(ApiCall& call) {
 }
 
 // "userData" {"character_id"}: the companion on the home screen. A new companion comes in
-// its everyday costume, the shop item of its own number.
+// the main set it last wore (its everyday costume, the shop item of its own number, until
+// one was saved).
 ApiReply SetUserData(ApiCall& call) {
   ProfileStore store(call.state.database());
   Profile profile = store.Find(call.account->userId);
   try {
     const int character = CharacterOf(ObjectAt(call.request, "userData"), "character_id");
-    if (character != profile.homeCharacter) profile.homeClothes = character;
+    if (character != profile.homeCharacter) profile.homeClothes = MainClothesOf(call, character);
     profile.homeCharacter = character;
   } catch (const Refused&) {
     return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);

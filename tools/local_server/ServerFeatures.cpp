@@ -15,6 +15,7 @@ ServerFeature StoryFeature();
 ServerFeature AlarmFeature();
 ServerFeature MissionFeature();
 ServerFeature StepFeature();
+ServerFeature ShopFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -28,6 +29,7 @@ std::vector<ServerFeature> ServerFeatures() {
       AlarmFeature(),
       MissionFeature(),
       StepFeature(),
+      ShopFeature(),
   };
 }
 
