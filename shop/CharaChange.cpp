@@ -10,16 +10,23 @@
 #include "foundation/server/constants/Http.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
+#include "foundation/master/CharMasterComponents.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/core/Random.h"
+#include "shop/CharaChangeShopResetDialog.h"
 #include "shop/CharaSelectDialog.h"
+#include "shop/DressUpModeChange.h"
+#include "shop/GetCharacterData.h"
+#include "shop/IntimacyLevels.h"
+#include "shop/SelectShopItem.h"
+#include "shop/SetShopItem.h"
+#include "shop/ShopDialogSupport.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
 namespace {
 
-void CloseTopDialog(Engine& engine) {
-  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine); dialogs && dialogs->ActiveDialogCount() > 0)
-    dialogs->Close();
-}
+constexpr std::array<int, 2> kPreviewVoices = {2013, 2014};
 
 }  // namespace
 
@@ -44,9 +51,12 @@ void CharaChange::GetCharaIntimacyLevel() {
   DataTableManager* tables = DataTableManager::InScene(engine());
   const CharaIntimacyTable* table = tables ? tables->IntimacyTable().Get() : nullptr;
   if (!table) return;
+  const IntimacyLevels levels(table);
   const std::vector<int>& intimacy = UserStatusManager::Of(engine()).intimacy;
+  if (intimacy.size() < intimacyLevel.size())
+    Log::Warning("CharaChange: intimacy of {} characters; the others keep their levels", intimacy.size());
   for (std::size_t i = 0; i < intimacyLevel.size() && i < intimacy.size(); ++i) {
-    intimacyLevel[i] = table->LevelOf(intimacy[i]);
+    intimacyLevel[i] = levels.SelectorLevel(intimacy[i], intimacyLevel[i]);
     if (intimacyText[i]) intimacyText[i]->SetText(std::to_string(intimacyLevel[i]));
   }
 }
@@ -77,9 +87,98 @@ void CharaChange::OnClickSelectClose() {
     return;
   }
   if (displayState == DisplayState::memory) return DecideInMemory();
-  Log::Info("CharaChange: a choice on this screen comes with its screen");
+  // The shop: the preview follows once the dialog has closed (OpenShopResetDialog).
+  if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopVoiceAll();
+  if (setHeaderState) setHeaderState->IntimacyReset();
   CloseTopDialog(engine());
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
+}
+
+void CharaChange::WearAccessoriesOf(int head, int face1, int face2, int ear, int neck) {
+  if (!menuModelController) return;
+  const std::array<int, 5> worn = {head, face1, face2, ear, neck};
+  for (int type = 2; type <= 6; ++type) menuModelController->AccesarySelect(type, worn[static_cast<std::size_t>(type - 2)]);
+}
+
+// The chosen character in its saved main set once its records have come.
+Task<void> CharaChange::ShowInMemory(int id) {
+  if (!getCharacterData || !menuModelController) co_return;
+  if (!co_await getCharacterData->GetCharacterDataFromAPI(id) || !getCharacterData->costumeData) co_return;
+  const GetCharacterData::CharaCostumeData set = *getCharacterData->costumeData;
+  co_await menuModelController->ChangeModel(MenuModelController::GetModelName(engine(), id, set._clothes));
+  WearAccessoriesOf(set._head, set._face1, set._face2, set._ear, set._neck);
+}
+
+void CharaChange::OpenShopResetDialog() {
+  if (displayState != DisplayState::shop || selectCharaID == oldCharaID) return;
+  if (selectShopItem && selectShopItem->CheckDressUp()) {
+    UIDialogManager::OpenInScene<CharaChangeShopResetDialog>(
+        engine(), {.BtnSmall_OK = WhileAlive(this,
+                                             [this] {
+                                               StartTask(ShopCharaChange(), "shop preview");
+                                               CloseTopDialog(engine());
+                                               oldCharaID = selectCharaID;
+                                             }),
+                   .BtnSmall_Cancel = WhileAlive(this, [this] {
+                     selectCharaID = oldCharaID;
+                     SetButtons(oldCharaID);
+                   })});
+    return;
+  }
+  StartTask(ShopCharaChange(), "shop preview");
+  oldCharaID = selectCharaID;
+}
+
+Task<void> CharaChange::ShopCharaChange() {
+  const int id = selectCharaID;
+  if (getCharacterData && !co_await getCharacterData->GetCharacterDataFromAPI(id)) co_return;
+  if (arMode) arMode->ARModeEnd();
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  const auto flag = [id](const std::vector<bool>& flags) {
+    return id >= 1 && static_cast<std::size_t>(id) <= flags.size() && flags[static_cast<std::size_t>(id - 1)];
+  };
+  const bool statusSet = modeChange && modeChange->DressUpState() == DressUpModeChange::DressUpMode::status;
+  const std::array<int, SelectShopItem::kSlots> set =
+      selectShopItem ? selectShopItem->EditedSet() : std::array<int, SelectShopItem::kSlots>{};
+  UserStatusManager::Of(engine()).character_clothes = set[0];
+  if (menuModelController)
+    co_await menuModelController->ChangeModel(MenuModelController::GetModelName(engine(), id, set[0]));
+  WearAccessoriesOf(set[1], set[2], set[3], set[4], set[5]);
+  const bool camera = user && flag(statusSet ? user->statusAR_ON : user->mainAR_ON);
+  if (arMode) camera ? arMode->OnClickARButton() : arMode->ARModeEnd();
+  if (user) {
+    user->mainAR_Select = flag(user->mainAR_ON);
+    user->statusAR_Select = flag(user->statusAR_ON);
+  }
+  if (setShopItem) setShopItem->ShopItemListReset(id);
+  PlayCharacterVoice(engine(), menuModelController.get(), id,
+                     kPreviewVoices[static_cast<std::size_t>(Random::Of(engine()).Range(0, 2))]);
+  if (selectShopItem) selectShopItem->Init();
+}
+
+void CharaChange::OpenScenerioScene() {
+  DataTableManager* tables = DataTableManager::InScene(engine());
+  if (!storyShelf || !tables) return;
+  const std::size_t characters = std::min<std::size_t>(UserStatusManager::Of(engine()).id.size(), SELECT_CHARA_MAX);
+  for (int k = 1; k <= static_cast<int>(characters); ++k) {
+    if (k == selectCharaID) continue;
+    const std::string name = tables->CharMaster().GetCharName(k);
+    const int level = GetSelectCharacterIntimacyLevel(k - 1);
+    for (const StoryShelfPort::Story& story : storyShelf->GetIndividualScenarioList(name)) {
+      if (level < storyShelf->GetIndividualQualifyLv(name, story.scenarioId)) continue;
+      int before = 0;
+      try {
+        before = std::stoi(story.readeingStory);
+      } catch (const std::exception&) {
+        Log::Warning("CharaChange: story {} names \"{}\" to read first", story.scenarioId, story.readeingStory);
+        continue;
+      }
+      if (before != 0 && !storyShelf->GetCheckedFlg(story.readeingStory)) continue;
+      if (storyShelf->GetCheckedFlg(story.scenarioId)) continue;
+      if (const Ref<GameObject>& badge = scenarioBadge[static_cast<std::size_t>(k - 1)]) badge->SetActive(true);
+      break;
+    }
+  }
 }
 
 Task<void> CharaChange::DecideAtHome() {
@@ -92,11 +191,14 @@ void CharaChange::DecideInMemory() {
   CloseTopDialog(engine());
   if (UserInformationRepository* user = RepositoryManager::UserOf(engine())) user->charaSelectDisplay = false;
   const UserStatusManager& status = UserStatusManager::Of(engine());
-  // The companion in its own costume; another character in the one it comes in.
-  const int clothes = selectCharaID == status.character_id ? status.character_clothes : 0;
-  if (menuModelController)
+  if (getCharacterData) {
+    StartTask(ShowInMemory(selectCharaID), "memory character");
+  } else if (menuModelController) {
+    // Without the costume records: the companion in its own costume, another in its everyday one.
+    const int clothes = selectCharaID == status.character_id ? status.character_clothes : selectCharaID;
     StartTask(menuModelController->ChangeModel(MenuModelController::GetModelName(engine(), selectCharaID, clothes)),
               "memory character");
+  }
   if (onMemoryChoice) onMemoryChoice(selectCharaID);
   if (setHeaderState) setHeaderState->IntimacyReset();
   for (const Ref<GameObject>& badge : scenarioBadge)

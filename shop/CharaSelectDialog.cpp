@@ -21,8 +21,15 @@ void CharaSelectDialog::OnButtonClose() {
   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
+void CharaSelectDialog::OnCloseComplete() {
+  if (charaChange) charaChange->OpenShopResetDialog();
+}
+
 void CharaSelectDialog::OnInitialize(const Params& param) {
-  if (charaChange) charaChange->GetCharaIntimacyLevel();
+  if (charaChange) {
+    charaChange->GetCharaIntimacyLevel();
+    charaChange->OpenScenerioScene();
+  }
   if (localize_header) localize_header->UpdateKey(GetParamValue<std::string>(param, "header"));
 }
 

@@ -28,6 +28,8 @@ class CharaSelectDialog final : public UIDialog {
 
  protected:
   void OnInitialize(const Params& param) override;
+  // In the shop the chosen character is shown once the dialog has gone.
+  void OnCloseComplete() override;
 };
 
 }  // namespace nk

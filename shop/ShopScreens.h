@@ -7,6 +7,8 @@ namespace nk {
 
 class CharaChange;
 
+// "ShopMenu", the dress-up shop, with its dialogs.
+void AddShopScreen(const HomeScreenParts& home);
 // "BuyHistoryMenu" with its rows "BuyHistoryRow".
 void AddBuyHistoryScreen(const HomeScreenParts& home);
 // "CharaSelectDialog", the selector's dialog: the five companions by face

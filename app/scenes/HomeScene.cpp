@@ -112,6 +112,7 @@ constexpr std::array<DrawerItem, 5> kMenuItems = {{{"お知らせ", "NoticeMenu"
 constexpr HomeScreenBuilder kHomeScreens[] = {
     AddProfileScreen, AddNoticeScreen,     AddOptionScreen, AddSettingsScreen,
     AddSupportScreen, AddLinksScreen,      AddBuyHistoryScreen, AddHelpScreen,
+    AddShopScreen,
     AddMissionScreen,
     AddStepsScreen,
     AddBathScreens,
