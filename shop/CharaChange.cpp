@@ -134,9 +134,6 @@ Task<void> CharaChange::ShopCharaChange() {
   if (getCharacterData && !co_await getCharacterData->GetCharacterDataFromAPI(id)) co_return;
   if (arMode) arMode->ARModeEnd();
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
-  const auto flag = [id](const std::vector<bool>& flags) {
-    return id >= 1 && static_cast<std::size_t>(id) <= flags.size() && flags[static_cast<std::size_t>(id - 1)];
-  };
   const bool statusSet = modeChange && modeChange->DressUpState() == DressUpModeChange::DressUpMode::status;
   const std::array<int, SelectShopItem::kSlots> set =
       selectShopItem ? selectShopItem->EditedSet() : std::array<int, SelectShopItem::kSlots>{};
@@ -144,11 +141,11 @@ Task<void> CharaChange::ShopCharaChange() {
   if (menuModelController)
     co_await menuModelController->ChangeModel(MenuModelController::GetModelName(engine(), id, set[0]));
   WearAccessoriesOf(set[1], set[2], set[3], set[4], set[5]);
-  const bool camera = user && flag(statusSet ? user->statusAR_ON : user->mainAR_ON);
+  const bool camera = user && CameraFlagOf(statusSet ? user->statusAR_ON : user->mainAR_ON, id);
   if (arMode) camera ? arMode->OnClickARButton() : arMode->ARModeEnd();
   if (user) {
-    user->mainAR_Select = flag(user->mainAR_ON);
-    user->statusAR_Select = flag(user->statusAR_ON);
+    user->mainAR_Select = CameraFlagOf(user->mainAR_ON, id);
+    user->statusAR_Select = CameraFlagOf(user->statusAR_ON, id);
   }
   if (setShopItem) setShopItem->ShopItemListReset(id);
   PlayCharacterVoice(engine(), menuModelController.get(), id,

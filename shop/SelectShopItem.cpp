@@ -37,12 +37,6 @@ constexpr std::array<int, 3> kReactionMotions = {3, 4, 7};
 const char* const kSavedMain = "着せ替えが完了しました";
 const char* const kSavedStatus = "着せ替えが完了しました\nホーム等には反映されません";
 
-// A character's saved camera flag; false outside the list.
-bool FlagOf(const std::vector<bool>& flags, int characterId) {
-  return characterId >= 1 && static_cast<std::size_t>(characterId) <= flags.size() &&
-         flags[static_cast<std::size_t>(characterId - 1)];
-}
-
 void SetFlag(std::vector<bool>& flags, int characterId, bool value) {
   if (characterId < 1 || characterId > 5) return;
   if (flags.size() < static_cast<std::size_t>(characterId)) flags.resize(static_cast<std::size_t>(characterId), false);
@@ -259,7 +253,7 @@ void SelectShopItem::OllReset() {
   ShowBackground(*defaults[kBackground]);
   EndCameraOf(statusSet);
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
-  if (user && arMode && FlagOf(statusSet ? user->statusAR_ON : user->mainAR_ON, character)) {
+  if (user && arMode && CameraFlagOf(statusSet ? user->statusAR_ON : user->mainAR_ON, character)) {
     arMode->OnClickARButton();
     (statusSet ? user->statusAR_Select : user->mainAR_Select) = true;
   }
@@ -303,7 +297,7 @@ bool SelectShopItem::CheckDressUp() const {
   if (!user) return false;
   const bool chosen = statusSet ? user->statusAR_Select : user->mainAR_Select;
   const int old = charaChange ? charaChange->OldSelectCharaID() : 0;
-  return chosen && !FlagOf(statusSet ? user->statusAR_ON : user->mainAR_ON, old);
+  return chosen && !CameraFlagOf(statusSet ? user->statusAR_ON : user->mainAR_ON, old);
 }
 
 nlohmann::ordered_json SelectShopItem::SaveRequest(bool statusSet) const {

@@ -21,4 +21,9 @@ void PlayCharacterVoice(Engine& engine, MenuModelController* model, int characte
   if (model) model->StartTask(model->SetLipSync(), "shop voice");
 }
 
+bool CameraFlagOf(const std::vector<bool>& flags, int characterId) {
+  return characterId >= 1 && static_cast<std::size_t>(characterId) <= flags.size() &&
+         flags[static_cast<std::size_t>(characterId - 1)];
+}
+
 }  // namespace nk

@@ -151,11 +151,8 @@ void ShopMenu::OnHide() {
   if (arMode && arMode->ARModePlay()) status.character_background != 0 ? arMode->ARModeEnd() : arMode->CloseCamera();
   if (!user) return;
   const int id = charaChange ? charaChange->SelectCharaID() : 0;
-  const auto saved = [id](const std::vector<bool>& flags) {
-    return id >= 1 && static_cast<std::size_t>(id) <= flags.size() && flags[static_cast<std::size_t>(id - 1)];
-  };
-  if (!saved(user->mainAR_ON)) user->mainAR_Select = false;
-  if (!saved(user->statusAR_ON)) user->statusAR_Select = false;
+  if (!CameraFlagOf(user->mainAR_ON, id)) user->mainAR_Select = false;
+  if (!CameraFlagOf(user->statusAR_ON, id)) user->statusAR_Select = false;
 }
 
 void ShopMenu::OnClickModel() {

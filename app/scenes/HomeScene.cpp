@@ -73,8 +73,13 @@ constexpr Picture kShareButtonPicture{"Sprite/Home/button_share", {}};
 constexpr Picture kAlarmIconPicture{"Sprite/Home/alarm_icon", {}};
 
 // The background pictures of the shop's background items by category (the category number
-// minus 1); the categories without a drawing of their own yet show none.
-constexpr std::array<const char*, 4> kBackgroundPictures = {nullptr, nullptr, nullptr, "Sprite/Home/home_back"};
+// minus 1): the three baths of the shop, the home's own room, each companion's veranda at
+// dusk (11 to 15); numbers no item uses have none.
+constexpr std::array<const char*, 15> kBackgroundPictures = {
+    "Sprite/Shop/room_01", "Sprite/Shop/room_02", "Sprite/Shop/room_03", "Sprite/Home/home_back",
+    nullptr,               nullptr,               nullptr,               nullptr,
+    nullptr,               nullptr,               "Sprite/Shop/room_11", "Sprite/Shop/room_12",
+    "Sprite/Shop/room_13", "Sprite/Shop/room_14", "Sprite/Shop/room_15"};
 
 // The feature screens of the home screen, with the object names of their menus; those not
 // built yet are refused by the menu manager (with a log line) and the button stays.
