@@ -76,6 +76,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterCameraCommands(*this);
   RegisterHeaderCommands(*this);
   RegisterTalkCommands(*this);
+  RegisterStoryCommands(*this);
   RegisterHomeCommands(*this);
   RegisterAlarmCommands(*this);
   RegisterBathCommands(*this);

@@ -109,6 +109,8 @@ void RegisterCameraCommands(HeadlessDriver& driver);
 void RegisterHeaderCommands(HeadlessDriver& driver);
 // talk, talk-text, talk-wait and talk-auto: the talk box played and printed.
 void RegisterTalkCommands(HeadlessDriver& driver);
+// story: the story player over the scene (the stage demo, a story file played to its end).
+void RegisterStoryCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other
