@@ -111,6 +111,8 @@ void RegisterHeaderCommands(HeadlessDriver& driver);
 void RegisterTalkCommands(HeadlessDriver& driver);
 // story: the story player over the scene (the stage demo, a story file played to its end).
 void RegisterStoryCommands(HeadlessDriver& driver);
+// Another word of the story command ("story play ID"): the command gets the words after it.
+void AddStorySubcommand(HeadlessDriver& driver, std::string word, std::string usage, HeadlessDriver::Command command);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other

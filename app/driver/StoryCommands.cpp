@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -51,6 +52,11 @@ struct StoryView {
 
 struct StoryWatcher : PerEngine<StoryWatcher> {
   explicit StoryWatcher(Engine& /*engine*/) {}
+  struct Extra {
+    std::string usage;
+    HeadlessDriver::Command command;
+  };
+  std::map<std::string, Extra, std::less<>> extras;
   Ref<AdvScene> scene;
   Ref<GameObject> canvas;
   bool ended = false;
@@ -201,6 +207,10 @@ void PlayToEnd(HeadlessDriver& d, std::deque<int> choices, double limit) {
 
 }  // namespace
 
+void AddStorySubcommand(HeadlessDriver& driver, std::string word, std::string usage, HeadlessDriver::Command command) {
+  StoryWatcher::Of(driver.app().engine()).extras[std::move(word)] = {std::move(usage), std::move(command)};
+}
+
 void RegisterStoryCommands(HeadlessDriver& driver) {
   driver.AddCommand(
       "story",
@@ -234,6 +244,9 @@ void RegisterStoryCommands(HeadlessDriver& driver) {
           PlayToEnd(d, std::move(choices), 300);
           return;
         }
+        StoryWatcher& watcher = StoryWatcher::Of(d.app().engine());
+        if (const auto extra = watcher.extras.find(what); extra != watcher.extras.end())
+          return extra->second.command(d, HeadlessDriver::Args(args.begin() + 1, args.end()));
         AdvScene* scene = OpenedStory(d);
         if (!scene) return;
         StoryWatcher& w = StoryWatcher::Of(d.app().engine());

@@ -57,6 +57,7 @@ std::vector<std::uint8_t> ToneWav(double seconds, int rate = 8000) {
 class AdvSceneTest : public ::testing::Test {
  protected:
   AdvSceneTest() : device(AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>(8000))) {
+    engine.SetFramesWaitForWorkers(true);
     SettingsService::Of(engine).settings.dataFolder = data.path().string();
     Scene& scene = engine.scenes().active();
     scene.CreateObject("CommonWork").AddComponent<CommonWork>();
