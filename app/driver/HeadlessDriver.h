@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace nk {
 
 class App;
+class Engine;
 class GameObject;
 class OffscreenRenderer;
 
@@ -109,6 +111,9 @@ void RegisterCameraCommands(HeadlessDriver& driver);
 void RegisterHeaderCommands(HeadlessDriver& driver);
 // talk, talk-text, talk-wait and talk-auto: the talk box played and printed.
 void RegisterTalkCommands(HeadlessDriver& driver);
+// What plays now, one "bgm NAME", "se NAME" or "voice NAME" a clip (for the talk and story
+// commands' printing).
+std::set<std::string> PlayingSoundNames(Engine& engine);
 // story: the story player over the scene (the stage demo, a story file played to its end).
 void RegisterStoryCommands(HeadlessDriver& driver);
 // Another word of the story command ("story play ID"): the command gets the words after it.

@@ -63,16 +63,6 @@ struct StoryWatcher : PerEngine<StoryWatcher> {
   StoryView last;
 };
 
-std::set<std::string> PlayingSounds(Engine& engine) {
-  std::set<std::string> playing;
-  SoundManager* sound = SoundManager::InScene(engine);
-  if (!sound) return playing;
-  const std::pair<SoundType, const char*> channels[] = {{SoundType::BGM, "bgm"}, {SoundType::SE, "se"}, {SoundType::Voice, "voice"}};
-  for (auto [type, channel] : channels)
-    for (const Ref<AudioSource>& source : sound->Sources(type))
-      if (source && source->isPlaying() && source->clip()) playing.insert(fmt::format("{} {}", channel, source->clip()->name()));
-  return playing;
-}
 
 StoryView Look(Engine& engine, AdvScene& scene) {
   StoryView view;
@@ -83,7 +73,7 @@ StoryView Look(Engine& engine, AdvScene& scene) {
   view.waitIcon = scene._waitIcon && scene._waitIcon->gameObject().activeInHierarchy();
   for (const Ref<AdvSelectButton>& button : scene._selBtn)
     if (button && button->gameObject().activeInHierarchy()) view.choices.push_back(button->text());
-  view.sounds = PlayingSounds(engine);
+  view.sounds = PlayingSoundNames(engine);
   if (AdvBGManager* bg = scene.backgrounds())
     if (AdvBG* layer = bg->GetBgByMngIdx(0); layer && layer->controller()) view.bgId = layer->controller()->currentId();
   if (scene._advTelop && scene._advTelop->shown() && scene._advTelop->telopText) view.caption = scene._advTelop->telopText->text();

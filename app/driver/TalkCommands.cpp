@@ -83,16 +83,6 @@ struct TalkView {
   bool operator==(const TalkView&) const = default;
 };
 
-std::set<std::string> PlayingSounds(Engine& engine) {
-  std::set<std::string> playing;
-  SoundManager* sound = SoundManager::InScene(engine);
-  if (!sound) return playing;
-  const std::pair<SoundType, const char*> channels[] = {{SoundType::BGM, "bgm"}, {SoundType::SE, "se"}, {SoundType::Voice, "voice"}};
-  for (auto [type, channel] : channels)
-    for (const Ref<AudioSource>& source : sound->Sources(type))
-      if (source && source->isPlaying() && source->clip()) playing.insert(fmt::format("{} {}", channel, source->clip()->name()));
-  return playing;
-}
 
 TalkView Look(Engine& engine, AdvInstant& instant) {
   TalkView view;
@@ -106,7 +96,7 @@ TalkView Look(Engine& engine, AdvInstant& instant) {
   }
   view.waitIcon = instant.waitIcon() && instant.waitIcon()->gameObject().activeInHierarchy();
   view.windowSet = instant.windowSetInUse();
-  view.sounds = PlayingSounds(engine);
+  view.sounds = PlayingSoundNames(engine);
   return view;
 }
 
@@ -237,6 +227,17 @@ void StartTalk(HeadlessDriver& d, const std::string& label, std::string script, 
 }
 
 }  // namespace
+
+std::set<std::string> PlayingSoundNames(Engine& engine) {
+  std::set<std::string> playing;
+  SoundManager* sound = SoundManager::InScene(engine);
+  if (!sound) return playing;
+  const std::pair<SoundType, const char*> channels[] = {{SoundType::BGM, "bgm"}, {SoundType::SE, "se"}, {SoundType::Voice, "voice"}};
+  for (auto [type, channel] : channels)
+    for (const Ref<AudioSource>& source : sound->Sources(type))
+      if (source && source->isPlaying() && source->clip()) playing.insert(fmt::format("{} {}", channel, source->clip()->name()));
+  return playing;
+}
 
 void RegisterTalkCommands(HeadlessDriver& driver) {
   driver.AddCommand("talk",

@@ -22,35 +22,13 @@
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempResources.h"
+#include "tests/support/ToneWav.h"
 
 namespace nk {
 namespace {
 
 using testing::kFrame;
 using Phase = AdvScene::AdvScpPhaseList;
-
-// A mono 16-bit WAV of a tone, seconds long.
-std::vector<std::uint8_t> ToneWav(double seconds, int rate = 8000) {
-  const auto frames = static_cast<std::uint32_t>(seconds * rate);
-  std::vector<std::uint8_t> out(44 + frames * 2);
-  auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&out[at], &v, 4); };
-  auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&out[at], &v, 2); };
-  std::memcpy(&out[0], "RIFF", 4);
-  put32(4, 36 + frames * 2);
-  std::memcpy(&out[8], "WAVEfmt ", 8);
-  put32(16, 16);
-  put16(20, 1);
-  put16(22, 1);
-  put32(24, static_cast<std::uint32_t>(rate));
-  put32(28, static_cast<std::uint32_t>(rate * 2));
-  put16(32, 2);
-  put16(34, 16);
-  std::memcpy(&out[36], "data", 4);
-  put32(40, frames * 2);
-  for (std::uint32_t i = 0; i < frames; ++i)
-    put16(44 + i * 2, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.3))));
-  return out;
-}
 
 // The story player over a stage without models or music: story files, voices and
 // pictures of the test's own, the null audio device recording what played.
@@ -63,7 +41,7 @@ class AdvSceneTest : public ::testing::Test {
     scene.CreateObject("CommonWork").AddComponent<CommonWork>();
     sound = &scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     for (const char* voice : {"vo_01_0001", "vo_01_0002", "vo_02_0001", "vo_02_0002"})
-      files.AddBytes(std::string("Sound/Voice/") + voice + ".wav", ToneWav(0.5));
+      files.AddBytes(std::string("Sound/Voice/") + voice + ".wav", test::ToneWav(0.5));
     files.AddBytes("Image/bg_0001.png", test::MakePng(8, 8));
     files.AddBytes("Image/bg_0002.png", test::MakePng(8, 8));
     files.AddBytes("Image/st_0001.png", test::MakePng(8, 8));

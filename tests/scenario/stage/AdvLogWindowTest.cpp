@@ -16,36 +16,17 @@
 #include "tests/support/Stepping.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempResources.h"
+#include "tests/support/ToneWav.h"
 
 namespace nk {
 namespace {
-
-std::vector<std::uint8_t> SilentWav(double seconds, int rate = 8000) {
-  const auto frames = static_cast<std::uint32_t>(seconds * rate);
-  std::vector<std::uint8_t> out(44 + frames * 2, 0);
-  auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&out[at], &v, 4); };
-  auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&out[at], &v, 2); };
-  std::memcpy(&out[0], "RIFF", 4);
-  put32(4, 36 + frames * 2);
-  std::memcpy(&out[8], "WAVEfmt ", 8);
-  put32(16, 16);
-  put16(20, 1);
-  put16(22, 1);
-  put32(24, static_cast<std::uint32_t>(rate));
-  put32(28, static_cast<std::uint32_t>(rate * 2));
-  put16(32, 2);
-  put16(34, 16);
-  std::memcpy(&out[36], "data", 4);
-  put32(40, frames * 2);
-  return out;
-}
 
 class AdvLogWindowTest : public ::testing::Test {
  protected:
   AdvLogWindowTest() : device(AudioSystem::Of(engine).SetDevice(std::make_unique<NullAudioDevice>(8000))) {
     SettingsService::Of(engine).settings.dataFolder = data.path().string();
-    files.AddBytes("Sound/Voice/vo_01_0001.wav", SilentWav(2));
-    files.AddBytes("Sound/Voice/vo_01_0002.wav", SilentWav(2));
+    files.AddBytes("Sound/Voice/vo_01_0001.wav", test::ToneWav(2, 8000, 0));
+    files.AddBytes("Sound/Voice/vo_01_0002.wav", test::ToneWav(2, 8000, 0));
     files.Install(engine);
     engine.scenes().active().CreateObject("SoundManager").AddComponent<SoundManager>();
     RectTransform& canvas = test::MakeCanvas(engine);
