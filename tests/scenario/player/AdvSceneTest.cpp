@@ -338,6 +338,16 @@ TEST_F(AdvSceneTest, NameCommandShowsTheWordOrTheHeroinesNames) {
   EXPECT_FALSE(scene->_nameWindow->activeSelf()) << "a message without a name hides the plate";
 }
 
+TEST_F(AdvSceneTest, AStageRemovedMidCaptionLeavesTheSharedCaptionFlagClear) {
+  AddFile("merlo_sc_1", "[telopfadein displaytime=1000 message=夜]一[p]");
+  Play("1");
+  ASSERT_TRUE(Until([&] { return AdvDefine::Of(engine).IS_ANIMATION_FADE; }));
+  scene->gameObject().Destroy();
+  Frames(2);
+  EXPECT_FALSE(AdvDefine::Of(engine).IS_ANIMATION_FADE) << "the talk box reads the same flag";
+  EXPECT_EQ(ends, 1);
+}
+
 // The position numbers of "modelposset" and the moves: 0 to 4 are the five places; any
 // other number is taken as the centre (x 0), not as place 0 (far left, out of view).
 TEST(AdvScenePosition, NumbersMapToTheFivePlacesAndOthersToTheCentre) {
