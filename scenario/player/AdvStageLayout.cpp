@@ -112,6 +112,9 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
   RectTransform& bgRoot = AddStretchedRect(root, "AdvBgRoot");
   RectTransform& modelRoot = AddStretchedRect(root, "AdvModelRoot");
   ModelController& models = modelRoot.gameObject().AddComponent<ModelController>();
+  // Each model's texture at the size its image shows on the reference screen: a larger one
+  // costs every frame and shows nothing more.
+  models.renderSize = static_cast<int>(ModelController::kImageSide);
   RectTransform& blurRect = AddStretchedRect(root, "AdvBlurFrame");
   Image& blur = kit::AddStill(blurRect, kBlurPicture);
   blurRect.gameObject().SetActive(false);
