@@ -13,6 +13,7 @@
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "life_tools/camera/ARMode.h"
+#include "life_tools/camera/PhotoCamera.h"
 #include "platform/camera/CameraBridge.h"
 #include "platform/device/Gallery.h"
 #include "platform/text/IntParse.h"
@@ -37,6 +38,14 @@ void PrintCamera(HeadlessDriver& d) {
                                                     ar->webCam->videoRotationAngle(), ar->webCam->native().framesShown())
                                       : std::string(", no camera open"));
   }
+  if (PhotoCamera* photo = scene.FindObjectOfType<PhotoCamera>(Inactive::Include)) {
+    d.out() << fmt::format("  photo camera: {}\n",
+                           photo->webCam ? fmt::format("device {} ({}), {}x{} turned {}, {} pictures shown", photo->cameraIndex,
+                                                       photo->webCam->deviceName(), photo->webCam->native().width(),
+                                                       photo->webCam->native().height(), photo->webCam->videoRotationAngle(),
+                                                       photo->webCam->native().framesShown())
+                                         : std::string("no camera open"));
+  }
   const Gallery& gallery = Gallery::Of(engine);
   if (!gallery.lastSaved().empty()) d.out() << fmt::format("  last photo: {}\n", gallery.lastSaved().string());
 }
@@ -45,6 +54,8 @@ void PrintCamera(HeadlessDriver& d) {
 NativeCamera* SceneCamera(Engine& engine) {
   const Scene& scene = engine.scenes().active();
   if (ARMode* ar = scene.FindObjectOfType<ARMode>(Inactive::Include); ar && ar->webCam) return &ar->webCam->native();
+  if (PhotoCamera* photo = scene.FindObjectOfType<PhotoCamera>(Inactive::Include); photo && photo->webCam)
+    return &photo->webCam->native();
   return nullptr;
 }
 

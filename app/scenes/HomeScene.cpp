@@ -57,6 +57,7 @@
 #include "ui/kit/HomeKit.h"
 #include "ui/kit/SceneKit.h"
 #include "ui/menu/UIMenuButton.h"
+#include "ui/scene/SceneTransition.h"
 
 namespace nk {
 namespace {
@@ -70,6 +71,7 @@ constexpr Picture kMemoryButtonPicture{"Sprite/Home/button_memory", {}};
 constexpr Picture kMissionButtonPicture{"Sprite/Home/button_mission", {}};
 constexpr Picture kSelectorButtonPicture{"Sprite/Home/button_partner", {}};
 constexpr Picture kShareButtonPicture{"Sprite/Home/button_share", {}};
+constexpr Picture kCameraButtonPicture{"Sprite/Home/button_camera", {}};
 constexpr Picture kAlarmIconPicture{"Sprite/Home/alarm_icon", {}};
 
 // The background pictures of the shop's background items by category (the category number
@@ -185,6 +187,11 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   Button& mission = AddFeatureButton(panel, "MissionButton", "ミッション", kMissionButtonPicture, {420, 400}, 150);
   LeadsTo(mission.gameObject(), "MenuProposal");
   Button& partner = AddFeatureButton(panel, "PartnerButton", "パートナー", kSelectorButtonPicture, {-420, 400}, 150);
+  // The camera screen is a scene of its own.
+  Button& cameraButton = AddFeatureButton(panel, "CameraButton", "カメラ", kCameraButtonPicture, {-420, -150}, 150);
+  cameraButton.onClick.AddListener(WhileAlive(&cameraButton, [&engine] {
+    if (SceneTransition* transition = SceneTransition::InScene(engine)) transition->To("Camera");
+  }));
   Image& alarmIcon = kit::AddPicture(panel, "AlarmIcon", kAlarmIconPicture, {-440, 610}, {96, 96});
   alarmIcon.raycastTarget = false;
   alarmIcon.gameObject().SetActive(false);

@@ -13,6 +13,7 @@ void RegisterSceneBuilders(App& app) {
   scenes.Register("AssetDownload", [&app](Scene& s) { BuildAssetDownloadScene(app, s); });
   scenes.Register("CacheClear", [&app](Scene& s) { BuildCacheClearScene(app, s); });
   scenes.Register("Example2", [&app](Scene& s) { BuildExample2Scene(app, s); });
+  scenes.Register("Camera", [&app](Scene& s) { BuildCameraScene(app, s); });
   scenes.Register("HomeParts", [&app](Scene& s) { BuildHomePartsScene(app, s); });
 }
 

@@ -20,6 +20,8 @@ void BuildAdvTutorialScene(App& app, Scene& scene);
 void BuildAssetDownloadScene(App& app, Scene& scene);
 void BuildCacheClearScene(App& app, Scene& scene);
 void BuildExample2Scene(App& app, Scene& scene);
+// The camera screen: the companion over the live camera picture, and the shutter.
+void BuildCameraScene(App& app, Scene& scene);
 // The parts of the home scene (status header, title bar, drawers, banners) on a demo home.
 void BuildHomePartsScene(App& app, Scene& scene);
 

@@ -46,17 +46,16 @@ Task<void> ARMode::StartCamera() {
     ~Done() { flag = false; }
   } done{starting_};
   Engine& e = engine();
-  if (!WebCamera::HasUserAuthorizationCamera(e)) co_await WebCamera::RequestUserAuthorizationCamera(e);
-  if (!WebCamera::HasUserAuthorizationCamera(e)) {
-    if (ARButton) ARButton->SetInteractable(true);
-    Log::Info("許可がありません");
-    co_return;
+  switch (co_await WebCamera::AskForCamera(e)) {
+    case CameraAccess::Granted:
+      break;
+    case CameraAccess::Refused:
+      if (ARButton) ARButton->SetInteractable(true);
+      co_return;
+    case CameraAccess::NoCamera:
+      co_return;
   }
   const std::vector<CameraDevice>& devices = WebCamera::devices(e);
-  if (devices.empty()) {
-    Log::Info("カメラがありません");
-    co_return;
-  }
   if (devices.size() == 1) Log::Info("not found front camera");
   const bool known = cameraViewNumber >= 0 && cameraViewNumber < static_cast<int>(cameraView.size());
   GameObject* view = known ? cameraView[static_cast<std::size_t>(cameraViewNumber)].get() : nullptr;

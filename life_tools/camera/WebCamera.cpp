@@ -1,6 +1,7 @@
 #include "life_tools/camera/WebCamera.h"
 
 #include "foundation/sound/SoundManager.h"
+#include "platform/core/Log.h"
 
 namespace nk {
 
@@ -25,6 +26,19 @@ Task<void> WebCamera::RequestUserAuthorizationCamera(Engine& engine) {
     co_await NextFrame();
     waited += engine.time().deltaTime;
   }
+}
+
+Task<CameraAccess> WebCamera::AskForCamera(Engine& engine) {
+  if (!HasUserAuthorizationCamera(engine)) co_await RequestUserAuthorizationCamera(engine);
+  if (!HasUserAuthorizationCamera(engine)) {
+    Log::Info("許可がありません");
+    co_return CameraAccess::Refused;
+  }
+  if (devices(engine).empty()) {
+    Log::Info("カメラがありません");
+    co_return CameraAccess::NoCamera;
+  }
+  co_return CameraAccess::Granted;
 }
 
 }  // namespace nk

@@ -13,6 +13,9 @@
 
 namespace nk {
 
+// What a screen that wants the camera is left with once it asked.
+enum class CameraAccess { Granted, Refused, NoCamera };
+
 class WebCamera {
  public:
   // The shutter's sound effect.
@@ -45,6 +48,10 @@ class WebCamera {
   // Asks for the permission, then waits frame by frame until it is granted or
   // kPermissionWaitSeconds of frame time have passed; the caller checks the grant again.
   static Task<void> RequestUserAuthorizationCamera(Engine& engine);
+  // The screens' first steps: the permission asked for when it is missing (logged
+  // "許可がありません" when still refused), then the device list (logged "カメラがありません"
+  // when empty).
+  static Task<CameraAccess> AskForCamera(Engine& engine);
 
  private:
   std::unique_ptr<NativeCamera> webCamera_;

@@ -74,6 +74,7 @@ void InputSystem::Step(Engine& engine) {
     t.deltaPosition = {};
   }
   primaryDown_ = primaryUp_ = false;
+  scrollDelta_ = {};
   // Events injected by handlers during this phase wait for the next frame.
   const std::int64_t frame = engine.time().frameCount;
   std::vector<Pending> due;
@@ -127,6 +128,7 @@ void InputSystem::Apply(const Pending& p) {
       return;
     }
     case Kind::Scroll:
+      scrollDelta_ = scrollDelta_ + p.delta;
       module_.Scroll(p.position, p.delta);
       return;
     case Kind::Text:

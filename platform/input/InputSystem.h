@@ -69,6 +69,8 @@ class InputSystem final : public System, public PerEngine<InputSystem> {
   bool primaryHeld() const { return primaryHeld_; }
   bool primaryUp() const { return primaryUp_; }
   Vec2 primaryPosition() const { return primaryPosition_; }
+  // The wheel's movement in this frame (notches; y positive away from the user).
+  Vec2 scrollDelta() const { return scrollDelta_; }
 
   PointerInputModule& module() { return module_; }
   const GraphicRaycaster& raycaster() const { return module_.raycaster(); }
@@ -98,6 +100,7 @@ class InputSystem final : public System, public PerEngine<InputSystem> {
   bool primaryHeld_ = false;
   bool primaryUp_ = false;
   Vec2 primaryPosition_;
+  Vec2 scrollDelta_;
 };
 
 }  // namespace nk
