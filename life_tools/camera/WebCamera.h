@@ -18,8 +18,8 @@ enum class CameraAccess { Granted, Refused, NoCamera };
 
 class WebCamera {
  public:
-  // The shutter's sound effect.
-  static constexpr const char* kShutterSound = "SE_Shutter";
+  // The shutter's sound effect: our own click of a camera's shutter.
+  static constexpr const char* kShutterSound = "SE_020";
   // How long a permission request is waited for, in frame time.
   static constexpr double kPermissionWaitSeconds = 0.5;
 
