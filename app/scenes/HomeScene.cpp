@@ -16,6 +16,7 @@
 #include "foundation/assets/ScenePictures.h"
 #include "foundation/master/Localize.h"
 #include "life_tools/camera/ARMode.h"
+#include "life_tools/calendar/CalendarScreens.h"
 #include "life_tools/missions/MissionScreens.h"
 #include "life_tools/steps/StepScreens.h"
 #include "life_tools/weather/WeatherIcon.h"
@@ -123,6 +124,7 @@ constexpr HomeScreenBuilder kHomeScreens[] = {
     AddMissionScreen,
     AddStepsScreen,
     AddBathScreens,
+    AddCalendarScreen,
 };
 
 // The share dialog's capture as the home talk asks for it: taps on the model wait while the

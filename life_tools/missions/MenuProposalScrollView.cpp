@@ -13,6 +13,9 @@
 namespace nk {
 
 void MenuProposalScrollView::Awake() {
+  // A copy of the template must not call the template's view.
+  for (const Ref<Button>& button : {infoButton, completeButton})
+    if (button) button->onClick.RemoveAllListeners();
   if (infoButton) infoButton->onClick.AddListener(WhileAlive(this, [this] { OnButtonInfo(); }));
   if (completeButton) completeButton->onClick.AddListener(WhileAlive(this, [this] { OnButtonComplete(); }));
 }

@@ -3,14 +3,22 @@
 #include <string>
 
 #include "foundation/assets/ResourceLoader.h"
+#include "life_tools/calendar/CalendarItemListControl.h"
+#include "life_tools/calendar/CalendarListControl.h"
+#include "life_tools/calendar/CalendarScreens.h"
+#include "life_tools/missions/MenuCalendarDialog.h"
 #include "life_tools/missions/MenuMenuProposal.h"
 #include "life_tools/missions/MenuProposalClearDialog.h"
 #include "life_tools/missions/MenuProposalDailyTab.h"
 #include "life_tools/missions/MenuProposalDetailDialog.h"
+#include "life_tools/missions/MenuProposalCalendarManager.h"
 #include "life_tools/missions/MenuProposalHistoryTab.h"
+#include "life_tools/missions/MenuProposalMissionList.h"
 #include "life_tools/missions/MenuProposalScrollView.h"
 #include "life_tools/missions/MenuProposalTotalTab.h"
+#include "life_tools/missions/SetMenuCalendarDate.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/RectMask2D.h"
 #include "ui/header/SetHeaderState.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/HomeKit.h"
@@ -28,6 +36,10 @@ namespace {
 constexpr Picture kTabBadgePicture{"Sprite/Notice/tab_badge", {}};
 constexpr Picture kClearStampPicture{"Sprite/Mission/clear_stamp", {}};
 constexpr Picture kDeadlinePicture{"Sprite/Mission/icon_deadline", {}};
+constexpr Picture kDayStampPictures[3] = {
+    {"Sprite/Mission/stamp_day_1", {}}, {"Sprite/Mission/stamp_day_3", {}}, {"Sprite/Mission/stamp_day_5", {}}};
+constexpr Picture kMonthStampPictures[3] = {
+    {"Sprite/Mission/stamp_month_1", {}}, {"Sprite/Mission/stamp_month_2", {}}, {"Sprite/Mission/stamp_month_3", {}}};
 constexpr Color kTabColour{0.97f, 0.72f, 0.6f, 1};
 constexpr Color kGaugeColour{0.98f, 0.62f, 0.42f, 1};
 constexpr Color kGreyCover{0.45f, 0.42f, 0.4f, 0.45f};
@@ -136,11 +148,81 @@ Tab& AddListPage(RectTransform& panel, std::string name, const HomeScreenParts& 
   return tab;
 }
 
+// The history page: the month's heading between its buttons, the month stamp, the weekday
+// row and the sliding pages of the mission calendar.
 MenuProposalHistoryTab& AddHistoryPage(RectTransform& panel) {
-  RectTransform& page = RectTransform::CreateChild(panel.gameObject(), "history");
-  page.anchoredPosition = {0, (kPageTop - 900) / 2};
-  page.sizeDelta = {1020, kPageTop + 900};
-  return page.gameObject().AddComponent<MenuProposalHistoryTab>();
+  RectTransform& page = AddFramedPanel(panel, "history", {0, (kPageTop - 900) / 2}, {1020, kPageTop + 900});
+  auto& tab = page.gameObject().AddComponent<MenuProposalHistoryTab>();
+  auto& calendar = page.gameObject().AddComponent<MenuProposalCalendarManager>();
+  tab.calendarManager = &calendar;
+  const float top = (kPageTop + 900) / 2;
+  calendar.m_yearText = &AddText(page, "HistoryYear", "", {0, top - 60}, type::kNote, 300, TextAnchor::MiddleCenter, kCaptionInk);
+  calendar.m_monthText = &AddText(page, "HistoryMonth", "", {0, top - 125}, type::kHeading, 300, TextAnchor::MiddleCenter, kInk);
+  Button& before = AddIconButton(page, "HistoryBefore", kArrowLeftPicture, {-390, top - 100}, {104, 104});
+  Button& after = AddIconButton(page, "HistoryAfter", kArrowRightPicture, {390, top - 100}, {104, 104});
+  before.onClick.AddListener(WhileAlive(&calendar, [&calendar] { calendar.OnBeforeButtonClick(); }));
+  after.onClick.AddListener(WhileAlive(&calendar, [&calendar] { calendar.OnAfterButtonClick(); }));
+  calendar.m_bfrButton = &before;
+  calendar.m_aftButton = &after;
+  Image& stamp = AddPicture(page, "HistoryMonthStamp", kMonthStampPictures[0], {250, top - 110}, {150, 150});
+  stamp.raycastTarget = false;
+  stamp.gameObject().SetActive(false);
+  calendar.m_monthStamp = &stamp;
+  Engine& engine = panel.engine();
+  for (std::size_t i = 0; i < 3; ++i) calendar.m_monthStampSprites[i] = LoadResource<Sprite>(engine, kMonthStampPictures[i].path);
+  AddWeekdayRow(page, top - 215);
+
+  RectTransform& pages = RectTransform::CreateChild(page.gameObject(), "HistoryPages");
+  pages.anchoredPosition = {0, top - 255 - 3 * 146};
+  pages.sizeDelta = {1000, 6 * 146};
+  pages.gameObject().AddComponent<RectMask2D>();
+  calendar.m_calendarList = &pages;
+  RectTransform& month = RectTransform::CreateChild(pages.gameObject(), "HistoryPage");
+  month.sizeDelta = pages.sizeDelta;
+  auto& list = month.gameObject().AddComponent<CalendarListControl>();
+  RectTransform& days = RectTransform::CreateChild(month.gameObject(), "Days");
+  days.StretchToParent();
+  list._contect = &days;
+  list._calItemList = &AddCalendarCellTemplate(month);
+  list.firstCellAt = {-3 * 142, 2.5f * 146};
+  list.cellStep = {142, -146};
+  auto* cell = list._calItemList->GetComponent<CalendarItemListControl>();
+  cell->tap = CalendarItemListControl::Tap::MissionDay;
+  for (std::size_t i = 0; i < 3; ++i) cell->stampSprite[i] = LoadResource<Sprite>(engine, kDayStampPictures[i].path);
+  auto& history = month.gameObject().AddComponent<SetMenuCalendarDate>();
+  history.calendar = &list;
+  history.clearSprite = {LoadResource<Sprite>(engine, "Sprite/Mission/check_off"),
+                         LoadResource<Sprite>(engine, "Sprite/Mission/check_on")};
+  month.gameObject().SetActive(false);
+  calendar.m_calendar = &month.gameObject();
+  return tab;
+}
+
+// "MenuCalendarDialog": the day's title and the list its page fills with the missions.
+void AddMenuCalendarDialog(UIDialogManager& dialogs, MenuProposalCalendarManager& calendar) {
+  auto& dialog = AddDialog<MenuCalendarDialog>(dialogs, std::string(MenuCalendarDialog::kDialogName), {kDialogWidth, 980});
+  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 390}, {kDialogTextWidth, 100}, type::kTitle);
+  dialog.titleText->SetColor(kInk);
+  RectTransform& area = RectTransform::CreateChild(dialog.gameObject(), "Missions");
+  area.anchoredPosition = {0, 20};
+  area.sizeDelta = {780, 560};
+  RectTransform& row = RectTransform::CreateChild(area.gameObject(), "MissionRow");
+  row.sizeDelta = {780, 110};
+  auto& item = row.gameObject().AddComponent<MenuProposalMissionList>();
+  RectTransform& check = RectTransform::CreateChild(row.gameObject(), "Clear");
+  check.anchoredPosition = {-330, 0};
+  check.sizeDelta = {80, 80};
+  Image& clear = check.gameObject().AddComponent<Image>();
+  clear.preserveAspect = true;
+  clear.raycastTarget = false;
+  item.clearImage = &clear;
+  item.titleText = &AddText(row, "Title", "", {60, 0}, type::kBody, 640, TextAnchor::MiddleLeft, kInk);
+  row.gameObject().SetActive(false);
+  AddDialogButton(dialog, "MenuCalendarDialogClose", "とじる", {0, -390}, [&dialog] { dialog.OnButtonClose(); });
+  if (auto* page = calendar.m_calendar ? calendar.m_calendar->GetComponent<SetMenuCalendarDate>() : nullptr) {
+    page->missionObj = &row.gameObject();
+    page->missionObjParent = &area;
+  }
 }
 
 void AddDetailDialog(UIDialogManager& dialogs, const Sprites& sprites) {
@@ -232,6 +314,8 @@ void AddMissionScreen(const HomeScreenParts& home) {
 
   AddDetailDialog(home.dialogs, sprites);
   AddClearDialog(home.dialogs, sprites);
+  if (auto* calendar = dynamic_cast<MenuProposalCalendarManager*>(historyTab.calendarManager.get()))
+    AddMenuCalendarDialog(home.dialogs, *calendar);
 }
 
 }  // namespace nk

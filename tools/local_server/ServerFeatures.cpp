@@ -16,6 +16,7 @@ ServerFeature AlarmFeature();
 ServerFeature MissionFeature();
 ServerFeature StepFeature();
 ServerFeature ShopFeature();
+ServerFeature CalendarFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -30,6 +31,7 @@ std::vector<ServerFeature> ServerFeatures() {
       MissionFeature(),
       StepFeature(),
       ShopFeature(),
+      CalendarFeature(),
   };
 }
 
