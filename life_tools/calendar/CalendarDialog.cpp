@@ -85,11 +85,24 @@ std::string CalendarDialog::PictureOf(const Params& params) {
 void CalendarDialog::OnInitialize(const Params& param) {
   ++opening_;
   if (_dateTxt) _dateTxt->SetText(TitleText(param));
-  if (_bathRelax) StartTask(LoadPicture(PictureOf(param), opening_), "CalendarDialog.Picture");
-  if (const std::optional<std::string> key = StyleKey(param); key && _bathStyleTxt) _bathStyleTxt->UpdateKey(*key);
+  picture_ = PictureOf(param);
+  if (const std::optional<std::string> key = StyleKey(param); key && _bathStyleTxt) {
+    // The empty key is the empty text.
+    if (key->empty()) {
+      _bathStyleTxt->key.clear();
+      if (Text* text = _bathStyleTxt->gameObject().GetComponent<Text>()) text->SetText("");
+    } else {
+      _bathStyleTxt->UpdateKey(*key);
+    }
+  }
   if (_bathTimeTxt) _bathTimeTxt->SetText(TimeText(param));
   if (_stepsTxt) _stepsTxt->SetText(StepsText(param));
   if (_stepsMiterTxt) _stepsMiterTxt->SetText(KilometresText(param));
+}
+
+// The dialog's object is live from here on, so the picture's load can start.
+void CalendarDialog::OnOpenComplete() {
+  if (_bathRelax) StartTask(LoadPicture(picture_, opening_), "CalendarDialog.Picture");
 }
 
 Task<void> CalendarDialog::LoadPicture(std::string address, std::uint64_t opening) {

@@ -51,11 +51,13 @@ class CalendarDialog final : public UIDialog {
 
  protected:
   void OnInitialize(const Params& param) override;
+  void OnOpenComplete() override;
 
  private:
   Task<void> LoadPicture(std::string address, std::uint64_t opening);
 
   std::uint64_t opening_ = 0;
+  std::string picture_;
 };
 
 }  // namespace nk

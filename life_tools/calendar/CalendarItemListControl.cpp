@@ -61,6 +61,7 @@ void CalendarItemListControl::SetBathRecord(std::shared_ptr<const Calendar> reco
   if (!_img || !_calendar) return;
   if (!_calendar->IsRelaxation()) {
     _img->SetSprite(nullptr);
+    _img->SetColor(Color::Clear());
     return;
   }
   StartTask(LoadRelaxIcon(RelaxPicture(_calendar->relaxation), binding_), "CalendarItemListControl.RelaxIcon");
@@ -69,7 +70,9 @@ void CalendarItemListControl::SetBathRecord(std::shared_ptr<const Calendar> reco
 Task<void> CalendarItemListControl::LoadRelaxIcon(std::string address, std::uint64_t binding) {
   SpritePtr sprite = co_await LoadCatalogSprite(engine(), std::move(address));
   // A later record meanwhile shows its own.
-  if (sprite && _img && binding == binding_) _img->SetSprite(std::move(sprite));
+  if (!sprite || !_img || binding != binding_) co_return;
+  _img->SetSprite(std::move(sprite));
+  _img->SetColor(Color::White());
 }
 
 void CalendarItemListControl::SetMissionStamp(int count) {

@@ -28,7 +28,7 @@ constexpr Color kHolidayInk{0.86f, 0.25f, 0.2f, 1};
 
 constexpr Vec2 kCellSize{136, 140};
 constexpr float kColumnStep = 142, kRowStep = 146;
-constexpr float kGridY = -110;
+constexpr float kGridY = -50;
 
 }  // namespace
 
@@ -60,7 +60,8 @@ GameObject& AddCalendarCellTemplate(RectTransform& parent) {
   Image& icon = relax.gameObject().AddComponent<Image>();
   icon.preserveAspect = true;
   icon.raycastTarget = false;
-  icon.SetColor(kWhite);
+  // Nothing shows until a record's picture comes.
+  icon.SetColor(Color::Clear());
   item._img = &icon;
   RectTransform& stamp = RectTransform::CreateChild(cell.gameObject(), "Stamp");
   stamp.anchoredPosition = {0, -30};

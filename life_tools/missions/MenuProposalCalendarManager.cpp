@@ -52,7 +52,23 @@ SetMenuCalendarDate* MenuProposalCalendarManager::NewPage(float x) {
   return page.GetComponent<SetMenuCalendarDate>();
 }
 
+void MenuProposalCalendarManager::OnEnable() {
+  if (!pending_) return;
+  pending_ = false;
+  StartTask(InitializeNextFrame(), "MenuProposalCalendar.Initialize");
+}
+
+// The pages' objects count as live once the whole screen is.
+Task<void> MenuProposalCalendarManager::InitializeNextFrame() {
+  co_await NextFrame();
+  CalendarInitialize();
+}
+
 void MenuProposalCalendarManager::CalendarInitialize() {
+  if (!gameObject().activeInHierarchy()) {
+    pending_ = true;
+    return;
+  }
   if (!lunar_) {
     try {
       lunar_ = std::make_unique<LunisolarCalendar>();
@@ -90,6 +106,7 @@ Task<void> MenuProposalCalendarManager::CreateCalendar() {
 }
 
 void MenuProposalCalendarManager::DestroyCalendar() {
+  pending_ = false;
   for (Ref<SetMenuCalendarDate>* page : {&m_bfrCalendar, &m_nowCalendar, &m_aftCalendar}) {
     if (*page) (*page)->gameObject().Destroy();
     *page = nullptr;

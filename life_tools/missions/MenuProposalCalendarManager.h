@@ -51,8 +51,13 @@ class MenuProposalCalendarManager final : public MissionHistoryCalendar {
   void OnAfterButtonClick();
   void SetMonthMissionStamp(DateTime firstOfMonth, int days, int clearCount);
 
+ protected:
+  // A calendar asked for while its screen was still hidden is built as it shows.
+  void OnEnable() override;
+
  private:
   Task<void> CreateCalendar();
+  Task<void> InitializeNextFrame();
   Task<void> MoveCalendar(CalendarMoveDir dir, float duration);
   Task<void> DelayAction(double seconds);
   SetMenuCalendarDate* NewPage(float x);
@@ -60,6 +65,7 @@ class MenuProposalCalendarManager final : public MissionHistoryCalendar {
   DateTime Now() const;
 
   std::unique_ptr<LunisolarCalendar> lunar_;
+  bool pending_ = false;
 };
 
 }  // namespace nk

@@ -3,6 +3,7 @@
 // replies that come too late.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "foundation/persist/RepositoryManager.h"
@@ -16,6 +17,7 @@
 #include "tests/support/DialogSteps.h"
 #include "tests/support/ServerNow.h"
 #include "tools/local_server/Fault.h"
+#include "tools/local_server/ServerTime.h"
 
 namespace nk {
 namespace {
@@ -25,7 +27,11 @@ using Json = nlohmann::json;
 
 class CalendarScreenTest : public ::testing::Test {
  protected:
-  CalendarScreenTest() { flow.EnterHome(); }
+  CalendarScreenTest() {
+    flow.EnterHome();
+    // The app's clock on the server's, whose baths are dated by it.
+    Now(*ParseDateTime(localserver::FormatServerTime(std::time(nullptr))));
+  }
 
   CalendarMenuManager& Open() {
     flow.Tap("LeftDrawerItem4");
