@@ -28,13 +28,20 @@ int FirstWeekday(int year, int month) {
   return static_cast<int>(weekday(first).c_encoding());
 }
 
+namespace {
+
+std::string_view Rokuyo(const LunisolarCalendar::Date& date, int leap) {
+  int m = date.month;
+  if (leap > 0 && m >= leap) --m;
+  return kRokuyo[static_cast<std::size_t>((m + date.day) % 6)];
+}
+
+}  // namespace
+
 std::string_view RokuyoOf(LunisolarCalendar& lunar, int year, int month, int day) {
   const std::optional<LunisolarCalendar::Date> date = lunar.Of(year, month, day);
   if (!date) return {};
-  int m = date->month;
-  const int leap = lunar.LeapMonthOfYearOf(year, month, day);
-  if (leap > 0 && m >= leap) --m;
-  return kRokuyo[static_cast<std::size_t>((m + date->day) % 6)];
+  return Rokuyo(*date, lunar.LeapMonthOfYearOf(year, month, day));
 }
 
 std::vector<CalendarCell> BuildMonthCells(int year, int month, const std::map<DateTime, std::string>& holidays,
@@ -43,6 +50,7 @@ std::vector<CalendarCell> BuildMonthCells(int year, int month, const std::map<Da
   const int days = DaysOfMonth(year, month);
   if (days == 0) return cells;
   cells.resize(static_cast<std::size_t>(FirstWeekday(year, month)));
+  const std::vector<LunisolarCalendar::Date> lunarDays = lunar.Month(year, month);
   for (int d = 1; d <= days; ++d) {
     CalendarCell cell;
     cell.blank = false;
@@ -52,7 +60,10 @@ std::vector<CalendarCell> BuildMonthCells(int year, int month, const std::map<Da
       cell.holiday = name;
       break;
     }
-    cell.rokuyo = std::string(RokuyoOf(lunar, year, month, d));
+    if (static_cast<std::size_t>(d) <= lunarDays.size()) {
+      const LunisolarCalendar::Date& date = lunarDays[static_cast<std::size_t>(d - 1)];
+      cell.rokuyo = std::string(Rokuyo(date, lunar.LeapMonthOfYear(date.year)));
+    }
     cells.push_back(std::move(cell));
     const std::size_t p = cells.size();
     CalendarCell& added = cells.back();

@@ -13,6 +13,7 @@ namespace {
 constexpr double kDayMilliseconds = 86400000.0;
 // More months than a lunar year holds.
 constexpr int kMaxMonths = 13;
+constexpr int kShortestLunarMonth = 29;
 
 std::optional<long long> UnixDay(int year, int month, int day) {
   using namespace std::chrono;
@@ -69,10 +70,36 @@ int LunisolarCalendar::LeapMonthFrom(long long newYearUnixDay, int lunarYear) {
   return leap;
 }
 
+std::vector<LunisolarCalendar::Date> LunisolarCalendar::Month(int year, int month) {
+  std::vector<Date> dates;
+  const std::optional<long long> first = UnixDay(year, month, 1);
+  if (!first) return dates;
+  int days = 0;
+  while (days < 31 && UnixDay(year, month, days + 1)) ++days;
+  std::optional<Date> date;
+  for (int d = 0; d < days; ++d) {
+    // A lunar month has 29 or 30 days: from its 29th on, ask ICU whether the next has begun.
+    if (!date || date->day >= kShortestLunarMonth) {
+      date = AtDay(*first + d);
+      if (!date) return {};
+    } else {
+      ++date->day;
+      ++date->dayOfYear;
+    }
+    dates.push_back(*date);
+  }
+  return dates;
+}
+
 std::optional<LunisolarCalendar::Date> LunisolarCalendar::Of(int year, int month, int day) {
   const std::optional<long long> unixDay = UnixDay(year, month, day);
   if (!unixDay) return std::nullopt;
   return AtDay(*unixDay);
+}
+
+int LunisolarCalendar::LeapMonthOfYear(int lunarYear) const {
+  const auto found = leapByYear_.find(lunarYear);
+  return found == leapByYear_.end() ? 0 : found->second;
 }
 
 int LunisolarCalendar::LeapMonthOfYearOf(int year, int month, int day) {

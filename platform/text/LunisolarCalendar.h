@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <unicode/uversion.h>
 
@@ -39,9 +40,14 @@ class LunisolarCalendar {
 
   // None for a date that is no Gregorian date.
   std::optional<Date> Of(int year, int month, int day);
+  // The lunar dates of every day of a Gregorian month, in order (empty for no month): asks
+  // ICU only where a lunar month begins, so a month page costs a few look-ups, not one a day.
+  std::vector<Date> Month(int year, int month);
   // The running number of the leap month of the lunar year that holds the Gregorian date's
   // lunar new year, 0 when it has none.
   int LeapMonthOfYearOf(int year, int month, int day);
+  // The same for a lunar year the calendar has already met (through Of or Month); 0 else.
+  int LeapMonthOfYear(int lunarYear) const;
 
  private:
   // Days since 1970-01-01.

@@ -114,6 +114,29 @@ TEST(LunisolarCalendar, EveryDayOfALunarMonthFollowsTheNewMoonsOfJapan) {
   EXPECT_GT(otherMeridian, 200) << "a calendar reckoned at UTC+8 would begin months on other days";
 }
 
+TEST(LunisolarCalendar, AMonthAtOnceIsItsDaysOneByOne) {
+  LunisolarCalendar byMonth, byDay;
+  for (int y = 2019; y <= 2049; ++y) {
+    for (int m = y == 2019 ? 12 : 1; m <= 12; ++m) {
+      const std::vector<LunisolarCalendar::Date> days = byMonth.Month(y, m);
+      const unsigned count = static_cast<unsigned>(std::chrono::year_month_day_last(
+          std::chrono::year(y), std::chrono::month_day_last(std::chrono::month(static_cast<unsigned>(m)))).day());
+      ASSERT_EQ(days.size(), count) << y << "-" << m;
+      for (unsigned d = 1; d <= count; ++d) {
+        const auto one = byDay.Of(y, m, static_cast<int>(d));
+        ASSERT_TRUE(one);
+        const LunisolarCalendar::Date& walked = days[d - 1];
+        ASSERT_TRUE(walked.year == one->year && walked.month == one->month && walked.day == one->day &&
+                    walked.leap == one->leap && walked.dayOfYear == one->dayOfYear)
+            << y << "-" << m << "-" << d << ": " << walked.month << "/" << walked.day << " against " << one->month << "/"
+            << one->day;
+      }
+      EXPECT_EQ(byMonth.LeapMonthOfYear(days.front().year), byDay.LeapMonthOfYearOf(y, m, 1));
+    }
+  }
+  EXPECT_TRUE(byMonth.Month(2020, 13).empty());
+}
+
 TEST(LunisolarCalendar, NewYearsAndLeapMonthsAsTheJapaneseTablesHaveThem) {
   struct Case {
     int y, m, d;
