@@ -77,6 +77,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterHeaderCommands(*this);
   RegisterTalkCommands(*this);
   RegisterStoryCommands(*this);
+  RegisterStoryPlayCommands(*this);
   RegisterHomeCommands(*this);
   RegisterAlarmCommands(*this);
   RegisterBathCommands(*this);

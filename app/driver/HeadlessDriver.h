@@ -118,6 +118,9 @@ std::set<std::string> PlayingSoundNames(Engine& engine);
 void RegisterStoryCommands(HeadlessDriver& driver);
 // Another word of the story command ("story play ID"): the command gets the words after it.
 void AddStorySubcommand(HeadlessDriver& driver, std::string word, std::string usage, HeadlessDriver::Command command);
+// story play ID, story player: a story played through the scene's story player, as the debug
+// players do.
+void RegisterStoryPlayCommands(HeadlessDriver& driver);
 
 // Splits a command line into words; "double quotes" keep spaces inside a word, and inside
 // them \n, \t, \" and \\ stand for a line break, a tab, a quote and a backslash (any other

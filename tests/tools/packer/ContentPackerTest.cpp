@@ -229,7 +229,10 @@ TEST_F(ContentPacker, EncryptsTheStoryFilesIntoTheCatalogUnderTheirNames) {
     EXPECT_EQ(cipher.DecryptStringFromBytes(crypto::AsBytes(bytes)),
               ReadFileText(source() / "scenarios" / (entry.address + ".txt")));
   }
-  EXPECT_EQ(stories, 3);
+  int files = 0;
+  for (const auto& file : fs::directory_iterator(source() / "scenarios")) files += file.path().extension() == ".txt";
+  EXPECT_EQ(stories, files) << "every story file, and nothing else";
+  EXPECT_GE(files, 12);
 }
 
 TEST_F(ContentPacker, AScriptTheReaderWouldStumbleOverStopsThePacking) {
