@@ -125,25 +125,6 @@ MemoryMenu& AddMemoryScreen(MenuManager& menus, RectTransform& screen, RectTrans
   overlay.SetColor({0, 0, 0, 0});
   fade.gameObject().SetActive(false);
 
-  // The three tabs.
-  MemoryMenu* tabs = &menu;
-  for (int i = 0; i < 3; ++i) {
-    Button& tab = kit::AddIconButton(panel, "MemoryTab" + std::to_string(i), Picture{"Sprite/Common/button", {}},
-                                     {-345.0f + 345.0f * static_cast<float>(i), 610}, {340, 120});
-    menu.tabButton[static_cast<std::size_t>(i)] = tab.gameObject().GetComponent<Image>();
-    RectTransform& at = *RectTransform::Find(tab.gameObject());
-    Text& label = kit::AddText(at, "Label", kTabLabels[i], {18, -8}, kit::type::kSmall, 280, TextAnchor::MiddleCenter,
-                               kit::kWhite);
-    label.raycastTarget = false;
-    menu.tabText[static_cast<std::size_t>(i)] = &label;
-    if (i == 0) tab.onClick.AddListener(WhileAlive(tabs, [tabs] { tabs->OpenIndividualMenu(); }));
-    if (i == 1) tab.onClick.AddListener(WhileAlive(tabs, [tabs] { tabs->OpenCommonnessMenu(); }));
-    if (i == 2) tab.onClick.AddListener(WhileAlive(tabs, [tabs] { tabs->OpenAlbumMenu(); }));
-    GameObject& badge = kit::AddBadge(at, {150, 50});
-    if (i == 0) menu.individualBadge = &badge;
-    if (i == 1) menu.commonnessBadge = &badge;
-  }
-
   // Individual: the character above its stories.
   RectTransform& individualRect = kit::AddStretchedRect(panel, "IndividualScenario");
   auto& individual = individualRect.gameObject().AddComponent<IndividualScenarioMenuManager>();
@@ -158,15 +139,35 @@ MemoryMenu& AddMemoryScreen(MenuManager& menus, RectTransform& screen, RectTrans
   menu._commonObj = &commonRect.gameObject();
   menu._albumObj = &albumRect.gameObject();
 
+  // The three tabs, over the tabs' contents (the character's image among them).
+  MemoryMenu* tabs = &menu;
+  for (int i = 0; i < 3; ++i) {
+    Button& tab = kit::AddIconButton(panel, "MemoryTab" + std::to_string(i), Picture{"Sprite/Common/button", {}},
+                                     {-345.0f + 345.0f * static_cast<float>(i), 420}, {340, 120});
+    menu.tabButton[static_cast<std::size_t>(i)] = tab.gameObject().GetComponent<Image>();
+    RectTransform& at = *RectTransform::Find(tab.gameObject());
+    Text& label = kit::AddText(at, "Label", kTabLabels[i], {18, -8}, kit::type::kSmall, 280, TextAnchor::MiddleCenter,
+                               kit::kWhite);
+    label.raycastTarget = false;
+    menu.tabText[static_cast<std::size_t>(i)] = &label;
+    if (i == 0) tab.onClick.AddListener(WhileAlive(tabs, [tabs] { tabs->OpenIndividualMenu(); }));
+    if (i == 1) tab.onClick.AddListener(WhileAlive(tabs, [tabs] { tabs->OpenCommonnessMenu(); }));
+    if (i == 2) tab.onClick.AddListener(WhileAlive(tabs, [tabs] { tabs->OpenAlbumMenu(); }));
+    GameObject& badge = kit::AddBadge(at, {150, 50});
+    if (i == 0) menu.individualBadge = &badge;
+    if (i == 1) menu.commonnessBadge = &badge;
+  }
+
+
   individual._menuModelController = model;
   individual.charaChange = selector;
   RectTransform& copy = kit::AddStretchedRect(individualRect, "MemoryCopyImage");
   individual.parentObj = &copy.gameObject();
-  RectTransform& nameCard = kit::AddFramedPanel(individualRect, "MemoryCharacterCard", {250, 330}, {480, 260});
+  RectTransform& nameCard = kit::AddFramedPanel(individualRect, "MemoryCharacterCard", {250, 200}, {480, 260});
   individual._characterNameBox =
       &kit::AddText(nameCard, "MemoryCharacterName", "", {0, 50}, kit::type::kHeading, 440, TextAnchor::MiddleCenter,
                     kit::kInk);
-  Button& change = kit::AddButton(nameCard, "MemoryCharaChange", "キャラクター変更", {0, -50}, {400, 110});
+  Button& change = kit::AddButton(nameCard, "MemoryCharaChange", "キャラ変更", {0, -50}, {400, 110});
   IndividualScenarioMenuManager* opener = &individual;
   change.onClick.AddListener(WhileAlive(opener, [opener, tabs] {
     tabs->OnClickCharaChangeButton();
@@ -182,13 +183,13 @@ MemoryMenu& AddMemoryScreen(MenuManager& menus, RectTransform& screen, RectTrans
   commonness._menuModelController = model;
   commonness.individual = &individual;
   commonness.charaChange = selector;
-  kit::FramedList commonList = kit::AddFramedList(commonRect, "CommonStoryList", {0, -250}, {1020, 1280});
+  kit::FramedList commonList = kit::AddFramedList(commonRect, "CommonStoryList", {0, -380}, {1020, 1180});
   commonness._contect = &commonList.list.content;
   commonness._scenarioItem = &AddStoryRows(commonList.list, "CommonStoryRow", overlay, model, individual, commonness);
 
   // The album: the filter (its caption between two arrows) over a grid of three a row.
   album._menuModelController = model;
-  RectTransform& filter = kit::AddFramedPanel(albumRect, "AlbumFilter", {0, 450}, {760, 150});
+  RectTransform& filter = kit::AddFramedPanel(albumRect, "AlbumFilter", {0, 270}, {760, 150});
   Dropdown& dropdown = filter.gameObject().AddComponent<Dropdown>();
   dropdown.captionText = &kit::AddText(filter, "AlbumFilterCaption", "すべて", {0, 0}, kit::type::kTitle, 480,
                                        TextAnchor::MiddleCenter, kit::kInk);
@@ -204,7 +205,7 @@ MemoryMenu& AddMemoryScreen(MenuManager& menus, RectTransform& screen, RectTrans
         const int count = static_cast<int>(chooser->options().size());
         if (count > 0) chooser->SetValue((chooser->value() + 1) % count);
       }));
-  kit::FramedList grid = kit::AddFramedList(albumRect, "AlbumGrid", {0, -320}, {1020, 1320});
+  kit::FramedList grid = kit::AddFramedList(albumRect, "AlbumGrid", {0, -430}, {1020, 1230});
   album._contect = &grid.list.content.gameObject();
   album.cellSize = kCellSize;
   album._albumItem = [](GameObject& content) -> AlbumItemControl& {
