@@ -56,7 +56,7 @@ void AddLevelUpPanel(RectTransform& parent, EffTrustLevelUpAnim& panel) {
     LoadSpriteInto(panel, panel.m_nameSprite[i], "Sprite/LevelUp/name_0" + std::to_string(i + 1));
   Text& caption = kit::AddCaption(root, "仲良し度がアップしました！", {0, -300});
   caption.raycastTarget = false;
-  Text& hint = kit::AddText(root, "TrustLevelUpHint", "タップしてとじる", {0, -520}, kit::type::kNote, 600,
+  Text& hint = kit::AddText(root, "TrustLevelUpHint", "タップしてとじる", {0, -400}, kit::type::kNote, 600,
                             TextAnchor::MiddleCenter, kit::kWhite);
   hint.raycastTarget = false;
 
@@ -76,7 +76,7 @@ void AddShopReleaseDialog(UIDialogManager& dialogs, LevelUpDisplay& levelUp, Set
                      kit::type::kTitle);
   Image& icon = kit::AddPicture(rect, "ShopReleaseIcon", kShopReleasePicture, {0, 60}, {220, 220});
   icon.raycastTarget = false;
-  kit::AddDialogText(dialog, "ShopReleaseMessage", "仲良しになった記念に、\nショップで新しい衣装が選べるようになりました。",
+  kit::AddDialogText(dialog, "ShopReleaseMessage", "仲良しになった記念に、\nショップに新しい衣装が並びました。",
                      {0, -120}, {kit::kDialogTextWidth, 160}, kit::type::kNote);
   ReleaseDialog* close = &dialog;
   kit::AddDialogButton(dialog, "ShopReleaseClose", "とじる", {0, -260}, [close] { close->OnButtonClose(); });
