@@ -29,6 +29,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scenario/lists/AdvPlayManager.h"
+#include "scenario/lists/AdvStagePlayer.h"
 #include "scenario/lists/IndividualScenarioMenuManager.h"
 #include "scenario/lists/MemoryMenu.h"
 #include "scenario/lists/ScenarioManager.h"
@@ -341,7 +342,9 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   // The feature screens the drawers lead to, over the home menu and under the header, the
   // title bar and the tutorial's layer.
   const HomeScreenParts screens{menus, canvas, dialogs, header, &model, &alarms, &selector, capture.dialog.get()};
-  // The stories fade through black over the screens and the header, under the stage.
+  // The stories fade through black over the screens and the header, under the stage, which
+  // plays over everything but the dialogs.
+  storyPlayer.makePlayer = AdvStagePlayer::On(kit::CreateCanvas(scene, "AdvCanvas", 80));
   MemoryMenu& memory = AddMemoryScreen(menus, canvas, kit::CreateCanvas(scene, "AdvFadeCanvas", 70), &model, &talk,
                                        &memorySelector);
   selector.onMemoryChoice = WhileAlive(memory._individualScenarioMenuManager.get(),
