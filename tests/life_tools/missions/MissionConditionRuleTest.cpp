@@ -108,6 +108,53 @@ TEST(MissionConditions, StandardKindsTakeTheirProgress) {
   EXPECT_FALSE(intimacy.isConditionsClear(m.engine)) << "a character the list lacks";
 }
 
+TEST(MissionConditions, EveryStandardKindReadsItsOwnCounter) {
+  Missions m;
+  MissionRecord& r = m.Record();
+  // Each counter a different value, so a kind that reads another counter shows it.
+  r.read_scenario = {4, 9, 1};
+  r.takeover = 3;
+  r.changeing_cloth_flag = 1;
+  r.daily_mission_clear = 7;
+  r.standard_mission_clear = 8;
+  r.login_days = 9;
+  r.get_coin = 12;
+  r.use_coin = 13;
+  r.bath_report = 15;
+  r.listen_trivia = 16;
+  r.check_pedometer = 17;
+  r.alerm_set_flag = 18;
+  r.divination = 19;
+  r.todo = 20;
+  r.review = 21;
+  r.profile = 22;
+  r.sleep_support = 23;
+  r.costume = 24;
+  r.steps = 2500000;
+  r.bath_time = 26 * 60 + 59;
+  m.status.lv = 10;
+  m.status.weather_city_id = 5;
+  m.status.intimacy = {0, 0, 7507485};
+  struct Case {
+    int type;
+    int progress;
+    int target;  // the server's 1000, or 1 for the kinds that are done or not
+  };
+  const Case cases[] = {
+      {1, 3, 1000},   {2, 1, 1},      {3, 3, 1000},   {4, 1, 1},     {5, 1, 1},     {6, 7, 1},    {7, 7, 1000},
+      {8, 8, 1000},   {9, 9, 1000},   {10, 10, 1000}, {11, 999, 1000}, {12, 12, 1000}, {13, 13, 1000}, {14, 13, 1},
+      {15, 15, 1000}, {16, 16, 1000}, {17, 17, 1000}, {18, 18, 1000}, {19, 19, 1000}, {20, 20, 1000}, {21, 21, 1000},
+      {22, 22, 1000}, {23, 23, 1000}, {24, 24, 1000}, {25, 2500000, 1000}, {26, 26, 1000},
+  };
+  for (const Case& c : cases) {
+    MenuProposalScrollData row = Missions::Row(Constants::MissionCategory::Standard, c.type, 1000);
+    row.targetCharacter = 3;
+    EXPECT_EQ(row.isConditionsClear(m.engine), c.progress >= c.target) << c.type;
+    EXPECT_EQ(row.progress, c.progress) << c.type;
+    EXPECT_EQ(row.missionValue, c.target) << c.type;
+  }
+}
+
 TEST(MissionConditions, TheMenuBadgeLooksAtUnclaimedRowsOnly) {
   Missions m;
   auto claimed = std::make_shared<MenuProposalScrollData>(Missions::Row(Constants::MissionCategory::Daily, 7));
