@@ -9,6 +9,7 @@
 #include "bath/BathScreens.h"
 #include "characters/CharaCommunication.h"
 #include "characters/EffTrustLevelUpAnim.h"
+#include "characters/IncomingController.h"
 #include "characters/LeavingController.h"
 #include "characters/LevelUpDisplay.h"
 #include "characters/LevelUpScreens.h"
@@ -75,6 +76,7 @@ constexpr Picture kSelectorButtonPicture{"Sprite/Home/button_partner", {}};
 constexpr Picture kShareButtonPicture{"Sprite/Home/button_share", {}};
 constexpr Picture kCameraButtonPicture{"Sprite/Home/button_camera", {}};
 constexpr Picture kAlarmIconPicture{"Sprite/Home/alarm_icon", {}};
+constexpr Picture kCallButtonPicture{"Sprite/Home/button_call", {}};
 
 // The background pictures of the shop's background items by category (the category number
 // minus 1): the three baths of the shop, the home's own room, each companion's veranda at
@@ -281,6 +283,32 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   selector.arMode = &ar;
 
   leaving.menuDrags = {&drawers.left, &drawers.right};
+  // The idle talk: the call button that rings after a while without a touch, the call's
+  // window, and the leaving voice.
+  // The caption is the button's child, so that it shows and hides with the ringing button.
+  Button& call = kit::AddIconButton(panel, "CallButton", kCallButtonPicture, {420, -190}, {150, 150});
+  kit::AddText(*RectTransform::Find(call.gameObject()), "CallButtonLabel", "着信", {0, -103}, 34, 240,
+               TextAnchor::MiddleCenter, kit::kInk)
+      .gameObject()
+      .AddComponent<Outline>()
+      .SetEffectColor(kit::kWhite);
+  auto& incoming = call.gameObject().AddComponent<IncomingController>();
+  RectTransform& callWindow = kit::AddFramedPanel(panel, "CallWindow", {0, 640}, {520, 110});
+  kit::AddText(callWindow, "CallWindowText", "通話中…", {0, 0}, kit::type::kLabel, 480, TextAnchor::MiddleCenter,
+               kit::kInk);
+  callWindow.gameObject().SetActive(false);
+  incoming.callWindow = &callWindow.gameObject();
+  incoming.leavingController = &leaving;
+  incoming.talkManager = &talk;
+  incoming.communication = &communication;
+  call.onClick.AddListener(WhileAlive(&incoming, [&incoming] { incoming.Response(); }));
+  leaving.incoming = &incoming;
+  leaving.callButton = &call.gameObject();
+  leaving.charaCommunication = &communication;
+  auto& leavingVoice = parts.AddChild("LeavingVoiceController").AddComponent<LeavingVoiceController>();
+  leavingVoice.talkManager = &talk;
+  leavingVoice.leavingController = &leaving;
+  leavingVoice.communication = &communication;
 
   badges.memoryBadge = &kit::AddBadge(*RectTransform::Find(features[3]->gameObject()), {66, 66});
   badges.shopBadge = &kit::AddBadge(*RectTransform::Find(features[2]->gameObject()), {66, 66});

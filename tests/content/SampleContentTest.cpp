@@ -284,6 +284,27 @@ TEST_F(SampleContent, EveryBathLineOfEachCompanionHasItsVoice) {
   }
 }
 
+// The idle talk of every companion: sixteen calls and a leaving voice per intimacy rank, each
+// with its own clip.
+TEST_F(SampleContent, EveryIdleTalkOfEachCompanionHasItsVoice) {
+  auto& resources = BuiltinResources::Of(app.engine());
+  const std::regex storage("storage=(vo_[0-9]{2}_[0-9]{4})");
+  std::set<std::string> clips;
+  for (int c = 1; c <= 5; ++c) {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= 16; ++n) keys.push_back(fmt::format("home_incoming_{}_{:02}", c, n));
+    for (int r = 1; r <= 3; ++r) keys.push_back(fmt::format("home_leaving_{}_{:02}", c, r));
+    for (const std::string& key : keys) {
+      const std::string script = manager->HomeVoiceText().VoiceText(key);
+      std::smatch voice;
+      ASSERT_TRUE(std::regex_search(script, voice, storage)) << key;
+      EXPECT_TRUE(voice[1].str().starts_with(fmt::format("vo_0{}_", c))) << key;
+      EXPECT_TRUE(resources.Exists("Sound/Voice/" + voice[1].str())) << key;
+      EXPECT_TRUE(clips.insert(voice[1].str()).second) << key << " shares its clip";
+    }
+  }
+}
+
 TEST_F(SampleContent, BannersReadAndHaveTheirPicturesInTheCatalog) {
   const auto& rows = manager->BannerTableComponent().Get()->list;
   ASSERT_GE(rows.size(), 2u) << "the home's strip turns";
