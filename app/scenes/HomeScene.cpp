@@ -20,6 +20,9 @@
 #include "life_tools/calendar/CalendarScreens.h"
 #include "life_tools/missions/MissionScreens.h"
 #include "life_tools/steps/StepScreens.h"
+#include "life_tools/fortune/FortuneScreens.h"
+#include "life_tools/todo/TodoScreens.h"
+#include "life_tools/weather/WeatherScreens.h"
 #include "life_tools/weather/WeatherIcon.h"
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/Canvas.h"
@@ -128,6 +131,9 @@ constexpr HomeScreenBuilder kHomeScreens[] = {
     AddStepsScreen,
     AddBathScreens,
     AddCalendarScreen,
+    AddTodoScreen,
+    AddWeatherScreen,
+    AddFortuneScreens,
 };
 
 // The share dialog's capture as the home talk asks for it: taps on the model wait while the

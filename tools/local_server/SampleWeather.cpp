@@ -1,8 +1,13 @@
 #include "tools/local_server/SampleWeather.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+
+#include <fmt/format.h>
 
 namespace nk::localserver {
 namespace {
@@ -33,7 +38,77 @@ std::uint32_t Hash(const std::string& text) {
   return h;
 }
 
+// The day's chance of rain by its weather, within a band, in steps of 0.05.
+double RainChanceOf(int weather, std::uint32_t h) {
+  int low = 0, steps = 2;
+  switch (weather) {
+    case 1: low = 0, steps = 2; break;
+    case 9: low = 2, steps = 4; break;
+    case 8: low = 6, steps = 4; break;
+    case 12: low = 16, steps = 4; break;
+    default: low = 12, steps = 6; break;
+  }
+  return (low + static_cast<int>(h % static_cast<std::uint32_t>(steps + 1))) / 20.0;
+}
+
+double Tenth(double value) { return std::round(value * 10) / 10; }
+
+// How far the temperature has come from the day's low towards its high, by the hour.
+constexpr std::array<double, 8> kDayCurve = {0.12, 0.02, 0.35, 0.82, 1.0, 0.7, 0.42, 0.22};
+
+std::optional<std::chrono::year_month_day> DayOf(const std::string& date) {
+  int year = 0;
+  unsigned month = 0, day = 0;
+  if (std::sscanf(date.c_str(), "%d-%u-%u", &year, &month, &day) != 3) return std::nullopt;
+  const std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  if (!ymd.ok()) return std::nullopt;
+  return ymd;
+}
+
 }  // namespace
+
+std::vector<HourWeather> HourlyWeatherOf(int cityId, const std::string& date) {
+  const std::optional<TodayWeather> day = WeatherOf(cityId, date);
+  if (!day) return {};
+  const std::uint32_t h = Hash(date + "@" + std::to_string(cityId));
+  const double chance = RainChanceOf(day->weather, h);
+  std::vector<HourWeather> hours;
+  for (int i = 0; i < 8; ++i) {
+    const int hour = i * 3;
+    const std::uint32_t hh = Hash(date + "@" + std::to_string(cityId) + ":" + std::to_string(hour));
+    HourWeather w;
+    w.hour = hour;
+    w.temperature = Tenth(day->lowest + (day->highest - day->lowest) * kDayCurve[static_cast<std::size_t>(i)] +
+                          static_cast<int>(hh % 5) * 0.1 - 0.2);
+    const int shift = static_cast<int>(hh % 5) - 2;
+    w.precipProbability = std::clamp(static_cast<int>(std::lround(chance * 20)) + shift, 0, 20) / 20.0;
+    w.weather = day->weather;
+    const bool rainy = day->weather == 3 || day->weather == 4 || day->weather == 5 || day->weather == 12;
+    // A wet day has its dry spells, cloudy ones.
+    if (rainy && w.precipProbability < 0.5) w.weather = 8;
+    const bool night = hour < 6 || hour >= 18;
+    if (night && w.weather == 1) w.weather = 2;
+    if (night && w.weather == 9) w.weather = 10;
+    hours.push_back(w);
+  }
+  return hours;
+}
+
+std::vector<DayWeather> DailyWeatherOf(int cityId, const std::string& date, int count) {
+  const std::optional<std::chrono::year_month_day> first = DayOf(date);
+  if (!first) return {};
+  std::vector<DayWeather> days;
+  for (int i = 0; i < count; ++i) {
+    const std::chrono::year_month_day ymd{std::chrono::sys_days(*first) + std::chrono::days(i)};
+    const std::string text = fmt::format("{:04}-{:02}-{:02}", static_cast<int>(ymd.year()),
+                                         static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    const std::optional<TodayWeather> day = WeatherOf(cityId, text);
+    if (!day) return {};
+    days.push_back({text, day->weather, day->lowest, day->highest,
+                    RainChanceOf(day->weather, Hash(text + "@" + std::to_string(cityId)))});
+  }
+  return days;
+}
 
 std::optional<TodayWeather> WeatherOf(int cityId, const std::string& date) {
   int year = 0, month = 0, day = 0;

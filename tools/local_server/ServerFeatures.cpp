@@ -17,6 +17,9 @@ ServerFeature MissionFeature();
 ServerFeature StepFeature();
 ServerFeature ShopFeature();
 ServerFeature CalendarFeature();
+ServerFeature TodoFeature();
+ServerFeature WeatherFeature();
+ServerFeature FortuneFeature();
 
 // In order: the tables are made in this order (the accounts first, which the others refer
 // to), and an endpoint that a later feature adds again replaces the earlier one, so the
@@ -32,6 +35,9 @@ std::vector<ServerFeature> ServerFeatures() {
       StepFeature(),
       ShopFeature(),
       CalendarFeature(),
+      TodoFeature(),
+      WeatherFeature(),
+      FortuneFeature(),
   };
 }
 

@@ -344,7 +344,7 @@ TEST_F(LocalServerTest, MalformedRequestsGetTheParameterCodes) {
 
 TEST_F(LocalServerTest, OtherEndpointsAnswerGenericallyAfterTheTokenCheck) {
   const std::string token = Token(Register("pw"), "pw");
-  for (const char* endpoint : {"get_todo_list.php", "get_weather_time.php"}) {
+  for (const char* endpoint : {"set_sleep_tap.php"}) {
     EXPECT_EQ(Post(endpoint, {{"token", token}}).body, (Json{{"code", 0}})) << endpoint;
     EXPECT_EQ(Post(endpoint, Json::object()).code(), 10000002) << endpoint;
   }
