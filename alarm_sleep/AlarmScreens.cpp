@@ -5,6 +5,10 @@
 
 #include "alarm_sleep/AlarmCallDialog.h"
 #include "alarm_sleep/AlarmCallStopDaialog.h"
+#include "alarm_sleep/AlarmListSettingDialog.h"
+#include "alarm_sleep/AlarmTopManager.h"
+#include "ui/kit/Controls.h"
+#include "ui/touch/SliderTap.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
@@ -65,7 +69,61 @@ void AddStopDialog(UIDialogManager& dialogs, const AlarmDialogParts& parts) {
   }
 }
 
+constexpr Picture kSwitchTrackPicture{"Sprite/Settings/switch_track", {}};
+constexpr Picture kSwitchFillPicture{"Sprite/Settings/switch_fill", {}};
+constexpr Picture kSwitchKnobPicture{"Sprite/Settings/switch_knob", {}};
+constexpr Picture kBellPicture{"Sprite/Home/alarm_icon", {}};
+
+void AddListDialog(UIDialogManager& dialogs, AlarmManager* alarms) {
+  auto& list = kit::AddDialog<AlarmListSettingDialog>(dialogs, std::string(AlarmListSettingDialog::kDialogName),
+                                                      {kit::kDialogWidth, 1320});
+  list.alarmManager = alarms;
+  RectTransform& root = *RectTransform::Find(list.gameObject());
+  kit::AddDialogText(list, "AlarmListTitle", "アラーム一覧", {0, 560}, {kit::kDialogTextWidth, 90}, kit::type::kTitle);
+  const kit::SliderLook switchLook{kSwitchTrackPicture, kSwitchFillPicture, kSwitchKnobPicture, {72, 72}};
+  for (int i = 0; i < AlarmManager::kSlotCount; ++i) {
+    const std::string name = "AlarmItem" + std::to_string(i + 1);
+    const float y = 400 - 170.0f * static_cast<float>(i);
+    RectTransform& row = kit::AddFramedPanel(root, name, {0, y}, {780, 150});
+    auto& item = row.gameObject().AddComponent<AlarmItem>();
+    item.num = i + 1;
+    kit::AddPicture(row, name + "Bell", kBellPicture, {-310, 0}, {80, 80});
+    kit::AddLabel(row, name + "Label", "アラーム" + std::to_string(i + 1), {-170, 0}, kit::type::kNote, 180)
+        .SetColor(kit::kSoftInk);
+    item.timeText = &kit::AddLabel(row, name + "Time", "", {50, 0}, kit::type::kDisplay, 260);
+    item.timeText->SetColor(kit::kInk);
+    Slider& slider = kit::AddSlider(row, name + "Switch", {280, 0}, {160, 80}, switchLook);
+    slider.SetRange(0, 1);
+    slider.SetWholeNumbers(true);
+    // The switch flips under a tap; it does not follow a drag.
+    slider.SetInteractable(false);
+    Button& tap = slider.gameObject().AddComponent<Button>();
+    tap.targetGraphic = slider.gameObject().GetComponent<Image>();
+    slider.gameObject().AddComponent<SliderTap>().slider = &slider;
+    item.slider = &slider;
+    AlarmItem* rowItem = &item;
+    slider.onValueChanged.AddListener(WhileAlive(rowItem, [rowItem](float v) { rowItem->ActiveSlider(v); }));
+    list.alarmItems[static_cast<std::size_t>(i)] = &item;
+  }
+  kit::AddDialogButton(list, "AlarmListClose", "とじる", {0, -520}, [&list] { list.OnClickNo(); });
+}
+
 }  // namespace
+
+void AddAlarmScreens(const AlarmScreenParts& parts) {
+  auto& menu = kit::AddMenu<AlarmTopManager>(parts.menus, parts.screen, std::string(AlarmTopManager::kMenuName));
+  menu.modelController = parts.model;
+  menu.talkManager = parts.talk;
+  RectTransform& panel = kit::AddScreenPanel(menu);
+  RectTransform& card = kit::AddFramedPanel(panel, "AlarmTopCard", {230, -120}, {540, 620});
+  kit::AddPicture(card, "AlarmTopClock", kCallClockPicture, {0, 170}, {220, 220});
+  menu.summary = &kit::AddLabel(card, "AlarmTopSummary", "", {0, 10}, kit::type::kSmall, 480);
+  menu.summary->SetColor(kit::kInk);
+  Button& listButton = kit::AddButton(card, "AlarmTopList", "アラーム設定", {0, -170}, {420, 140});
+  AlarmTopManager* top = &menu;
+  listButton.onClick.AddListener(WhileAlive(top, [top] { top->LoadAlarmList(); }));
+  AddListDialog(parts.dialogs, parts.alarms);
+}
 
 void AddAlarmDialogs(UIDialogManager& dialogs, const AlarmDialogParts& parts) {
   AddCallDialog(dialogs, parts);

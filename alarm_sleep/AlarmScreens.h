@@ -1,4 +1,4 @@
-// The look of the alarm's dialogs on the home scene: the call ("AlarmCallDialog", its stop
+// The look of the alarm's screen and dialogs on the home scene: the call ("AlarmCallDialog", its stop
 // button "AlarmCallDialogStop") and the wake-up talk ("AlarmCallStopDialog": the clock, the
 // stop button "AlarmCallStopDialogStop" and the five answers "AlarmAnswer1" to
 // "AlarmAnswer5", very good first).
@@ -6,7 +6,10 @@
 
 namespace nk {
 
+class AlarmManager;
 class Canvas;
+class MenuManager;
+class RectTransform;
 class CharaSelectionPort;
 class MenuModelController;
 class TalkBoxPort;
@@ -21,5 +24,20 @@ struct AlarmDialogParts {
 };
 
 void AddAlarmDialogs(UIDialogManager& dialogs, const AlarmDialogParts& parts);
+
+struct AlarmScreenParts {
+  MenuManager& menus;
+  // The canvas the menus hang from.
+  RectTransform& screen;
+  UIDialogManager& dialogs;
+  MenuModelController* model = nullptr;
+  TalkBoxPort* talk = nullptr;
+  AlarmManager* alarms = nullptr;
+};
+
+// "AlarmTop" (its buttons "AlarmTopList") and "AlarmListSettingDialog" (the rows
+// "AlarmItem1" to "AlarmItem5", each with its switch "AlarmItem<n>Switch", and the close
+// button "AlarmListClose").
+void AddAlarmScreens(const AlarmScreenParts& parts);
 
 }  // namespace nk

@@ -386,6 +386,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
                                          list->OpenScenarioList(id);
                                        });
   for (HomeScreenBuilder add : kHomeScreens) add(screens);
+  AddAlarmScreens({menus, canvas, dialogs, &model, &talk, &alarms});
   // The selector tells the profile's card of a new favourite.
   selector._profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);
   for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})

@@ -10,6 +10,7 @@
 #include "alarm_sleep/AlarmCallStopDaialog.h"
 #include "alarm_sleep/AlarmManager.h"
 #include "alarm_sleep/AlarmRecord.h"
+#include "foundation/persist/RepositoryManager.h"
 #include "platform/core/Scene.h"
 #include "platform/device/LaunchTag.h"
 #include "platform/device/NotificationBridge.h"
@@ -130,6 +131,54 @@ TEST_F(AlarmCallFlow, TheRefreshSwitchesOffOneShotsThatRangInsideTheirWindow) {
   ASSERT_TRUE(Run(manager->GetAlarmAllBackGround()));
   for (const DateTime moment : flow.user().alarmTimes) EXPECT_EQ(moment, DateTime(2026, 2, 28, 21, 0, 0));
   EXPECT_EQ(slots[1].isActive, 1);
+}
+
+// The alarm screen and its list: two rows switched on (a third switched on and off again)
+// are stored one after another as the list closes, each read afresh first, then the slots
+// are refreshed; the ring moments that storing set are saved.
+TEST_F(AlarmCallFlow, TheListStoresTheRowsThatChangedInOrderThenRefreshes) {
+  ASSERT_TRUE(flow.Until([&] { return manager->isFirstFin; }));
+  SetNow(DateTime(2026, 2, kWed18, 6, 0, 0));
+  flow.Tap("AlarmButton");
+  ASSERT_TRUE(flow.MenuShown("AlarmTop"));
+  flow.Tap("AlarmTopList");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("AlarmListSettingDialog"); }));
+  for (const char* row : {"AlarmItem2Switch", "AlarmItem4Switch", "AlarmItem3Switch", "AlarmItem3Switch"})
+    flow.Tap(row);
+  flow.peer.server().ClearRequests();
+  NotificationBridge::Of(flow.engine()).recorder()->Clear();
+  flow.Tap("AlarmListClose");
+  ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty() && !flow.user().isCallDialog; }));
+  std::vector<std::string> order;
+  for (const auto& [endpoint, body] : flow.Requests()) {
+    if (endpoint.ends_with("get_alarm_detail.php")) order.push_back("detail " + body["alarm_id"].dump());
+    if (endpoint.ends_with("set_alarm.php")) order.push_back("store " + body["alarm"]["alarm_id"].dump() + " " + body["alarm"]["active_flg"].dump());
+    if (endpoint.ends_with("get_alarm_all.php")) order.push_back("refresh");
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"detail 2", "store 2 1", "detail 4", "store 4 1", "refresh"}));
+  const AlarmManager::CallTimes& slots = AlarmManager::alarmCallTimes(flow.engine());
+  EXPECT_EQ(slots[1].isActive, 1);
+  EXPECT_EQ(slots[2].isActive, 0);
+  EXPECT_EQ(slots[3].isActive, 1);
+  // The server's slots ring at 07:00: today, as it is 06:00; kept in the saved record.
+  auto* repositories = RepositoryManager::InScene(flow.engine());
+  ASSERT_NE(repositories, nullptr);
+  repositories->LoadUserRepository();
+  EXPECT_EQ(flow.user().alarmTimes[1], DateTime(2026, 2, kWed18, 7, 0, 0));
+  EXPECT_EQ(flow.user().alarmTimes[3], DateTime(2026, 2, kWed18, 7, 0, 0));
+  EXPECT_EQ(NotificationBridge::Of(flow.engine()).recorder()->calls().size(), 2u) << "both armed";
+
+  // Closed again without a change: only the refresh.
+  flow.Frames(30);
+  flow.Tap("AlarmTopList");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("AlarmListSettingDialog"); }));
+  flow.peer.server().ClearRequests();
+  flow.Tap("AlarmListClose");
+  ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty(); }));
+  order.clear();
+  for (const auto& [endpoint, body] : flow.Requests())
+    if (endpoint.ends_with("alarm_detail.php") || endpoint.ends_with("set_alarm.php")) order.push_back(endpoint);
+  EXPECT_TRUE(order.empty());
 }
 
 // A fresh launch by the notifier: the app starts with the notification's id as its tag.

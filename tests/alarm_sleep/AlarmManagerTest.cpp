@@ -1,5 +1,7 @@
 #include "alarm_sleep/AlarmManager.h"
+#include "alarm_sleep/AlarmItem.h"
 #include "alarm_sleep/AlarmRecord.h"
+#include "alarm_sleep/AlarmTopManager.h"
 
 #include <gtest/gtest.h>
 
@@ -525,6 +527,24 @@ TEST_F(AlarmRingTest, AFailingPluginDoesNotEscapeTheFocusHook) {
   NotificationBridge::Of(engine).SetPort(std::make_unique<Throwing>());
   EXPECT_NO_THROW(engine.SetFocused(false));
   EXPECT_NO_THROW(engine.SetFocused(true));
+}
+
+
+TEST(AlarmItemTest, ARowShowsTheHourAndMinuteAsTheyStand) {
+  for (const auto& [time, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"07:05", "07:05"}, {"7:5", "7:5"}, {"07:05:00", "07:05"}, {"23:59:59", "23:59"}})
+    EXPECT_EQ(AlarmItem::ShownTime(time), shown) << time;
+}
+
+TEST_F(AlarmManagerTest, TheAlarmScreenSaysWhetherASlotIsOn) {
+  EXPECT_EQ(AlarmTopManager::Summary(engine), "アラームはお休み中です");
+  EXPECT_EQ(AlarmTopManager::EntryTalkKey(false, 2), "alarm_not_active_2");
+  slot(1) = {.isActive = 2, .time = "06:30"};
+  EXPECT_EQ(AlarmTopManager::Summary(engine), "アラームはお休み中です") << "only 1 is on";
+  slot(1).isActive = 1;
+  slot(3) = {.isActive = 1, .time = "22:5"};
+  EXPECT_EQ(AlarmTopManager::Summary(engine), "オンのアラーム  06:30  22:05");
+  EXPECT_EQ(AlarmTopManager::EntryTalkKey(true, 5), "alarm_active_5");
 }
 
 }  // namespace
