@@ -8,7 +8,6 @@
 #include "alarm_sleep/AlarmListSettingDialog.h"
 #include "alarm_sleep/AlarmTopManager.h"
 #include "ui/kit/Controls.h"
-#include "ui/touch/SliderTap.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
@@ -69,9 +68,6 @@ void AddStopDialog(UIDialogManager& dialogs, const AlarmDialogParts& parts) {
   }
 }
 
-constexpr Picture kSwitchTrackPicture{"Sprite/Settings/switch_track", {}};
-constexpr Picture kSwitchFillPicture{"Sprite/Settings/switch_fill", {}};
-constexpr Picture kSwitchKnobPicture{"Sprite/Settings/switch_knob", {}};
 constexpr Picture kBellPicture{"Sprite/Home/alarm_icon", {}};
 
 void AddListDialog(UIDialogManager& dialogs, AlarmManager* alarms) {
@@ -80,7 +76,6 @@ void AddListDialog(UIDialogManager& dialogs, AlarmManager* alarms) {
   list.alarmManager = alarms;
   RectTransform& root = *RectTransform::Find(list.gameObject());
   kit::AddDialogText(list, "AlarmListTitle", "アラーム一覧", {0, 560}, {kit::kDialogTextWidth, 90}, kit::type::kTitle);
-  const kit::SliderLook switchLook{kSwitchTrackPicture, kSwitchFillPicture, kSwitchKnobPicture, {72, 72}};
   for (int i = 0; i < AlarmManager::kSlotCount; ++i) {
     const std::string name = "AlarmItem" + std::to_string(i + 1);
     const float y = 400 - 170.0f * static_cast<float>(i);
@@ -92,14 +87,7 @@ void AddListDialog(UIDialogManager& dialogs, AlarmManager* alarms) {
         .SetColor(kit::kSoftInk);
     item.timeText = &kit::AddLabel(row, name + "Time", "", {50, 0}, kit::type::kDisplay, 260);
     item.timeText->SetColor(kit::kInk);
-    Slider& slider = kit::AddSlider(row, name + "Switch", {280, 0}, {160, 80}, switchLook);
-    slider.SetRange(0, 1);
-    slider.SetWholeNumbers(true);
-    // The switch flips under a tap; it does not follow a drag.
-    slider.SetInteractable(false);
-    Button& tap = slider.gameObject().AddComponent<Button>();
-    tap.targetGraphic = slider.gameObject().GetComponent<Image>();
-    slider.gameObject().AddComponent<SliderTap>().slider = &slider;
+    Slider& slider = kit::AddSwitch(row, name + "Switch", {280, 0});
     item.slider = &slider;
     AlarmItem* rowItem = &item;
     slider.onValueChanged.AddListener(WhileAlive(rowItem, [rowItem](float v) { rowItem->ActiveSlider(v); }));

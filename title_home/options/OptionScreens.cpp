@@ -23,7 +23,6 @@
 #include "ui/kit/SceneKit.h"
 #include "ui/weblink/UIWebLinkButton.h"
 #include "ui/touch/SliderPointerUp.h"
-#include "ui/touch/SliderTap.h"
 
 namespace nk {
 
@@ -34,11 +33,7 @@ namespace {
 inline constexpr Picture kSliderTrackPicture{"Sprite/Settings/slider_track", {20, 0, 20, 0}};
 inline constexpr Picture kSliderFillPicture{"Sprite/Settings/slider_fill", {20, 0, 20, 0}};
 inline constexpr Picture kSliderKnobPicture{"Sprite/Settings/slider_knob", {}};
-inline constexpr Picture kSwitchTrackPicture{"Sprite/Settings/switch_track", {}};
-inline constexpr Picture kSwitchFillPicture{"Sprite/Settings/switch_fill", {}};
-inline constexpr Picture kSwitchKnobPicture{"Sprite/Settings/switch_knob", {}};
 const SliderLook kVolumeLook{kSliderTrackPicture, kSliderFillPicture, kSliderKnobPicture, {76, 76}};
-const SliderLook kSwitchLook{kSwitchTrackPicture, kSwitchFillPicture, kSwitchKnobPicture, {72, 72}};
 inline constexpr Picture kSoundIconPicture{"Sprite/Settings/icon_sound", {}};
 inline constexpr Picture kBellIconPicture{"Sprite/Settings/icon_bell", {}};
 inline constexpr Picture kTextIconPicture{"Sprite/Settings/icon_text", {}};
@@ -165,15 +160,7 @@ VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string&
 Slider& AddSwitchRow(RectTransform& card, std::string name, const std::string& label, const std::string& note, float y) {
   AddText(card, name + "Label", label, {-160, y + 14}, 40, 580, TextAnchor::MiddleLeft, kInk);
   AddText(card, name + "Note", note, {-160, y - 30}, 28, 580, TextAnchor::MiddleLeft, kSoftInk);
-  Slider& slider = AddSlider(card, name, {340, y}, {160, 80}, kSwitchLook);
-  slider.SetRange(0, 1);
-  slider.SetWholeNumbers(true);
-  // The switch flips under a tap; it does not follow a drag.
-  slider.SetInteractable(false);
-  Button& tap = slider.gameObject().AddComponent<Button>();
-  tap.targetGraphic = slider.gameObject().GetComponent<Image>();
-  slider.gameObject().AddComponent<SliderTap>().slider = &slider;
-  return slider;
+  return AddSwitch(card, name, {340, y});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/kit/Controls.h"
 
 #include "ui/kit/HomeKit.h"
+#include "ui/touch/SliderTap.h"
 
 namespace nk::kit {
 
@@ -41,6 +42,20 @@ Slider& AddSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 s
   handle.sizeDelta = {look.knobSize.x, look.knobSize.y - size.y};
   AddStill(handle, look.knob);
   slider.handleRect = &handle;
+  return slider;
+}
+
+Slider& AddSwitch(RectTransform& parent, std::string name, Vec2 position, Vec2 size) {
+  static constexpr Picture kTrack{"Sprite/Settings/switch_track", {}};
+  static constexpr Picture kFill{"Sprite/Settings/switch_fill", {}};
+  static constexpr Picture kKnob{"Sprite/Settings/switch_knob", {}};
+  Slider& slider = AddSlider(parent, std::move(name), position, size, {kTrack, kFill, kKnob, {72, 72}});
+  slider.SetRange(0, 1);
+  slider.SetWholeNumbers(true);
+  slider.SetInteractable(false);
+  Button& tap = slider.gameObject().AddComponent<Button>();
+  tap.targetGraphic = slider.gameObject().GetComponent<Image>();
+  slider.gameObject().AddComponent<SliderTap>().slider = &slider;
   return slider;
 }
 
