@@ -181,6 +181,22 @@ TEST_F(AlarmCallFlow, TheListStoresTheRowsThatChangedInOrderThenRefreshes) {
   EXPECT_TRUE(order.empty());
 }
 
+// A slot stored as off no longer rings: its alarm is withdrawn from the plug-in.
+TEST_F(AlarmCallFlow, ASlotStoredOffIsWithdrawnFromThePlugin) {
+  ASSERT_TRUE(flow.Until([&] { return manager->isFirstFin; }));
+  SetNow(DateTime(2026, 2, kWed18, 6, 0, 0));
+  AlarmRecord alarm{.alarm_id = 3, .active_flg = 1, .alarm_time = "07:00", .volume = 0.5};
+  ASSERT_TRUE(Run(manager->StoreSlot(alarm, AlarmSavePath::Save)));
+  RecordingNotificationBridge& plugin = *NotificationBridge::Of(flow.engine()).recorder();
+  plugin.Clear();
+  alarm.active_flg = 0;
+  ASSERT_TRUE(Run(manager->StoreSlot(alarm, AlarmSavePath::Save)));
+  ASSERT_EQ(plugin.calls().size(), 1u);
+  EXPECT_EQ(plugin.calls()[0].method, "CancelAlarmAll");
+  EXPECT_EQ(std::get<std::string>(plugin.calls()[0].args[0]), "330000");
+  EXPECT_EQ(AlarmManager::alarmCallTimes(flow.engine())[2].isActive, 0);
+}
+
 // A fresh launch by the notifier: the app starts with the notification's id as its tag.
 TEST(AlarmLaunch, OpenedFromTheNotificationOfAOneShotAlarmTheCallOpens) {
   testing::AppFlow flow(testing::AppFlow::Content::Nothing);

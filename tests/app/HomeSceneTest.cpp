@@ -94,8 +94,11 @@ TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
   }
   EXPECT_EQ(status.intimacy[1], status.character_intimacy);
 
-  // A feature whose screen is still to come: the button is there, and nothing moves.
-  flow.Tap("AlarmButton");
+  // A feature whose screen is still to come (the good-night tool of the left drawer): the
+  // button is there, and nothing moves.
+  flow.Tap("LeftDrawerHandle");
+  flow.Frames(30);
+  flow.Tap("LeftDrawerItem6");
   flow.Frames(30);
   EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
 }
