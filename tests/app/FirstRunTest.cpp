@@ -8,6 +8,7 @@
 #include "foundation/persist/RepositoryManager.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
+#include "scenario/player/AdvScene.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/DialogSteps.h"
@@ -262,25 +263,32 @@ TEST_F(FirstRunTest, TheProfileBirthdayTellsTheDateItClosesWith) {
   EXPECT_EQ(user().bathday_month, 0) << "the profile keeps the birthday, not the dialog";
 }
 
-// Until the story player comes, the tutorial scene goes on as the story's end would.
-TEST_F(FirstRunTest, TheTutorialSceneWritesProgressTwoAndOpensTheDownload) {
+// The tutorial scene plays the first story as it starts, reports it read, and writes
+// progress 2 only once the server has it; then the download scene follows.
+TEST_F(FirstRunTest, TheTutorialScenePlaysTheFirstStoryThenWritesProgressTwoAndOpensTheDownload) {
   PostAndWait("set_tutorial.php", {{"token", user().AccessToken}, {"progress", 1}});
   user().progress = TutorialProgress::InputProfile;
-  GoTo("AdvTutorial");
-  ASSERT_TRUE(SceneShown("AdvTutorial"));
   peer.server().ClearRequests();
   peer.server().InjectFault("set_tutorial.php", localserver::Fault::Code(10000004));
-  Tap("AdvTutorialNext");
+  GoTo("AdvTutorial");
+  ASSERT_TRUE(SceneShown("AdvTutorial"));
+  // The reader skips the story (the confirmed skip ends it in its only file).
+  AdvScene* story = nullptr;
+  ASSERT_TRUE(Until([&] { return (story = engine().scenes().active().FindObjectOfType<AdvScene>()) && story->isAdvPlay; }));
+  story->BtnSkipOnClick();
   ASSERT_TRUE(ShowsInFront("NetworkErrorDialog"));
   EXPECT_EQ(user().progress, TutorialProgress::InputProfile) << "not before the server has it";
-  Tap("AdvTutorialNext");
   Tap("NetworkErrorDialogOK");
   ASSERT_TRUE(SceneShown("AssetDownload"));
   EXPECT_EQ(user().progress, TutorialProgress::FirstScenario);
   EXPECT_EQ(peer.server().FindAccount(user().UserId)->progress, 2);
-  const std::vector<std::pair<std::string, Json>> posts = {{"set_tutorial.php", {{"progress", 2}}},
-                                                           {"set_tutorial.php", {{"progress", 2}}}};
-  EXPECT_EQ(Requests(), posts) << "sent again from the dialog, and only from there";
+  std::vector<std::pair<std::string, Json>> posts;
+  for (auto& [endpoint, body] : Requests())
+    if (endpoint != "get_memory.php" && endpoint.rfind("set_", 0) == 0) posts.emplace_back(endpoint, body);
+  const std::vector<std::pair<std::string, Json>> expected = {{"set_read_scenario.php", {{"scenario", 100101}}},
+                                                              {"set_tutorial.php", {{"progress", 2}}},
+                                                              {"set_tutorial.php", {{"progress", 2}}}};
+  EXPECT_EQ(posts, expected) << "the story read once; progress sent again from the dialog, and only from there";
 }
 
 TEST_F(FirstRunTest, PastTheFirstRunTheStepEndsAtOnce) {

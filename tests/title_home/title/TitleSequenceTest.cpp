@@ -74,8 +74,10 @@ TEST_F(TitleSequence, ANewUserRegistersLogsInAcceptsTheTermsRunsTheFirstRunAndRe
   ASSERT_TRUE(WaitDialog("FirstBirthdayDialog"));
   ASSERT_TRUE(Tap("FirstBirthdayDialogSkip"));
   ASSERT_TRUE(Until([&] { return SceneShown("AdvTutorial"); }));
+  // The tutorial scene's story asks for the read list and the heroine's names as it starts.
+  ASSERT_TRUE(Until([&] { return Endpoints().size() == 7; }));
   EXPECT_EQ(Endpoints(), (Steps{"user_registration.php", "login.php", "set_accept_rules.php", "get_user_profile.php",
-                                "set_tutorial.php", "set_user_profile.php"}));
+                                "set_tutorial.php", "set_user_profile.php", "get_memory.php"}));
   EXPECT_EQ(user().progress, TutorialProgress::InputProfile);
   EXPECT_FALSE(log_.Contains("TutorialRestartDialog")) << "the first progress was 0: no restart notice";
   for (const std::string& secret : {sent, user().UserId, user().AccessToken})
