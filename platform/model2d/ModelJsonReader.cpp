@@ -73,9 +73,8 @@ Vec2 ModelJsonReader::Point(std::string_view key, Vec2 fallback) {
 }
 
 const nlohmann::json& ModelJsonReader::Array(std::string_view key) {
-  static const nlohmann::json empty = nlohmann::json::array();
   const nlohmann::json* value = Find(key);
-  if (!value) return empty;
+  if (!value) return empty_;
   if (!value->is_array()) Fail(PathOf(key), "must be a list");
   return *value;
 }

@@ -35,7 +35,7 @@ class ModelJsonReader {
   int Integer(std::string_view key, int fallback, int minimum, int maximum);
   bool Bool(std::string_view key, bool fallback);
   Vec2 Point(std::string_view key, Vec2 fallback);
-  // An array (empty when absent).
+  // An array (empty when absent: the reader's own, valid while the reader is).
   const nlohmann::json& Array(std::string_view key);
 
   // Conversions of values found elsewhere (array items), with their path.
@@ -54,6 +54,9 @@ class ModelJsonReader {
   const nlohmann::json& value_;
   std::string path_;
   std::vector<std::string> read_;
+  // Not a function's static: a model is read on worker threads, which may still be at work
+  // while the process's statics are destroyed at exit.
+  nlohmann::json empty_ = nlohmann::json::array();
 };
 
 }  // namespace nk
