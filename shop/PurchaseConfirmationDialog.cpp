@@ -27,6 +27,13 @@ void PurchaseConfirmationDialog::OnInitialize(const Params& param) {
       clothesText.get(),      headAccessaryText.get(), face1AccessaryText.get(), face2AccessaryText.get(),
       earAccessaryText.get(), neckAccessaryText.get(), backgroundText.get()};
   for (std::size_t i = 0; i < rows.size(); ++i) SetItemList(set[i], rows[i]);
+  // The rows shown stand one under the other from the first row's place (the rows' own
+  // places, top to bottom, are kept from the first opening).
+  if (rowPlaces_.empty())
+    for (Text* row : rows) rowPlaces_.push_back(row ? row->rectTransform().anchoredPosition : Vec2{});
+  std::size_t next = 0;
+  for (Text* row : rows)
+    if (row && row->gameObject().activeSelf()) row->rectTransform().anchoredPosition = rowPlaces_[next++];
   if (totalPriceText) totalPriceText->SetText(fmt::format("合計金額\u3000{}G", totalPrice));
   if (itemCountText) itemCountText->SetText(fmt::format("購入数\u3000{}個", idList.size()));
 }

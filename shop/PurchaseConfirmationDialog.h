@@ -56,6 +56,9 @@ class PurchaseConfirmationDialog final : public UIDialog {
  protected:
   void OnInitialize(const Params& param) override;
   void OnCloseComplete() override;
+
+ private:
+  std::vector<Vec2> rowPlaces_;
 };
 
 }  // namespace nk

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "foundation/assets/CatalogSprite.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/MasterDataError.h"
@@ -16,6 +18,7 @@
 #include "platform/text/DateTimeFormat.h"
 #include "shop/DressUpModeChange.h"
 #include "shop/GetCharacterData.h"
+#include "shop/SelectShopItem.h"
 #include "shop/SetShopListData.h"
 
 namespace nk {
@@ -102,18 +105,31 @@ void SetShopItem::SetItmeList() {
       continue;
     }
     GameObject& cell = GameObject::Instantiate(*item, &container->gameObject());
+    cell.SetName(fmt::format("ShopItem{}", record._id));
     cell.SetActive(false);
     cell.transform().localScale = Vec3::One();
     if (SetShopListData* data = cell.GetComponent<SetShopListData>()) {
+      if (!data->selectShopItem) data->selectShopItem = gameObject().GetComponent<SelectShopItem>();
+      if (data->button) data->button->onClick.AddListener(WhileAlive(data, [data] { data->OnClickSelectItem(); }));
       data->Init(record);
-      StartTask(LoadIcon(data->IconAddress(), data->productImage), "SetShopItem.LoadIcon");
+      pendingIcons_.emplace_back(data->IconAddress(), data->productImage);
     }
     itemList.emplace_back(&cell);
     Place(record, cell);
   }
   SetMainItemButtonStatus();
   LayoutCells();
+  LoadPendingIcons();
 }
+
+// The list is built while the screen is still hidden: the pictures load once it shows.
+void SetShopItem::LoadPendingIcons() {
+  if (!gameObject().activeInHierarchy()) return;
+  for (auto& [address, image] : pendingIcons_) StartTask(LoadIcon(std::move(address), image), "SetShopItem.LoadIcon");
+  pendingIcons_.clear();
+}
+
+void SetShopItem::OnEnable() { LoadPendingIcons(); }
 
 void SetShopItem::ShopItemListReset(int charaid) {
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
@@ -126,6 +142,7 @@ void SetShopItem::ShopItemListReset(int charaid) {
 
 void SetShopItem::ShopItemClear() {
   shopItems.clear();
+  pendingIcons_.clear();
   for (Ref<GameObject>& cell : itemList)
     if (GameObject* c = cell.get()) c->Destroy();
   itemList.clear();

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -86,11 +87,18 @@ class SetShopItem final : public Component {
   // Places the shown cells of every container three to a row and sizes the containers.
   void LayoutCells();
 
+ protected:
+  void OnEnable() override;
+
  private:
+  void LoadPendingIcons();
   Task<void> LoadIcon(std::string address, Ref<Image> image);
   int ShareOf(int id) const;
   void Place(const ShopItems& record, GameObject& cell);
   void DisableWorn(const std::array<int, 6>& worn, int background, bool cameraChosen);
+
+  // The icons of cells built while the list was hidden.
+  std::vector<std::pair<std::string, Ref<Image>>> pendingIcons_;
 };
 
 }  // namespace nk

@@ -40,7 +40,9 @@ std::optional<int> LevelOfCharacter(int characterId, const std::vector<int>& int
 
 void SetShopListData::Start() {
   if (selectShopItem) return;
-  if (GameObject* system = gameObject().scene().Find("SystemScript")) selectShopItem = system->GetComponent<SelectShopItem>();
+  if (GameObject* system = gameObject().scene().Find("SystemScript", Inactive::Include))
+    selectShopItem = system->GetComponent<SelectShopItem>();
+  if (!selectShopItem) selectShopItem = gameObject().scene().FindObjectOfType<SelectShopItem>(Inactive::Include);
 }
 
 bool SetShopListData::UnlockRule(int unlockLevel, int unlockIntimacy, int characterID, int userLevel,
@@ -149,7 +151,7 @@ void SetShopListData::CheckCategoryBadge(int type) {
 void SetShopListData::OnClickSelectItem() {
   UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (itemUnlock) {
-    if (!user || user->isDressUp) return;
+    if (!user || user->isDressUp || !selectShopItem) return;
     user->isDressUp = true;
     if (selectShopItem) selectShopItem->SetSelectItemData(itemId, price, clothesType, userBuy, checkItem);
     if (itemBadge) itemBadge->SetActive(false);

@@ -64,7 +64,7 @@ constexpr std::array<Category, ItemListOpenAndClose::LIST_MAX_NUM> kCategories =
 // The badge of each category on the shop's own order (0 outfit ... 6 background).
 constexpr std::array<int, 7> kBadgeOfList = {1, 2, 3, 4, 5, 0, 6};
 
-constexpr float kCategoryX = 390, kCategoryTop = 560, kCategoryStep = 118;
+constexpr float kCategoryX = 390, kCategoryTop = 520, kCategoryStep = 116;
 constexpr Vec2 kCategorySize{270, 104};
 constexpr Vec2 kListAt{0, -330};
 constexpr Vec2 kListSize{1040, 860};
@@ -111,8 +111,6 @@ GameObject& AddCellTemplate(RectTransform& parent) {
   data.expBonusText = &exp;
   data.intimacyBonusText = &intimacy;
   data.itemBadge = &AddBadge(rect, {126, 166});
-  SetShopListData* tap = &data;
-  button.onClick.AddListener(WhileAlive(tap, [tap] { tap->OnClickSelectItem(); }));
   rect.gameObject().SetActive(false);
   return rect.gameObject();
 }
@@ -244,10 +242,10 @@ void AddShopScreen(const HomeScreenParts& home) {
   sets.anchoredPosition = {kCategoryX, kCategoryTop - kCategoryStep * 7.2f};
   sets.sizeDelta = {kCategorySize.x, 100};
   lists.list[7] = &sets;
-  Button& main = AddButton(sets, "ShopSetMain", "メイン", {-70, 0}, {132, 90});
-  Button& status = AddButton(sets, "ShopSetStatus", "サブ", {70, 0}, {132, 90});
-  SetLabelSize(main, 32);
-  SetLabelSize(status, 32);
+  Button& main = AddButton(sets, "ShopSetMain", "メイン", {-72, 0}, {140, 90});
+  Button& status = AddButton(sets, "ShopSetStatus", "サブ", {72, 0}, {140, 90});
+  SetLabelSize(main, 28);
+  SetLabelSize(status, 28);
   mode.mainDressUpButton = &main;
   mode.statusDressUpButton = &status;
   main.onClick.AddListener(WhileAlive(&mode, [&mode, &select] {
@@ -261,7 +259,7 @@ void AddShopScreen(const HomeScreenParts& home) {
   AddPicture(bar, "ShopCoinIcon", kCoinPicture, {-470, 40}, {56, 56}).raycastTarget = false;
   Text& coins = AddText(bar, "ShopCoin", "0", {-330, 40}, 40, 220, TextAnchor::MiddleLeft, kInk);
   AddText(bar, "ShopTotalCaption", "合計", {-460, -40}, 34, 120, TextAnchor::MiddleLeft, kCaptionInk);
-  Text& total = AddText(bar, "ShopTotal", "0", {-330, -40}, 40, 220, TextAnchor::MiddleLeft, kInk);
+  Text& total = AddText(bar, "ShopTotal", "0", {-300, -40}, 40, 160, TextAnchor::MiddleRight, kInk);
   AddText(bar, "ShopTotalUnit", "G", {-190, -40}, 34, 60, TextAnchor::MiddleLeft, kCaptionInk);
   Button& partner = AddButton(bar, "ShopCharaChange", "キャラ変更", {-20, 0}, {250, 130});
   Button& undoAll = AddButton(bar, "ShopResetAll", "元に戻す", {230, 0}, {230, 130});

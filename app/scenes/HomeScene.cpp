@@ -44,6 +44,7 @@
 #include "shop/CharaChange.h"
 #include "shop/CharaSelectDialog.h"
 #include "shop/MemoryCharaSelector.h"
+#include "shop/ScenarioShelf.h"
 #include "shop/ShopScreens.h"
 #include "title_home/home/BadgeController.h"
 #include "title_home/home/HomeMenuManager.h"
@@ -287,6 +288,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   selector.backGround = backdrop;
   selector.backGroundManager = &backgrounds;
   selector.arMode = &ar;
+  selector.storyShelf = &parts.AddChild("ScenarioShelf").AddComponent<ScenarioShelf>();
 
   leaving.menuDrags = {&drawers.left, &drawers.right};
   // The idle talk: the call button that rings after a while without a touch, the call's

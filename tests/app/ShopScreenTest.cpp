@@ -3,9 +3,13 @@
 // running balance, and the companion selector's shop state.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "foundation/master/CharMasterComponents.h"
+#include "foundation/master/DataTableManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Scene.h"
@@ -16,6 +20,7 @@
 #include "shop/SetShopItem.h"
 #include "shop/SetShopListData.h"
 #include "shop/ShopMenu.h"
+#include "shop/StoryShelfPort.h"
 #include "tests/support/AppFlow.h"
 #include "tools/local_server/LocalServer.h"
 #include "tools/local_server/ShopCatalog.h"
@@ -339,6 +344,112 @@ TEST_F(ShopScreenTest, TheSelectorPreviewsInTheShopAndAsksBeforeATryOnIsLost) {
   EXPECT_TRUE(Sent("set_user_data.php").empty());
   EXPECT_EQ(Status().character_id, 1);
   EXPECT_EQ(Status().character_clothes, 1) << "the companion's own set put back";
+}
+
+// A story shelf of the test's own: each character's stories, the levels they need and which
+// were read.
+class FakeShelf final : public StoryShelfPort {
+ public:
+  std::map<std::string, std::vector<Story>> stories;
+  std::map<std::string, int> levels;
+  std::set<std::string> read;
+
+  std::vector<Story> GetIndividualScenarioList(const std::string& name) override { return stories[name]; }
+  int GetIndividualQualifyLv(const std::string&, const std::string& id) override {
+    return levels.contains(id) ? levels[id] : -1;
+  }
+  bool GetCheckedFlg(const std::string& id) override { return read.contains(id); }
+};
+
+TEST_F(ShopScreenTest, TheStoryBadgesLightForStoriesACharacterMayReadAndHasNot) {
+  CharaChange& selector = Find<CharaChange>();
+  DataTableManager& tables = *DataTableManager::InScene(flow.engine());
+  ASSERT_TRUE(flow.Until([&] { return tables.CharMaster().Get() != nullptr; }));
+  FakeShelf& shelf = flow.engine().scenes().active().CreateObject("FakeShelf").AddComponent<FakeShelf>();
+  const auto name = [&](int id) { return tables.CharMaster().GetCharName(id); };
+  using Story = StoryShelfPort::Story;
+  shelf.stories[name(1)] = {Story{"101", "0"}};                                    // the one chosen: no badge
+  shelf.stories[name(2)] = {Story{"201", "0"}};                                    // may read it
+  shelf.stories[name(3)] = {Story{"301", "300"}, Story{"302", "0"}};              // unread first; too high
+  shelf.stories[name(4)] = {Story{"401", "0"}, Story{"402", "401"}};              // the second is next
+  shelf.stories[name(5)] = {Story{"501", "abc"}, Story{"502", "0"}};              // unreadable; read
+  shelf.levels = {{"101", 1}, {"201", 1}, {"301", 1}, {"302", 50}, {"401", 1}, {"402", 1}, {"501", 1}, {"502", 1}};
+  shelf.read = {"401", "502"};
+  selector.storyShelf = &shelf;
+  for (const Ref<GameObject>& badge : selector.scenarioBadge) badge->SetActive(false);
+  selector.OpenScenerioScene();
+  std::vector<bool> lit;
+  for (const Ref<GameObject>& badge : selector.scenarioBadge) lit.push_back(badge->activeSelf());
+  EXPECT_EQ(lit, (std::vector<bool>{false, true, false, true, false}));
+}
+
+TEST_F(ShopScreenTest, TheSelectorsLevelsAreBoundsCheckedAgainstAShortIntimacyList) {
+  CharaChange& selector = Find<CharaChange>();
+  Status().intimacy = {40, 0};
+  selector.intimacyLevel = {0, 0, 7, 7, 7};
+  selector.GetCharaIntimacyLevel();
+  EXPECT_EQ(selector.intimacyLevel[0], 2);
+  EXPECT_EQ(selector.intimacyLevel[1], 1);
+  EXPECT_EQ(selector.intimacyLevel[2], 7) << "a character past the list keeps its level";
+  EXPECT_EQ(selector.GetSelectCharacterIntimacyLevel(-1), 2) << "a negative index reads as the first";
+  EXPECT_EQ(selector.GetSelectCharacterIntimacyLevel(5), 0);
+  EXPECT_EQ(selector.GetSelectCharacterIntimacyLevel(99), 0);
+}
+
+TEST_F(ShopScreenTest, AtHomeDecidingOnTheCompanionSendsNothing) {
+  CharaChange& selector = Find<CharaChange>();
+  flow.peer.server().ClearRequests();
+  flow.Tap("PartnerButton");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("CharaSelectDialog"); }));
+  flow.Tap("CharaSelectDecide");
+  flow.Frames(40);
+  EXPECT_TRUE(flow.FrontDialog().empty());
+  EXPECT_TRUE(Sent("set_user_data.php").empty());
+  EXPECT_TRUE(Sent("user_status.php").empty());
+  EXPECT_EQ(selector.displayState, CharaChange::DisplayState::home);
+}
+
+TEST_F(ShopScreenTest, InTheMemoryStateAChoiceShowsTheCharacterAndItsStoriesAndPostsNothing) {
+  CharaChange& selector = Find<CharaChange>();
+  std::vector<int> opened;
+  selector.onMemoryChoice = [&opened](int id) { opened.push_back(id); };
+  selector.displayState = CharaChange::DisplayState::memory;
+  selector.CharaChangeInitialize();
+  flow.peer.server().ClearRequests();
+  selector.OpenSelectDialog("soakmate_select");
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("CharaSelectDialog"); }));
+  flow.Tap("CharaSelect3");
+  flow.Tap("CharaSelectDecide");
+  ASSERT_TRUE(flow.Until([&] { return !opened.empty(); }));
+  EXPECT_EQ(opened, (std::vector<int>{3}));
+  ASSERT_TRUE(flow.Until([&] { return !Sent("get_user_character.php").empty(); }));
+  const std::vector<Json> loaded = Sent("get_user_character.php");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0]["character_id"], 3);
+  EXPECT_TRUE(Sent("set_user_data.php").empty());
+  EXPECT_TRUE(selector.OnClickHomeBack()) << "the memory screen asks on leaving";
+  ASSERT_TRUE(flow.Until([&] { return flow.FrontDialog().empty(); }));
+  EXPECT_FALSE(flow.user().charaSelectDisplay);
+}
+
+TEST_F(ShopScreenTest, APurchaseStartedTwiceWhileItRunsIsSentOnce) {
+  GiveCoins(600);
+  Open();
+  SelectShopItem& select = Select();
+  select.SetSelectItemData(101, 300, 1, 0, 0);
+  flow.Frames(30);
+  flow.peer.server().ClearRequests();
+  int done = 0;
+  select.UserByItem([&done] { ++done; });
+  select.UserByItem([&done] { ++done; });
+  EXPECT_TRUE(select.Purchasing());
+  select.OnClickConfirmButton();
+  ASSERT_TRUE(flow.Until([&] { return done > 0 && !select.Purchasing(); }));
+  flow.Frames(30);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Sent("set_user_buy_item.php").size(), 1u);
+  EXPECT_EQ(flow.peer.server().FindAccount(flow.user().UserId)->coin, 300);
+  EXPECT_TRUE(flow.FrontDialog().empty()) << "the confirm button does nothing while a purchase runs";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tools/packer/ScriptPacker.h"
 #include "tools/packer/PackedTable.h"
 #include "tools/packer/ProfileChecker.h"
+#include "tools/packer/ShopItemChecker.h"
 
 namespace nk::packer {
 namespace {
@@ -138,11 +139,12 @@ bool ContentPacker::Run() {
     WriteFile(options_.out / relative, bytes.data(), bytes.size());
   }, catalog.entries);
 
+  std::set<std::string> published;
   if (!options_.pictures.empty()) {
-    std::set<std::string> published;
     PackPictures(catalog, published);
     CheckBannerPictures(published);
   }
+  CheckShopItems(options_.source, published, [this](const fs::path& file, const std::string& reason) { Fail(file, reason); });
 
   ScriptPacker scripts(options_.source / ScriptPacker::kFolder,
                        [this](const fs::path& file, const std::string& reason) { Fail(file, reason); });
