@@ -9,6 +9,8 @@
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexturePool.h"
+#include "title_home/help/HelpScreens.h"
+#include "ui/kit/HomeKit.h"
 #include "ui/kit/SceneKit.h"
 
 namespace nk {
@@ -29,7 +31,7 @@ RectTransform& Stretched(GameObject& parent, std::string name) {
 
 // The camera screen: the live picture of the camera over the whole screen, the companion
 // over it (drawn by a camera of its own into a texture the size of the screen), and the
-// controls: back to the home, switch camera, and the shutter. The photo is the picture and
+// controls: back to the home, the help pages, switch camera, and the shutter. The photo is the picture and
 // the companion without the controls.
 void BuildCameraScene(App& /*app*/, Scene& scene) {
   Engine& engine = scene.engine();
@@ -67,6 +69,8 @@ void BuildCameraScene(App& /*app*/, Scene& scene) {
   Button& back = kit::AddButton(controls, "CameraBackButton", "もどる", {-330, 840}, {300, 120});
   Button& change = kit::AddIconButton(controls, "CameraChangeButton", kSwitchPicture, {400, 840}, {160, 160});
   Button& shutter = kit::AddIconButton(controls, "CameraShutterButton", kShutterPicture, {0, -760}, {240, 240});
+  Button& help = kit::AddIconButton(controls, "CameraHelpButton", kit::kHelpPicture, {200, 840}, {120, 120});
+  AddMenuHelpDialog(kit::CreateDialogManager(scene));
 
   Image& flash = Stretched(canvas.gameObject(), "CameraFlash").gameObject().AddComponent<Image>();
   flash.SetColor(Color(1, 1, 1, 0));
@@ -85,6 +89,7 @@ void BuildCameraScene(App& /*app*/, Scene& scene) {
   shutter.onClick.AddListener(WhileAlive(&photo, [&photo] { photo.OnPhotoButton(); }));
   change.onClick.AddListener(WhileAlive(&photo, [&photo] { photo.OnButtonChangeCamera(); }));
   back.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.LoadScene("Home"); }));
+  help.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.OnHelpButton(); }));
   kit::WhenShown(initializer, menu, [&menu] { menu.OnSceneChanged(); });
 }
 

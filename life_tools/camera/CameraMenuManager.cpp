@@ -6,6 +6,8 @@
 #include "life_tools/camera/PhotoCamera.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "ui/ParamDict.h"
+#include "ui/dialog/UIDialogManager.h"
 #include "ui/scene/SceneTransition.h"
 
 namespace nk {
@@ -27,6 +29,11 @@ Task<void> CameraMenuManager::InitializeAsync() {
 void CameraMenuManager::OnSceneChanged() {
   InputSystem::Of(engine()).SetMultiTouch(MultiTouch::Enabled);
   if (modelController) modelController->PlayStartVoice();
+}
+
+void CameraMenuManager::OnHelpButton() {
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
+    dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string("camera")}, {"num", 3}}));
 }
 
 void CameraMenuManager::LoadScene(const std::string& name) {

@@ -1,7 +1,7 @@
 // The camera screen's menu: it marks the camera screen busy, makes the companion in the
 // worn costume (its own model, kept inside the camera area), and once the scene has come in
 // turns multi-touch on for the pinch and plays the companion's greeting to the camera. The
-// back control returns by a scene change.
+// back control returns by a scene change; the help button opens the camera's help pages.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,8 @@ class CameraMenuManager final : public Menu {
 
   Task<void> InitializeAsync() override;
   void OnSceneChanged();
+  // The help button: the camera's three help pages.
+  void OnHelpButton();
   void LoadScene(const std::string& name);
 
  protected:
