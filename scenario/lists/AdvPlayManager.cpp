@@ -152,6 +152,9 @@ Task<void> AdvPlayManager::SetReadingScenario(int advId) {
     Log::Warning("AdvPlayManager: the intimacy of character {} is no number", chosen);
     co_return;
   }
+  // The header drops a gain while it counts another up: the previous file's count-up ends
+  // first, so that the next gain is measured from the total it reached.
+  while (headerState && headerState->intimacyGet) co_await NextFrame();
   UserStatusManager& status = UserStatusManager::Of(engine());
   const std::size_t slot = static_cast<std::size_t>(chosen - 1);
   const int old = slot < status.intimacy.size() ? status.intimacy[slot] : 0;
