@@ -67,8 +67,11 @@ void ShopMenu::Initialize() {
                                                             kModelPosition.y, kModelPosition.z);
   if (dressUpMode) dressUpMode->Init();
   if (selectShopItem) selectShopItem->Init();
-  // The camera picture behind the character in the shop is the camera's to start.
-  if (arMode) arMode->SetCameraViewNumber(kShopCameraView);
+  // The shop's camera view; a camera picture that ran when the shop was last left starts again.
+  if (arMode) {
+    arMode->SetCameraViewNumber(kShopCameraView);
+    arMode->Init();
+  }
   const UserStatusManager& status = UserStatusManager::Of(engine());
   if (status.character_background != 0 && shopBackGround && backGroundManager)
     if (SpritePtr sprite = backGroundManager->GetSettingSprite(status.character_background))

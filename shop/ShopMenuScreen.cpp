@@ -7,6 +7,7 @@
 
 #include "characters/MenuModelController.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RawImage.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/core/Scene.h"
 #include "shop/BackGroundManager.h"
@@ -188,6 +189,14 @@ void AddShopScreen(const HomeScreenParts& home) {
 
   Image& room = AddPicture(panel, "ShopBackGround", kHomeBackdropPicture, {0, 0}, kReferenceSize);
   room.raycastTarget = false;
+  // The camera's picture over the room while the camera is the room; its holder keeps it
+  // between the room and the companion whatever order the camera gives the view.
+  RectTransform& viewHolder = RectTransform::CreateChild(panel.gameObject(), "ShopCameraView");
+  viewHolder.StretchToParent();
+  RectTransform& view = RectTransform::CreateChild(viewHolder.gameObject(), "CameraView1");
+  view.StretchToParent();
+  view.gameObject().AddComponent<RawImage>().raycastTarget = false;
+  if (camera) camera->SetView(1, &view.gameObject());
   RectTransform& modelParent = RectTransform::CreateChild(panel.gameObject(), "ShopModel");
   modelParent.sizeDelta = kReferenceSize;
   modelParent.anchoredPosition = {110, -560};
@@ -234,6 +243,16 @@ void AddShopScreen(const HomeScreenParts& home) {
     AddText(frame, std::string(c.name) + "Caption", c.label, {-300, kListSize.y / 2 - 56}, 40, 360,
             TextAnchor::MiddleLeft, kInk);
     lists.scrollList[i] = &frame;
+    // The rooms' list offers the camera's live picture as the room (background 0).
+    if (c.clothesType == 0 && camera) {
+      Button& ar = AddButton(frame, "ARButton", "カメラ", {100, kListSize.y / 2 - 56}, {240, 90});
+      camera->SetARButton(&ar);
+      SetShopItem* shown = &items;
+      ar.onClick.AddListener(WhileAlive(camera, [camera, shown] {
+        camera->OnClickARButton();
+        shown->SetItemButtonInteractable();
+      }));
+    }
   }
 
   // The foot bar: coins, total, the sets, the companion change, undo all and confirm.
@@ -248,12 +267,14 @@ void AddShopScreen(const HomeScreenParts& home) {
   SetLabelSize(status, 28);
   mode.mainDressUpButton = &main;
   mode.statusDressUpButton = &status;
-  main.onClick.AddListener(WhileAlive(&mode, [&mode, &select] {
+  main.onClick.AddListener(WhileAlive(&mode, [&mode, &select, camera] {
     mode.OnClickMain();
+    if (camera) camera->SetDressUpState(0);
     select.ChangeDressUpMain();
   }));
-  status.onClick.AddListener(WhileAlive(&mode, [&mode, &select] {
+  status.onClick.AddListener(WhileAlive(&mode, [&mode, &select, camera] {
     mode.OnClickStatus();
+    if (camera) camera->SetDressUpState(1);
     select.ChangeDressUpStatus();
   }));
   AddPicture(bar, "ShopCoinIcon", kCoinPicture, {-470, 40}, {56, 56}).raycastTarget = false;

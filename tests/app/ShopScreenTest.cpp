@@ -11,11 +11,16 @@
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/status/UserStatusManager.h"
+#include "life_tools/camera/ARMode.h"
+#include "platform/camera/CameraBridge.h"
+#include "platform/camera/SyntheticCamera.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Scene.h"
 #include "shop/CharaChange.h"
 #include "shop/DressUpModeChange.h"
 #include "shop/GetCharacterData.h"
+#include "shop/ItemListOpenAndClose.h"
 #include "shop/SelectShopItem.h"
 #include "shop/SetShopItem.h"
 #include "shop/SetShopListData.h"
@@ -450,6 +455,41 @@ TEST_F(ShopScreenTest, APurchaseStartedTwiceWhileItRunsIsSentOnce) {
   EXPECT_EQ(Sent("set_user_buy_item.php").size(), 1u);
   EXPECT_EQ(flow.peer.server().FindAccount(flow.user().UserId)->coin, 300);
   EXPECT_TRUE(flow.FrontDialog().empty()) << "the confirm button does nothing while a purchase runs";
+}
+
+// The rooms' list offers the camera: its live picture stands over the room in the shop, a
+// save keeps it as the companion's room (room 0), and the home shows it after the shop.
+TEST_F(ShopScreenTest, TheCameraAsTheRoomShowsInTheShopIsSavedAndFollowsToTheHome) {
+  SyntheticCameraPlugin::Options still;
+  still.paced = false;
+  CameraBridge::Of(flow.engine()).SetPort(std::make_unique<SyntheticCameraPlugin>(still));
+  Open();
+  ARMode& ar = Find<ARMode>();
+  Scene& scene = flow.engine().scenes().active();
+  GameObject* shopView = scene.Find("CameraView1", Inactive::Include);
+  GameObject* homeView = scene.Find("CameraView0", Inactive::Include);
+  ASSERT_TRUE(shopView && homeView);
+  EXPECT_FALSE(shopView->activeSelf()) << "hidden until the camera is chosen";
+  flow.Tap("ShopCategoryBackground");
+  ASSERT_TRUE(flow.Until([&] { return Find<ItemListOpenAndClose>().listState == ItemListOpenAndClose::ListState::open; }));
+  flow.Tap("ARButton");
+  ASSERT_TRUE(flow.Until([&] { return ar.ARModePlay(); }));
+  EXPECT_TRUE(shopView->activeSelf());
+  EXPECT_FALSE(homeView->activeSelf());
+  EXPECT_FALSE(flow.Find("ARButton")->GetComponent<Button>()->interactable()) << "not while the camera runs";
+  EXPECT_TRUE(flow.user().mainAR_Select);
+
+  Select().OnClickConfirmButton();
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("ClothesChangeDialog"); }));
+  ASSERT_TRUE(flow.Until([&] { return !Sent("set_user_character.php").empty(); }));
+  ASSERT_TRUE(flow.Until([&] { return Status().character_background == 0; }));
+  EXPECT_TRUE(flow.user().mainAR_ON.at(0)) << "the camera is the companion's saved room";
+  flow.Tap("ClothesChangeClose");
+  ASSERT_TRUE(flow.Until([&] { return !flow.ShowsInFront("ClothesChangeDialog"); }));
+  flow.Tap("NavigationBarBack");
+  ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  ASSERT_TRUE(flow.Until([&] { return homeView->activeSelf(); })) << "the home's own view takes the picture";
+  EXPECT_FALSE(shopView->activeSelf());
 }
 
 }  // namespace

@@ -298,5 +298,45 @@ TEST_F(ContentPacker, AProfileListThatDisagreesWithTheContentStopsThePacking) {
   }
 }
 
+// An item reaches the shop only when every companion it is for can wear it: the packing stops
+// and names the item and what is missing.
+TEST_F(ContentPacker, AShopItemACompanionCannotWearStopsThePacking) {
+  const fs::path models = source() / "models";
+  for (int c = 1; c <= 5; ++c) {
+    const std::string outfit = "0" + std::to_string(c) + "010201";
+    WriteModel(models, outfit, {outfit + "_01"});
+  }
+  const auto png = test::TinyModelBundleContents("01010201").pictures[0].second;
+  for (int c = 1; c <= 4; ++c) testing::WriteFile(models / "textures" / ("0" + std::to_string(c) + "_acc_tex_20101.png"), png);
+  const std::string header =
+      "id,item_id,item_name,price,clothes_type,unlock_character_id,unlock_character_intimacy,unlock_level,"
+      "unlock_scenario,category_number,item_color,share\n";
+  const std::string wearable = "1,1001,いつもの服,0,1,1,0,0,0,2,1,1\n2,2001,リボン,100,2,0,0,0,0,1,1,1\n";
+  const struct {
+    const char* row;
+    std::string message;
+  } cases[] = {
+      {"", ""},
+      {"3,1002,ゆかた,300,1,0,0,0,0,3,1,2\n", "item 3 (ゆかた): companion 2 has no model 02010301 to wear it"},
+      {"3,1003,いつもの服（青）,120,1,0,0,0,0,2,4,1\n", "item 3 (いつもの服（青）): model 01010201 has no colour 4"},
+      {"3,2002,みんなのリボン,100,2,0,0,0,0,1,1,0\n", "item 3 (みんなのリボン): companion 5 has no 05_acc_tex_20101"},
+      {"3,2003,だれかのリボン,100,2,0,0,0,0,1,1,7\n", "item 3 (だれかのリボン): it is for companion 7, who does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    testing::WriteFile(source() / "master" / "ShopMaster.csv", header + wearable + c.row);
+    fs::remove_all(out());
+    const PackRun run = Pack(source(), out());
+    if (c.message.empty()) {
+      EXPECT_EQ(run.status, 0) << run.output;
+      continue;
+    }
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ShopMaster.csv"), std::string::npos) << "names the file: " << run.output;
+    EXPECT_FALSE(fs::exists(out() / "content" / "catalog.json"));
+  }
+}
+
 }  // namespace
 }  // namespace nk
