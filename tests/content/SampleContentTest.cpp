@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -350,14 +351,47 @@ TEST_F(SampleContent, StoryFilesLoadFromTheCatalogWithTheirNextFile) {
   AdvScriptManager scripts(&app.engine());
   scripts.Initialize();
   std::vector<std::string> backgrounds;
-  ASSERT_EQ(scripts.LoadFile("merlo_sc_100101", &backgrounds), 0);
+  ASSERT_EQ(scripts.LoadFile("merlo_sc_99002", &backgrounds), 0);
   ASSERT_TRUE(testing::StepUntil(app.engine(), [&] { return scripts.IsCompleate(); }, 30));
   ASSERT_FALSE(scripts.IsError());
   EXPECT_TRUE(scripts.GetIsNextScenario());
-  EXPECT_EQ(scripts.GetFileJumpName(), "merlo_sc_100102");
+  EXPECT_EQ(scripts.GetFileJumpName(), "merlo_sc_99003");
   EXPECT_EQ(backgrounds, std::vector<std::string>{"bg_0001"});
   EXPECT_EQ(scripts.GetVoiceNameList(), std::vector<std::string>{"vo_01_1007"}) << "the scan reads one form only";
   EXPECT_EQ(scripts.ReadScriptCmd().CmdID, AdvScpCmdList::CMD_TITLE);
+}
+
+// Every story of the table plays whole: its file (and each file it chains to) reads without
+// an error, every clip and picture it names ships, and its album icon and still are in the
+// catalogue. A story whose lines were written but not voiced fails here.
+TEST_F(SampleContent, EveryStoryOfTheTableShipsItsFilesVoicesAndPictures) {
+  auto& resources = BuiltinResources::Of(app.engine());
+  auto& catalog = AssetCatalog::Of(app.engine());
+  const std::regex voice("storage=\"(vo_[0-9]{2}_[0-9]{4})\"");
+  const std::regex picture("\\[(?:image|still) storage=\"([^\"]+)\"");
+  const std::regex next("\\[filejump layer=\"([^\"]+)\"");
+  const std::filesystem::path folder = std::filesystem::path(NK_SOURCE_DIR) / "content" / "scenarios";
+  for (const auto& record : manager->ScenarioMaster().Get()->table) {
+    for (std::string file = "merlo_sc_" + record.scenarioId; !file.empty();) {
+      AdvScriptManager scripts(&app.engine());
+      scripts.Initialize();
+      ASSERT_EQ(scripts.LoadFile(file, nullptr), 0) << file;
+      ASSERT_TRUE(testing::StepUntil(app.engine(), [&] { return scripts.IsCompleate(); }, 30)) << file;
+      EXPECT_FALSE(scripts.IsError()) << file;
+      const std::string text = testing::ReadFileText(folder / (file + ".txt"));
+      int voices = 0;
+      for (std::sregex_iterator it(text.begin(), text.end(), voice), end; it != end; ++it, ++voices)
+        EXPECT_TRUE(resources.Exists("Sound/Voice/" + (*it)[1].str())) << file << ": " << (*it)[1];
+      EXPECT_GT(voices, 0) << file;
+      for (std::sregex_iterator it(text.begin(), text.end(), picture), end; it != end; ++it)
+        EXPECT_TRUE(catalog.Exists((*it)[1].str()) || resources.Exists("Image/" + (*it)[1].str())) << file << ": " << (*it)[1];
+      std::smatch jump;
+      file = std::regex_search(text, jump, next) ? jump[1].str() : std::string();
+    }
+    for (const auto* names : {&record.iconFile, &record.imageFile})
+      for (const std::string& name : *names)
+        if (!name.empty()) EXPECT_TRUE(catalog.Exists(name)) << record.scenarioId << ": " << name;
+  }
 }
 
 // A user hears the companion say something fitting at every hour and date: every key the
