@@ -109,8 +109,10 @@ Result AdvScene::CmdName(const AdvScpCmd& cmd) {
   } else if (name == "ヒロイン") {
     name = Define().heroinLastName + Define().heroinFirstName;
   }
+  // A name that comes out empty (a narrator's line, or heroine names not known) shows no
+  // plate rather than an empty one.
+  _nameSetCheck = !name.empty();
   if (_nameText) _nameText->SetName(std::move(name));
-  _nameSetCheck = true;
   return Result::PHASE_READ_TEXT;
 }
 

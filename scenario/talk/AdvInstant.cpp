@@ -334,8 +334,9 @@ Result AdvInstant::CmdMessage(const AdvScpCmd& cmd) {
 Result AdvInstant::CmdName(const AdvScpCmd& cmd) {
   std::string name = cmd.TextUtf8(0);
   if (const std::size_t paren = name.find('('); paren != std::string::npos) name.erase(paren);
+  // An empty name (a narrator's line) shows no plate rather than an empty one.
+  _nameSetCheck = !name.empty();
   if (_nameText && _nameText->nameText) _nameText->nameText->SetText(std::move(name));
-  _nameSetCheck = true;
   return Result::PHASE_READ_TEXT;
 }
 

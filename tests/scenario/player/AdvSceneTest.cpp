@@ -338,6 +338,24 @@ TEST_F(AdvSceneTest, NameCommandShowsTheWordOrTheHeroinesNames) {
   EXPECT_FALSE(scene->_nameWindow->activeSelf()) << "a message without a name hides the plate";
 }
 
+// A narrator's line written with an empty name (or a name that is all parenthesis) shows no
+// plate, and its backlog line has no name; the next speaker's plate shows again.
+TEST_F(AdvSceneTest, AnEmptyNameShowsNoPlate) {
+  AddFile("merlo_sc_1", "[name txt=\"\"]語り[p][name txt=(ナレーション)]地の文[p][name txt=\"ひより\"]声[p]");
+  Play("1");
+  ASSERT_TRUE(Until([&] { return AtPage(); }));
+  EXPECT_FALSE(scene->_nameWindow->activeSelf()) << "txt=\"\"";
+  ASSERT_TRUE(TapOn());
+  EXPECT_FALSE(scene->_nameWindow->activeSelf()) << "txt=(ナレーション)";
+  ASSERT_TRUE(TapOn());
+  EXPECT_TRUE(scene->_nameWindow->activeSelf());
+  EXPECT_EQ(scene->_nameText->GetText(), "ひより");
+  ASSERT_EQ(scene->_logWindow->size(), 3u);
+  EXPECT_EQ(scene->_logWindow->Entry(0)->advLogNameText->text(), "");
+  EXPECT_EQ(scene->_logWindow->Entry(1)->advLogNameText->text(), "");
+  EXPECT_EQ(scene->_logWindow->Entry(2)->advLogNameText->text(), "ひより");
+}
+
 TEST_F(AdvSceneTest, AStageRemovedMidCaptionLeavesTheSharedCaptionFlagClear) {
   AddFile("merlo_sc_1", "[telopfadein displaytime=1000 message=夜]一[p]");
   Play("1");

@@ -255,6 +255,11 @@ TEST_F(AdvTalkManagerTest, NamesShowOnThePlateUpToAParenthesis) {
   Tap();
   ASSERT_TRUE(Until([&] { return Shown() == "名前なし"; }, 60));
   EXPECT_FALSE(instant()._nameWindow->activeSelf()) << "a message without a name hides the plate";
+  Tap();
+  ASSERT_TRUE(Until([&] { return done; }, 5));
+  Play("[name txt=\"\"]語り[p]");
+  ASSERT_TRUE(Until([&] { return Shown() == "語り"; }, 60));
+  EXPECT_FALSE(instant()._nameWindow->activeSelf()) << "an empty name shows no plate";
 }
 
 TEST_F(AdvTalkManagerTest, WindowChangeShowsAFaceUntilThePageTurns) {
