@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/model2d/LayeredModel.h"
+#include "platform/model2d/WorldQuad.h"
 
 namespace nk {
 
@@ -26,6 +27,21 @@ std::vector<LayeredModel*> ModelSystem::models() const {
   std::vector<LayeredModel*> out;
   for (const auto& m : models_)
     if (LayeredModel* model = m.get(); model && model->isActiveAndEnabled()) out.push_back(model);
+  return out;
+}
+
+void ModelSystem::Add(WorldQuad& quad) {
+  for (const auto& q : quads_)
+    if (q.get() == &quad) return;
+  quads_.emplace_back(&quad);
+}
+
+void ModelSystem::Remove(WorldQuad& quad) { std::erase_if(quads_, [&](const Ref<WorldQuad>& q) { return q.address() == &quad; }); }
+
+std::vector<WorldQuad*> ModelSystem::quads() const {
+  std::vector<WorldQuad*> out;
+  for (const auto& q : quads_)
+    if (WorldQuad* quad = q.get(); quad && quad->isActiveAndEnabled()) out.push_back(quad);
   return out;
 }
 

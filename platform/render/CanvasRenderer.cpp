@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/font/FontLocator.h"
 #include "platform/model2d/LayeredModel.h"
+#include "platform/model2d/WorldQuad.h"
 #include "platform/model2d/ModelDrawable.h"
 #include "platform/model2d/ModelSystem.h"
 #include "platform/render/ParticleSystem.h"
@@ -113,6 +114,10 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   for (Camera* camera : registry.Cameras())
     if (camera->drawsToTexture() && std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
       cameras.push_back(camera);
+  quadTextures_.clear();
+  for (const WorldQuad* quad : ModelSystem::Of(engine).quads())
+    if (const auto* shown = dynamic_cast<const RenderTexture*>(quad->texture.get())) quadTextures_.push_back(shown);
+  std::stable_partition(cameras.begin(), cameras.end(), [&](const Camera* camera) { return ShownByQuad(*camera); });
   for (Camera* camera : cameras) {
     CameraTarget& entry = TargetOf(engine, *camera);
     entry.wanted = false;
@@ -147,9 +152,13 @@ CanvasRenderer::CameraTarget& CanvasRenderer::TargetOf(Engine& engine, Camera& c
         LifeToken());
   }
   entry.camera = &camera;
-  entry.inPlace = camera.backgroundColor.a <= 0 && camera.orthographicSize > 0 &&
+  entry.inPlace = camera.backgroundColor.a <= 0 && camera.orthographicSize > 0 && !ShownByQuad(camera) &&
                   CanvasRegistry::Of(engine).RootCanvasesTopFirst(camera).empty();
   return entry;
+}
+
+bool CanvasRenderer::ShownByQuad(const Camera& camera) const {
+  return std::find(quadTextures_.begin(), quadTextures_.end(), camera.targetTexture.get()) != quadTextures_.end();
 }
 
 bool CanvasRenderer::MakeTarget(CameraTarget& entry, const RenderTexture& texture, const std::string& cameraName) {
@@ -302,6 +311,24 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, int textur
       }
       Close(resolved, clip, first);
     }
+  }
+  // World quads over the models: two triangles, the texture's top row at the quad's top.
+  static constexpr Vec2 kCorners[6] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+  for (const WorldQuad* quad : system->quads()) {
+    if (camera.Culls(quad->layer) || quad->color.a <= 0) continue;
+    Resolved resolved = Resolve(quad->texture);
+    if (resolved.skip) continue;
+    if (!resolved.texture) resolved.opaque = true;
+    const Affine2 quadToPixels = toTarget * Affine2::World(quad->gameObject());
+    const SDL_Color color = Tinted(Tinted(ToSdl(quad->color, 1), resolved.tint), tint);
+    const int first = static_cast<int>(vertices.size());
+    for (const Vec2 corner : kCorners) {
+      const Vec2 p = quadToPixels.Apply(corner);
+      SDL_Color c = color;
+      if (fade.on) c.a = Channel(static_cast<float>(c.a) / 255.0f * std::clamp(fade.x * p.x + fade.y * p.y + fade.at0, 0.0f, 1.0f));
+      vertices.push_back({{p.x, p.y}, c, {corner.x + 0.5f, 0.5f - corner.y}});
+    }
+    Close(resolved, clip, first);
   }
 }
 

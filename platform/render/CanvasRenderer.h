@@ -114,6 +114,7 @@ class CanvasRenderer : public LifeTracked {
   // Finds or makes the entry of the camera's texture, for this frame.
   CameraTarget& TargetOf(Engine& engine, Camera& camera);
   // Makes the entry's target if it has none; false if the renderer cannot.
+  bool ShownByQuad(const Camera& camera) const;
   bool MakeTarget(CameraTarget& entry, const RenderTexture& texture, const std::string& cameraName);
   void RenderCamera(Engine& engine, Camera& camera);
   // RenderCamera while another list is being built.
@@ -174,6 +175,8 @@ class CanvasRenderer : public LifeTracked {
   int buildWidth_ = 0;
   int buildHeight_ = 0;
   const RenderTexture* buildingInto_ = nullptr;
+  // The camera textures that world quads show this frame: drawn as textures, first.
+  std::vector<const RenderTexture*> quadTextures_;
   FrameStats stats_;
 };
 

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "characters/LowerEdgeFade.h"
+#include "characters/model/FadeInOut.h"
 #include "platform/canvas/Camera.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/RenderTexture.h"
+#include "platform/canvas/RenderTexturePool.h"
 #include "platform/model2d/LayeredModel.h"
 #include "platform/model2d/ModelBuilder.h"
 #include "platform/model2d/ModelDrawable.h"
+#include "platform/model2d/WorldQuad.h"
 #include "tests/platform/render/RenderFixture.h"
 #include "tests/support/TinyModel.h"
 
@@ -137,6 +140,56 @@ TEST_F(ModelRenderTest, AFadedImageShowsTheModelAsOnePicture) {
   EXPECT_THAT(At(frame, 48, 64 + 24), NearColour((Rgba8{110, 20, 30, 255})));
   view.SetColor(Color(1, 1, 1, 1));
   EXPECT_THAT(At(Frame(), 48, 64 + 24), NearColour((Rgba8{220, 40, 60, 255}))) << "at full alpha, in place again";
+}
+
+// FadeInOut films its model out of the way and shows the film on a quad where the model
+// stood, at the opacity asked; each one of an engine films higher up; destroyed, it leaves
+// nothing behind.
+TEST_F(ModelRenderTest, FadeInOutShowsItsModelOnAQuadAtItsOpacityAndLeavesNothingBehind) {
+  Scene& scene = engine.scenes().active();
+  GameObject& cameraObject = scene.CreateObject("MainCamera");
+  cameraObject.transform().localPosition = {0, 0, -10};
+  Camera& main = cameraObject.AddComponent<Camera>();
+  main.targetTexture = std::make_shared<RenderTexture>(64, 64, 16);
+  main.orthographicSize = 2;
+  GameObject& object = scene.CreateObject("01010201");
+  LayeredModel& shown = ModelBuilder::Build(object, test::TinyModel());
+  FadeInOut& fade = object.AddComponent<FadeInOut>();
+  fade.renderSize = 64;
+  Frame();
+  Frame();
+  EXPECT_EQ(FadeInOut::RunningCount(engine), 1);
+  EXPECT_FLOAT_EQ(object.transform().localPosition.y, 60) << "moved up out of the main camera's view";
+  ASSERT_TRUE(fade.quad() && fade.camera());
+  EXPECT_EQ(fade.quad()->gameObject().name(), "01010201_Quad");
+  EXPECT_FLOAT_EQ(fade.quad()->gameObject().transform().localScale.x, 4);
+  EXPECT_FLOAT_EQ(fade.camera()->orthographicSize, 2);
+  // The main camera sees the quad: the torso (model y -0.5) at its place, row 32 + 8.
+  EXPECT_THAT(main.targetTexture->ReadPixels().At(32, 40), NearColour((Rgba8{40, 80, 200, 255})));
+  EXPECT_THAT(main.targetTexture->ReadPixels().At(32, 25), NearColour((Rgba8{240, 210, 180, 255}))) << "the face";
+
+  fade.opacity = 0.5f;
+  Frame();
+  EXPECT_NEAR(main.targetTexture->ReadPixels().At(32, 40).a, 128, 3) << "the picture fades as a whole";
+  fade.opacity = 0;
+  Frame();
+  EXPECT_EQ(main.targetTexture->ReadPixels().At(32, 40).a, 0);
+
+  GameObject& second = scene.CreateObject("02010201");
+  ModelBuilder::Build(second, test::TinyModel());
+  FadeInOut& other = second.AddComponent<FadeInOut>();
+  other.renderSize = 64;
+  Frame();
+  EXPECT_FLOAT_EQ(second.transform().localPosition.y, 120) << "the second films higher up";
+
+  object.Destroy();
+  second.Destroy();
+  Frame();
+  EXPECT_EQ(FadeInOut::RunningCount(engine), 0);
+  EXPECT_EQ(scene.Find("01010201_Quad", Inactive::Include), nullptr);
+  EXPECT_EQ(scene.Find("01010201_Camera", Inactive::Include), nullptr);
+  EXPECT_EQ(RenderTexturePool::Of(engine).inUse(), 0) << "the textures went back to the pool";
+  (void)shown;
 }
 
 }  // namespace
