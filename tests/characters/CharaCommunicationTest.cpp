@@ -19,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "tests/support/HttpAccessFixture.h"
+#include "tests/support/RecordingTalkBox.h"
 #include "tests/support/ServerNow.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
@@ -32,14 +33,7 @@ using Keys = std::vector<std::string>;
 using localserver::Fault;
 
 // The talk box of the tests: each talk is recorded and ends in the next frame.
-struct RecordingTalkBox final : TalkBoxPort {
-  Keys played;
-  Task<void> TalkPlay(std::string text, std::function<void()> callback) override {
-    played.push_back(std::move(text));
-    co_await NextFrame();
-    if (callback) callback();
-  }
-};
+using test::RecordingTalkBox;
 
 // Every key the home talk of companion 2 builds, with the key itself as its script.
 std::string VoiceTable() {

@@ -19,6 +19,7 @@
 #include "platform/input/InputSystem.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/HttpAccessFixture.h"
+#include "tests/support/RecordingTalkBox.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
 #include "ui/widgets/MenuDrag.h"
@@ -27,14 +28,7 @@ namespace nk {
 namespace {
 
 // The talk box of the tests: each talk is recorded and ends in the next frame.
-struct RecordingTalkBox final : TalkBoxPort {
-  std::vector<std::string> played;
-  Task<void> TalkPlay(std::string text, std::function<void()> callback) override {
-    played.push_back(std::move(text));
-    co_await NextFrame();
-    if (callback) callback();
-  }
-};
+using test::RecordingTalkBox;
 
 // The idle talks of companion 2, each with its key as its script.
 std::string VoiceTable() {

@@ -19,6 +19,7 @@
 #include "scenario/lists/ScenarioManager.h"
 #include "scenario/lists/StoryScreens.h"
 #include "tests/support/HttpAccessFixture.h"
+#include "tests/support/RecordingTalkBox.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -29,14 +30,7 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-struct RecordingTalkBox final : TalkBoxPort {
-  Keys played;
-  Task<void> TalkPlay(std::string text, std::function<void()> callback) override {
-    played.push_back(std::move(text));
-    co_await NextFrame();
-    if (callback) callback();
-  }
-};
+using test::RecordingTalkBox;
 
 // Stage 3 releases shop items for intimacy; stage 4 releases items all characters share.
 constexpr const char* kReleases =

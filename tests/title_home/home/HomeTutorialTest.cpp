@@ -8,6 +8,7 @@
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Scene.h"
 #include "tests/support/HttpAccessFixture.h"
+#include "tests/support/RecordingTalkBox.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempContent.h"
 
@@ -18,14 +19,7 @@ using localserver::Fault;
 
 // Each line is recorded with the mask as it stood when the line began, and ends a frame
 // later.
-struct RecordingTalkBox final : TalkBoxPort {
-  std::vector<std::string> played;
-  Task<void> TalkPlay(std::string text, std::function<void()> callback) override {
-    played.push_back(std::move(text));
-    co_await NextFrame();
-    if (callback) callback();
-  }
-};
+using test::RecordingTalkBox;
 
 class HomeTutorialTest : public ::testing::Test {
  protected:
