@@ -43,19 +43,15 @@ void CommonnessScenarioMenuManager::InitScenarioList() {
 
 void CommonnessScenarioMenuManager::ObjeUpdate() {
   if (_scenarioItemList.empty()) return InitScenarioList();
-  for (std::size_t i = 0; i < _scenarioItemList.size() && i < _scenarioList.size(); ++i)
-    if (_scenarioItemList[i])
-      if (auto* button = _scenarioItemList[i]->GetComponent<ScenarioListItemControl>()) Fill(*button, _scenarioList[i]);
+  RefillStackedRows<ScenarioListItemControl>(
+      _scenarioItemList, _scenarioList,
+      [this](ScenarioListItemControl& button, auto& record) { Fill(button, record); });
 }
 
 void CommonnessScenarioMenuManager::DestroyAll() { ClearStackedRows(_scenarioItemList, _contect.get()); }
 
 std::vector<ScenarioListItemControl*> CommonnessScenarioMenuManager::Buttons() const {
-  std::vector<ScenarioListItemControl*> buttons;
-  for (const Ref<GameObject>& row : _scenarioItemList)
-    if (row)
-      if (auto* button = row->GetComponent<ScenarioListItemControl>()) buttons.push_back(button);
-  return buttons;
+  return StackedRowComponents<ScenarioListItemControl>(_scenarioItemList);
 }
 
 }  // namespace nk

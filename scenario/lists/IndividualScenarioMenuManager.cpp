@@ -85,19 +85,15 @@ void IndividualScenarioMenuManager::Init(int charId) {
 void IndividualScenarioMenuManager::ObjeUpdate(int charId) {
   if (_scenarioItemList.empty()) return Init(charId);
   LoadRecords(charId);
-  for (std::size_t i = 0; i < _scenarioItemList.size() && i < _scenarioList.size(); ++i)
-    if (_scenarioItemList[i])
-      if (auto* button = _scenarioItemList[i]->GetComponent<ScenarioListItemControl>()) Fill(*button, _scenarioList[i]);
+  RefillStackedRows<ScenarioListItemControl>(
+      _scenarioItemList, _scenarioList,
+      [this](ScenarioListItemControl& button, auto& record) { Fill(button, record); });
 }
 
 void IndividualScenarioMenuManager::DestroyAll() { ClearStackedRows(_scenarioItemList, _contect.get()); }
 
 std::vector<ScenarioListItemControl*> IndividualScenarioMenuManager::Buttons() const {
-  std::vector<ScenarioListItemControl*> buttons;
-  for (const Ref<GameObject>& row : _scenarioItemList)
-    if (row)
-      if (auto* button = row->GetComponent<ScenarioListItemControl>()) buttons.push_back(button);
-  return buttons;
+  return StackedRowComponents<ScenarioListItemControl>(_scenarioItemList);
 }
 
 void IndividualScenarioMenuManager::OpenQualifyDialog(const std::string& scenarioName, int qualifyLV,

@@ -20,4 +20,22 @@ GameObject& AddStackedRow(GameObject& rowTemplate, RectTransform& content, std::
 // The rows gone: each destroyed, the content empty and back at its top.
 void ClearStackedRows(std::vector<Ref<GameObject>>& rows, RectTransform* content);
 
+// The T of each live row that has one, in row order.
+template <class T>
+std::vector<T*> StackedRowComponents(const std::vector<Ref<GameObject>>& rows) {
+  std::vector<T*> found;
+  for (const Ref<GameObject>& row : rows)
+    if (row)
+      if (T* component = row->GetComponent<T>()) found.push_back(component);
+  return found;
+}
+
+// Fills the T of each live row again from the record of the same index: fill(T&, record).
+template <class T, class Records, class Fill>
+void RefillStackedRows(const std::vector<Ref<GameObject>>& rows, Records& records, Fill fill) {
+  for (std::size_t i = 0; i < rows.size() && i < records.size(); ++i)
+    if (rows[i])
+      if (T* component = rows[i]->GetComponent<T>()) fill(*component, records[i]);
+}
+
 }  // namespace nk
