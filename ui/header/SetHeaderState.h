@@ -6,6 +6,9 @@
 // runs the shop-release check; a new intimacy level shows the level-up panel on the home
 // screen, one level after the other.
 //
+// A negative gain (the bath top's trivia passes a lower total as one) counts down the same
+// way and ends on its total; the level shown stays, with its gauge at empty, as levels
+// reached are never taken back in a session.
 // Totals are counted in double precision and end on the exact total; no display shows more
 // than its cap (levels 999, coins 999999999); a level whose span is 0 or less (rows missing
 // from a ladder) shows a full gauge and 100 %.

@@ -324,6 +324,61 @@ TEST_F(HeaderFixture, TotalsEndExactAndNoDisplayPassesItsCap) {
   EXPECT_EQ(status.exp, 1000000);
 }
 
+// A loss (the bath top's trivia passes differences) counts down and ends on its total: the
+// flags clear, the level reached stays with its gauge at empty, and later gains count on.
+TEST_F(HeaderFixture, ANegativeGainCountsDownAndEndsOnItsTotal) {
+  struct Case {
+    const char* name;
+    int exp, expGain;
+    int intimacy, intimacyGain;
+    const char* percent;
+    std::vector<float> segments;
+  };
+  // Experience 250..400 is level 3, intimacy 70..120 is Lv.3 (segments of 10).
+  const Case cases[] = {
+      {"within the level", 260, -5, 75, -3, "3%", {2, 0, 0, 0, 0}},
+      {"below the level's start", 260, -20, 75, -10, "0%", {0, 0, 0, 0, 0}},
+      {"to nothing", 260, -260, 75, -75, "0%", {0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    status.exp = c.exp;
+    status.intimacy[0] = status.character_intimacy = c.intimacy;
+    header.InitializeHeader();
+    header.IntimacyExpUpdate(c.intimacyGain);
+    header.UserExpUpdate(c.expGain);
+    EXPECT_TRUE(info.isIntimacyUpAnim);
+    for (int frame = 0; frame < 40; ++frame) {
+      engine.Step(kFrame);
+      EXPECT_GE(header.expSlider->value(), 0) << "never below an empty gauge";
+      for (float segment : Segments()) EXPECT_GE(segment, 0);
+    }
+    EXPECT_FALSE(header.expGet);
+    EXPECT_FALSE(header.intimacyGet);
+    EXPECT_FALSE(info.isIntimacyUpAnim) << "the count has ended";
+    EXPECT_EQ(status.exp, c.exp + c.expGain);
+    EXPECT_EQ(status.character_intimacy, c.intimacy + c.intimacyGain);
+    EXPECT_EQ(status.intimacy[0], c.intimacy + c.intimacyGain);
+    EXPECT_EQ(Shown(header.userLevelText), "3");
+    EXPECT_EQ(Shown(header.nextEXPText), c.percent);
+    EXPECT_EQ(Shown(header.intimacyText), "Lv.3");
+    EXPECT_EQ(Segments(), c.segments);
+  }
+  EXPECT_TRUE(release.levels.empty());
+  EXPECT_TRUE(panel.shown.empty());
+
+  // From nothing, the next gains count on: the next level is reached with its release.
+  header.UserExpUpdate(410);
+  Frames(40);
+  EXPECT_EQ(status.exp, 410);
+  EXPECT_EQ(Shown(header.userLevelText), "4");
+  EXPECT_EQ(release.levels, std::vector<int>{4});
+  header.IntimacyExpUpdate(125);
+  Frames(40);
+  EXPECT_EQ(status.character_intimacy, 125);
+  EXPECT_EQ(Shown(header.intimacyText), "Lv.4");
+}
+
 TEST_F(HeaderFixture, APurchaseDuringACoinCountLosesNeitherTheRewardNorThePurchase) {
   status.coin = 1000;
   header.InitializeHeader();
