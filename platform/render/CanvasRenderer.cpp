@@ -27,6 +27,7 @@
 #include "platform/model2d/ModelSystem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SoftwareGeometry.h"
+#include "platform/render/TriangleRasteriser.h"
 #include "platform/text/Utf16.h"
 
 namespace nk {
@@ -104,6 +105,7 @@ CanvasRenderer::~CanvasRenderer() = default;
 bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   stats_ = {};
   engine_ = &engine;
+  workers_ = &engine.workers();
   for (auto& [family, atlas] : atlases_)
     if (atlas) atlas->BeginFrame();
   textures_.Sweep();
@@ -146,7 +148,10 @@ CanvasRenderer::CameraTarget& CanvasRenderer::TargetOf(Engine& engine, Camera& c
         [this, engine = &engine, key = texture.get()] {
           const auto it = cameraTargets_.find(key);
           if (it == cameraTargets_.end()) return Bitmap(key->width(), key->height());
-          if (Camera* drawer = it->second.camera.get(); drawer && it->second.inPlace) RenderCameraAside(*engine, *drawer);
+          if (Camera* drawer = it->second.camera.get(); drawer && it->second.inPlace) {
+            workers_ = &engine->workers();
+            RenderCameraAside(*engine, *drawer);
+          }
           return it->second.target ? it->second.target->ReadPixels() : Bitmap(key->width(), key->height());
         },
         LifeToken());
@@ -469,7 +474,7 @@ void CanvasRenderer::UseTintedCopies(DrawList& list) {
   if (!software_) return;
   for (std::size_t i = 0; i < list.items().size(); ++i) {
     const DrawItem& item = list.items()[i];
-    if (!item.texture) continue;
+    if (!item.texture || item.rasterised) continue;
     const std::optional<SDL_Color> colour = list.OneColour(i);
     if (!colour || (colour->r & colour->g & colour->b & colour->a) == 255) continue;
     const Rgba8 tint{colour->r, colour->g, colour->b, colour->a};
@@ -483,9 +488,18 @@ void CanvasRenderer::UseTintedCopies(DrawList& list) {
 }
 
 void CanvasRenderer::Close(const Resolved& texture, const SDL_Rect& clip, int firstVertex) {
-  if (software_) SoftwareGeometry::Shape(building_.vertices(), static_cast<std::size_t>(firstVertex));
+  const std::size_t first = static_cast<std::size_t>(firstVertex);
+  // SDL's software renderer copies upright quads fast; the rest its slow rasteriser would
+  // draw are drawn here, where their texels are in memory.
+  const bool rasterised = software_ && rasterise_ && (texture.picture || !texture.texture) &&
+                          !SoftwareGeometry::CopiesOnly(building_.vertices(), first);
+  if (software_ && !rasterised) SoftwareGeometry::Shape(building_.vertices(), first);
   if (!building_.AddItem(texture.key, texture.version, texture.texture, texture.opaque, texture.scaleMode, clip,
                          firstVertex)) return;
+  if (rasterised) {
+    building_.SetRasterised(building_.items().size() - 1, texture.picture);
+    ++stats_.rasterised;
+  }
   ++stats_.items;
   stats_.vertices += building_.items().back().vertexCount;
   if (building_.items().back().blend == SDL_BLENDMODE_NONE) ++stats_.unblended;
@@ -685,6 +699,7 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
   if (regions.empty()) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, target.texture());
+  const bool rasterising = rasterise_;
   SDL_Color clear = ToSdl(clearColor, 1);
   clear = Tinted(clear, {list.shade(), list.shade(), list.shade(), 255});
   const auto& items = list.items();
@@ -705,6 +720,10 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
     // Runs of items with the same texture and clip go in one call.
     for (std::size_t i = first; i < items.size();) {
       const DrawItem& item = items[i];
+      if (item.rasterised) {
+        i = DrawRasterised(target, list, i, region);
+        continue;
+      }
       SDL_Rect clip;
       if (!SDL_HasIntersection(&item.bounds, &region) || !SDL_IntersectRect(&item.clip, &region, &clip)) {
         ++i;
@@ -712,7 +731,7 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
       }
       std::size_t end = i + 1;
       int count = item.vertexCount;
-      while (end < items.size() && items[end].texture == item.texture && items[end].tinted == item.tinted &&
+      while (end < items.size() && !items[end].rasterised && items[end].texture == item.texture && items[end].tinted == item.tinted &&
              items[end].blend == item.blend && items[end].scaleMode == item.scaleMode &&
              SDL_RectEquals(&items[end].clip, &item.clip) && items[end].firstVertex == item.firstVertex + count) {
         count += items[end].vertexCount;
@@ -739,8 +758,67 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, previous);
   std::swap(target.lastFrame(), list);
-  target.SetHasLastFrame();
+  // Items left undrawn when the rasteriser had to stop are drawn with the next frame.
+  if (rasterising && !rasterise_) {
+    target.Invalidate();
+  } else {
+    target.SetHasLastFrame();
+  }
   return true;
+}
+
+std::size_t CanvasRenderer::DrawRasterised(RenderTarget& target, const DrawList& list, std::size_t first,
+                                           const SDL_Rect& region) {
+  const auto& items = list.items();
+  // The run of items drawn here (past those that do not show in the region), and the box
+  // of what they draw.
+  std::size_t end = first;
+  SDL_Rect box{};
+  for (; end < items.size(); ++end) {
+    const DrawItem& item = items[end];
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&item.bounds, &item.clip, &part) || !SDL_IntersectRect(&part, &region, &part)) continue;
+    if (!item.rasterised) break;
+    if (box.w == 0) {
+      box = part;
+    } else {
+      SDL_UnionRect(&box, &part, &box);
+    }
+  }
+  if (box.w <= 0 || box.h <= 0) return end;
+  const std::size_t pitch = static_cast<std::size_t>(box.w);
+  rasterPixels_.resize(pitch * static_cast<std::size_t>(box.h));
+  const int bytesPitch = box.w * 4;
+  if (SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, rasterPixels_.data(), bytesPitch) != 0) {
+    // Not seen with SDL's software renderer; from now on SDL draws these items itself.
+    Log::Error("Software rendering: cannot read the target's pixels, drawing triangles through SDL: {}", SDL_GetError());
+    rasterise_ = false;
+    return end;
+  }
+  const auto& vertices = list.vertices();
+  batches_.clear();
+  for (std::size_t k = first; k < end; ++k) {
+    const DrawItem& item = items[k];
+    TriangleRasteriser::Batch batch;
+    if (!item.rasterised || !SDL_IntersectRect(&item.clip, &region, &batch.clip)) continue;
+    if (item.picture) {
+      batch.texels = {item.picture->pixels().data(), item.picture->width(), item.picture->height(),
+                      item.scaleMode != SDL_ScaleModeNearest};
+      batch.textured = true;
+    }
+    batch.vertices = vertices.data() + item.firstVertex;
+    batch.count = item.vertexCount;
+    batch.blend = item.blend;
+    batches_.push_back(batch);
+  }
+  // The workers draw bands of rasterPixels_ while this thread waits for them, the items'
+  // vertices and pictures held by the list and the frame's graphics meanwhile.
+  TriangleRasteriser::DrawBatches({rasterPixels_.data(), box.w, box}, batches_, workers_);
+  if (SDL_UpdateTexture(target.texture(), &box, rasterPixels_.data(), bytesPitch) != 0) {
+    Log::Error("Software rendering: cannot write the target's pixels, drawing triangles through SDL: {}", SDL_GetError());
+    rasterise_ = false;
+  }
+  return end;
 }
 
 }  // namespace nk

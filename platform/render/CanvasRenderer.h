@@ -38,6 +38,7 @@
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/TriangleRasteriser.h"
 
 namespace nk {
 
@@ -48,6 +49,7 @@ class GameObject;
 class Graphic;
 class RenderTexture;
 class Text;
+class WorkerPool;
 struct UiFrame;
 struct UIVertex;
 
@@ -61,6 +63,8 @@ class CanvasRenderer : public LifeTracked {
     // Items drawn from a tinted copy of their texture, and items drawn without blending.
     int tinted = 0;
     int unblended = 0;
+    // Items drawn by this renderer's own rasteriser (with SDL's software renderer).
+    int rasterised = 0;
     // Regions drawn again, and their pixels, over every target of the frame.
     int regions = 0;
     std::int64_t pixels = 0;
@@ -147,6 +151,9 @@ class CanvasRenderer : public LifeTracked {
   Resolved Resolve(const std::shared_ptr<class Texture>& texture);
   // Draws list into target over what it held, only where it differs from the last frame.
   bool Draw(RenderTarget& target, DrawList& list, Color clearColor);
+  // Draws the run of rasterised items from first on that show in region into the target's
+  // pixels; returns the index past it.
+  std::size_t DrawRasterised(RenderTarget& target, const DrawList& list, std::size_t first, const SDL_Rect& region);
   // For SDL's software renderer, whose colour-modulated copies are slow: items of one
   // colour other than white draw a copy of their texture with that colour in it instead.
   void UseTintedCopies(DrawList& list);
@@ -159,6 +166,14 @@ class CanvasRenderer : public LifeTracked {
   SDL_Renderer* renderer_;
   // Shapes geometry for SDL's software renderer (see SoftwareGeometry).
   bool software_ = false;
+  // Whether triangles that SDL's software renderer would draw with its own rasteriser are
+  // drawn by TriangleRasteriser instead (turned off should the target's pixels be out of reach).
+  bool rasterise_ = true;
+  // The pixels of the box those are drawn in, and what is drawn there.
+  std::vector<std::uint32_t> rasterPixels_;
+  std::vector<TriangleRasteriser::Batch> batches_;
+  // The engine's workers, which draw bands of those pixels (null before the first frame).
+  WorkerPool* workers_ = nullptr;
   // By family name; "" is the default face.
   std::unordered_map<std::string, std::unique_ptr<GlyphAtlas>> atlases_;
   TextureCache textures_;

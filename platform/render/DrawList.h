@@ -12,6 +12,8 @@
 
 namespace nk {
 
+class PixelTexture;
+
 // A channel times another, both out of 255, rounded as the renderers modulate.
 constexpr Uint8 Modulated(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
@@ -37,6 +39,10 @@ struct DrawItem {
   // When set, drawn in its place with white vertices: a copy of the texture with the
   // vertices' one colour multiplied in (see TintedCopies).
   SDL_Texture* tinted = nullptr;
+  // Set when the renderer draws the item itself into the target's pixels (see
+  // TriangleRasteriser) from the picture's texels in memory, or untextured when null.
+  bool rasterised = false;
+  const PixelTexture* picture = nullptr;
 };
 
 class DrawList {
@@ -74,6 +80,10 @@ class DrawList {
   // The one colour of every vertex of item i, when they share one.
   std::optional<SDL_Color> OneColour(std::size_t i) const;
   void SetTinted(std::size_t i, SDL_Texture* copy) { items_[i].tinted = copy; }
+  void SetRasterised(std::size_t i, const PixelTexture* picture) {
+    items_[i].rasterised = true;
+    items_[i].picture = picture;
+  }
 
  private:
   // Translucent black of one alpha on a grid rectangle over the whole target, inside a clip

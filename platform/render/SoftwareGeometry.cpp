@@ -61,7 +61,20 @@ bool Turned(const SDL_Vertex* c) {
   return (std::abs(dx) < std::abs(dy)) != (std::abs(du) < std::abs(dv));
 }
 
+bool Copied(const SDL_Vertex* v) {
+  const SDL_Vertex c[4] = {v[0], v[1], v[2], v[4]};
+  return Upright(c) && SameColour(c[0].color, c[1].color) && SameColour(c[0].color, c[2].color) &&
+         SameColour(c[0].color, c[3].color) && !Turned(c);
+}
+
 }  // namespace
+
+bool SoftwareGeometry::CopiesOnly(const std::vector<SDL_Vertex>& vertices, std::size_t first) {
+  if ((vertices.size() - first) % 6 != 0) return false;
+  for (std::size_t i = first; i < vertices.size(); i += 6)
+    if (!IsQuad(&vertices[i]) || !Copied(&vertices[i])) return false;
+  return true;
+}
 
 void SoftwareGeometry::Shape(std::vector<SDL_Vertex>& vertices, std::size_t first) {
   std::vector<SDL_Vertex> out;
@@ -77,9 +90,7 @@ void SoftwareGeometry::Shape(std::vector<SDL_Vertex>& vertices, std::size_t firs
     SDL_Vertex c[4] = {v[0], v[1], v[2], v[4]};
     i += 6;
     const bool upright = Upright(c);
-    const bool oneColour = SameColour(c[0].color, c[1].color) && SameColour(c[0].color, c[2].color) &&
-                           SameColour(c[0].color, c[3].color);
-    if (upright && oneColour && !Turned(c)) {
+    if (Copied(v)) {
       for (SDL_Vertex& corner : c) corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
       if (SamePoint(c[0].position, c[1].position) || SamePoint(c[1].position, c[2].position)) continue;
       // Starting from the top-left corner, the triangles share the copy's diagonal.

@@ -28,6 +28,9 @@ class SoftwareGeometry {
 
   // Reshapes the triangles from first to the end of vertices in place.
   static void Shape(std::vector<SDL_Vertex>& vertices, std::size_t first);
+  // Whether Shape makes every triangle from first on part of a copy: quads, upright, of one
+  // colour, their UVs not turned.
+  static bool CopiesOnly(const std::vector<SDL_Vertex>& vertices, std::size_t first);
 };
 
 }  // namespace nk

@@ -192,5 +192,25 @@ TEST_F(ModelRenderTest, FadeInOutShowsItsModelOnAQuadAtItsOpacityAndLeavesNothin
   (void)shown;
 }
 
+// A frame that redraws only where the model moved, over a backdrop and through the image's
+// fading edge, gives the pixels of a frame drawn whole.
+TEST_F(ModelRenderTest, AFrameRedrawnWhereTheModelMovedGivesWhatAWholeFrameGives) {
+  SetUpModel();
+  RectTransform& screen = AddCanvas("Screen");
+  Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
+  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
+  view.SetTexture(camera->targetTexture);
+  view.gameObject().AddComponent<LowerEdgeFade>().share = 0.5f;
+  Frame();
+  model->FindParameter("ParamBodyX")->SetValue(3.7f);
+  const Bitmap redrawn = Frame();
+  const CanvasRenderer::FrameStats stats = renderer->canvas().lastStats();
+  EXPECT_GT(stats.rasterised, 0) << "the model's triangles are drawn by the renderer's own rasteriser";
+  EXPECT_LT(stats.pixels, kWidth * kHeight) << "only where the model moved";
+  renderer->Invalidate();
+  const Bitmap whole = renderer->Capture(engine);
+  EXPECT_EQ(test::Compare(redrawn, whole, 0).pixelsOver, 0);
+}
+
 }  // namespace
 }  // namespace nk
