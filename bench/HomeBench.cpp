@@ -6,7 +6,10 @@
 // drawing), with SDL's GPU renderer offscreen (on a machine without a GPU, Mesa's
 // llvmpipe) and with its software renderer (what screenshots and tests draw with), each
 // drawn frame ending with one pixel read back; beside each, the same home
-// with no talk, the reference. Aim: a whole drawn frame well under 16.7 ms.
+// with no talk, the reference, and beside the software renderer's, the same frame with
+// SDL's own triangle rasteriser (the renderer's draws the companion in bands on the
+// engine's workers: CPU there is the whole process's). Aim: a whole drawn frame well under
+// 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,11 +90,14 @@ void HomeFrame(benchmark::State& state, Talk talk, nk::OffscreenRenderer* render
   }
 }
 
-void Drawn(benchmark::State& state, Talk talk, nk::RenderBackend backend) {
+enum class Triangles { Own, Sdl };
+
+void Drawn(benchmark::State& state, Talk talk, nk::RenderBackend backend, Triangles triangles = Triangles::Own) {
   std::string error;
   auto renderer = nk::OffscreenRenderer::Create(backend, &error);
   if (!renderer) return state.SkipWithError(error.c_str());
-  state.SetLabel(renderer->device().name());
+  state.SetLabel(renderer->device().name() + (triangles == Triangles::Sdl ? ", SDL's triangles" : ""));
+  renderer->canvas().SetOwnRasteriser(triangles == Triangles::Own);
   renderer->Render(Shared().engine());
   HomeFrame(state, talk, renderer.get());
 }
@@ -103,6 +109,9 @@ void BM_HomeFrameAcceleratedNoTalk(benchmark::State& state) { Drawn(state, Talk:
 // What screenshots and tests draw with.
 void BM_HomeFrameSoftware(benchmark::State& state) { Drawn(state, Talk::Typing, nk::RenderBackend::Software); }
 void BM_HomeFrameSoftwareNoTalk(benchmark::State& state) { Drawn(state, Talk::None, nk::RenderBackend::Software); }
+void BM_HomeFrameSoftwareSdlTriangles(benchmark::State& state) {
+  Drawn(state, Talk::Typing, nk::RenderBackend::Software, Triangles::Sdl);
+}
 
 }  // namespace
 
@@ -110,5 +119,6 @@ BENCHMARK(BM_HomeFrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeFrameLoopNoTalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeFrameAcceleratedNoTalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeFrameSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeFrameSoftwareNoTalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_HomeFrameSoftwareNoTalk)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_HomeFrameSoftwareSdlTriangles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -5,7 +5,9 @@
 // lower edge fading as the home's does, with SDL's GPU renderer offscreen (on a machine
 // without a GPU, Mesa's llvmpipe) and its software one: drawn in the image's place, and
 // beside it, the reference, through its texture (the image a step short of full alpha).
-// Each drawing frame moves a parameter, so the whole model is drawn again, and ends with
+// With the software renderer, the triangles are drawn by the renderer's own rasteriser, in
+// bands on the engine's workers; beside it, the reference, SDL's rasteriser (CPU there is
+// the whole process's). Each drawing frame moves a parameter, so the whole model is drawn again, and ends with
 // one pixel read back.
 #include <benchmark/benchmark.h>
 
@@ -106,14 +108,16 @@ void BM_ReferenceOneMapOverTheVertices(benchmark::State& state) {
 }
 
 enum class Shown { InPlace, ThroughTexture };
+enum class Triangles { Own, Sdl };
 
-void DrawModel(benchmark::State& state, nk::RenderBackend backend, Shown shown) {
+void DrawModel(benchmark::State& state, nk::RenderBackend backend, Shown shown, Triangles triangles = Triangles::Own) {
   nk::Log::SetMinimumLevel(nk::LogLevel::Error);
   nk::Engine engine;
   std::string error;
   auto renderer = nk::OffscreenRenderer::Create(backend, &error);
   if (!renderer) return state.SkipWithError(error.c_str());
-  state.SetLabel(renderer->device().name());
+  state.SetLabel(renderer->device().name() + (triangles == Triangles::Sdl ? ", SDL's triangles" : ""));
+  renderer->canvas().SetOwnRasteriser(triangles == Triangles::Own);
   nk::Scene& scene = engine.scenes().active();
   nk::GameObject& cameraObject = scene.CreateObject("ModelCamera");
   cameraObject.transform().localPosition = {0, 59, -10};
@@ -160,6 +164,9 @@ void BM_DrawInPlaceSoftware(benchmark::State& state) { DrawModel(state, nk::Rend
 void BM_DrawThroughTextureSoftware(benchmark::State& state) {
   DrawModel(state, nk::RenderBackend::Software, Shown::ThroughTexture);
 }
+void BM_DrawInPlaceSoftwareSdlTriangles(benchmark::State& state) {
+  DrawModel(state, nk::RenderBackend::Software, Shown::InPlace, Triangles::Sdl);
+}
 
 }  // namespace
 
@@ -168,5 +175,6 @@ BENCHMARK(BM_Deform)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceOneMapOverTheVertices)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawInPlaceAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawThroughTextureAccelerated)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawInPlaceSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawThroughTextureSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawInPlaceSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DrawThroughTextureSoftware)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DrawInPlaceSoftwareSdlTriangles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

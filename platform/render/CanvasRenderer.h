@@ -81,6 +81,9 @@ class CanvasRenderer : public LifeTracked {
   // The renderer's current target is kept.
   bool Render(Engine& engine, RenderTarget& target);
   const FrameStats& lastStats() const { return stats_; }
+  // With SDL's software renderer: whether the triangles other than upright copies are drawn
+  // by TriangleRasteriser (the default) or by SDL's own rasteriser (the benchmarks' reference).
+  void SetOwnRasteriser(bool on) { rasterise_ = on; }
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
