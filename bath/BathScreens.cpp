@@ -1,6 +1,9 @@
 #include "bath/BathScreens.h"
 
 #include "bath/BathAnnserManager.h"
+#include "bath/BathBoilCheckManager.h"
+#include "bath/BathBoilSetTimerManager.h"
+#include "bath/BathBoilViewTimerManager.h"
 #include "bath/BathExtensionManager.h"
 #include "bath/BathModeManager.h"
 #include "bath/BathRecordCheckDialog.h"
@@ -8,12 +11,15 @@
 #include "bath/BathTimeUpDialog.h"
 #include "bath/BathTimerManager.h"
 #include "bath/BathTopManager.h"
+#include "bath/BathTriviaRetry.h"
+#include "bath/BathTriviaTalkManager.h"
 #include "bath/DuringBathiDialog.h"
 #include "foundation/master/Localize.h"
 #include "platform/canvas/EventTrigger.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/core/Scene.h"
+#include "scenario/talk/AdvTalkManager.h"
 #include "title_home/home/HomeScreenParts.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/HomeKit.h"
@@ -39,6 +45,7 @@ constexpr Picture kPausePicture{"Sprite/Bath/icon_pause", {}};
 constexpr Picture kExtendPicture{"Sprite/Bath/icon_extend", {}};
 constexpr Picture kEndPicture{"Sprite/Bath/icon_end", {}};
 constexpr Picture kTubPicture{"Sprite/Bath/bath_mode_tub", {}};
+constexpr Picture kFillingTubPicture{"Sprite/Bath/boil_tub", {}};
 constexpr std::array<Picture, 5> kFacePictures = {{{"Sprite/Bath/face_1", {}},
                                                    {"Sprite/Bath/face_2", {}},
                                                    {"Sprite/Bath/face_3", {}},
@@ -194,6 +201,64 @@ void AddTimers(const HomeScreenParts& home, const Links& links) {
         [a] { a->LoadNotTimerSet(); });
 }
 
+// The tub filling: its wheels, its countdown under the filling tub, and its check.
+void AddBoil(const HomeScreenParts& home, const Links& links) {
+  auto& set = MakeMenu<BathBoilSetTimerManager>(home, links);
+  RectTransform& setPanel = AddScreenPanel(set);
+  AddSubtitle(setPanel, "BathBoilQuestion", "お湯はりにかかる時間は？", 500);
+  set.wheels = AddWheels(setPanel, "BathBoil", 200);
+  BathBoilSetTimerManager* s = &set;
+  Button& start = AddMenuButton(setPanel, "BathBoilStartButton", "お湯はりスタート", kBoilPicture, {230, -160}, kColumnButton);
+  start.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
+  OnTap(start, s, [s] { s->LoadBathBoilSetTimer(); });
+
+  auto& view = MakeMenu<BathBoilViewTimerManager>(home, links);
+  view.notice = &view.gameObject().AddComponent<BackgroundNotice>();
+  RectTransform& viewPanel = AddScreenPanel(view);
+  RectTransform& clock = AddFramedPanel(viewPanel, "BathBoilTimerFrame", {0, -40}, {560, 220});
+  AddText(clock, "BathBoilTimerCaption", "お湯がたまるまで", {0, 60}, type::kLabel, 520, TextAnchor::MiddleCenter, kSoftInk);
+  view.timerText = &AddText(clock, "BathBoilTimerText", "", {0, -22}, 96, 520, TextAnchor::MiddleCenter, kInk);
+  BathBoilViewTimerManager* v = &view;
+  // The filling tub beside the companion, who stands in the middle.
+  AddPicture(viewPanel, "BathBoilTub", kFillingTubPicture, {-300, -320}, {390, 260}).raycastTarget = false;
+  OnTap(AddMenuButton(viewPanel, "BathBoilStopButton", "ストップ", kEndPicture, {230, -330}, {440, 140}), v,
+        [v] { v->LoadBathBoilStopTimer(); });
+
+  auto& check = MakeMenu<BathBoilCheckManager>(home, links);
+  check.headerState = &home.header;
+  RectTransform& checkPanel = AddScreenPanel(check);
+  AddSubtitle(checkPanel, "BathBoilCheckQuestion", "このままお風呂に入る？", 500);
+  BathBoilCheckManager* c = &check;
+  OnTap(AddMenuButton(checkPanel, "BathBoilSlowlyButton", "ゆっくりお風呂", kSlowPicture, {230, 250}, kColumnButton), c,
+        [c] { c->LoadBathSlowly(); });
+  OnTap(AddMenuButton(checkPanel, "BathBoilAlmostButton", "さっとお風呂", kQuickPicture, {230, 90}, kColumnButton), c,
+        [c] { c->LoadBathAlmost(); });
+  OnTap(AddMenuButton(checkPanel, "BathBoilNothingButton", "あとで入る", kDonePicture, {230, -70}, kColumnButton), c,
+        [c] { c->LoadBathNothing(); });
+}
+
+// The trivia: the talk with its page and skip buttons above the talk box, and the retry.
+void AddTrivia(const HomeScreenParts& home, const Links& links) {
+  auto& talk = MakeMenu<BathTriviaTalkManager>(home, links);
+  if (auto* box = dynamic_cast<AdvTalkManager*>(links.talk)) talk.advInstant = box->advInstant;
+  RectTransform& talkPanel = AddScreenPanel(talk);
+  BathTriviaTalkManager* t = &talk;
+  OnTap(AddButton(talkPanel, "BathTriviaSkipButton", "スキップ", {-250, -420}, {380, 120}), t, [t] { t->LoadSkip(); });
+  Button& next = AddButton(talkPanel, "BathTriviaNextButton", "つぎへ", {250, -420}, {380, 120});
+  next.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
+  OnTap(next, t, [t] { t->NextWindow(); });
+
+  auto& retry = MakeMenu<BathTriviaRetry>(home, links);
+  retry.headerState = &home.header;
+  RectTransform& retryPanel = AddScreenPanel(retry);
+  AddSubtitle(retryPanel, "BathTriviaRetryQuestion", "ほかのまめ知識も聞いてみる？", -330, 0);
+  BathTriviaRetry* r = &retry;
+  OnTap(AddMenuButton(retryPanel, "BathTriviaRetryButton", "もうひとつ聞く", kTriviaPicture, {0, -500}, {640, 140}), r,
+        [r] { r->LoadRetry(); });
+  OnTap(AddMenuButton(retryPanel, "BathTriviaTopButton", "お風呂メニューへ", kSlowPicture, {0, -660}, {640, 140}), r,
+        [r] { r->LoadBathTop(); });
+}
+
 BathModeManager& AddMode(const HomeScreenParts& home, const Links& links) {
   auto& mode = MakeMenu<BathModeManager>(home, links);
   mode.notice = &mode.gameObject().AddComponent<BackgroundNotice>();
@@ -316,6 +381,8 @@ void AddBathScreens(const HomeScreenParts& home) {
   AddTop(home, links);
   AddStyle(home, links);
   AddTimers(home, links);
+  AddBoil(home, links);
+  AddTrivia(home, links);
   BathModeManager& mode = AddMode(home, links);
   AddExtension(home, links, mode);
   AddRating(home, links);

@@ -20,6 +20,11 @@ void AddBathDialogs(UIDialogManager& dialogs);
 //                     "BathNotTimerButton"
 //   "BathTimerAgain"  wheels "BathAgainMin" and "BathAgainSec", "BathAgainSetButton",
 //                     "BathAgainNotTimerButton"
+//   "BathBoilSetTimer"  wheels "BathBoilMin" and "BathBoilSec", "BathBoilStartButton"
+//   "BathBoilViewTimer" "BathBoilTimerText", "BathBoilStopButton"
+//   "BathBoilCheck"   "BathBoilSlowlyButton", "BathBoilAlmostButton", "BathBoilNothingButton"
+//   "BathTriviaTalk"  "BathTriviaNextButton", "BathTriviaSkipButton"
+//   "BathTriviaRetry" "BathTriviaRetryButton", "BathTriviaTopButton"
 //   "BathMode"        "BathTimerText", "BathPauseButton" (label "BathPauseLabel"),
 //                     "BathExtendButton", "BathEndButton", "BathUntimedEndButton"
 //   "BathExtension"   wheels "BathExtensionMin" and "BathExtensionSec",

@@ -4,6 +4,7 @@
 #include "bath/BathRecordCheckDialog.h"
 #include "bath/BathReward.h"
 #include "bath/BathTimeUpDialog.h"
+#include "bath/BathTriviaRequest.h"
 #include "bath/OpenOnce.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
@@ -129,7 +130,7 @@ void BathTopManager::LoadBathRecord() {
 
 void BathTopManager::LoadBathTrivia() {
   if (!user().isPushButton.Take()) return;
-  StartTask(Set_Bath_Trivia(), "BathTopManager.Set_Bath_Trivia");
+  StartTask(Set_Bath_Trivia(*this, headerState.get(), TriviaSender::BathTop), "BathTopManager.Set_Bath_Trivia");
 }
 
 void BathTopManager::TalkEnd() { Log::Info("BathTopManager: the greeting ended"); }
@@ -140,26 +141,6 @@ void BathTopManager::BackAction() {
     return;
   }
   Go("HomeMenu", "");
-}
-
-// The trivia talk's request: its gains as differences (intimacy and experience whenever the
-// totals differ, coins only when more), then the talk.
-Task<void> BathTopManager::Set_Bath_Trivia() {
-  HttpAccess* access = HttpAccess::InScene(engine());
-  if (!access) co_return;
-  triviaHandled_ = false;
-  Log::Info("Set_Bath_Trivia start");
-  co_await access->PostCoroutine(
-      Constants::Http::Of(engine()).API_SET_BATH_TRIVIA, access->TokenBody(),
-      WhileAlive(this,
-                 [this](const nlohmann::json& reply) {
-                   PassTriviaGains(engine(), headerState.get(), reply);
-                   Go("BathTriviaTalk");
-                   triviaHandled_ = true;
-                 }),
-      [](std::int64_t code) { Log::Info("error code:{}", code); });
-  while (!triviaHandled_) co_await NextFrame();
-  Log::Info("Set_Bath_Trivia end");
 }
 
 }  // namespace nk

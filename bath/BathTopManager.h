@@ -49,11 +49,8 @@ class BathTopManager final : public BathMenu {
   void Update() override;
 
  private:
-  Task<void> Set_Bath_Trivia();
   void ResetBath();
   void Buttons(bool report, bool personal, bool boil);
-
-  bool triviaHandled_ = false;
 };
 
 }  // namespace nk
