@@ -51,14 +51,7 @@ class BathFlowTest : public ::testing::Test {
     ASSERT_TRUE(flow.MenuShown("BathMode"));
   }
   // Reads the companion's line to its end, a tap a frame, so the screen takes taps again.
-  bool Listen() {
-    return flow.Until([&] {
-      GameObject* area = flow.Find("TalkTapArea");
-      if (!area || !area->activeInHierarchy()) return true;
-      InputSystem::Of(flow.engine()).Tap("TalkTapArea");
-      return false;
-    });
-  }
+  bool Listen() { return flow.ReadTalkToItsEnd(); }
   // Reads the companion's lines on, a tap a frame, until the dialog shows in front.
   bool ListenUntil(const std::string& dialog) {
     return flow.Until([&] {

@@ -260,7 +260,7 @@ TEST_F(SampleContent, EveryFeatureGreetingAndVoiceShips) {
 }
 
 // Every line the bath's screens say, for each companion, is there and speaks with a clip that
-// ships.
+// ships: the bath, the tub filling and the sixteen trivia.
 TEST_F(SampleContent, EveryBathLineOfEachCompanionHasItsVoice) {
   auto& resources = BuiltinResources::Of(app.engine());
   const HomeVoiceText& talks = *manager->HomeVoiceText().Get();
@@ -269,9 +269,11 @@ TEST_F(SampleContent, EveryBathLineOfEachCompanionHasItsVoice) {
     const std::string id = std::to_string(c);
     std::vector<std::string> keys;
     for (const char* family : {"bath_style_", "bath_mode_", "bath_timer_start_", "bath_timer_startafter_",
-                               "bath_timer_jsutbefore_", "bath_timer_countdown_", "bath_timer_end_", "bath_report_"})
+                               "bath_timer_jsutbefore_", "bath_timer_countdown_", "bath_timer_end_", "bath_report_",
+                               "bath_boil_top_", "bath_boil_setting_", "bath_boil_end_"})
       keys.push_back(family + id);
     for (int n = 1; n <= 4; ++n) keys.push_back("bath_top" + std::to_string(n) + "_" + id);
+    for (int n = 1; n <= 16; ++n) keys.push_back("bath_trivia" + std::to_string(n) + "_" + id);
     for (const std::string& key : keys) {
       ASSERT_TRUE(talks.ContainsKey(key)) << key;
       const std::string script = manager->HomeVoiceText().VoiceText(key);

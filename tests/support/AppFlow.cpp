@@ -129,6 +129,15 @@ void AppFlow::EnterHome(Greeting greeting) {
   user().talkAuto = autoPaging;
 }
 
+bool AppFlow::ReadTalkToItsEnd() {
+  return Until([&] {
+    GameObject* area = Find("TalkTapArea");
+    if (!area || !area->activeInHierarchy()) return true;
+    InputSystem::Of(engine()).Tap("TalkTapArea");
+    return false;
+  });
+}
+
 std::vector<std::pair<std::string, Json>> AppFlow::Requests() {
   std::vector<std::pair<std::string, Json>> out;
   for (const auto& r : peer.server().Requests()) {

@@ -65,6 +65,9 @@ class AppFlow {
   // its home menu shown and, unless asked to leave it playing, the greeting read to its end.
   enum class Greeting { ReadToItsEnd, StillPlaying };
   void EnterHome(Greeting greeting = Greeting::ReadToItsEnd);
+  // Reads the talk box's line to its end, a tap a frame, so the screen beneath takes taps
+  // again.
+  bool ReadTalkToItsEnd();
   // Posts through the app's server client and waits for the success.
   void PostAndWait(const std::string& endpoint, nlohmann::json body);
   // What the server received since the last ClearRequests: endpoint and body, the token left out.
