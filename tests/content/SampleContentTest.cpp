@@ -135,7 +135,7 @@ TEST_F(SampleContent, EveryCharacterHasItemsInEveryCategoryReleasedByARow) {
 // Japan's public holidays by the rules of the holiday law: fixed dates, Happy Monday
 // holidays, the equinox days (the usual formula for 1980-2099), substitute holidays
 // (the next non-holiday after a holiday on a Sunday) and citizen's holidays (a day
-// between two holidays).
+// between two holidays); 2020 and 2021 moved three holidays for the Olympic Games.
 std::map<DateTime, std::string> HolidaysOf(int year) {
   auto nthMonday = [year](int month, int n) {
     DateTime first(year, month, 1);
@@ -155,6 +155,15 @@ std::map<DateTime, std::string> HolidaysOf(int year) {
       {DateTime(year, 9, equinox(23.2488)), "秋分の日"}, {nthMonday(10, 2), "スポーツの日"},
       {DateTime(year, 11, 3), "文化の日"},     {DateTime(year, 11, 23), "勤労感謝の日"},
   };
+  const std::map<std::string, std::pair<int, int>> moved =
+      year == 2020   ? std::map<std::string, std::pair<int, int>>{{"海の日", {7, 23}}, {"スポーツの日", {7, 24}}, {"山の日", {8, 10}}}
+      : year == 2021 ? std::map<std::string, std::pair<int, int>>{{"海の日", {7, 22}}, {"スポーツの日", {7, 23}}, {"山の日", {8, 8}}}
+                     : std::map<std::string, std::pair<int, int>>{};
+  for (const auto& [holiday, day] : moved) {
+    const std::string& named = holiday;
+    std::erase_if(h, [&named](const auto& entry) { return entry.second == named; });
+    h[DateTime(year, day.first, day.second)] = holiday;
+  }
   const auto national = h;
   for (const auto& [day, name] : national) {
     const DateTime between = day.AddDays(1);
@@ -169,9 +178,10 @@ std::map<DateTime, std::string> HolidaysOf(int year) {
   return h;
 }
 
-TEST_F(SampleContent, HolidaysAreJapansFor2025To2030) {
+// Every year the calendars show.
+TEST_F(SampleContent, HolidaysAreJapansFor2020To2049) {
   HolidayMasterComponents& holidays = manager->HolidayMaster();
-  for (int year = 2025; year <= 2030; ++year) {
+  for (int year = 2020; year <= 2049; ++year) {
     const auto expected = HolidaysOf(year);
     for (int month = 1; month <= 12; ++month) {
       std::map<DateTime, std::string> want;
@@ -184,7 +194,10 @@ TEST_F(SampleContent, HolidaysAreJapansFor2025To2030) {
   EXPECT_EQ(holidays.GetHolidayData(DateTime(2026, 9, 1)).at(DateTime(2026, 9, 22)), "国民の休日");
   EXPECT_EQ(holidays.GetHolidayData(DateTime(2025, 5, 1)).at(DateTime(2025, 5, 6)), "振替休日");
   EXPECT_EQ(holidays.GetHolidayData(DateTime(2027, 3, 1)).at(DateTime(2027, 3, 22)), "振替休日");
-  EXPECT_EQ(holidays.Get()->table.size(), 108u);
+  EXPECT_EQ(holidays.GetHolidayData(DateTime(2021, 8, 1)).at(DateTime(2021, 8, 9)), "振替休日") << "the moved 山の日";
+  EXPECT_EQ(holidays.GetHolidayData(DateTime(2020, 10, 1)).size(), 0u) << "no スポーツの日 in October 2020";
+  EXPECT_EQ(holidays.GetHolidayData(DateTime(2032, 9, 1)).at(DateTime(2032, 9, 21)), "国民の休日");
+  EXPECT_EQ(holidays.Get()->table.size(), 535u);
 }
 
 TEST_F(SampleContent, EveryTextKeyTheAppUsesIsThere) {
