@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -11,7 +10,7 @@ namespace nk {
 
 // The tutorial scene: the first story plays on the stage as it starts (AdvTutorialPlay), then
 // the download scene follows.
-void BuildAdvTutorialScene(App& /*app*/, Scene& scene) {
+void BuildAdvTutorialScene(Scene& scene) {
   BuildPlaceholderScene(scene, "AdvMenu", "はじめてのお話", kit::kAdvBackdropPicture, {0, 560});
   GameObject& parts = scene.CreateObject("AdvTutorial");
   auto& player = parts.AddChild("AdvPlayManager").AddComponent<AdvPlayManager>();

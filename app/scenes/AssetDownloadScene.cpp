@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "title_home/charaselect/CharaSelectScreens.h"
 #include "ui/assets/AssetDownloadManager.h"
@@ -11,7 +10,7 @@ namespace nk {
 // confirmation with the size, the progress window and the button that leads on (while the
 // download runs, another opens the companions' profiles); then the companions' lists and
 // pages, where the first companion is chosen.
-void BuildAssetDownloadScene(App& /*app*/, Scene& scene) {
+void BuildAssetDownloadScene(Scene& scene) {
   SceneInitializer& initializer = kit::CreateInitializer(scene);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kDownloadBackdropPicture);
   MenuManager& menus = kit::CreateMenuManager(scene, canvas, "DownloadMenu");

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "ui/kit/SceneKit.h"
 #include "ui/assets/CacheClearInitializer.h"
@@ -7,7 +6,7 @@ namespace nk {
 
 // The clearing of the downloaded assets: the initializer does the work, and once the
 // scene is shown it waits for the end and returns to "Title".
-void BuildCacheClearScene(App& /*app*/, Scene& scene) {
+void BuildCacheClearScene(Scene& scene) {
   auto& initializer = kit::CreateInitializer<CacheClearInitializer>(scene);
   kit::WhenShown(initializer, initializer, [&initializer] { initializer.WaitComplete(); });
   RectTransform& canvas = kit::CreateScreen(scene, kit::kCacheClearBackdropPicture);

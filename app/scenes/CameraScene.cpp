@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/InputPinchDisplay.h"
 #include "characters/model/CharacterModel.h"
@@ -12,6 +11,7 @@
 #include "title_home/help/HelpScreens.h"
 #include "ui/kit/HomeKit.h"
 #include "ui/kit/SceneKit.h"
+#include "ui/scene/SceneId.h"
 
 namespace nk {
 namespace {
@@ -33,7 +33,7 @@ RectTransform& Stretched(GameObject& parent, std::string name) {
 // over it (drawn by a camera of its own into a texture the size of the screen), and the
 // controls: back to the home, the help pages, switch camera, and the shutter. The photo is the picture and
 // the companion without the controls.
-void BuildCameraScene(App& /*app*/, Scene& scene) {
+void BuildCameraScene(Scene& scene) {
   Engine& engine = scene.engine();
   auto& initializer = kit::CreateInitializer<SceneInitializer>(scene);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kHomeBackdropPicture, Color(0, 0, 0, 1));
@@ -88,7 +88,7 @@ void BuildCameraScene(App& /*app*/, Scene& scene) {
 
   shutter.onClick.AddListener(WhileAlive(&photo, [&photo] { photo.OnPhotoButton(); }));
   change.onClick.AddListener(WhileAlive(&photo, [&photo] { photo.OnButtonChangeCamera(); }));
-  back.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.LoadScene("Home"); }));
+  back.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.LoadScene(std::string(NameOf(SceneId::Home))); }));
   help.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.OnHelpButton(); }));
   kit::WhenShown(initializer, menu, [&menu] { menu.OnSceneChanged(); });
 }

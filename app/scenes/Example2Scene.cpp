@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "ui/kit/SceneKit.h"
 #include "platform/canvas/Image.h"
@@ -51,7 +50,7 @@ void AddScrollSample(RectTransform& parent, Vec2 position) {
 // The framework's demo: two menus that slide into each other through their menu buttons,
 // each over its own tint of the backdrop, a recycled list on MenuBlue, and two dialogs that
 // MenuRed opens.
-void BuildExample2Scene(App& /*app*/, Scene& scene) {
+void BuildExample2Scene(Scene& scene) {
   kit::CreateInitializer(scene);
   const Color blueTint(0.25f, 0.45f, 0.85f), redTint(0.85f, 0.3f, 0.3f);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kDemoBackdropPicture, blueTint);

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "title_home/help/HelpScreens.h"
 #include "title_home/terms/TermsScreens.h"
 #include "ui/kit/Controls.h"
@@ -89,7 +88,7 @@ void AddClock(RectTransform& parent) {
 // The parts of the home scene in one place: the status header counting rewards up, the
 // side drawers, the banner strip and the clock on a home menu; a feature menu under the
 // title bar with back and help.
-void BuildHomePartsScene(App& /*app*/, Scene& scene) {
+void BuildHomePartsScene(Scene& scene) {
   kit::CreateInitializer(scene);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
   MenuManager& manager = kit::CreateMenuManager(scene, canvas, "HomePartsMenu");

@@ -4,7 +4,6 @@
 
 #include "alarm_sleep/AlarmManager.h"
 #include "alarm_sleep/AlarmScreens.h"
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "bath/BathScreens.h"
 #include "characters/CharaCommunication.h"
@@ -156,7 +155,7 @@ void LeadsTo(GameObject& button, const char* menu) {
 // button, the selector, the mission programme, the banners, the side drawers and the status
 // header; the talk box over it; the home tutorial's layer over everything but the talk box
 // and the dialogs.
-void BuildHomeScene(App& /*app*/, Scene& scene) {
+void BuildHomeScene(Scene& scene) {
   Engine& engine = scene.engine();
   kit::CreateInitializer<HomeSceneInitializer>(scene);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
@@ -201,9 +200,7 @@ void BuildHomeScene(App& /*app*/, Scene& scene) {
   Button& partner = AddFeatureButton(panel, "PartnerButton", "パートナー", kSelectorButtonPicture, {-420, 400}, 150);
   // The camera screen is a scene of its own.
   Button& cameraButton = AddFeatureButton(panel, "CameraButton", "カメラ", kCameraButtonPicture, {-420, -150}, 150);
-  cameraButton.onClick.AddListener(WhileAlive(&cameraButton, [&engine] {
-    if (SceneTransition* transition = SceneTransition::InScene(engine)) transition->To("Camera");
-  }));
+  cameraButton.onClick.AddListener(WhileAlive(&cameraButton, [&engine] { ChangeScene(engine, SceneId::Camera); }));
   Image& alarmIcon = kit::AddPicture(panel, "AlarmIcon", kAlarmIconPicture, {-440, 610}, {96, 96});
   alarmIcon.raycastTarget = false;
   alarmIcon.gameObject().SetActive(false);

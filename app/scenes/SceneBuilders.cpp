@@ -1,20 +1,30 @@
 #include "app/scenes/SceneBuilders.h"
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "app/App.h"
 #include "ui/kit/SceneKit.h"
+#include "ui/scene/SceneId.h"
 
 namespace nk {
 
 void RegisterSceneBuilders(App& app) {
+  using Builder = void (*)(Scene&);
+  constexpr std::pair<SceneId, Builder> kBuilders[] = {
+      {SceneId::Title, BuildTitleScene},
+      {SceneId::Home, BuildHomeScene},
+      {SceneId::AdvTutorial, BuildAdvTutorialScene},
+      {SceneId::AssetDownload, BuildAssetDownloadScene},
+      {SceneId::CacheClear, BuildCacheClearScene},
+      {SceneId::Example2, BuildExample2Scene},
+      {SceneId::Camera, BuildCameraScene},
+      {SceneId::HomeParts, BuildHomePartsScene},
+  };
+  static_assert(std::size(kBuilders) == kSceneIds.size(), "every scene has its builder");
   auto& scenes = app.engine().scenes();
-  scenes.Register("Title", [&app](Scene& s) { BuildTitleScene(app, s); });
-  scenes.Register("Home", [&app](Scene& s) { BuildHomeScene(app, s); });
-  scenes.Register("AdvTutorial", [&app](Scene& s) { BuildAdvTutorialScene(app, s); });
-  scenes.Register("AssetDownload", [&app](Scene& s) { BuildAssetDownloadScene(app, s); });
-  scenes.Register("CacheClear", [&app](Scene& s) { BuildCacheClearScene(app, s); });
-  scenes.Register("Example2", [&app](Scene& s) { BuildExample2Scene(app, s); });
-  scenes.Register("Camera", [&app](Scene& s) { BuildCameraScene(app, s); });
-  scenes.Register("HomeParts", [&app](Scene& s) { BuildHomePartsScene(app, s); });
+  for (const auto& [id, build] : kBuilders) scenes.Register(std::string(NameOf(id)), build);
 }
 
 PlaceholderScene BuildPlaceholderScene(Scene& scene, const std::string& menuName, const std::string& caption,

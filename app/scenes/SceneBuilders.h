@@ -14,16 +14,16 @@ class UIDialogManager;
 
 void RegisterSceneBuilders(App& app);
 
-void BuildTitleScene(App& app, Scene& scene);
-void BuildHomeScene(App& app, Scene& scene);
-void BuildAdvTutorialScene(App& app, Scene& scene);
-void BuildAssetDownloadScene(App& app, Scene& scene);
-void BuildCacheClearScene(App& app, Scene& scene);
-void BuildExample2Scene(App& app, Scene& scene);
+void BuildTitleScene(Scene& scene);
+void BuildHomeScene(Scene& scene);
+void BuildAdvTutorialScene(Scene& scene);
+void BuildAssetDownloadScene(Scene& scene);
+void BuildCacheClearScene(Scene& scene);
+void BuildExample2Scene(Scene& scene);
 // The camera screen: the companion over the live camera picture, and the shutter.
-void BuildCameraScene(App& app, Scene& scene);
+void BuildCameraScene(Scene& scene);
 // The parts of the home scene (status header, title bar, drawers, banners) on a demo home.
-void BuildHomePartsScene(App& app, Scene& scene);
+void BuildHomePartsScene(Scene& scene);
 
 namespace kit {
 struct Picture;

@@ -1,5 +1,4 @@
 #include "alarm_sleep/AlarmManager.h"
-#include "app/App.h"
 #include "app/scenes/SceneBuilders.h"
 #include "title_home/firstrun/FirstRunScreens.h"
 #include "title_home/title/TitleDialogs.h"
@@ -12,7 +11,7 @@
 namespace nk {
 
 // The first scene: it also holds the services that outlive every scene change.
-void BuildTitleScene(App& /*app*/, Scene& scene) {
+void BuildTitleScene(Scene& scene) {
   kit::CreateSceneServices(scene);
   kit::CreateInitializer<TitleInitializer>(scene);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kTitleBackdropPicture);

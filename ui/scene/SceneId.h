@@ -8,11 +8,11 @@
 
 namespace nk {
 
-enum class SceneId { Title, Home, AdvTutorial, AssetDownload, CacheClear, Example2, HomeParts };
+enum class SceneId { Title, Home, AdvTutorial, AssetDownload, CacheClear, Example2, Camera, HomeParts };
 
-inline constexpr std::array<SceneId, 7> kSceneIds = {SceneId::Title,         SceneId::Home,       SceneId::AdvTutorial,
+inline constexpr std::array<SceneId, 8> kSceneIds = {SceneId::Title,         SceneId::Home,       SceneId::AdvTutorial,
                                                      SceneId::AssetDownload, SceneId::CacheClear, SceneId::Example2,
-                                                     SceneId::HomeParts};
+                                                     SceneId::Camera,        SceneId::HomeParts};
 
 constexpr std::string_view NameOf(SceneId scene) {
   switch (scene) {
@@ -22,6 +22,8 @@ constexpr std::string_view NameOf(SceneId scene) {
     case SceneId::AssetDownload: return "AssetDownload";
     case SceneId::CacheClear: return "CacheClear";
     case SceneId::Example2: return "Example2";
+    case SceneId::Camera:
+      return "Camera";
     case SceneId::HomeParts: return "HomeParts";
   }
   return {};
