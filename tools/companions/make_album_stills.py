@@ -10,6 +10,7 @@ companion changes:
 
 import base64
 import io
+import math
 import os
 import sys
 
@@ -23,18 +24,24 @@ BODY = (424, 150, 1624, 1750)
 FACE = (764, 400, 1284, 920)
 
 # Each episode: the companion, the sky's two colours, the scene's ground colour and what the
-# scene holds ("stars", "rain", "window", "lanterns", "tiles", "citrus").
+# scene holds ("stars", "rain", "window", "lanterns", "tiles", "citrus", "petals", "maple", "snow",
+# "irises").
 SCENES = {
     "11001": (1, "#2b3a6b", "#6b5aa8", "#5a4a7a", "stars"),
     "11002": (1, "#141c3f", "#3b3f7a", "#2f3357", "stars"),
+    "11003": (1, "#f7c6d4", "#fff0f4", "#e7a9bb", "petals"),
     "21001": (2, "#5f8f9a", "#b9d4d2", "#7aa7a6", "rain"),
     "21002": (2, "#ffe8c8", "#fff7ea", "#e9c9a0", "window"),
+    "21003": (2, "#3b2440", "#b5543a", "#5e3a3a", "maple"),
     "31001": (3, "#7fb3c8", "#dcefee", "#93c1cf", "tiles"),
-    "31002": (3, "#f3c66a", "#fff0c8", "#e0a94a", "citrus"),
+    "31002": (3, "#9fd4e8", "#eaf7f2", "#7fb89a", "irises"),
+    "31003": (3, "#1e2a44", "#6f7f9e", "#cfd8e6", "snow"),
     "41001": (4, "#ffd27a", "#fff3d2", "#f0b85c", "window"),
     "41002": (4, "#f5a35a", "#ffe1b8", "#d98a48", "citrus"),
+    "41003": (4, "#6fa8c0", "#d8eef0", "#e9c25a", "citrus"),
     "51001": (5, "#28324f", "#5d6a94", "#3d4768", "rain"),
     "51002": (5, "#3a1f4f", "#a8507a", "#5a2f5f", "lanterns"),
+    "51003": (5, "#f6c9a0", "#dfe8f2", "#c9d6e4", "snow"),
 }
 
 
@@ -84,6 +91,42 @@ def scenery(kind, w, h, ground):
                          'fill="none"/>')
             parts.append(f'<ellipse cx="{x}" cy="{y + 40}" rx="34" ry="46" fill="#ff6a4a"/>')
             parts.append(f'<ellipse cx="{x}" cy="{y + 40}" rx="20" ry="30" fill="#ffd07a" fill-opacity="0.8"/>')
+    if kind == "petals":
+        import random
+        rnd = random.Random(11)
+        for _ in range(45):
+            x, y, a = rnd.randint(0, w), rnd.randint(0, int(h * 0.75)), rnd.randint(0, 180)
+            parts.append(f'<ellipse cx="{x}" cy="{y}" rx="14" ry="8" fill="#ffe4ec" fill-opacity="0.9" '
+                         f'stroke="#f39ab4" stroke-width="2" transform="rotate({a} {x} {y})"/>')
+    if kind == "maple":
+        import random
+        rnd = random.Random(5)
+        for _ in range(26):
+            x, y, r = rnd.randint(0, w), rnd.randint(0, int(h * 0.75)), rnd.choice([18, 24, 30])
+            colour = rnd.choice(["#e2452f", "#f0822e", "#c8322a", "#f5b23a"])
+            # Five lobes, each a point with two notches on its sides, and a stem.
+            radii = [1.0, 0.55, 0.7, 0.42] * 5
+            points = " ".join(f"{x + r * k * math.cos(math.radians(i * 18 - 90)):.1f},"
+                              f"{y + r * k * math.sin(math.radians(i * 18 - 90)):.1f}"
+                              for i, k in enumerate(radii))
+            parts.append(f'<polygon points="{points}" fill="{colour}" fill-opacity="0.9"/>')
+            parts.append(f'<path d="M{x} {y} l 0 {r * 0.9}" stroke="{colour}" stroke-width="3"/>')
+    if kind == "snow":
+        import random
+        rnd = random.Random(13)
+        for _ in range(90):
+            parts.append(f'<circle cx="{rnd.randint(0, w)}" cy="{rnd.randint(0, int(h * 0.8))}" '
+                         f'r="{rnd.choice([3, 4, 6])}" fill="#ffffff" fill-opacity="{rnd.choice([0.6, 0.8, 0.95])}"/>')
+        for x in (140, 760):
+            parts.append(f'<path d="M{x - 90} {h * 0.62} L {x} {h * 0.36} L {x + 90} {h * 0.62} Z" fill="#2f4a3a"/>')
+            parts.append(f'<path d="M{x - 40} {h * 0.45} L {x} {h * 0.36} L {x + 40} {h * 0.45} Z" fill="#ffffff"/>')
+    if kind == "irises":
+        for i, x in enumerate(range(60, w, 110)):
+            top = h * (0.42 + 0.05 * (i % 3))
+            parts.append(f'<path d="M{x} {h * 0.8} Q {x - 20} {top + 120} {x + 10} {top}" stroke="#3f8a4a" '
+                         'stroke-width="14" fill="none" stroke-linecap="round"/>')
+            parts.append(f'<path d="M{x + 30} {h * 0.8} Q {x + 50} {top + 160} {x + 25} {top + 60}" stroke="#5aa85a" '
+                         'stroke-width="10" fill="none" stroke-linecap="round"/>')
     parts.append(f'<path d="M0 {h * 0.78} Q {w / 2} {h * 0.72} {w} {h * 0.78} V {h} H 0 Z" fill="{ground}"/>')
     for i, x in enumerate([0.2, 0.5, 0.8]):
         parts.append(f'<path d="M{w * x} {h * 0.86} c -30 -50 30 -90 0 -150 c -30 -60 30 -100 0 -160" '
