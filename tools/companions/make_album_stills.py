@@ -4,7 +4,8 @@ from its own drawing (compose.py) in its everyday costume, over the episode's sc
 sky of the open-air bath, the tiles of the bathhouse, the morning bathroom, ...), with steam
 drifting up; written as SVG with the picture inside, the still at 900 x 1200
 (content/catalog/Album/Still/<id>.svg) and its icon at 300 x 300 (Album/Icon/<id>.svg), so
-the build rasterises them like the app's other pictures. Run by hand after an episode or a
+the build rasterises them like the app's other pictures. The episodes that show their moment on
+the stage get it at the stage's size as well (content/catalog/st_<id>.svg, 1080 x 1920). Run by hand after an episode or a
 companion changes:
    python3 tools/companions/make_album_stills.py"""
 
@@ -152,6 +153,26 @@ STILL = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.or
 </svg>
 """
 
+# The same moment over the whole stage: the scene to the edges, the companion above the message
+# window, no frame.
+STAGE = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="1080" height="1920" viewBox="0 0 1080 1920">
+  <!-- The stage still of story {id}: made by tools/companions/make_album_stills.py from the
+       companion's own drawing over the episode's scene. -->
+  <defs>
+    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{top}"/>
+      <stop offset="1" stop-color="{bottom}"/>
+    </linearGradient>
+  </defs>
+  <rect width="1080" height="1920" fill="url(#sky)"/>
+  {scenery}
+  <image x="0" y="200" width="1080" height="1440" xlink:href="data:image/png;base64,{png}"/>
+  <rect x="0" y="1560" width="1080" height="360" fill="{ground}" fill-opacity="0.55"/>
+</svg>
+"""
+# The episodes whose still the story itself shows.
+ON_STAGE = ("11003", "21003", "31003", "41003", "51003")
+
 ICON = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="300" height="300" viewBox="0 0 300 300">
   <!-- The album icon of story {id}: made by tools/companions/make_album_stills.py. -->
   <defs>
@@ -183,6 +204,10 @@ def main():
                                  scenery=scenery(kind, 900, 1200, ground), png=png(body)))
         with open(os.path.join(OUT, "Icon", f"{story}.svg"), "w") as f:
             f.write(ICON.format(id=story, top=top, bottom=bottom, png=png(face)))
+        if story in ON_STAGE:
+            with open(os.path.join(OUT, "..", f"st_{story}.svg"), "w") as f:
+                f.write(STAGE.format(id=story, top=top, bottom=bottom, ground=ground,
+                                     scenery=scenery(kind, 1080, 1920, ground), png=png(picture.crop(BODY).resize((1080, 1440)))))
         print(story)
 
 
