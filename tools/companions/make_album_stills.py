@@ -136,40 +136,31 @@ def scenery(kind, w, h, ground):
     return "\n  ".join(parts)
 
 
-STILL = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="900" height="1200" viewBox="0 0 900 1200">
-  <!-- The album still of story {id}: made by tools/companions/make_album_stills.py from the
-       companion's own drawing over the episode's scene. -->
-  <defs>
-    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="{top}"/>
-      <stop offset="1" stop-color="{bottom}"/>
-    </linearGradient>
-  </defs>
-  <rect width="900" height="1200" fill="url(#sky)"/>
-  {scenery}
-  <image x="0" y="0" width="900" height="1200" xlink:href="data:image/png;base64,{png}"/>
-  <rect x="0" y="1040" width="900" height="160" fill="{ground}" fill-opacity="0.55"/>
-  <rect x="6" y="6" width="888" height="1188" rx="24" fill="none" stroke="#fffaf4" stroke-width="12"/>
-</svg>
-"""
+def scene_svg(story, what, size, figure, band, top, bottom, ground, scenery_markup, picture, frame):
+    """A still: the sky, the scene, the companion's picture in the box `figure` (x, y, w, h), a
+    band of the ground colour `band` high at the bottom, and the album's frame when `frame`."""
+    w, h = size
+    x, y, fw, fh = figure
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" '
+             f'height="{h}" viewBox="0 0 {w} {h}">',
+             f"  <!-- The {what} of story {story}: made by tools/companions/make_album_stills.py from the",
+             "       companion's own drawing over the episode's scene. -->",
+             "  <defs>",
+             '    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">',
+             f'      <stop offset="0" stop-color="{top}"/>',
+             f'      <stop offset="1" stop-color="{bottom}"/>',
+             "    </linearGradient>",
+             "  </defs>",
+             f'  <rect width="{w}" height="{h}" fill="url(#sky)"/>',
+             f"  {scenery_markup}",
+             f'  <image x="{x}" y="{y}" width="{fw}" height="{fh}" xlink:href="data:image/png;base64,{picture}"/>',
+             f'  <rect x="0" y="{h - band}" width="{w}" height="{band}" fill="{ground}" fill-opacity="0.55"/>']
+    if frame:
+        lines.append(f'  <rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="24" fill="none" stroke="#fffaf4" '
+                     'stroke-width="12"/>')
+    return "\n".join(lines + ["</svg>", ""])
 
-# The same moment over the whole stage: the scene to the edges, the companion above the message
-# window, no frame.
-STAGE = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="1080" height="1920" viewBox="0 0 1080 1920">
-  <!-- The stage still of story {id}: made by tools/companions/make_album_stills.py from the
-       companion's own drawing over the episode's scene. -->
-  <defs>
-    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="{top}"/>
-      <stop offset="1" stop-color="{bottom}"/>
-    </linearGradient>
-  </defs>
-  <rect width="1080" height="1920" fill="url(#sky)"/>
-  {scenery}
-  <image x="0" y="200" width="1080" height="1440" xlink:href="data:image/png;base64,{png}"/>
-  <rect x="0" y="1560" width="1080" height="360" fill="{ground}" fill-opacity="0.55"/>
-</svg>
-"""
+
 # The episodes whose still the story itself shows.
 ON_STAGE = ("11003", "21003", "31003", "41003", "51003")
 
@@ -200,14 +191,17 @@ def main():
         body = picture.crop(BODY).resize((900, 1200))
         face = picture.crop(FACE).resize((280, 280))
         with open(os.path.join(OUT, "Still", f"{story}.svg"), "w") as f:
-            f.write(STILL.format(id=story, top=top, bottom=bottom, ground=ground,
-                                 scenery=scenery(kind, 900, 1200, ground), png=png(body)))
+            f.write(scene_svg(story, "album still", (900, 1200), (0, 0, 900, 1200), 160, top, bottom, ground,
+                              scenery(kind, 900, 1200, ground), png(body), frame=True))
         with open(os.path.join(OUT, "Icon", f"{story}.svg"), "w") as f:
             f.write(ICON.format(id=story, top=top, bottom=bottom, png=png(face)))
+        # The same moment over the whole stage: the scene to the edges, the companion above the
+        # message window, no frame.
         if story in ON_STAGE:
             with open(os.path.join(OUT, "..", f"st_{story}.svg"), "w") as f:
-                f.write(STAGE.format(id=story, top=top, bottom=bottom, ground=ground,
-                                     scenery=scenery(kind, 1080, 1920, ground), png=png(picture.crop(BODY).resize((1080, 1440)))))
+                f.write(scene_svg(story, "stage still", (1080, 1920), (0, 200, 1080, 1440), 360, top, bottom, ground,
+                                  scenery(kind, 1080, 1920, ground), png(picture.crop(BODY).resize((1080, 1440))),
+                                  frame=False))
         print(story)
 
 
