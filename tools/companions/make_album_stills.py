@@ -4,9 +4,9 @@ from its own drawing (compose.py) in its everyday costume, over the episode's sc
 sky of the open-air bath, the tiles of the bathhouse, the morning bathroom, ...), with steam
 drifting up; written as SVG with the picture inside, the still at 900 x 1200
 (content/catalog/Album/Still/<id>.svg) and its icon at 300 x 300 (Album/Icon/<id>.svg), so
-the build rasterises them like the app's other pictures. The episodes that show their moment on
-the stage get it at the stage's size as well (content/catalog/st_<id>.svg, 1080 x 1920). Run by hand after an episode or a
-companion changes:
+the build rasterises them like the app's other pictures. The episodes that show their moment
+on the stage get it at the stage's size as well (content/pictures/Image/st_<id>.svg,
+1080 x 1920). Run by hand after an episode or a companion changes:
    python3 tools/companions/make_album_stills.py"""
 
 import base64
@@ -198,7 +198,7 @@ def main():
         # The same moment over the whole stage: the scene to the edges, the companion above the
         # message window, no frame.
         if story in ON_STAGE:
-            with open(os.path.join(OUT, "..", f"st_{story}.svg"), "w") as f:
+            with open(os.path.join(ROOT, "content", "pictures", "Image", f"st_{story}.svg"), "w") as f:
                 f.write(scene_svg(story, "stage still", (1080, 1920), (0, 200, 1080, 1440), 360, top, bottom, ground,
                                   scenery(kind, 1080, 1920, ground), png(picture.crop(BODY).resize((1080, 1440))),
                                   frame=False))

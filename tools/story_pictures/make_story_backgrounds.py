@@ -257,16 +257,25 @@ def bg_bathhouse():
     return p
 
 
-def bg_open_air():
-    p = Pic("bg_0004", "bg_0004: the open-air bath under the night sky: a moon and stars over dark pines, "
-            "a bamboo fence, a stone lantern, and a pool ringed with rocks, its steam catching the light.", 4)
-    sky = "#1f2a5c"
-    p.rect(0, 0, W, 640, p.lin("nsky", [(0, "#141c44"), (0.6, "#2c3a78"), (1, "#55589a")]))
-    stars(p, 120, 0, 460)
-    moon(p, 420, 120, 34, "#18214e")
+def bg_open_air(snow=False):
+    if snow:
+        p = Pic("bg_0012", "bg_0012: the open-air bath on a snowy night: snow falling from a grey-blue sky onto "
+                "white-capped pines, the bamboo fence, the stone lantern and the rocks round the steaming pool.", 12)
+        p.rect(0, 0, W, 640, p.lin("nsky", [(0, "#2a3552"), (0.6, "#4a5878"), (1, "#7d89a6")]))
+    else:
+        p = Pic("bg_0004", "bg_0004: the open-air bath under the night sky: a moon and stars over dark pines, "
+                "a bamboo fence, a stone lantern, and a pool ringed with rocks, its steam catching the light.", 4)
+        p.rect(0, 0, W, 640, p.lin("nsky", [(0, "#141c44"), (0.6, "#2c3a78"), (1, "#55589a")]))
+        stars(p, 120, 0, 460)
+        moon(p, 420, 120, 34, "#18214e")
     for x, h in ((-10, 300), (60, 360), (140, 320), (470, 340), (540, 300)):
         p.path(f"M{x} 640 L{x + 40} {640 - h} L{x + 80} 640 z", "#142a2a")
         p.path(f"M{x + 10} 600 L{x + 40} {640 - h * 0.7} L{x + 70} 600 z", "#1c3836")
+        if snow:
+            p.path(f"M{x + 31} {640 - h * 0.78} L{x + 40} {640 - h} L{x + 49} {640 - h * 0.78} "
+                   f"q -4.5 6 -9 0 q -4.5 6 -9 0 z", "#f4f7fb")
+            p.path(f"M{x + 18} {640 - h * 0.42} L{x + 40} {640 - h * 0.7} L{x + 62} {640 - h * 0.42} "
+                   f"q -5.5 -7 -11 0 q -5.5 -7 -11 0 q -5.5 -7 -11 0 q -5.5 -7 -11 0 z", "#e6edf5", 'fill-opacity="0.85"')
     p.rect(0, 480, W, 170, "#c9a66a")
     for i in range(28):
         x = i * 20
@@ -286,6 +295,14 @@ def bg_open_air():
         p.ellipse(x - rx * 0.2, y - ry * 0.35, rx * 0.5, ry * 0.25, "#ffffff", 'fill-opacity="0.12"')
     for x, h in ((150, 230), (260, 280), (360, 240)):
         steam(p, x, 760, h, 0.28, 24)
+    if snow:
+        # Snow on the fence top and the rocks, and flakes over everything.
+        p.path("M0 474 q30 -10 60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 V486 H0 z", "#f4f7fb")
+        for x, y, rx in ((40, 668, 52), (150, 656, 44), (470, 656, 60), (300, 660, 36)):
+            p.ellipse(x, y, rx, 10, "#f4f7fb", 'fill-opacity="0.9"')
+        for _ in range(160):
+            p.circle(p.rng.uniform(0, W), p.rng.uniform(0, 900), p.rng.choice([1.5, 2, 2.5, 3.5]), "#ffffff",
+                     f'fill-opacity="{p.rng.choice([0.55, 0.75, 0.95])}"')
     return p
 
 
@@ -390,6 +407,10 @@ def bg_station():
     return p
 
 
+# Fixed seeds, so that a run draws the same parks again (a string's hash changes from run to run).
+PARK_SEEDS = {"bg_0008": 603, "bg_0009": 9, "bg_0010": 870, "bg_0011": 446}
+
+
 def park(name, season):
     looks = {
         "spring": ("#8fcff0", "#e6f6ff", "#a8d88a", "#8cc070", "#f7b7c8", "#f19ab4", ["#ffffff", "#ffd6e0", "#f7a6c0"], False),
@@ -402,7 +423,7 @@ def park(name, season):
               "summer": "in summer, deep green trees, sunflowers and a high blue sky",
               "autumn": "in autumn, maples in red and gold and leaves on the path",
               "winter": "in winter, snow on the ground, bare trees and a quiet white sky"}
-    p = Pic(name, f"{name}: the park by the river {titles[season]}; a path, a bench and a lamp.", hash(name) % 1000)
+    p = Pic(name, f"{name}: the park by the river {titles[season]}; a path, a bench and a lamp.", PARK_SEEDS[name])
     p.rect(0, 0, W, 600, p.lin(f"sky{season}", [(0, sky_top), (1, sky_bottom)]))
     if season == "summer":
         p.circle(440, 110, 46, "#fff6c0")
@@ -527,7 +548,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = [bg_home_bath(), bg_inn_corridor(), bg_bathhouse(), bg_open_air(), bg_room(), bg_festival(),
                 bg_station(), park("bg_0008", "spring"), park("bg_0009", "summer"), park("bg_0010", "autumn"),
-                park("bg_0011", "winter"), st_steam(), st_stars(), st_fireworks()]
+                park("bg_0011", "winter"), bg_open_air(snow=True), st_steam(), st_stars(), st_fireworks()]
     for p in pictures:
         p.write()
 
