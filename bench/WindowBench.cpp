@@ -6,10 +6,16 @@
 // too) and the share of turns that presented a frame. It needs a display; where there is
 // none, run it under Xvfb (Mesa's llvmpipe draws):
 //   xvfb-run -a -s "-screen 0 1200x2100x24" build/release/bench/WindowBench
-// Aims: home idle and talking p99 < 16.7 ms, the change's longest turn < 33 ms.
+// Aims: home idle and talking p99 < 16.7 ms, the change's longest turn < 33 ms. Beside it,
+// the reference: a bare window of the same size and renderer presenting a full-window
+// picture every turn (BM_BareWindowFullRedraw).
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +23,8 @@
 
 #include "app/driver/WindowDriver.h"
 #include "bench/AccountApp.h"
+#include "platform/canvas/CanvasScaler.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/core/Scene.h"
 #include "scenario/stage/AdvMsgText.h"
 #include "scenario/talk/AdvTalkManager.h"
@@ -35,6 +43,13 @@ constexpr const char* kTalk =
     "[name txt=ひより][modelmotionchange layer=1 motion=5][playvoice storage=vo_01_3611]"
     "十一月だね。朝晩がぐっと冷えてきたから、[r]お風呂はいつもより少しだけ長めに、[r]肩までしっかり温まろうね。[p]"
     "湯上がりには、お水を一杯。[r]それから、あったかい靴下もわすれずにね。[r]今夜もゆっくり休もう。[p]";
+
+double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -152,6 +167,56 @@ void BM_WindowHome(benchmark::State& state) {
   script.change.Report(state, "toHome");
 }
 
+// The reference for the window's figures: a bare SDL window of the app's size (as
+// WindowDriver opens it) with the same renderer, presenting a full-window texture every
+// turn, the least a frame that changes can cost. Reported as the home's phases are.
+void BM_BareWindowFullRedraw(benchmark::State& state) {
+  if (!nk::WindowDriver::DisplayPresent()) return state.SkipWithError("no display: run it under xvfb-run");
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
+  const nk::Vec2 reference = nk::CanvasScaler::kDefaultReferenceResolution;
+  SDL_Rect usable{0, 0, static_cast<int>(reference.x), static_cast<int>(reference.y)};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float share = nk::WindowDriver::kDisplayShare;
+  const float scale = std::min({1.0f, usable.w * share / reference.x, usable.h * share / reference.y});
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(1, static_cast<int>(std::lround(reference.x * scale))),
+                                        std::max(1, static_cast<int>(std::lround(reference.y * scale))), SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) return state.SkipWithError(SDL_GetError());
+  std::string error;
+  Phase redraw;
+  {
+    auto device = nk::RenderDevice::CreateForWindow(window, &error);
+    if (!device) {
+      SDL_DestroyWindow(window);
+      return state.SkipWithError(error.c_str());
+    }
+    SDL_Renderer* renderer = device->renderer();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    // A picture the window's size, changed every turn (one row), as a frame that changed.
+    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
+    for (auto _ : state) {
+      for (int turn = 0; turn < kIdleFrames + 60; ++turn) {
+        const double wall0 = WallSeconds(), cpu0 = CpuSeconds();
+        std::fill(row.begin(), row.end(), 0xff000000u | static_cast<std::uint32_t>(turn * 2654435761u));
+        const SDL_Rect line{0, turn % std::max(h, 1), w, 1};
+        SDL_UpdateTexture(picture, &line, row.data(), w * 4);
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        // The first turns start the driver: they are left out, as the home's settling is.
+        if (turn >= 60) redraw.Add({WallSeconds() - wall0, CpuSeconds() - cpu0, true});
+      }
+    }
+    SDL_DestroyTexture(picture);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  redraw.Report(state, "redraw");
+}
+
 }  // namespace
 
 BENCHMARK(BM_WindowHome)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowFullRedraw)->Iterations(1)->Unit(benchmark::kMillisecond);
