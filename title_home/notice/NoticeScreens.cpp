@@ -1,7 +1,7 @@
 #include "title_home/notice/NoticeScreens.h"
 
 #include "characters/MenuModelController.h"
-#include "foundation/assets/ResourceLoader.h"
+#include "foundation/assets/ScenePictures.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/webview/WebView.h"
@@ -126,11 +126,11 @@ void AddPresentDialog(UIDialogManager& dialogs, SetHeaderState& header) {
   dialog.receiveButton = &receive;
   AddDialogButton(dialog, "PresentDialogClose", "閉じる", {200, -460}, [&dialog] { dialog.SetCloseBtnOn(); });
   dialog._setHeaderState = &header;
-  Engine& engine = dialogs.engine();
-  dialog.iconExp = LoadResource<Sprite>(engine, "Sprite/Notice/icon_exp");
-  dialog.iconIntimacy = LoadResource<Sprite>(engine, "Sprite/Notice/icon_intimacy");
-  dialog.iconIntimacyAll = LoadResource<Sprite>(engine, "Sprite/Notice/icon_intimacy_all");
-  dialog.iconCoin = LoadResource<Sprite>(engine, "Sprite/Notice/icon_coin");
+  // Decoded on the workers while the old scene fades, as the scene's other pictures are.
+  LoadSpriteInto(dialog, dialog.iconExp, "Sprite/Notice/icon_exp");
+  LoadSpriteInto(dialog, dialog.iconIntimacy, "Sprite/Notice/icon_intimacy");
+  LoadSpriteInto(dialog, dialog.iconIntimacyAll, "Sprite/Notice/icon_intimacy_all");
+  LoadSpriteInto(dialog, dialog.iconCoin, "Sprite/Notice/icon_coin");
 }
 
 }  // namespace
