@@ -65,13 +65,16 @@ std::vector<Stop> Walk() {
   return stops;
 }
 
-// "SCREEN RULE ELEMENT  # reason" lines: findings that are known and not mended yet.
+// "SCREEN RULE ELEMENT  # reason" lines (SCREEN * for every screen): findings that are known
+// and not mended yet.
 std::set<std::tuple<std::string, std::string, std::string>> KnownFaults() {
   std::set<std::tuple<std::string, std::string, std::string>> known;
   for (const std::string& raw : Lines("known_faults.txt")) {
     std::istringstream words(Trim(raw.substr(0, raw.find('#'))));
     std::string screen, rule, element;
-    if (words >> screen >> rule >> element) known.emplace(screen, rule, element);
+    if (!(words >> screen >> rule)) continue;
+    std::getline(words, element);
+    known.emplace(screen, rule, Trim(element));
   }
   return known;
 }
@@ -82,7 +85,9 @@ int FreePort() {
   return probe.server().port();
 }
 
-void CheckEveryScreen(int height) {
+// Walks the screens at one size; met collects the known faults found.
+void CheckEveryScreen(int height, const std::set<std::tuple<std::string, std::string, std::string>>& known,
+                      std::set<std::tuple<std::string, std::string, std::string>>& met) {
   testing::TempFolder folder;
   AppSettings settings = testing::SettingsIn(folder);
   const std::string origin = "http://127.0.0.1:" + std::to_string(FreePort());
@@ -98,9 +103,8 @@ void CheckEveryScreen(int height) {
   OffscreenRenderer* renderer = driver.Renderer(&error);
   ASSERT_NE(renderer, nullptr) << error;
   ScreenCheck check(*renderer);
-  const auto known = KnownFaults();
-  std::set<std::tuple<std::string, std::string, std::string>> met;
   std::string report;
+  std::set<std::string> reported;
   for (const Stop& stop : Walk()) {
     const int errorsBefore = driver.errors();
     const std::size_t printed = out.str().size();
@@ -113,24 +117,30 @@ void CheckEveryScreen(int height) {
     // Settled: what the commands started has half a second to finish moving.
     driver.StepSeconds(0.5);
     for (const ScreenFinding& f : check.Check(app.engine())) {
-      const auto key = std::make_tuple(stop.screen, std::string(ScreenRuleName(f.rule)), f.element);
-      if (known.contains(key)) {
-        met.insert(key);
+      const std::string rule(ScreenRuleName(f.rule));
+      const auto key = std::make_tuple(stop.screen, rule, f.element);
+      const auto anywhere = std::make_tuple(std::string("*"), rule, f.element);
+      if (known.contains(key) || known.contains(anywhere)) {
+        met.insert(known.contains(key) ? key : anywhere);
         continue;
       }
-      report += Describe(stop.screen, f) + "\n";
+      // Rows of a list repeat their names: one line for each fault.
+      if (reported.insert(Describe(stop.screen, f)).second) report += Describe(stop.screen, f) + "\n";
     }
   }
-  EXPECT_EQ(report, "") << "at 1080 x " << height << ":\n" << report;
-  if (height != Screen::kDefaultHeight) return;
+  if (!report.empty()) ADD_FAILURE() << "at 1080 x " << height << ":\n" << report;
+}
+
+TEST(EveryScreen, KeepsTheRulesAtTheReferenceSizeAndOnATallPhone) {
+  const auto known = KnownFaults();
+  std::set<std::tuple<std::string, std::string, std::string>> met;
+  CheckEveryScreen(Screen::kDefaultHeight, known, met);
+  CheckEveryScreen(2400, known, met);
+  if (::testing::Test::HasFailure()) return;
   for (const auto& k : known)
     EXPECT_TRUE(met.contains(k)) << "known_faults.txt lists " << std::get<0>(k) << " " << std::get<1>(k) << " "
                                  << std::get<2>(k) << ", which the check no longer finds: take it off the list";
 }
-
-TEST(EveryScreen, KeepsTheRulesAtTheReferenceSize) { CheckEveryScreen(Screen::kDefaultHeight); }
-
-TEST(EveryScreen, KeepsTheRulesOnATallPhone) { CheckEveryScreen(2400); }
 
 }  // namespace
 }  // namespace nk

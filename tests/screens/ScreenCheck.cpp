@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Button.h"
@@ -115,10 +116,13 @@ class Walk {
 
   std::vector<Shown> texts;
   std::vector<Operable> operables;
+  // Every object visited, by its place in drawing order.
+  std::unordered_map<const GameObject*, int> order;
 
  private:
   void Visit(const GameObject& o, const nk::Canvas& canvas, Rect clip, Rect frame, std::string frameName) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
+    order.emplace(&o, static_cast<int>(order.size()));
     const RectTransform* rt = RectTransform::Find(o);
     if (rt && rt->clipsSubtree()) {
       const auto inside = Intersect(clip, rt->ScreenRect());
@@ -182,8 +186,9 @@ std::vector<Rect> Cells(Text& text) {
 
 class Judge {
  public:
-  Judge(Engine& engine, const Bitmap& drawn, const Bitmap& behind)
-      : engine_(engine), drawn_(drawn), behind_(behind), scale_(static_cast<float>(drawn.width()) / ScreenCheck::kReferenceWidth) {}
+  Judge(Engine& engine, const Walk& walk, const Bitmap& drawn, const Bitmap& behind)
+      : engine_(engine), walk_(walk), drawn_(drawn), behind_(behind),
+        scale_(static_cast<float>(drawn.width()) / ScreenCheck::kReferenceWidth) {}
 
   std::vector<ScreenFinding> findings;
 
@@ -196,7 +201,7 @@ class Judge {
       if (!Ink(units[i]) || cells[i].width <= 0 || cells[i].height <= 0) continue;
       if (const auto visible = Intersect(cells[i], shown.clip)) shown.cells.emplace_back(i, *visible);
     }
-    if (shown.cells.empty() || !ShowsInk(shown)) return;
+    if (shown.cells.empty() || !ShowsInk(shown) || UnderALayer(shown)) return;
     Outside(shown, units);
     Contrast(shown);
     Orphan(text, units, cells);
@@ -219,6 +224,17 @@ class Judge {
  private:
   void Add(ScreenRule rule, std::string element, std::string measure) {
     findings.push_back({rule, std::move(element), std::move(measure)});
+  }
+
+  // Something drawn over the text takes the touches there, such as a dialog's dim: the text
+  // is of a screen behind, which waits.
+  bool UnderALayer(const Shown& shown) const {
+    const RaycastResult hit = InputSystem::Of(engine_).raycaster().Raycast(shown.cells.front().second.center());
+    if (!hit.isValid() || !hit.graphic || hit.graphic->EffectiveAlpha() <= 0.02f) return false;
+    const GameObject& text = shown.text->gameObject();
+    if (text.IsChildOf(*hit.gameObject)) return false;
+    const auto h = walk_.order.find(hit.gameObject.get()), t = walk_.order.find(&text);
+    return h != walk_.order.end() && t != walk_.order.end() && h->second > t->second;
   }
 
   // What shows of the text differs from what lies behind it: it is not covered.
@@ -339,6 +355,7 @@ class Judge {
   }
 
   Engine& engine_;
+  const Walk& walk_;
   const Bitmap& drawn_;
   const Bitmap& behind_;
   float scale_;
@@ -348,7 +365,8 @@ class Judge {
 
 std::vector<ScreenFinding> ScreenCheck::Check(Engine& engine) {
   Walk walk;
-  for (const nk::Canvas* canvas : CanvasRegistry::Of(engine).RootCanvasesTopFirst()) walk.Canvas(*canvas);
+  const std::vector<nk::Canvas*> canvases = CanvasRegistry::Of(engine).RootCanvasesTopFirst();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) walk.Canvas(**it);
   const Bitmap drawn = renderer_.Capture(engine);
   // The same frame without its texts: the pixels behind them.
   std::vector<Color> colours;
@@ -360,7 +378,7 @@ std::vector<ScreenFinding> ScreenCheck::Check(Engine& engine) {
   for (std::size_t i = 0; i < walk.texts.size(); ++i) walk.texts[i].text->SetColor(colours[i]);
   renderer_.Render(engine);
 
-  Judge judge(engine, drawn, behind);
+  Judge judge(engine, walk, drawn, behind);
   for (Shown& s : walk.texts) judge.Text(s);
   judge.Operables(walk.operables);
   return judge.findings;

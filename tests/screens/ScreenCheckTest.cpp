@@ -90,6 +90,11 @@ TEST_F(ScreenCheckTest, AScreenThatKeepsTheRulesHasNoFinding) {
   // Covered by an opaque picture drawn over it.
   Label(*root, "Covered", {0, -850}, {200, 60}, "隠れた文字", 40, {0.97f, 0.95f, 0.9f, 1});
   test::MakeImage(*root, "Cover", {0, -850}, {300, 100}).SetColor({0.1f, 0.1f, 0.1f, 1});
+  // Pale text of the screen behind a dialog's dim waits behind it: the dialog is judged.
+  Image& behind = test::MakeImage(*root, "Behind", {0, -700}, {1080, 120});
+  behind.SetColor(kPaper);
+  Label(behind.gameObject(), "Waiting", {0, 0}, {900, 100}, "うしろの画面", 40, {0.6f, 0.6f, 0.6f, 1});
+  test::MakeImage(*root, "Dim", {0, -700}, {1080, 120}).SetColor({0, 0, 0, 0.5f});
   const auto findings = Check();
   EXPECT_THAT(Lines(findings), ::testing::IsEmpty());
 }
