@@ -17,14 +17,15 @@ inline constexpr Color kDialogColour{0.98f, 0.96f, 0.92f, 1};
 inline constexpr Color kTextColour{0.2f, 0.2f, 0.25f, 1};
 // The brown of the home's screens: their texts, and the rings around white type.
 inline constexpr Color kInk{0.45f, 0.25f, 0.12f, 1};
-// Second lines beside the ink: dates, notes, a setting's explanation.
-inline constexpr Color kSoftInk{0.62f, 0.52f, 0.46f, 1};
+// Second lines beside the ink: dates, notes, a setting's explanation (4.5:1 on paper and
+// on the peach cards, as every text).
+inline constexpr Color kSoftInk{0.43f, 0.36f, 0.32f, 1};
 // Captions beside the ink where they name a value (the profile's rows, a tab not chosen).
-inline constexpr Color kCaptionInk{0.62f, 0.43f, 0.32f, 1};
+inline constexpr Color kCaptionInk{0.5f, 0.34f, 0.25f, 1};
 // The talk box's message and name.
 inline constexpr Color kTalkInk{0.29f, 0.2f, 0.15f, 1};
 // What a text field shows while it is empty.
-inline constexpr Color kPlaceholderInk{0.55f, 0.55f, 0.6f, 1};
+inline constexpr Color kPlaceholderInk{0.41f, 0.41f, 0.45f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 // A dialog's buttons.
 inline constexpr Color kDialogButtonColour{0.85f, 0.9f, 1, 1};
