@@ -70,7 +70,11 @@ Vec2 Home_Tutorial::FocusPosition(int index) const {
   const Ref<RectTransform>& focus = focus_object[static_cast<std::size_t>(index)];
   if (!focus) return {};
   const GameObject* root = layoutRoot ? &layoutRoot->gameObject() : nullptr;
-  Vec3 p = focus->localPosition();
+  // The centre of the place's rectangle: a pivot need not be in the middle (the header hangs
+  // from its top edge).
+  const Vec2 centre = focus->rect().center();
+  const Vec3 own = focus->localScale();
+  Vec3 p = focus->localPosition() + Vec3(own.x * centre.x, own.y * centre.y, 0);
   for (const GameObject* at = focus->gameObject().parent(); at && at != root; at = at->parent()) {
     const RectTransform* rect = at->GetComponent<RectTransform>();
     if (!rect) break;

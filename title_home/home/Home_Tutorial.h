@@ -82,7 +82,7 @@ class Home_Tutorial final : public Component {
   void Start() override;
 
  private:
-  // The focus object's position in the layout root.
+  // The centre of the focus object's rectangle in the layout root.
   Vec2 FocusPosition(int index) const;
   void MoveMaskTo(int spriteNum, int focus, Vec3 scale);
   std::string VoiceText(TUTORIALMODE line) const;

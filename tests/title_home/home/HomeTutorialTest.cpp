@@ -59,6 +59,11 @@ class HomeTutorialTest : public ::testing::Test {
       focus.anchoredPosition = places[i];
       tutorial.focus_object[i] = &focus;
     }
+    // The header hangs from its top edge, 100 above its centre: the highlight goes on the centre.
+    RectTransform& header = *tutorial.focus_object[3];
+    header.pivot = {0.5f, 1};
+    header.sizeDelta = {1000, 200};
+    header.anchoredPosition = {0, 950};
     tutorial.circleCurve = AnimationCurve{{0, 1}, {0.2f, 4}, {1, 9}};
     tutorial.squareCurveX = AnimationCurve{{0, 2}, {0.2f, 2}, {1, 4}};
     tutorial.squareCurveY = AnimationCurve{{0, 0.5f}, {0.2f, 2}, {1, 4}};
