@@ -44,9 +44,12 @@ ReviewPostDialog& AddReviewPostDialog(UIDialogManager& dialogs) {
                 {0, 80}, {kDialogTextWidth, 240}, 38);
   review.reviewButton =
       &AddDialogButton(review, "ReviewPostDialogReview", "レビューする", {0, -130}, [&review] { review.OnReviewClick(); });
-  review.laterButton = &AddDialogButton(review, "ReviewPostDialogLater", "あとで", {-210, -290}, [&review] { review.OnLaterClick(); });
-  review.notReviewButton = &AddDialogButton(review, "ReviewPostDialogNotReview", "レビューしない", {210, -290},
-                                            [&review] { review.OnNotReviewClick(); });
+  // Side by side, each wide enough for its label on one line.
+  constexpr Vec2 kSideButton{390, 120};
+  review.laterButton = &AddDialogButton(review, "ReviewPostDialogLater", "あとで", {-205, -290},
+                                        [&review] { review.OnLaterClick(); }, kSideButton);
+  review.notReviewButton = &AddDialogButton(review, "ReviewPostDialogNotReview", "レビューしない", {205, -290},
+                                            [&review] { review.OnNotReviewClick(); }, kSideButton);
   AddDialogButton(review, "ReviewPostDialogContact", "ご意見・お問い合わせ", {0, -450}, [&review] { review.OnContactClick(); })
       .gameObject()
       .GetComponent<RectTransform>()

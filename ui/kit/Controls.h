@@ -32,7 +32,7 @@ struct SliderLook {
 Slider& AddSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 size, const SliderLook& look);
 // An on/off switch in the settings' pictures: a slider of the whole numbers 0 and 1 that
 // flips under a tap and does not follow a drag.
-Slider& AddSwitch(RectTransform& parent, std::string name, Vec2 position, Vec2 size = {160, 80});
+Slider& AddSwitch(RectTransform& parent, std::string name, Vec2 position, Vec2 size = {176, 88});
 
 // A gauge that only shows its value: a track and a fill inset by inset units each way,
 // tinted colour (the pictures are the header's gauges').

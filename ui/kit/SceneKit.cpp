@@ -321,7 +321,12 @@ Button& AddButton(RectTransform& parent, std::string name, std::string label, Ve
   text.SetColor(kTextColour);
   text.raycastTarget = false;  // the button takes the touch
   button.targetGraphic = &image;
-  text.rectTransform().sizeDelta.y = size.y;
+  // The label spans the button inside its margins, also when a screen sizes the button anew.
+  RectTransform& area = text.rectTransform();
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 1};
+  area.anchoredPosition = {0, 0};
+  area.sizeDelta = {-2 * kButtonTextMargin, 0};
   return button;
 }
 
