@@ -338,19 +338,19 @@ void AddEndDialogs(const HomeScreenParts& home, BathModeManager& mode) {
   auto& leave = AddEndDialog<BathRecordCheckDialog>(
       home.dialogs, "お風呂のタイマーが動いています。\n記録しないでホームにもどりますか？");
   BathRecordCheckDialog* l = &leave;
-  AddDialogButton(leave, "BathRecordCheckYes", "もどる", {-170, -190}, [l] { l->OnClickYES(); });
-  AddDialogButton(leave, "BathRecordCheckNo", "お風呂にいる", {170, -190}, [l] { l->OnClickNO(); });
+  AddDialogButton(leave, "BathRecordCheckYes", "もどる", {-200, -190}, [l] { l->OnClickYES(); });
+  AddDialogButton(leave, "BathRecordCheckNo", "お風呂にいる", {200, -190}, [l] { l->OnClickNO(); });
 
   auto& up = AddEndDialog<BathTimeUpDialog>(home.dialogs, "時間になりました！\nもう少し入りますか？");
   BathTimeUpDialog* u = &up;
-  AddDialogButton(up, "BathTimeUpExtension", "延長する", {-170, -190}, [u] { u->OnClickExtension(); });
-  AddDialogButton(up, "BathTimeUpEnd", "お風呂を出る", {170, -190}, [u] { u->OnClickBathEnd(); });
+  AddDialogButton(up, "BathTimeUpExtension", "延長する", {-200, -190}, [u] { u->OnClickExtension(); });
+  AddDialogButton(up, "BathTimeUpEnd", "お風呂を出る", {200, -190}, [u] { u->OnClickBathEnd(); });
 
   auto& check = AddEndDialog<BathCompleateCheckDialog>(home.dialogs, "お風呂を終わりにしますか？");
   check.bathMode = &mode;
   BathCompleateCheckDialog* c = &check;
-  AddDialogButton(check, "BathCompleateYes", "はい", {-170, -190}, [c] { c->OnClickYES(); });
-  AddDialogButton(check, "BathCompleateNo", "いいえ", {170, -190}, [c] { c->OnClickNO(); });
+  AddDialogButton(check, "BathCompleateYes", "はい", {-200, -190}, [c] { c->OnClickYES(); });
+  AddDialogButton(check, "BathCompleateNo", "いいえ", {200, -190}, [c] { c->OnClickNO(); });
 
   auto& end = AddEndDialog<BathTimeEndDialog>(home.dialogs, "お風呂のタイマーが終わりました。");
   end.modelController = home.model;

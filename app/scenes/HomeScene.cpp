@@ -191,7 +191,7 @@ void BuildHomeScene(Scene& scene) {
     features[i] = &AddFeatureButton(bottom, f.name, f.label, f.picture, {-390 + 260 * static_cast<float>(i), 20}, 170);
     LeadsTo(features[i]->gameObject(), f.menu);
   }
-  kit::AddBannerStrip(panel, "Home", {0, -585});
+  kit::AddBannerStrip(panel, "Home", {0, -572});
 
   HomeWeatherIcon& weather = AddWeatherButton(panel);
   if (GameObject* icon = weather.gameObject().Find("WeatherIcon")) weather.weatherIcon = &icon->AddComponent<WeatherIcon>();

@@ -2,6 +2,7 @@
 
 #include "foundation/assets/ScenePictures.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Outline.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/Text.h"
 #include "scenario/script/AdvDefine.h"
@@ -74,6 +75,10 @@ AdvMsgWindowLayout::NamePlate AdvMsgWindowLayout::AddNamePlate(RectTransform& wi
   nameText.SetAlignment(TextAnchor::MiddleCenter);
   nameText.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   nameText.raycastTarget = false;
+  // White type ringed in brown reads on the plate's warm colour.
+  auto& ring = nameRect.gameObject().AddComponent<Outline>();
+  ring.SetEffectColor({0.45f, 0.25f, 0.12f, 1});
+  ring.SetEffectDistance({3, -3});
   AdvNameText& name = nameRect.gameObject().AddComponent<AdvNameText>();
   name.nameText = &nameText;
   return {plate.gameObject(), name};

@@ -151,6 +151,7 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   kit::SetPicture(cardFrame, kit::kPanelPicture);
   RectTransform& plate = AddStill(card, "NamePlate", kNamePlatePicture, {0, 340}, {440, 116}).rectTransform();
   page.characterName = &AddText(plate, "characterName", "", {0, 4}, {400, 100}, 60, Color::White(), TextAnchor::MiddleCenter);
+  kit::Ring(*page.characterName, kit::kInk, 3);
   page.profile = &AddText(card, "profile", "", {0, 195}, {860, 190}, 33, kValueColour, TextAnchor::UpperLeft);
   page.profile->SetLineSpacing(1.15f);
   const float half = 430;
