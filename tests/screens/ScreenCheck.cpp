@@ -226,11 +226,12 @@ class Judge {
     findings.push_back({rule, std::move(element), std::move(measure)});
   }
 
-  // Something drawn over the text takes the touches there, such as a dialog's dim: the text
-  // is of a screen behind, which waits.
+  // Something drawn over the text takes the touches there, such as a dialog's dim or a touch
+  // block that is no control: the text is of a screen behind, which waits.
   bool UnderALayer(const Shown& shown) const {
     const RaycastResult hit = InputSystem::Of(engine_).raycaster().Raycast(shown.cells.front().second.center());
-    if (!hit.isValid() || !hit.graphic || hit.graphic->EffectiveAlpha() <= 0.02f) return false;
+    if (!hit.isValid() || !hit.graphic) return false;
+    if (hit.graphic->EffectiveAlpha() <= 0.02f && hit.gameObject->GetComponent<Selectable>()) return false;
     const GameObject& text = shown.text->gameObject();
     if (text.IsChildOf(*hit.gameObject)) return false;
     const auto h = walk_.order.find(hit.gameObject.get()), t = walk_.order.find(&text);
