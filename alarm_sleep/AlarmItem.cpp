@@ -1,5 +1,8 @@
 #include "alarm_sleep/AlarmItem.h"
 
+#include "foundation/persist/RepositoryManager.h"
+#include "ui/dialog/UIDialogManager.h"
+
 namespace nk {
 
 std::string AlarmItem::ShownTime(const std::string& time) {
@@ -22,6 +25,16 @@ void AlarmItem::Ini_UI_View() {
 void AlarmItem::Edit_UI_View() {
   if (slider) slider->SetValue(static_cast<float>(nowActive));
   ShowTime();
+}
+
+void AlarmItem::LoadAlarmEdit() {
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
+  UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  if (!dialogs || !user) return;
+  dialogs->Close();
+  user->isAlarmEdit = true;
+  user->alarmId = num;
+  user->alarmActive = nowActive;
 }
 
 }  // namespace nk

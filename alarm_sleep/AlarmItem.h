@@ -1,6 +1,7 @@
-// One row of the alarm list: slot num's time and its on/off switch. The switch only
-// changes nowActive; the list stores the rows whose state differs from isIniActive (the
-// state when the list was opened from the alarm screen) as it closes.
+// One row of the alarm list: slot num's time, its on/off switch and its edit button. The
+// switch only changes nowActive; the list stores the rows whose state differs from
+// isIniActive (the state when the list was opened from the alarm screen) as it closes. The
+// edit button closes the list, which then opens the editor of this slot with nowActive.
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ class AlarmItem final : public Component {
   void Ini_UI_View();
   // Back from elsewhere: the switch keeps what the user left.
   void Edit_UI_View();
+  // The edit button: the list closes and, once closed, opens the editor of this slot.
+  void LoadAlarmEdit();
   // "H:M" of a time that may carry seconds: the first two parts as they stand.
   static std::string ShownTime(const std::string& time);
 

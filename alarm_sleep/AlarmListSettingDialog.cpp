@@ -1,6 +1,7 @@
 #include "alarm_sleep/AlarmListSettingDialog.h"
 
 #include "alarm_sleep/AlarmRecord.h"
+#include "alarm_sleep/AlarmSettingEditorDialog.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
@@ -24,6 +25,18 @@ void AlarmListSettingDialog::OnInitialize(const Params& param) {
       item->Edit_UI_View();
     }
   }
+}
+
+void AlarmListSettingDialog::OnCloseComplete() {
+  const UserInformationRepository* user = RepositoryManager::UserOf(engine());
+  UIDialogManager* dialogs = UIDialogManager::InScene(engine());
+  if (!user || !dialogs || !user->isAlarmEdit) return;
+  dialogs->Open<AlarmSettingEditorDialog>({.alarm_id = user->alarmId, .active_flg = user->alarmActive});
+}
+
+void AlarmListSettingDialog::OnClickEdit(AlarmItem& item) {
+  if (storing_ || IsClosing()) return;
+  item.LoadAlarmEdit();
 }
 
 void AlarmListSettingDialog::OnClickNo() {

@@ -2,7 +2,9 @@
 // switch. Switching sends nothing; the close button stores each row whose state changed
 // since the list was opened from the alarm screen (its values read afresh from the server,
 // then set_alarm.php with the new state), one after another, then refreshes the slots,
-// keeps the ring moments that storing set, and closes every dialog.
+// keeps the ring moments that storing set, and closes every dialog. A row's edit button
+// closes the list, which then opens the editor of that slot; the editor's flow ends by
+// opening the list again with "top" false, the rows as the user left them.
 #pragma once
 
 #include <array>
@@ -24,11 +26,14 @@ class AlarmListSettingDialog final : public UIDialog {
   Ref<AlarmManager> alarmManager;
 
   void OnClickNo();
+  // A row's edit button; nothing while the list is storing or closing.
+  void OnClickEdit(AlarmItem& item);
   bool storing() const { return storing_; }
 
  protected:
   // "top" (bool): opened from the alarm screen.
   void OnInitialize(const Params& param) override;
+  void OnCloseComplete() override;
 
  private:
   Task<void> CloseDailog_SetAlarm();

@@ -482,11 +482,15 @@ Task<void> AlarmManager::GetAlarmAllBackGround() {
 }
 
 Task<void> AlarmManager::StoreSlot(AlarmRecord record, AlarmSavePath path) {
+  co_await TryStoreSlot(std::move(record), path);
+}
+
+Task<bool> AlarmManager::TryStoreSlot(AlarmRecord record, AlarmSavePath path) {
   HttpAccess* http = HttpAccess::InScene(engine());
   UserInformationRepository* user = User();
   if (!http || !user || record.alarm_id < 1 || record.alarm_id > kSlotCount) {
     Log::Error("AlarmManager: slot {} cannot be stored here", record.alarm_id);
-    co_return;
+    co_return false;
   }
   Log::Debug("スタート:SetAlarm");
   nlohmann::json body = http->TokenBody();
@@ -494,7 +498,7 @@ Task<void> AlarmManager::StoreSlot(AlarmRecord record, AlarmSavePath path) {
   const ServerReply<nlohmann::json> reply =
       co_await http->Call(Constants::Http::Of(engine()).API_SET_ALARM, std::move(body),
                           {.onError = [](std::int64_t code) { Log::Debug("AlarmManager: error code:{}", code); }});
-  if (!reply) co_return;
+  if (!reply) co_return false;
   Log::Debug("エンド:SetAlarm");
   const int slot = record.alarm_id - 1;
   AlarmCallTime& s = alarmCallTimes(engine())[static_cast<std::size_t>(slot)];
@@ -510,6 +514,7 @@ Task<void> AlarmManager::StoreSlot(AlarmRecord record, AlarmSavePath path) {
     CancelSlot(slot);
   }
   if (path == AlarmSavePath::Save) SaveUser();
+  co_return true;
 }
 
 Task<void> AlarmManager::CheckCallDialog() {

@@ -142,6 +142,8 @@ class AlarmManager final : public AlarmNotificationPort {
   // is armed (when the switches allow) and gets its next ring moment; one switched off is
   // withdrawn from the plug-in. The save path saves the user record.
   Task<void> StoreSlot(AlarmRecord record, AlarmSavePath path);
+  // The same, telling whether the server took it (false: nothing was written).
+  Task<bool> TryStoreSlot(AlarmRecord record, AlarmSavePath path);
   // The next ring moment of a slot stored now (the one-shot and the weekly rule); none for
   // a weekly slot without a weekday (its moment stays).
   static std::optional<DateTime> RingMoment(const AlarmCallTime& slot, int hour, int minute, DateTime now);

@@ -15,9 +15,6 @@
 #include "bath/BathTriviaTalkManager.h"
 #include "bath/DuringBathiDialog.h"
 #include "foundation/master/Localize.h"
-#include "platform/canvas/EventTrigger.h"
-#include "platform/canvas/RectMask2D.h"
-#include "platform/canvas/ScrollRect.h"
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkManager.h"
 #include "title_home/home/HomeScreenParts.h"
@@ -71,45 +68,6 @@ M& MakeMenu(const HomeScreenParts& home, const Links& links) {
   menu.modelController = links.model;
   menu.talkManager = links.talk;
   return menu;
-}
-
-// One endless wheel of 00 to 59 in a masked, framed column, with its unit beside it.
-InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name, Vec2 position, const char* unit) {
-  RectTransform& frame = AddFramedPanel(parent, name + "Frame", position, {220, 420});
-  RectTransform& view = RectTransform::CreateChild(frame.gameObject(), name + "View");
-  view.sizeDelta = {190, 380};
-  view.gameObject().AddComponent<RectMask2D>();
-  Image& hit = view.gameObject().AddComponent<Image>();
-  hit.SetColor({1, 1, 1, 0});
-  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  scroll.horizontal = false;
-  scroll.movementType = MovementType::Unrestricted;
-  RectTransform& content = RectTransform::CreateChild(view.gameObject(), name);
-  content.sizeDelta = {190, 125};
-  scroll.content = &content;
-  auto& wheel = content.gameObject().AddComponent<InfTimeScrollController>();
-  wheel.height = 125;
-  RectTransform& item = RectTransform::CreateChild(view.gameObject(), name + "Item");
-  item.sizeDelta = {190, 125};
-  AddText(item, "Value", "00", {0, 0}, type::kDisplay, 190, TextAnchor::MiddleCenter, kInk);
-  item.gameObject().SetActive(false);
-  wheel.itemTemplate = &item;
-  auto& trigger = view.gameObject().AddComponent<EventTrigger>();
-  InfTimeScrollController* w = &wheel;
-  trigger.onPointerDown.AddListener(WhileAlive(w, [w] { w->TouchDown(); }));
-  trigger.onPointerUp.AddListener(WhileAlive(w, [w] { w->TouchUp(); }));
-  // The selection line: two thin rules above and below the chosen value.
-  for (float y : {62.5f, -62.5f}) {
-    RectTransform& rule = RectTransform::CreateChild(frame.gameObject(), name + (y > 0 ? "RuleTop" : "RuleBottom"));
-    rule.anchoredPosition = {0, y};
-    rule.sizeDelta = {170, 4};
-    Image& line = rule.gameObject().AddComponent<Image>();
-    line.SetColor(kSoftInk);
-    line.raycastTarget = false;
-  }
-  AddText(parent, name + "Unit", unit, {position.x + 150, position.y - 20}, type::kTitle, 80, TextAnchor::MiddleLeft,
-          kInk);
-  return wheel;
 }
 
 // The wheels right of x; the companion stands at the left.

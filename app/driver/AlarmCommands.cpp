@@ -1,6 +1,6 @@
 // Driver commands of the alarm: the five slots and their ring moments, a slot stored as the
-// alarm settings store it (on the server, armed, its moment), and the server clock put at a
-// moment, so that a ring can be walked through headless.
+// alarm settings store it (on the server, armed, its moment), the server clock put at a
+// moment, so that a ring can be walked through headless, and what the open editor shows.
 #include <fmt/format.h>
 
 #include <ostream>
@@ -8,6 +8,7 @@
 
 #include "alarm_sleep/AlarmManager.h"
 #include "alarm_sleep/AlarmRecord.h"
+#include "alarm_sleep/AlarmSettingEditorDialog.h"
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "foundation/persist/RepositoryManager.h"
@@ -87,17 +88,37 @@ void SetClock(HeadlessDriver& d, const HeadlessDriver::Args& args) {
   PrintSlots(d);
 }
 
+// alarm editor: the values the open editor shows, as its save would send them.
+void PrintEditor(HeadlessDriver& d) {
+  auto* editor = d.app().engine().scenes().active().FindObjectOfType<AlarmSettingEditorDialog>();
+  if (!editor || !editor->gameObject().activeInHierarchy()) return d.Fail("alarm editor: the editor is not open");
+  std::string days;
+  for (const int n : editor->dayNums) days += n % 2 != 0 ? '1' : '0';
+  const auto on = [](const Ref<Slider>& s) { return s && s->value() != 0 ? "on" : "off"; };
+  d.out() << fmt::format(
+      "alarm editor: {} {} wake-up {} repeat {} days={} snooze {} every {} min volume {:.2f}{}\n",
+      editor->title ? editor->title->text() : "",
+      AlarmSettingEditorDialog::AlarmTime(editor->houreObj ? editor->houreObj->itemCnt : 0,
+                                          editor->minObj ? editor->minObj->itemCnt : 0),
+      on(editor->wakeUpSlider), on(editor->repeatSlider), days, on(editor->snoozeSlider),
+      (editor->snoozeTime ? editor->snoozeTime->itemCnt : 0) + AlarmSettingEditorDialog::kSnoozeStep,
+      AlarmSettingEditorDialog::CutVolume(editor->volumSlider ? editor->volumSlider->value() : 0),
+      editor->loaded() ? "" : " (loading: save waits)");
+}
+
 }  // namespace
 
 void RegisterAlarmCommands(HeadlessDriver& driver) {
   driver.AddCommand("alarm",
-                    "alarm [set SLOT HH:MM [wake] [days=SMTWTFS] [snooze=MIN] [volume=V] [off] | clock DATE TIME]: "
-                    "prints the alarm slots; set stores one as the alarm settings do; clock puts the server's now",
+                    "alarm [set SLOT HH:MM [wake] [days=SMTWTFS] [snooze=MIN] [volume=V] [off] | clock DATE TIME | "
+                    "editor]: prints the alarm slots; set stores one as the alarm settings do; clock puts the "
+                    "server's now; editor prints what the open editor shows",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
                       if (args.empty()) return PrintSlots(d);
                       if (args[0] == "set") return SetSlot(d, args);
                       if (args[0] == "clock") return SetClock(d, args);
-                      d.Fail("alarm: set or clock, or nothing");
+                      if (args[0] == "editor") return PrintEditor(d);
+                      d.Fail("alarm: set, clock or editor, or nothing");
                     });
 }
 

@@ -8,6 +8,8 @@
 #include "app/App.h"
 #include "app/driver/HeadlessDriver.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/Slider.h"
+#include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
 
 namespace nk {
@@ -72,6 +74,17 @@ void RegisterInputCommands(HeadlessDriver& driver) {
                         return d.Fail("release: the pointer id must be a whole number");
                       InputSystem::Of(d.app().engine()).Release(static_cast<int>(id));
                       d.StepFrames(1);
+                    });
+  driver.AddCommand("slider", "slider NAME VALUE: moves the shown slider NAME to VALUE; its listeners hear it as during a drag",
+                    [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
+                      double value = 0;
+                      if (args.size() != 2 || !ParseNumber(args[1], value)) return d.Fail("slider: give a name and a value");
+                      GameObject* object = d.app().engine().scenes().Find(args[0]);
+                      Slider* slider = object && object->activeInHierarchy() ? object->GetComponent<Slider>() : nullptr;
+                      if (!slider) return d.Fail("slider: no shown slider named '" + args[0] + "'");
+                      slider->SetValue(static_cast<float>(value));
+                      d.StepFrames(1);
+                      d.out() << fmt::format("{} {}\n", args[0], slider->value());
                     });
   driver.AddCommand("type", "type TEXT: types into the input field that has the focus (tap it first)",
                     [](HeadlessDriver& d, const HeadlessDriver::Args& args) {

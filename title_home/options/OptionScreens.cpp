@@ -30,10 +30,6 @@ using namespace kit;
 
 namespace {
 
-inline constexpr Picture kSliderTrackPicture{"Sprite/Settings/slider_track", {20, 0, 20, 0}};
-inline constexpr Picture kSliderFillPicture{"Sprite/Settings/slider_fill", {20, 0, 20, 0}};
-inline constexpr Picture kSliderKnobPicture{"Sprite/Settings/slider_knob", {}};
-const SliderLook kVolumeLook{kSliderTrackPicture, kSliderFillPicture, kSliderKnobPicture, {76, 76}};
 inline constexpr Picture kSoundIconPicture{"Sprite/Settings/icon_sound", {}};
 inline constexpr Picture kBellIconPicture{"Sprite/Settings/icon_bell", {}};
 inline constexpr Picture kTextIconPicture{"Sprite/Settings/icon_text", {}};
@@ -150,7 +146,7 @@ struct VolumeRow {
 VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string& label, float y, float maxValue,
                        SliderPointerUp::SoundType sound) {
   AddText(card, name + "Label", label, {-330, y}, 40, 240, TextAnchor::MiddleLeft, kInk);
-  Slider& slider = AddSlider(card, name + "Slider", {60, y}, {480, 44}, kVolumeLook);
+  Slider& slider = AddVolumeSlider(card, name + "Slider", {60, y});
   slider.SetRange(0, maxValue);
   slider.gameObject().AddComponent<SliderPointerUp>().soundType = sound;
   Text& percent = AddText(card, name + "Percent", "", {370, y}, 38, 160, TextAnchor::MiddleRight, kInk);

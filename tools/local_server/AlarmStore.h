@@ -1,5 +1,7 @@
 // An account's five alarm slots in the server's database (Tables()), one row per slot that
-// was ever set, gone with the account. A slot never set reads as switched off at 07:00.
+// was ever set, gone with the account. A slot never set reads as switched off at 07:00, once,
+// with Monday to Friday chosen for when repeat is turned on (the editor keeps one weekday
+// chosen at least, so a slot starts with some).
 // Inside the request's transaction, under the server's lock.
 #pragma once
 
@@ -20,7 +22,7 @@ struct AlarmSlot {
   int wakeup = 0;
   int repeat = 0;
   // Sunday first.
-  std::array<int, 7> weekdays{};
+  std::array<int, 7> weekdays{0, 1, 1, 1, 1, 1, 0};
   // Hundredths: 0 to 100.
   int volumePercent = 50;
   int snooze = 0;

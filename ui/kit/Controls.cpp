@@ -1,5 +1,8 @@
 #include "ui/kit/Controls.h"
 
+#include "platform/canvas/EventTrigger.h"
+#include "platform/canvas/RectMask2D.h"
+#include "platform/canvas/ScrollRect.h"
 #include "ui/kit/HomeKit.h"
 #include "ui/touch/SliderTap.h"
 
@@ -57,6 +60,57 @@ Slider& AddSwitch(RectTransform& parent, std::string name, Vec2 position, Vec2 s
   tap.targetGraphic = slider.gameObject().GetComponent<Image>();
   slider.gameObject().AddComponent<SliderTap>().slider = &slider;
   return slider;
+}
+
+Slider& AddVolumeSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 size) {
+  static constexpr Picture kTrack{"Sprite/Settings/slider_track", {20, 0, 20, 0}};
+  static constexpr Picture kFill{"Sprite/Settings/slider_fill", {20, 0, 20, 0}};
+  static constexpr Picture kKnob{"Sprite/Settings/slider_knob", {}};
+  return AddSlider(parent, std::move(name), position, size, {kTrack, kFill, kKnob, {76, 76}});
+}
+
+InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name, Vec2 position, const char* unit,
+                                  const WheelLook& look) {
+  const float shown = look.pitch * 3;
+  RectTransform& frame = AddFramedPanel(parent, name + "Frame", position, {220, shown + 45});
+  RectTransform& view = RectTransform::CreateChild(frame.gameObject(), name + "View");
+  view.sizeDelta = {190, shown + 5};
+  view.gameObject().AddComponent<RectMask2D>();
+  Image& hit = view.gameObject().AddComponent<Image>();
+  hit.SetColor({1, 1, 1, 0});
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+  scroll.movementType = MovementType::Unrestricted;
+  // The selected item stands half an item below the content's origin: the content is raised
+  // by that much, so the selected item sits in the middle, between the rules.
+  RectTransform& track = RectTransform::CreateChild(view.gameObject(), name + "Track");
+  track.anchoredPosition = {0, look.pitch / 2};
+  track.sizeDelta = {190, look.pitch};
+  RectTransform& content = RectTransform::CreateChild(track.gameObject(), name);
+  content.sizeDelta = {190, look.pitch};
+  scroll.content = &content;
+  auto& wheel = content.gameObject().AddComponent<InfTimeScrollController>();
+  wheel.height = look.pitch;
+  RectTransform& item = RectTransform::CreateChild(view.gameObject(), name + "Item");
+  item.sizeDelta = {190, look.pitch};
+  AddText(item, "Value", "00", {0, 0}, look.fontSize, 190, TextAnchor::MiddleCenter, kInk);
+  item.gameObject().SetActive(false);
+  wheel.itemTemplate = &item;
+  auto& trigger = view.gameObject().AddComponent<EventTrigger>();
+  InfTimeScrollController* w = &wheel;
+  trigger.onPointerDown.AddListener(WhileAlive(w, [w] { w->TouchDown(); }));
+  trigger.onPointerUp.AddListener(WhileAlive(w, [w] { w->TouchUp(); }));
+  for (float y : {look.pitch / 2, -look.pitch / 2}) {
+    RectTransform& rule = RectTransform::CreateChild(frame.gameObject(), name + (y > 0 ? "RuleTop" : "RuleBottom"));
+    rule.anchoredPosition = {0, y};
+    rule.sizeDelta = {170, 4};
+    Image& line = rule.gameObject().AddComponent<Image>();
+    line.SetColor(kSoftInk);
+    line.raycastTarget = false;
+  }
+  AddText(parent, name + "Unit", unit, {position.x + 150, position.y - 20}, type::kTitle, 80, TextAnchor::MiddleLeft,
+          kInk);
+  return wheel;
 }
 
 Slider& AddGauge(RectTransform& parent, std::string name, Vec2 position, Vec2 size, Color colour, float inset) {

@@ -1,6 +1,7 @@
 // The kit's composite controls, which screens of several features share: the menu button
-// with its mark, the titled card of a group, the slider drawn in pictures, the gauge that
-// only shows, and the message box.
+// with its mark, the titled card of a group, the slider drawn in pictures, the volume
+// slider, the endless number wheel in its column, the gauge that only shows, and the
+// message box.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "ui/kit/SceneKit.h"
+#include "ui/kit/Theme.h"
+#include "ui/picker/InfTimeScrollController.h"
 
 namespace nk::kit {
 
@@ -33,6 +36,20 @@ Slider& AddSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 s
 // An on/off switch in the settings' pictures: a slider of the whole numbers 0 and 1 that
 // flips under a tap and does not follow a drag.
 Slider& AddSwitch(RectTransform& parent, std::string name, Vec2 position, Vec2 size = {176, 88});
+
+// A volume slider in the settings' pictures, 0 to 1.
+Slider& AddVolumeSlider(RectTransform& parent, std::string name, Vec2 position, Vec2 size = {480, 44});
+
+// An endless number wheel in a masked, framed column that shows three items, the middle one
+// between two thin rules, with its unit at the right. The wheel's component is on the
+// object "<name>" (the scroll view's content); its mode is the caller's (sixty unless set).
+struct WheelLook {
+  // The height of one item.
+  float pitch = 125;
+  int fontSize = type::kDisplay;
+};
+InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name, Vec2 position, const char* unit,
+                                  const WheelLook& look = {});
 
 // A gauge that only shows its value: a track and a fill inset by inset units each way,
 // tinted colour (the pictures are the header's gauges').

@@ -15,7 +15,7 @@ void SliderPointerUp::OnPointerUp(PointerEventData&) {
   if (!sound) return;
   switch (soundType) {
     case SoundType::se:
-      sound->PlaySe("SE_007");
+      sound->PlaySe(seName);
       return;
     case SoundType::voice: {
       const std::string voice = SampleVoiceName(UserStatusManager::Of(engine()).character_id);

@@ -1,5 +1,5 @@
-// On a slider: releasing it plays a sound, the effect "SE_007" or the current companion's
-// sample voice "vo_<id, two digits>_1013". A sample that is still playing is started again
+// On a slider: releasing it plays a sound, an effect ("SE_007" unless seName says another)
+// or the current companion's sample voice "vo_<id, two digits>_1013". A sample that is still playing is started again
 // from the beginning after every voice is stopped.
 #pragma once
 
@@ -14,6 +14,7 @@ class SliderPointerUp final : public Cloneable<SliderPointerUp>, public PointerH
  public:
   enum class SoundType { voice = 0, se = 1 };
   SoundType soundType = SoundType::se;
+  std::string seName = "SE_007";
 
   // The sample voice of a character.
   static std::string SampleVoiceName(int characterId);
