@@ -11,12 +11,14 @@
 #include "alarm_sleep/AlarmManager.h"
 #include "alarm_sleep/AlarmRecord.h"
 #include "foundation/persist/RepositoryManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "platform/core/Scene.h"
 #include "platform/device/LaunchTag.h"
 #include "platform/device/NotificationBridge.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/ServerNow.h"
 #include "tests/support/Stepping.h"
+#include "tools/local_server/Fault.h"
 
 namespace nk {
 namespace {
@@ -179,6 +181,36 @@ TEST_F(AlarmCallFlow, TheListStoresTheRowsThatChangedInOrderThenRefreshes) {
   for (const auto& [endpoint, body] : flow.Requests())
     if (endpoint.ends_with("alarm_detail.php") || endpoint.ends_with("set_alarm.php")) order.push_back(endpoint);
   EXPECT_TRUE(order.empty());
+}
+
+// The alarm screen reads the slots by their alarm_id on each entry: a later row of the same
+// slot wins, a slot the reply leaves out keeps its values, and the entry talk is chosen on
+// the table after the load.
+TEST_F(AlarmCallFlow, TheAlarmScreenPlacesTheRowsByTheirSlot) {
+  ASSERT_TRUE(flow.Until([&] { return manager->isFirstFin; }));
+  AlarmManager::CallTimes& slots = AlarmManager::alarmCallTimes(flow.engine());
+  slots[4] = {.isActive = 0, .time = "09:15", .volume = 0.3f};
+  const auto row = [](int id, int active, const char* time) {
+    return nlohmann::json{{"alarm_id", std::to_string(id)}, {"active_flg", active}, {"alarm_time", time},
+                          {"wakeup_flg", 0}, {"day_flg", 0}, {"day_flg_mon", 0}, {"day_flg_tue", 0},
+                          {"day_flg_wed", 0}, {"day_flg_thu", 0}, {"day_flg_fri", 0}, {"day_flg_sat", 0},
+                          {"day_flg_sun", 0}, {"volume", "0.6"}, {"snooze_flg", 0}, {"snooze_interval", 5}};
+  };
+  const nlohmann::json reply = {{"code", 0},
+                                {"alarm", {row(3, 0, "06:00"), row(1, 0, "8:05"), row(2, 0, "07:00"),
+                                           row(4, 0, "07:00"), row(3, 1, "06:30")}}};
+  flow.peer.server().InjectFault("get_alarm_all.php", localserver::Fault::NonJson(reply.dump(), 200));
+  flow.Tap("AlarmButton");
+  ASSERT_TRUE(flow.MenuShown("AlarmTop"));
+  EXPECT_EQ(slots[2].isActive, 1) << "the later row of slot 3 wins";
+  EXPECT_EQ(slots[2].time, "06:30");
+  EXPECT_EQ(slots[0].time, "8:05") << "slot 1 by its id, not its place";
+  EXPECT_FLOAT_EQ(slots[0].volume, 0.6f);
+  EXPECT_EQ(slots[4].time, "09:15") << "slot 5, not in the reply, keeps its values";
+  EXPECT_FLOAT_EQ(slots[4].volume, 0.3f);
+  SoundManager* sound = SoundManager::InScene(flow.engine());
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(flow.Until([&] { return sound->IsVoice("vo_01_4211"); })) << "alarm_active_1: slot 3 is on";
 }
 
 // A slot stored as off no longer rings: its alarm is withdrawn from the plug-in.
