@@ -43,7 +43,8 @@ struct ReadScenarioReply {
 // The character a story file belongs to, by the catalogue's numbering: the individual stories
 // are five digits whose first names the character (11001 is the first story of character
 // 1); the tutorial (100101 and on) and the common stories (90001 and on) belong to no one,
-// and their reading rewards the companion.
+// and their reading rewards the companion: none (0) while none is chosen, as when the
+// tutorial is read before the first choice.
 int StoryCharacterOf(int scenarioId, int companion) {
   if (scenarioId >= 10000 && scenarioId < 10000 * (HomeStore::kCharacters + 1)) return scenarioId / 10000;
   return companion;
@@ -51,7 +52,7 @@ int StoryCharacterOf(int scenarioId, int companion) {
 
 int CompanionOf(ApiCall& call) {
   const int id = ProfileStore(call.state.database()).Find(call.account->userId).homeCharacter;
-  return id >= 1 && id <= HomeStore::kCharacters ? id : 1;
+  return id >= 1 && id <= HomeStore::kCharacters ? id : 0;
 }
 
 ApiReply GetMemory(ApiCall& call) {
@@ -67,8 +68,9 @@ ApiReply SetReadScenario(ApiCall& call) {
   if (!id || *id <= 0 || *id > 999999999) return ApiReply::Error(ErrorCode::PARAMETER_VALIDATION_FAILED);
   const int scenario = static_cast<int>(*id);
   HomeStore home(call.state.database(), call.account->userId);
-  if (StoryStore(call.state.database(), call.account->userId).MarkRead(scenario))
-    home.AddIntimacy(StoryCharacterOf(scenario, CompanionOf(call)), kReadIntimacy);
+  const int character = StoryCharacterOf(scenario, CompanionOf(call));
+  if (StoryStore(call.state.database(), call.account->userId).MarkRead(scenario) && character != 0)
+    home.AddIntimacy(character, kReadIntimacy);
   ReadScenarioReply reply;
   const auto totals = home.Intimacy();
   for (int c = 1; c <= HomeStore::kCharacters; ++c) reply.intimacy.push_back({c, totals[static_cast<std::size_t>(c - 1)]});

@@ -39,13 +39,23 @@ TEST_F(StoryEndpointsTest, AFirstReadingRewardsItsCharacterOnceAndIsKeptInOrder)
   EXPECT_EQ(reply["intimacy"][1]["character_id"], 2);
   EXPECT_EQ(Totals(reply), (std::vector<int>{0, 30, 0, 0, 0}));
   EXPECT_EQ(Totals(Post("set_read_scenario.php", {{"scenario", 21001}})), (std::vector<int>{0, 30, 0, 0, 0}));
-  // A common story and its follow-on file reward the companion (the first character here).
+  // A common story and its follow-on file reward the companion.
+  Post("set_user_data.php", {{"userData", {{"character_id", 1}}}});
   Post("set_read_scenario.php", {{"scenario", 90001}});
   EXPECT_EQ(Totals(Post("set_read_scenario.php", {{"scenario", 90002}})), (std::vector<int>{60, 30, 0, 0, 0}));
   Post("set_read_scenario.php", {{"scenario", "11001"}});
   EXPECT_EQ(Post("get_memory.php")["read"], (Json{21001, 90001, 90002, 11001}));
   EXPECT_EQ(Post("get_mission_record.php")["record"]["read_scenario"], (Json{21001, 90001, 90002, 11001}));
   EXPECT_EQ(Post("user_status.php")["character_intimacy"][0]["intimacy"], 90);
+}
+
+// The tutorial is read before the first companion is chosen: it is kept as read and rewards
+// no one (not a stand-in first character the user may never choose).
+TEST_F(StoryEndpointsTest, TheTutorialReadBeforeTheFirstChoiceRewardsNoOne) {
+  EXPECT_EQ(Totals(Post("set_read_scenario.php", {{"scenario", 100101}})), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(Post("get_memory.php")["read"], (Json{100101}));
+  Post("set_user_data.php", {{"userData", {{"character_id", 4}}}});
+  EXPECT_EQ(Totals(Post("set_read_scenario.php", {{"scenario", 90001}})), (std::vector<int>{0, 0, 0, 30, 0}));
 }
 
 TEST_F(StoryEndpointsTest, AReportWithoutAStoryIdIsRefusedAndKeepsNothing) {
