@@ -26,7 +26,7 @@ LINES = make_stories.LINES
 VOICES = os.path.join(make_stories.ROOT, "content", "resources", "Sound", "Voice")
 BLOCK = range(7000, 8000)
 # Stage places: left, centre, right; a companion at a side enters from its edge and leaves
-# that way, one at the centre fades in and out.
+# that way, one at the centre fades in and out. At most two stand on the stage at once.
 PLACES = {"left": 1, "centre": 2, "right": 3}
 
 # A story: its id, title, the first voice number, and its beats, played in order:
@@ -123,6 +123,7 @@ STORIES = [
         ("leave", 4),
         ("enter", 3, "right"),
         ("say", 3, "normal", "人が多いから、手をはなさないようにね。\n……って、もういない。"),
+        ("leave", 1),
         ("enter", 5, "centre"),
         ("say", 5, "normal", "柚葉なら、金魚すくいの前だ。\n俺が見てくる。"),
         ("leave", 5),
@@ -148,17 +149,21 @@ STORIES = [
         ("choice", [
             ("かき氷", [
                 ("say", 1, "happy", "いちご味、ふたつください！\n……あっ、頭がキーンってする！"),
+                ("leave", 2),
                 ("enter", 3, "centre"),
                 ("say", 3, "normal", "冷たいものを急いで食べると、\nのどの奥が冷えて、頭が痛くなるんだ。"),
                 ("say", 3, "bashful", "……ゆっくり食べれば、だいじょうぶ。\nほら、こうやって。"),
                 ("leave", 3),
+                ("enter", 2, "right"),
             ]),
             ("りんごあめ", [
+                ("leave", 1),
                 ("enter", 4, "centre"),
                 ("say", 4, "happy", "りんごあめ、わたしも好き！\nきらきらで、宝石みたい！"),
                 ("say", 2, "happy", "柚葉ちゃん、口のまわりにあめがついてる。\nはい、ハンカチ。"),
                 ("say", 4, "bashful", "えへへ、ありがと。\n金魚も、ちゃんとすくえたよ！"),
                 ("leave", 4),
+                ("enter", 1, "left"),
             ]),
         ]),
         ("narrate", "遠くで、ひゅるる……と音がした。"),
@@ -285,14 +290,18 @@ STORIES = [
         ("say", 1, "bashful", "あなたが来てから、毎日のお風呂が\nもっと楽しくなったんだよ。"),
         ("choice", [
             ("みんなに会えてよかった", [
+                ("leave", 5),
                 ("enter", 2, "right"),
                 ("say", 2, "happy", "わたしたちも、同じ気持ちよ。\n……ね、みんな。"),
                 ("leave", 2),
+                ("enter", 5, "right"),
             ]),
             ("これからも、よろしくね", [
+                ("leave", 5),
                 ("enter", 4, "right"),
                 ("say", 4, "happy", "こちらこそ！\nアヒル隊長も、よろしくだって！"),
                 ("leave", 4),
+                ("enter", 5, "right"),
             ]),
         ]),
         ("say", 5, "happy", "……さあ、そろそろ上がろう。\n湯冷めしないうちに、な。"),
@@ -335,6 +344,17 @@ def script(story):
                 out.append(f"[playse storage=\"{beat[1]}\" loop=0]")
             elif kind == "enter":
                 c, place = beat[1], PLACES[beat[2]]
+                if len(state["places"]) >= 2:
+                    raise ValueError(f"story {story['id']}: a third companion on the stage ({NAMES[c]})")
+                # Two on the stage stand left and right: a centre place goes to the free side,
+                # and one standing at the centre steps aside.
+                for other, at in list(state["places"].items()):
+                    if place == 2:
+                        place = 3 if at != 3 else 1
+                    if at == 2:
+                        side = 1 if place == 3 else 3
+                        out.append(f"[modelmoving layer={other} time=400 stoppoint={side} direction={1 if side == 1 else 0}]")
+                        state["places"][other] = side
                 if c not in state["created"]:
                     out.append(f"[modelcreate layer={c} storage=\"0{c}010201\"]")
                     state["created"].add(c)
