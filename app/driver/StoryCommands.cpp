@@ -3,7 +3,9 @@
 // file from its start to its end, turning each page as a reader's tap would and taking the
 // given choices (1 to 5, the first when none is left), and prints what the story shows and
 // plays; "story open NAME" starts one and leaves it to "story wait", "story tap",
-// "story choose N", "story menu", "story log" and "story skip", for screenshots.
+// "story choose N", "story read [CHOICE...]" (on to the end), "story menu", "story log" and
+// "story skip", for screenshots; "story attach" hands those words the story that the
+// scene's own player plays.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -60,6 +62,8 @@ struct StoryWatcher : PerEngine<StoryWatcher> {
   Ref<AdvScene> scene;
   Ref<GameObject> canvas;
   bool ended = false;
+  // The story is the scene's own (story attach): its player removes it when it ends.
+  bool attached = false;
   StoryView last;
 };
 
@@ -131,6 +135,7 @@ AdvScene& OpenStage(HeadlessDriver& d) {
   w.canvas = &canvas.gameObject();
   w.scene = &scene;
   w.ended = false;
+  w.attached = false;
   w.last = {};
   scene.onEnd = [&w] { w.ended = true; };
   AdvDefine& define = AdvDefine::Of(engine);
@@ -170,6 +175,20 @@ bool Choose(HeadlessDriver& d, AdvScene& scene, int number) {
   return true;
 }
 
+// The choices given from args[first] on (1 to 5 each); false, with the failure said, for
+// another word.
+bool Choices(HeadlessDriver& d, const HeadlessDriver::Args& args, std::size_t first, std::deque<int>& choices) {
+  for (std::size_t i = first; i < args.size(); ++i) {
+    double n = 0;
+    if (!ParseNumber(args[i], n)) {
+      d.Fail("story: a choice is a number from 1 to 5");
+      return false;
+    }
+    choices.push_back(static_cast<int>(n));
+  }
+  return true;
+}
+
 void PlayToEnd(HeadlessDriver& d, std::deque<int> choices, double limit) {
   StoryWatcher& w = StoryWatcher::Of(d.app().engine());
   Engine& engine = d.app().engine();
@@ -191,6 +210,10 @@ void PlayToEnd(HeadlessDriver& d, std::deque<int> choices, double limit) {
       PrintChanges(d, w);
     }
   }
+  if (!w.scene && w.attached) {
+    d.out() << fmt::format("  {:8.3f}s the story ended\n", engine.time().time);
+    return;
+  }
   if (!w.scene) return d.Fail("story: the stage went with its scene (wait for the scene to show first)");
   if (!w.ended) d.Fail(fmt::format("story: still playing after {} s", limit));
 }
@@ -205,7 +228,8 @@ void RegisterStoryCommands(HeadlessDriver& driver) {
   driver.AddCommand(
       "story",
       "story stage [SECONDS] | story file NAME [CHOICE...] | story open NAME | story wait [SECONDS] | story tap | "
-      "story choose N | story menu | story log | story skip | story end: the story player over the scene",
+      "story choose N | story read [CHOICE...] | story menu | story log | story skip | story end | story attach: the "
+      "story player over the scene (attach: the one the scene itself plays; read: on to its end)",
       [](HeadlessDriver& d, const HeadlessDriver::Args& args) {
         if (args.empty()) return d.Fail("story: give stage, file, open, wait, tap, choose, menu, log, skip or end");
         const std::string& what = args[0];
@@ -226,13 +250,22 @@ void RegisterStoryCommands(HeadlessDriver& driver) {
           Start(d, scene, what + " " + args[1]);
           if (what == "open") return RunUntilWait(d, 20);
           std::deque<int> choices;
-          for (std::size_t i = 2; i < args.size(); ++i) {
-            double n = 0;
-            if (!ParseNumber(args[i], n)) return d.Fail("story: a choice is a number from 1 to 5");
-            choices.push_back(static_cast<int>(n));
-          }
+          if (!Choices(d, args, 2, choices)) return;
           PlayToEnd(d, std::move(choices), 300);
           return;
+        }
+        if (what == "attach") {
+          // The story the scene's own player plays (the tutorial's, a memory menu's): the
+          // words below then act on it as on one the driver opened.
+          AdvScene* playing = d.app().engine().scenes().active().FindObjectOfType<AdvScene>();
+          if (!playing || !playing->isAdvPlay) return d.Fail("story attach: no story plays in this scene");
+          StoryWatcher& w = StoryWatcher::Of(d.app().engine());
+          w.scene = playing;
+          w.ended = false;
+          w.attached = true;
+          w.last = {};
+          d.out() << fmt::format("story attach: {}\n", playing->currentFile());
+          return RunUntilWait(d, 20);
         }
         StoryWatcher& watcher = StoryWatcher::Of(d.app().engine());
         if (const auto extra = watcher.extras.find(what); extra != watcher.extras.end())
@@ -244,6 +277,11 @@ void RegisterStoryCommands(HeadlessDriver& driver) {
         if (what == "tap") {
           scene->BtnForwardOnClick();
           return RunUntilWait(d, 20);
+        }
+        if (what == "read") {
+          std::deque<int> choices;
+          if (Choices(d, args, 1, choices)) PlayToEnd(d, std::move(choices), 600);
+          return;
         }
         if (what == "choose") {
           if (args.size() < 2 || !ParseNumber(args[1], seconds)) return d.Fail("story choose: give a number 1 to 5");
