@@ -24,10 +24,10 @@
 namespace nk {
 namespace {
 
-const nlohmann::json& Settings(const nlohmann::json& components, const char* name) {
-  static const nlohmann::json none = nlohmann::json::object();
+// A copy, an empty object when absent: no empty object shared across threads and the exit.
+nlohmann::json Settings(const nlohmann::json& components, const char* name) {
   const auto it = components.find(name);
-  return it != components.end() && it->is_object() ? *it : none;
+  return it != components.end() && it->is_object() ? *it : nlohmann::json::object();
 }
 
 AnimationData EndTimes(const nlohmann::json& settings) {
