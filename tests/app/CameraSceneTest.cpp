@@ -32,6 +32,10 @@ TEST(CameraScene, TheHelpButtonOpensTheCamerasThreePages) {
   }
   flow.Tap("MenuHelpDialogClose");
   ASSERT_TRUE(flow.Until([&] { return UIDialogManager::InScene(flow.engine())->ActiveDialogs().empty(); }));
+  // Once the closing has settled, the way back works with no camera at all.
+  flow.Frames(120);
+  flow.Tap("CameraBackButton");
+  EXPECT_TRUE(flow.SceneShown("Home"));
 }
 
 }  // namespace
