@@ -162,7 +162,7 @@ def scene_svg(story, what, size, figure, band, top, bottom, ground, scenery_mark
 
 
 # The episodes whose still the story itself shows.
-ON_STAGE = ("11003", "21003", "31003", "41003", "51003")
+ON_STAGE = ("11003", "21001", "21002", "21003", "31001", "31002", "31003", "41001", "41002", "41003", "51003")
 
 ICON = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="300" height="300" viewBox="0 0 300 300">
   <!-- The album icon of story {id}: made by tools/companions/make_album_stills.py. -->
