@@ -321,5 +321,36 @@ TEST_F(BathTubTriviaTest, TheBathTopPassesALossAndTheRetryOnlyAGain) {
   EXPECT_EQ(status.coin, coin);
 }
 
+// A failed trivia request keeps the user where she asked: no talk plays until the retry
+// dialog's OK has sent it again with success. The tub's report holds nothing: the check's
+// buttons lead on while it is unanswered.
+TEST_F(BathTubTriviaTest, AFailedTriviaRequestWaitsForItsRetryAndTheTubReportHoldsNoButton) {
+  OpenBathTop();
+  flow.peer.server().InjectFault("set_bath_trivia.php", localserver::Fault::Code(10000004));
+  flow.Tap("BathTriviaButton");
+  ASSERT_TRUE(flow.ShowsInFront("NetworkErrorDialog"));
+  flow.Frames(30);
+  EXPECT_EQ(flow.CurrentMenu(), "BathTop") << "no talk before a reply";
+  flow.Tap("BathTriviaButton");
+  flow.Tap("NetworkErrorDialogOK");
+  ASSERT_TRUE(flow.MenuShown("BathTriviaTalk"));
+  EXPECT_EQ(Requests("set_bath_trivia.php"), 2) << "the dialog sent it again, the blocked button did not";
+  SkipTrivia();
+  flow.Tap("BathTriviaTopButton");
+  ASSERT_TRUE(flow.MenuShown("BathTop"));
+  ASSERT_TRUE(Listen());
+
+  // The tub's report hangs: the check's buttons do not wait for it.
+  flow.peer.server().InjectFault("set_fill_bath_timer.php", localserver::Fault::Hang());
+  StartTub(0, 10);
+  flow.Tap("BathBoilStopButton");
+  ASSERT_TRUE(flow.MenuShown("BathBoilCheck"));
+  flow.Tap("BathBoilAlmostButton");
+  ASSERT_TRUE(flow.MenuShown("BathTimer"));
+  EXPECT_EQ(flow.user().bathStyle, BATHSTYLE::ALMOST);
+  EXPECT_EQ(Menu<BathTimerManager>()->wheels.timerMin->itemCnt, 10) << "the quick bath's 10:00";
+  flow.peer.server().ReleaseHangs();
+}
+
 }  // namespace
 }  // namespace nk
