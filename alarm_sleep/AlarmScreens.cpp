@@ -164,6 +164,8 @@ void AddSaveDialog(UIDialogManager& dialogs, AlarmManager* alarms) {
   RectTransform& card = kit::AddFramedPanel(root, "AlarmSaveCard", {0, 40}, {700, 360});
   confirm.summary = &kit::AddLabel(card, "AlarmSaveSummary", "", {0, 0}, kit::type::kBody, 640);
   confirm.summary->SetColor(kit::kInk);
+  // Four lines: the time, the days, the call and snooze, the volume.
+  confirm.summary->rectTransform().sizeDelta.y = 320;
   AlarmSettingSaveDialog* c = &confirm;
   kit::AddDialogButton(confirm, "AlarmSaveNo", "もどる", {-200, -290}, [c] { c->OnClickNo(); }, {340, 120});
   Button& ok = kit::AddDialogButton(confirm, "AlarmSaveOk", "保存する", {200, -290}, [c] { c->OnClickOk(); }, {340, 120});

@@ -50,9 +50,10 @@ Task<void> AlarmSettingSaveDialog::SetAlarm() {
     Log::Warning("AlarmSettingSaveDialog: slot {} was not stored; the dialog stays for another try", record_.alarm_id);
     co_return;
   }
-  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
-  // Before the close animation ends, so its completion leads on to the confirmation.
+  // Set before the close, so its completion leads on to the completion dialog whatever the
+  // close animation's length.
   isSave = true;
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Close();
 }
 
 void AlarmSettingSaveDialog::OnClickNo() {
