@@ -231,6 +231,8 @@ void AddAlarmScreens(const AlarmScreenParts& parts) {
   Button& listButton = kit::AddButton(card, "AlarmTopList", "アラーム設定", {0, -170}, {420, 140});
   AlarmTopManager* top = &menu;
   listButton.onClick.AddListener(WhileAlive(top, [top] { top->LoadAlarmList(); }));
+  Button& sleepButton = kit::AddButton(panel, "AlarmTopSleep", "おやすみサポート", {230, -530}, {540, 140});
+  sleepButton.onClick.AddListener(WhileAlive(top, [top] { top->LoadSleepTop(); }));
   AddListDialog(parts.dialogs, parts.alarms);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Log.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/menu/MenuManager.h"
 
 namespace nk {
 
@@ -78,6 +79,10 @@ void AlarmTopManager::TalkEnd() { Log::Debug("会話終了"); }
 void AlarmTopManager::LoadAlarmList() {
   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
     dialogs->Open(kListDialog, MakeParams({{"top", true}}));
+}
+
+void AlarmTopManager::LoadSleepTop() {
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("SleepTop", "SlideOut");
 }
 
 }  // namespace nk

@@ -29,6 +29,8 @@ class AlarmTopManager final : public FeatureMenu {
   AlarmTopManager();
 
   void LoadAlarmList();
+  // The sleep button: the sleep top, sliding.
+  void LoadSleepTop();
   // "alarm_active_" + c when a slot is on, else "alarm_not_active_" + c.
   static std::string EntryTalkKey(bool anyActive, int companion);
   // "07:00 / 22:30" of the slots that are on, or the line for none.

@@ -4,6 +4,7 @@
 
 #include "alarm_sleep/AlarmManager.h"
 #include "alarm_sleep/AlarmScreens.h"
+#include "alarm_sleep/SleepScreens.h"
 #include "app/scenes/SceneBuilders.h"
 #include "bath/BathScreens.h"
 #include "characters/CharaCommunication.h"
@@ -386,6 +387,7 @@ void BuildHomeScene(Scene& scene) {
                                        });
   for (HomeScreenBuilder add : kHomeScreens) add(screens);
   AddAlarmScreens({menus, canvas, dialogs, &model, &talk, &alarms});
+  AddSleepScreens({menus, canvas, header, &model, &talk});
   // The selector tells the profile's card of a new favourite.
   selector._profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);
   for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})

@@ -6,6 +6,7 @@
 
 #include "foundation/server/constants/ErrorCode.h"
 #include "tools/local_server/AlarmStore.h"
+#include "tools/local_server/Endpoints.h"
 #include "tools/local_server/HomeStore.h"
 #include "tools/local_server/JsonText.h"
 #include "tools/local_server/ServerFeature.h"
@@ -132,16 +133,30 @@ ApiReply SetAlarm(ApiCall& call) {
   return ApiReply::Ok();
 }
 
+// The sleep tap: the first of each server day gives kSleepTapReward, any later one the totals
+// as they are; each counts for the sleep missions.
+ApiReply SetSleepTap(ApiCall& call) {
+  HomeStore home(call.state.database(), call.account->userId);
+  const std::string today = call.nowText.substr(0, 10);
+  const auto dates = home.Dates();
+  const auto last = dates.find("sleep_tap_up_date");
+  const bool first = last == dates.end() || last->second.substr(0, 10) != today;
+  home.AddToCounter("sleep_support", 1);
+  home.SetDate("sleep_tap_up_date", call.nowText);
+  return GrantCompanionReward(call, first ? kSleepTapReward : BathReward{});
+}
+
 void AddEndpoints(EndpointTable& table) {
   table.Add("get_alarm_all.php", TokenRule::Required, GetAlarmAll);
   table.Add("get_alarm_detail.php", TokenRule::Required, GetAlarmDetail);
   table.Add("get_alarm_sleep.php", TokenRule::Required, GetAlarmSleep);
   table.Add("set_alarm.php", TokenRule::Required, SetAlarm);
+  table.Add("set_sleep_tap.php", TokenRule::Required, SetSleepTap);
 }
 
 }  // namespace
 
-// The five alarm slots of an account.
+// The five alarm slots of an account and its sleep taps.
 ServerFeature AlarmFeature() { return {AlarmStore::Tables(), AddEndpoints}; }
 
 }  // namespace nk::localserver

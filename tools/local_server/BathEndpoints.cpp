@@ -35,7 +35,9 @@ int CompanionOf(ApiCall& call) {
   return id >= 1 && id <= HomeStore::kCharacters ? id : 1;
 }
 
-ApiReply Grant(ApiCall& call, const BathReward& reward) {
+}  // namespace
+
+ApiReply GrantCompanionReward(ApiCall& call, const BathReward& reward) {
   HomeStore home(call.state.database(), call.account->userId);
   const int companion = CompanionOf(call);
   home.AddIntimacy(companion, reward.intimacy);
@@ -44,6 +46,8 @@ ApiReply Grant(ApiCall& call, const BathReward& reward) {
   return ApiReply::Ok(BathRewardReply{home.Intimacy()[static_cast<std::size_t>(companion - 1)], call.account->exp,
                                       call.account->coin});
 }
+
+namespace {
 
 std::optional<int> InRange(const nlohmann::ordered_json& object, const char* key, std::int64_t low,
                            std::int64_t high) {
@@ -66,17 +70,17 @@ ApiReply SetBathRecord(ApiCall& call) {
   home.AddToCounter("bath_report", 1);
   home.AddToCounter("bath_time", *seconds);
   home.SetDate("bathing_report_up_date", call.nowText);
-  return Grant(call, kBathRecordReward);
+  return GrantCompanionReward(call, kBathRecordReward);
 }
 
 ApiReply SetBathTrivia(ApiCall& call) {
   HomeStore(call.state.database(), call.account->userId).AddToCounter("listen_trivia", 1);
-  return Grant(call, kBathTriviaReward);
+  return GrantCompanionReward(call, kBathTriviaReward);
 }
 
-ApiReply SetDicerningBath(ApiCall& call) { return Grant(call, kBathPlanReward); }
+ApiReply SetDicerningBath(ApiCall& call) { return GrantCompanionReward(call, kBathPlanReward); }
 
-ApiReply SetFillBathTimer(ApiCall& call) { return Grant(call, kFillBathReward); }
+ApiReply SetFillBathTimer(ApiCall& call) { return GrantCompanionReward(call, kFillBathReward); }
 
 void AddEndpoints(EndpointTable& table) {
   table.Add("set_bath_record.php", TokenRule::Required, SetBathRecord);

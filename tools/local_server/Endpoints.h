@@ -6,6 +6,7 @@
 
 #include "foundation/server/ApiResponseUserStatus.h"
 #include "tools/local_server/ApiCall.h"
+#include "tools/local_server/ApiReply.h"
 
 namespace nk::localserver {
 
@@ -25,6 +26,11 @@ inline constexpr BathReward kBathTriviaReward{1, 5, 0};
 inline constexpr BathReward kBathPlanReward{2, 10, 5};
 inline constexpr BathReward kFillBathReward{1, 5, 5};
 inline constexpr std::int64_t kLongestBathRecord = 24 * 3600;
+// The sleep tap's reward, for the first sleep tap of each server day.
+inline constexpr BathReward kSleepTapReward{2, 10, 5};
+// Gives reward (the intimacy to the account's companion) and answers the new totals:
+// {"intimacy", "exp", "coin"}.
+ApiReply GrantCompanionReward(ApiCall& call, const BathReward& reward);
 // The status reply's review flags: whether the review reward was given and whether the user
 // ever shared.
 void ReadReviewFlags(ApiCall& call, ApiResponseUserStatus::ReviewFlag& flags);

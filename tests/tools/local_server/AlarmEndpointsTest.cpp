@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/support/ServerApiFixture.h"
+#include "tools/local_server/Endpoints.h"
 #include "tools/local_server/LocalServer.h"
 
 namespace nk::localserver {
@@ -85,6 +88,48 @@ TEST_F(AlarmEndpointsTest, ARequestThatIsNoAlarmIsRefusedAndKeepsNothing) {
   EXPECT_EQ(Post("set_alarm.php", {{"alarm", "07:00"}}, 400)["code"], 10010001);
   EXPECT_EQ(Post("get_alarm_detail.php", {{"alarm_id", 9}}, 400)["code"], 10010001);
   EXPECT_EQ(Post("get_alarm_all.php")["alarm"][0]["active_flg"], 0) << "nothing kept";
+}
+
+// The sleep tap rewards the first tap of each server day (its answer: the new totals), answers
+// the totals as they are to any later one, and counts every tap for the sleep missions.
+class SleepTapTest : public testing::ServerApiFixture {
+ protected:
+  static LocalServerOptions Options() {
+    LocalServerOptions options;
+    options.now = [] { return now.load(); };
+    return options;
+  }
+  SleepTapTest() : ServerApiFixture(Options()) {
+    now = kLateEvening;
+    SignUp();
+  }
+
+  // 2027-03-01 23:59:00 in Japan.
+  static constexpr std::int64_t kLateEvening = 1803913140;
+  static inline std::atomic<std::int64_t> now{kLateEvening};
+};
+
+TEST_F(SleepTapTest, TheFirstTapOfEachServerDayIsRewardedAndEveryTapCounts) {
+  const Json before = Post("user_status.php");
+  struct Case {
+    std::int64_t advance;
+    int rewards;  // rewards given so far
+    const char* why;
+  };
+  for (const Case& c : {Case{0, 1, "the first tap"}, Case{30, 1, "again the same evening"},
+                        Case{60, 2, "past midnight: a new server day"}, Case{3600, 2, "later that night"}}) {
+    now += c.advance;
+    const Json reply = Post("set_sleep_tap.php");
+    EXPECT_EQ(reply["code"], 0) << c.why;
+    EXPECT_EQ(reply["intimacy"], c.rewards * kSleepTapReward.intimacy) << c.why;
+    EXPECT_EQ(reply["exp"], before["exp"].get<std::int64_t>() + c.rewards * kSleepTapReward.exp) << c.why;
+    EXPECT_EQ(reply["coin"], before["coin"].get<std::int64_t>() + c.rewards * kSleepTapReward.coin) << c.why;
+  }
+  const Json status = Post("user_status.php");
+  EXPECT_EQ(status["coin"], before["coin"].get<std::int64_t>() + 2 * kSleepTapReward.coin) << "kept";
+  const Json record = Post("get_mission_record.php")["record"];
+  EXPECT_EQ(record["sleep_support"], 4);
+  EXPECT_EQ(record["sleep_tap_up_date"], "2027-03-02 01:00:30");
 }
 
 }  // namespace

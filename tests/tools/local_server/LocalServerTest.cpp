@@ -342,12 +342,16 @@ TEST_F(LocalServerTest, MalformedRequestsGetTheParameterCodes) {
   EXPECT_EQ(Post("user_registration.php", {{"device", "d"}, {"os", "o"}}).code(), 10010001);
 }
 
-TEST_F(LocalServerTest, OtherEndpointsAnswerGenericallyAfterTheTokenCheck) {
+// The token is checked before an endpoint does anything: without one nothing is given.
+TEST_F(LocalServerTest, EndpointsCheckTheTokenBeforeTheyAnswer) {
   const std::string token = Token(Register("pw"), "pw");
-  for (const char* endpoint : {"set_sleep_tap.php"}) {
-    EXPECT_EQ(Post(endpoint, {{"token", token}}).body, (Json{{"code", 0}})) << endpoint;
+  const Json status = Post("user_status.php", {{"token", token}}).body;
+  for (const char* endpoint : {"set_sleep_tap.php", "set_bath_trivia.php", "get_alarm_sleep.php"}) {
     EXPECT_EQ(Post(endpoint, Json::object()).code(), 10000002) << endpoint;
+    EXPECT_EQ(Post(endpoint, {{"token", token + "x"}}).code(), 10000002) << endpoint;
   }
+  EXPECT_EQ(Post("user_status.php", {{"token", token}}).body["coin"], status["coin"]) << "no reward without the token";
+  EXPECT_EQ(Post("set_sleep_tap.php", {{"token", token}}).code(), 0);
 }
 
 TEST_F(LocalServerTest, InjectedFaultsApplyOnceOrAlways) {

@@ -1,0 +1,92 @@
+#include "alarm_sleep/SleepModeManager.h"
+
+#include "alarm_sleep/AlarmManager.h"
+#include "foundation/persist/RepositoryManager.h"
+#include "foundation/server/HttpAccess.h"
+#include "foundation/server/constants/Http.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/core/Log.h"
+#include "ui/widgets/UIContorller.h"
+
+namespace nk {
+
+bool SleepModeManager::AlarmIsSet(const nlohmann::json& reply) {
+  if (!reply.is_object()) return false;
+  const auto list = reply.find("alarm");
+  if (list == reply.end() || !list->is_array() || list->empty()) return false;
+  const nlohmann::json& first = list->front();
+  if (!first.is_object()) return false;
+  const auto time = first.find("alarm_time");
+  if (time == first.end()) return false;
+  Log::Debug("alarm_time {}", time->dump());
+  return true;
+}
+
+std::string SleepModeManager::AlarmLine(const nlohmann::json& reply) {
+  if (!AlarmIsSet(reply)) return "アラームはセットされていません";
+  std::string line = "セット中のアラーム";
+  for (const nlohmann::json& row : reply["alarm"]) {
+    if (!row.is_object() || !row.contains("alarm_time") || !row["alarm_time"].is_string()) continue;
+    const std::optional<AlarmManager::SlotTime> time = AlarmManager::ReadSlotTime(row["alarm_time"].get<std::string>());
+    if (time) line += "  " + time->hour + ":" + time->minute;
+  }
+  return line;
+}
+
+Task<void> SleepModeManager::PrepareAsync() { co_await GetAlarmSleep(); }
+
+// The menu opens only once the server has answered.
+Task<void> SleepModeManager::GetAlarmSleep() {
+  HttpAccess* http = HttpAccess::InScene(engine());
+  if (!http) co_return;
+  bool answered = false;
+  co_await http->PostCoroutine(
+      Constants::Http::Of(engine()).API_GET_ALARM_SLEEP, http->TokenBody(),
+      WhileAlive(this,
+                 [this, &answered](const nlohmann::json& reply) {
+                   isAlarm = AlarmIsSet(reply);
+                   if (alarmText) alarmText->SetText(AlarmLine(reply));
+                   answered = true;
+                 }),
+      [](std::int64_t code) { Log::Debug("error code:{}", code); });
+  while (!answered) co_await NextFrame();
+}
+
+void SleepModeManager::OnOpen() {
+  FadeOverlay(0.4f, 0.5f);
+  if (SoundManager* sound = Sound()) {
+    sound->PlayBgm(std::string(kMusic), BgmOption::StopOthers, 0.2f);
+    sound->SetBgmVolum(user().bgmVolum * 0.5f);
+  }
+  if (!backButton) return;
+  GameObject& object = backButton->gameObject();
+  object.SetActive(true);
+  if (auto* fade = object.GetComponent<UIContorller>()) fade->ChangeAlpha(1, 0.5f);
+  backButton->onClick.RemoveAllListeners();
+  backButton->onClick.AddListener(WhileAlive(this, [this] {
+    backButton->gameObject().SetActive(false);
+    if (SoundManager* sound = Sound()) sound->PlaySe("SE_007");
+    Go("SleepTop");
+  }));
+}
+
+void SleepModeManager::OnActive() {
+  user().isPushButton.Arm();
+  Say(isAlarm ? "sleep_set_alarm_" : "sleep_not_set_alarm_", WhileAlive(this, [this] { TalkEnd(); }));
+}
+
+void SleepModeManager::TalkEnd() { Log::Debug("会話終了"); }
+
+void SleepModeManager::LoadSleep() {
+  if (!user().isPushButton.Take()) return;
+  Say("sleep_soon_", WhileAlive(this, [this] { Sleep(); }));
+}
+
+void SleepModeManager::LoadSupport() {
+  if (!user().isPushButton.Take()) return;
+  Go("SleepSupport");
+}
+
+void SleepModeManager::Sleep() { Go("SleepDark"); }
+
+}  // namespace nk
