@@ -1,5 +1,7 @@
 #include "alarm_sleep/SleepModeManager.h"
 
+#include <fmt/format.h>
+
 #include "alarm_sleep/AlarmManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
@@ -17,7 +19,7 @@ bool SleepModeManager::AlarmIsSet(const nlohmann::json& reply) {
   const nlohmann::json& first = list->front();
   if (!first.is_object()) return false;
   const auto time = first.find("alarm_time");
-  if (time == first.end()) return false;
+  if (time == first.end() || time->is_null()) return false;
   Log::Debug("alarm_time {}", time->dump());
   return true;
 }
@@ -27,8 +29,11 @@ std::string SleepModeManager::AlarmLine(const nlohmann::json& reply) {
   std::string line = "セット中のアラーム";
   for (const nlohmann::json& row : reply["alarm"]) {
     if (!row.is_object() || !row.contains("alarm_time") || !row["alarm_time"].is_string()) continue;
-    const std::optional<AlarmManager::SlotTime> time = AlarmManager::ReadSlotTime(row["alarm_time"].get<std::string>());
-    if (time) line += "  " + time->hour + ":" + time->minute;
+    // Hour and minute only: the time may carry seconds.
+    const std::string text = row["alarm_time"].get<std::string>();
+    const std::size_t second = text.find(':', text.find(':') + 1);
+    const std::optional<AlarmManager::SlotTime> time = AlarmManager::ReadSlotTime(std::string_view(text).substr(0, second));
+    if (time) line += fmt::format("  {:02}:{:02}", time->h, time->m);
   }
   return line;
 }

@@ -31,7 +31,7 @@ class SleepModeManager final : public SleepMenu {
   void Sleep();
   void TalkEnd();
   // Whether get_alarm_sleep.php's reply says an alarm is set: its "alarm" is a list whose
-  // first element is an object holding "alarm_time". Anything else reads as none.
+  // first element is an object holding "alarm_time" (not null). Anything else reads as none.
   static bool AlarmIsSet(const nlohmann::json& reply);
   // The line under the bed: the times ("HH:MM") of the reply's alarms when one is set.
   static std::string AlarmLine(const nlohmann::json& reply);

@@ -60,10 +60,15 @@ UIContorller& AddOverlay(RectTransform& screen) {
   return dim.gameObject().AddComponent<UIContorller>();
 }
 
-// Where the title bar's own back button sits, which the inner screens hide.
+// On the title bar, where its own back button sits (which the inner screens hide); without
+// a title bar, at the same place on the screen.
 Button& AddBackButton(RectTransform& screen) {
-  RectTransform& corner = AddAnchoredRect(screen, "SleepBackCorner", {0.5f, 1}, {0.5f, 0.5f}, {0, -292}, {0, 0});
-  Button& back = AddIconButton(corner, "SleepBackButton", kBackPicture, {-446, 0}, {112, 112});
+  RectTransform* bar = nullptr;
+  if (GameObject* body = screen.gameObject().scene().Find("NavigationBarBody", Inactive::Include))
+    bar = RectTransform::Find(*body);
+  RectTransform& parent =
+      bar ? *bar : AddAnchoredRect(screen, "SleepBackCorner", {0.5f, 1}, {0.5f, 0.5f}, {0, -292}, {0, 0});
+  Button& back = AddIconButton(parent, "SleepBackButton", kBackPicture, {-446, 2}, {112, 112});
   back.gameObject().AddComponent<UIContorller>();
   back.gameObject().SetActive(false);
   return back;
@@ -145,8 +150,6 @@ void AddSleepScreens(const SleepScreenParts& parts) {
   AddMode(parts, overlay, back);
   AddSupport(parts, overlay, back);
   AddDark(parts, overlay, back);
-  // Over the screens, so that it takes its taps.
-  if (GameObject* corner = parts.screen.gameObject().Find("SleepBackCorner")) corner->SetAsLastSibling();
 }
 
 }  // namespace nk

@@ -72,10 +72,11 @@ melody "$work/melody.wav" 1 triangle:A4 triangle:F4 triangle:G4 triangle:C5 tria
 pad "$work/pad.wav" 2 F2,A2,C3 C3,E3,G3 D3,F3,A3 A#2,D3,F3
 music MERLO_M02
 
-# Sleep: slow low chords and a few soft notes, 8 s.
-melody "$work/melody.wav" 2 sine:E4 rest sine:C4 rest
-pad "$work/pad.wav" 4 A2,C3,E3 F2,A2,C3
-music MERLO_M12
+# Sleep: slow soft pads in F under a few far-apart bell notes, 32 s, seamless at its loop
+# point (tools/sleep_music.py).
+python3 "$root/tools/sleep_music.py" "$work/MERLO_M12.wav"
+# Quality 4: at lower qualities the codec leaves a step at the loop point.
+sx "$work/MERLO_M12.wav" -C 4 "$out/Bgm/MERLO_M12.ogg"
 
 # Effects. Short ones as WAV, the rest as Ogg Vorbis: both formats ship.
 effect() {
@@ -108,13 +109,26 @@ effect SE_007.wav synth 0.06 sine 1800 fade 0 0.06 0.05 gain -6             # na
 effect SE_008.ogg synth 0.15 sine 500-900 fade 0.01 0.15 0.08 gain -6       # a dialog opens: a pop
 effect SE_010.wav synth 0.1 triangle 1320 fade 0.005 0.1 0.07 gain -8       # tab selection: a blip
 
-# The sleeping breath of each companion ("vo_" + character id + "_2071"), looped.
-for id in 01 02 03 04 05; do
-  # A slow breath of filtered noise, 3 s, quiet at both ends.
-  cutoff=$((500 + 10#$id * 60))
-  sx -n -r $rate -c 1 "$work/in.wav" synth 1.2 pinknoise lowpass $cutoff fade q 0.6 1.2 0.5 gain -14
-  sx -n -r $rate -c 1 "$work/out.wav" synth 1.8 brownnoise lowpass $cutoff fade q 0.3 1.8 1.3 gain -10
-  sx "$work/in.wav" "$work/out.wav" -C 1 "$out/Voice/vo_${id}_2071.ogg"
-done
+# The sleeping breath of each companion ("vo_" + character id + "_2071"), looped while the
+# companion sleeps: breathing in through filtered pink noise, out through softer brown noise,
+# silent at both ends so the loop joins without a click. Each sleeps in a rhythm of their own:
+# the breath's length, how long breathing in takes, the air's brightness and its loudness.
+# Played as a sound effect, and listed with the voices.
+breath() {  # ID SECONDS IN-SECONDS CUTOFF GAIN
+  local id="$1" len="$2" in="$3" cutoff="$4" gain="$5"
+  local out_len
+  out_len=$(awk "BEGIN { print $len - $in }")
+  sx -n -r $rate -c 1 "$work/in.wav" synth "$in" pinknoise lowpass "$cutoff" lowpass "$cutoff" \
+    fade q "$(awk "BEGIN { print $in * 0.5 }")" "$in" "$(awk "BEGIN { print $in * 0.4 }")" gain "$gain"
+  sx -n -r $rate -c 1 "$work/out.wav" synth "$out_len" brownnoise lowpass "$cutoff" \
+    fade q 0.25 "$out_len" "$(awk "BEGIN { print $out_len * 0.7 }")" gain "$((gain + 4))"
+  sx "$work/in.wav" "$work/out.wav" -C 1 "$out/Se/vo_${id}_2071.ogg"
+  cp "$out/Se/vo_${id}_2071.ogg" "$out/Voice/vo_${id}_2071.ogg"
+}
+breath 01 3.2 1.2 700 -15   # ひより: light and even
+breath 02 3.6 1.4 520 -16   # 澪: slow and hushed
+breath 03 3.0 1.1 600 -14   # 蒼汰: steady
+breath 04 2.8 1.0 820 -15   # 柚葉: quick and small
+breath 05 4.0 1.6 420 -13   # 蓮: deep and slow
 
 du -sh "$out"

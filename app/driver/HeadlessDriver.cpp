@@ -80,6 +80,7 @@ HeadlessDriver::HeadlessDriver(App& app, std::ostream& out) : app_(app), out_(ou
   RegisterStoryPlayCommands(*this);
   RegisterHomeCommands(*this);
   RegisterAlarmCommands(*this);
+  RegisterSleepCommands(*this);
   RegisterBathCommands(*this);
 }
 

@@ -92,6 +92,8 @@ void RegisterHttpCommands(HeadlessDriver& driver);
 void RegisterHomeCommands(HeadlessDriver& driver);
 // alarm: the alarm slots, storing one, the server clock.
 void RegisterAlarmCommands(HeadlessDriver& driver);
+// sleep: the sleep screens' state.
+void RegisterSleepCommands(HeadlessDriver& driver);
 // bath: the running bath, a time wheel turned, time away in the background.
 void RegisterBathCommands(HeadlessDriver& driver);
 void RegisterRenderCommands(HeadlessDriver& driver);

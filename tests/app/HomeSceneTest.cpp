@@ -94,13 +94,11 @@ TEST(HomeScene, ANewUsersTutorialThenTheFirstGreetingThenTapTalks) {
   }
   EXPECT_EQ(status.intimacy[1], status.character_intimacy);
 
-  // A feature whose screen is still to come (the good-night tool of the left drawer): the
-  // button is there, and nothing moves.
+  // The good-night tool of the left drawer leads to the sleep top.
   flow.Tap("LeftDrawerHandle");
   flow.Frames(30);
   flow.Tap("LeftDrawerItem6");
-  flow.Frames(30);
-  EXPECT_EQ(flow.CurrentMenu(), "HomeMenu");
+  EXPECT_TRUE(flow.MenuShown("SleepTop"));
 }
 
 TEST(HomeScene, TheSelectorChangesTheCompanionAtOnceOnTheServerAndOnScreen) {

@@ -186,21 +186,16 @@ def bath_record(g, a, d):
     return "".join(out)
 
 
-def sleep_sounds(g, a, d):
-    out = []
-    sounds = [("雨の音", "しとしと…"), ("波の音", "ざざーん"), ("たき火", "ぱちぱち"), ("虫の声", "りーんりーん")]
-    for i, (name, sub) in enumerate(sounds):
-        y = 210 + i * 130
-        sel = i == 0
-        out.append(card(90, y, 660, 110, WHITE if not sel else "#f3f1ff"))
-        out.append(c(160, y + 55, 34, a if sel else "#d9d6f0"))
-        out.append(f'<path d="M150 {y + 38} L 176 {y + 55} L 150 {y + 72} Z" fill="{WHITE}"/>')
-        out.append(t(220, y + 52, name, 34, INK, "start", "bold") + t(220, y + 90, sub, 24, SOFT, "start"))
-        if sel:
-            for k in range(5):
-                h = [20, 40, 28, 48, 24][k]
-                out.append(r(600 + k * 22, y + 55 - h / 2, 12, h, a, 6))
-    out.append(r(500, 742, 250, 60, d, 30) + t(625, 783, "タイマー 30分", 28, WHITE, weight="bold"))
+def sleep_mode(g, a, d):
+    out = [r(150, 200, 540, 590, "#33366e", 48)]
+    out.append(c(560, 290, 44, "#fff2c4") + c(580, 278, 40, "#33366e"))
+    for x, y, s in [(230, 260, 8), (330, 320, 6), (440, 240, 7)]:
+        out.append(star(x, y, s, "#fff2c4"))
+    out.append(r(190, 380, 460, 70, WHITE, 35, 'fill-opacity="0.92"') + t(420, 426, "アラーム 7:00 にセット中", 28, d))
+    for i, label in enumerate(["このまま眠る", "寝かしつけてもらう"]):
+        y = 500 + i * 130
+        out.append(card(190, y, 460, 100))
+        out.append(c(250, y + 50, 26, a) + t(440, y + 62, label, 32, INK, weight="bold"))
     return "".join(out)
 
 
@@ -209,7 +204,7 @@ def sleep_lights(g, a, d):
     out.append(c(560, 300, 56, "#fff2c4") + c(585, 285, 50, "#23234a"))
     for x, y, s in [(230, 270, 10), (320, 340, 7), (450, 250, 8), (620, 420, 6), (260, 440, 6), (400, 400, 5)]:
         out.append(star(x, y, s, "#fff2c4"))
-    out.append(t(420, 560, "23:40", 96, "#cfd2f5", weight="bold"))
+    out.append(bubble(190, 470, 300, 70, "お話して", 28))
     out.append(t(420, 610, "おやすみなさい", 32, "#a9acd9"))
     out.append(companion(420, 690, 0.9, mood="sleep"))
     out.append(t(690, 760, "Zz", 36, "#a9acd9", "end", "bold"))
@@ -387,8 +382,8 @@ PAGES = {
         ("お風呂のあとは記録しよう", bath_record, ["どれくらいリラックスできたかを5段階で記録。", "記録するとコインや親密度がもらえます。", "カレンダーで入浴の記録を振り返れます。"]),
     ],
     "sleep_support": [
-        ("眠りの音をえらぼう", sleep_sounds, ["眠る前に、心がほどける音を流せます。", "タイマーで自動で止まるから、", "そのまま眠ってしまっても安心です。"]),
-        ("あかりを消して、おやすみ", sleep_lights, ["おやすみモードでは画面が暗くなります。", "画面をタップすると元の画面にもどります。", "アラームをセットすれば朝に起こしてくれます。"]),
+        ("おやすみモードへ", sleep_mode, ["お部屋が暗くなり、静かな音楽が流れます。", "アラームがセットされているかも教えてくれます。", "すぐ眠るか、寝かしつけてもらうか選べます。"]),
+        ("寝かしつけてもらおう", sleep_lights, ["お話のあと、キャラクターもいっしょに眠ります。", "寝息が3分つづくと、あかりが消えます。", "画面をタップすると元の画面にもどります。"]),
     ],
     "pedometer": [
         ("毎日の歩数を記録しよう", pedometer, ["歩数計と連動して、今日の歩数を記録します。", "1週間の歩数もグラフでひと目でわかります。", "たくさん歩いてミッションを達成しよう。"]),
