@@ -57,7 +57,12 @@ UserInformationRepository& SleepMenu::user() const {
 
 SoundManager* SleepMenu::Sound() const { return SoundManager::InScene(engine()); }
 
-int SleepMenu::Companion() const { return UserStatusManager::Of(engine()).character_id; }
+int SleepMenu::Companion() const {
+  const int id = UserStatusManager::Of(engine()).character_id;
+  if (id >= 1 && id <= 5) return id;
+  Log::Warning("{}: companion {} is no character; character 1 speaks", gameObject().name(), id);
+  return 1;
+}
 
 std::string SleepMenu::Script(std::string_view prefix) const {
   DataTableManager* tables = DataTableManager::InScene(engine());

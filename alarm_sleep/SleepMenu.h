@@ -52,6 +52,7 @@ class SleepMenu : public Menu {
 
   UserInformationRepository& user() const;
   SoundManager* Sound() const;
+  // The companion's id; character 1 stands in for one that names no character.
   int Companion() const;
   // The home voice table's script of prefix + companion (empty while it loads or lacks it).
   std::string Script(std::string_view prefix) const;
