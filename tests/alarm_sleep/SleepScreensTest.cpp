@@ -25,7 +25,6 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Image.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/DialogSteps.h"
 #include "tools/local_server/Endpoints.h"
@@ -93,15 +92,7 @@ class SleepFlow : public ::testing::Test {
       if (name.ends_with(endpoint)) ++n;
     return n;
   }
-  // Reads the companion's line to its end, a tap a frame.
-  bool Listen() {
-    return flow.Until([&] {
-      GameObject* area = flow.Find("TalkTapArea");
-      if (!area || !area->activeInHierarchy()) return true;
-      InputSystem::Of(flow.engine()).Tap("TalkTapArea");
-      return false;
-    });
-  }
+  bool Listen() { return flow.ReadTalkToItsEnd(); }
   // From the home screen through the left drawer's good-night tool.
   void EnterFromHome() {
     flow.Tap("LeftDrawerHandle");
