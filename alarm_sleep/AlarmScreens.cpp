@@ -10,11 +10,11 @@
 #include "alarm_sleep/AlarmSettingEditorDialog.h"
 #include "alarm_sleep/AlarmSettingSaveDialog.h"
 #include "alarm_sleep/AlarmTopManager.h"
-#include "ui/kit/Controls.h"
-#include "ui/kit/HomeKit.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/RectTransform.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/HomeKit.h"
 #include "ui/touch/SliderPointerUp.h"
 #include "ui/kit/SceneKit.h"
 #include "ui/kit/Theme.h"
@@ -27,6 +27,7 @@ namespace {
 
 constexpr Picture kCallClockPicture{"Sprite/Alarm/call_clock", {}};
 constexpr Picture kWakeSkyPicture{"Sprite/Alarm/wake_sky", {}};
+constexpr Picture kSleepPicture{"Sprite/Sleep/icon_moon", {}};
 
 constexpr std::array<const char*, AlarmCallStopDaialog::kAnswers> kAnswerLabels = {
     "ぐっすり眠れた", "よく眠れた", "ふつう", "あまり眠れなかった", "ぜんぜん眠れなかった"};
@@ -231,7 +232,8 @@ void AddAlarmScreens(const AlarmScreenParts& parts) {
   Button& listButton = kit::AddButton(card, "AlarmTopList", "アラーム設定", {0, -170}, {420, 140});
   AlarmTopManager* top = &menu;
   listButton.onClick.AddListener(WhileAlive(top, [top] { top->LoadAlarmList(); }));
-  Button& sleepButton = kit::AddButton(panel, "AlarmTopSleep", "おやすみサポート", {230, -530}, {540, 140});
+  Button& sleepButton =
+      kit::AddMenuButton(panel, "AlarmTopSleep", "おやすみサポート", kSleepPicture, {230, 300}, {540, 150});
   sleepButton.onClick.AddListener(WhileAlive(top, [top] { top->LoadSleepTop(); }));
   AddListDialog(parts.dialogs, parts.alarms);
 }

@@ -49,6 +49,7 @@ void SleepSupportManager::OnActive() {
 void SleepSupportManager::OnClose() {
   SleepMenu::OnClose();
   SetTalkTakesTaps(true);
+  user().talkAuto = false;
   StopBreath();
 }
 

@@ -50,7 +50,8 @@ class SleepSupportManager final : public SleepMenu {
   Task<void> PrepareAsync() override;
   void OnOpen() override;
   void OnActive() override;
-  // Leaving, the talk box takes taps again and the breath stops, whatever state it left in.
+  // Leaving, the talk box takes taps again and turns its pages on taps, and the breath stops,
+  // whatever state the screen was left in.
   void OnClose() override;
   // The lights-off countdown of the breath.
   void Update() override;

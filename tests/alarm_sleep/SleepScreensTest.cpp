@@ -256,6 +256,31 @@ TEST_F(SleepFlow, ANightFromTheSleepTapThroughTheBedtimeTalkToTheDarkAndBack) {
   EXPECT_EQ(status.coin, coinsNow);
 }
 
+// Leaving the bedtime talk another way than its own (another screen over the chain, as an
+// alarm call or a switch of the driver does) gives the talk box its taps back and stops the
+// breath, so no later talk is left untappable.
+TEST_F(SleepFlow, LeavingDuringTheBedtimeTalkGivesTheTalkBoxItsTapsBack) {
+  EnterFromHome();
+  ASSERT_TRUE(Listen());
+  flow.Tap("SleepTopSleep");
+  ASSERT_TRUE(flow.MenuShown("SleepMode"));
+  ASSERT_TRUE(Listen());
+  flow.Tap("SleepModeSupport");
+  ASSERT_TRUE(flow.MenuShown("SleepSupport"));
+  ASSERT_TRUE(Listen());
+  SleepSupportManager& support = Screen<SleepSupportManager>();
+  const Image& tapArea = *flow.engine().scenes().active().Find("TalkTapArea", Inactive::Include)->GetComponent<Image>();
+  flow.Tap("SleepSupportTalk");
+  ASSERT_FALSE(tapArea.raycastTarget);
+  menus().Transition("HomeMenu");
+  ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  EXPECT_TRUE(tapArea.raycastTarget);
+  EXPECT_FALSE(flow.user().talkAuto);
+  flow.Frames(600);
+  EXPECT_FALSE(support.isSleepBreath) << "the bedtime talk ended with the screen, and no breath follows";
+  EXPECT_FALSE(sound().IsSe("vo_01_2071"));
+}
+
 TEST_F(SleepFlow, WithAnAlarmSetSleepModeSaysSo) {
   auto* alarms = flow.engine().scenes().active().FindObjectOfType<AlarmManager>();
   ASSERT_NE(alarms, nullptr);

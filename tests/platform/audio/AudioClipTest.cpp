@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
-#include <algorithm>
+#include <vector>
 
 #include "tests/support/TestFiles.h"
 
@@ -62,24 +63,32 @@ bool HasShape(std::string_view name, std::string_view shape) {
   return true;
 }
 
-// Every shipped sound decodes and is named the way the app asks for it.
+// Every shipped sound decodes, is named the way the app asks for it and is no longer than its
+// channel's sounds are: music loops up to a minute, effects and lines up to 10 s. The
+// companions' sleeping breaths are effects named as their voices.
 TEST(AudioClip, EveryShippedSoundDecodesAndIsNamedForItsChannel) {
-  const std::map<std::string, std::string> names = {
-      {"Bgm", "MERLO_M99"},
-      {"Se", "SE_999"},
-      {"Voice", "vo_99_9999"},
+  struct Channel {
+    std::vector<std::string_view> shapes;
+    double longest;
+  };
+  const std::map<std::string, Channel> names = {
+      {"Bgm", {{"MERLO_M99"}, 60.0}},
+      {"Se", {{"SE_999", "vo_99_2071"}, 10.0}},
+      {"Voice", {{"vo_99_9999"}, 10.0}},
   };
   std::map<std::string, int> voicesPerCharacter;
   int count = 0;
-  for (const auto& [folder, pattern] : names) {
+  for (const auto& [folder, channel] : names) {
     for (const auto& entry : std::filesystem::directory_iterator(kSounds / folder)) {
       const std::string stem = entry.path().stem().string();
-      EXPECT_TRUE(HasShape(stem, pattern)) << entry.path();
+      EXPECT_TRUE(std::any_of(channel.shapes.begin(), channel.shapes.end(),
+                              [&](std::string_view shape) { return HasShape(stem, shape); }))
+          << entry.path();
       std::string error;
       auto clip = AudioClip::LoadFile(entry.path(), stem, &error);
       ASSERT_TRUE(clip) << entry.path() << ": " << error;
       EXPECT_GT(clip->length(), 0.05) << entry.path();
-      EXPECT_LE(clip->length(), 10.0) << entry.path();
+      EXPECT_LE(clip->length(), channel.longest) << entry.path();
       if (folder == "Voice") ++voicesPerCharacter[stem.substr(3, 2)];
       ++count;
     }
