@@ -84,15 +84,6 @@ void AppFlow::TypeInto(const std::string& field, const std::string& text) {
   Frames(2);
 }
 
-bool AppFlow::ReadTalkToItsEnd() {
-  return Until([&] {
-    GameObject* area = Find("TalkTapArea");
-    if (!area || !area->activeInHierarchy()) return true;
-    InputSystem::Of(engine()).Tap("TalkTapArea");
-    return false;
-  });
-}
-
 GameObject* AppFlow::Find(const std::string& name) { return engine().scenes().active().Find(name); }
 
 void AppFlow::PostAndWait(const std::string& endpoint, Json body) {

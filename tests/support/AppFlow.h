@@ -52,9 +52,6 @@ class AppFlow {
   std::string FrontDialog();
   // The dialog is in front and every other has finished moving, so a tap reaches it.
   bool ShowsInFront(const std::string& dialog);
-  // Reads the companion's talk to its end, a tap on the talk box a frame, so the screen
-  // beneath takes taps again.
-  bool ReadTalkToItsEnd();
   // Taps the active object of that name (the test fails without one), then runs two frames.
   void Tap(const std::string& name);
   // Taps the field and types into it as the keyboard does.
