@@ -34,14 +34,15 @@ build-test: deps
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The camera's frame hand-off and the rasteriser's bands under ThreadSanitizer, built on
-# their own (tests/tsan).
+# Under ThreadSanitizer, built on their own (tests/tsan): the camera's frame hand-off, the
+# rasteriser's bands and the scene change's release on a worker.
 tsan: deps
 	$(call fresh_if_not_clang,$(TSAN_DIR))
 	cmake -S tests/tsan -B $(TSAN_DIR) -G Ninja $(COMPILERS) $(CMAKE_LAUNCHER)
 	cmake --build $(TSAN_DIR) -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/test_camera_handoff_tsan
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/test_rasteriser_bands_tsan
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/test_scene_release_tsan
 
 # Everything, tests and benchmarks included, optimised and without the sanitizers: CI builds
 # it after the tests, so that code which builds only under the sanitizers cannot come in.

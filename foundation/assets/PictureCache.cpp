@@ -4,6 +4,7 @@
 
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneUnloading.h"
 
 namespace nk {
 
@@ -20,6 +21,13 @@ bool Ready(const std::shared_future<T>& future) {
 }
 
 }  // namespace
+
+PictureCache::PictureCache(Engine& engine) : engine_(engine) {
+  unloading_ = SceneUnloading::Of(engine).handOver.Connect([this](SceneUnloading::Released& released) {
+    for (auto& [path, entry] : entries_)
+      if (Picture picture = entry.picture.lock()) released.push_back(std::move(picture));
+  });
+}
 
 PictureCache::Decoded PictureCache::Decode(const std::filesystem::path& folder, const std::string& path) {
   auto file = BuiltinResources::ReadFrom(folder, path);

@@ -23,7 +23,9 @@ class PictureCache : public PerEngine<PictureCache> {
  public:
   using Picture = std::shared_ptr<PixelTexture>;
 
-  explicit PictureCache(Engine& engine) : engine_(engine) {}
+  // The pictures in use when a scene unloads are let go on a worker thread once its objects
+  // are gone (SceneUnloading): those only the old scene held are freed there.
+  explicit PictureCache(Engine& engine);
 
   // At once: the picture in use, else the one being decoded (waited for), else read and
   // decoded here. Null when the path names no file; null and a warning when the file is
@@ -59,6 +61,7 @@ class PictureCache : public PerEngine<PictureCache> {
 
   Engine& engine_;
   std::unordered_map<std::string, Entry> entries_;
+  Connection unloading_;
   std::size_t decodes_ = 0;
 };
 

@@ -1,9 +1,30 @@
 #include "platform/core/SceneManager.h"
 
+#include <atomic>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneUnloading.h"
+#include "platform/core/WorkerPool.h"
 
 namespace nk {
+
+namespace {
+
+// Lets go of released on a worker thread (at once when there is nothing).
+void ReleaseOnWorker(Engine& engine, SceneUnloading::Released released) {
+  if (released.empty()) return;
+  // The job owns the last references, which it drops on its worker; it counts as the
+  // engine's running work, so a frame that waits for the workers sees the memory back.
+  const std::shared_ptr<std::atomic<int>>& running = engine.workersRunning();
+  running->fetch_add(1);
+  engine.workers().Submit([held = std::move(released), running]() mutable {
+    held.clear();
+    running->fetch_sub(1);
+  });
+}
+
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
   active_ = std::make_unique<Scene>(engine, "");
@@ -51,8 +72,11 @@ void SceneManager::ActivatePending() {
       continue;
     }
     // The old scene's objects get OnDisable and OnDestroy before the new scene wakes.
+    SceneUnloading::Released released;
+    SceneUnloading::Of(engine_).handOver.Invoke(released);
     for (GameObject* root : active_->Roots()) root->Destroy();
     engine_.loop().SweepDestroyed();
+    ReleaseOnWorker(engine_, std::move(released));
     active_ = std::move(load->owned_);
     active_->SetLive(true);
     load->done_ = true;

@@ -9,6 +9,7 @@
 #include "platform/canvas/Sprite.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneUnloading.h"
 #include "tests/support/Stepping.h"
 #include "tests/support/TempResources.h"
 
@@ -43,6 +44,17 @@ class PictureCacheTest : public ::testing::Test {
   Engine engine;
   test::TempResources files;
 };
+
+// A scene that unloads hands over the pictures in use, so that those only its objects held
+// are let go on a worker once they are gone.
+TEST_F(PictureCacheTest, AnUnloadingSceneHandsOverThePicturesInUse) {
+  Picture held = cache().Get("Sprite/Common/button");
+  EXPECT_TRUE(cache().Get("Sprite/Common/panel")) << "released at once: no longer in use";
+  SceneUnloading::Released released;
+  SceneUnloading::Of(engine).handOver.Invoke(released);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0], held);
+}
 
 TEST_F(PictureCacheTest, APictureIsDecodedOnceWhileHeldAndReleasedWhenNoOneHoldsIt) {
   Picture first = cache().Get("Sprite/Common/button");
