@@ -44,6 +44,8 @@ class Holder final : public Component {
 TEST(SceneRelease, WhatTheUnloadingSceneHandsOverDiesOnAWorkerOnceItsObjectsAreGone) {
   std::atomic<std::thread::id> diedOn{};
   std::atomic<bool> holderGone{false}, diedAfterHolder{false};
+  std::atomic<std::thread::id> sharedDiedOn{};
+  std::atomic<bool> never{false}, unused{false};
   std::weak_ptr<Heavy> onlyOld;
   std::shared_ptr<Heavy> shared;
   Engine engine;
@@ -54,8 +56,6 @@ TEST(SceneRelease, WhatTheUnloadingSceneHandsOverDiesOnAWorkerOnceItsObjectsAreG
     onlyOld = holder.heavy;
   });
   engine.scenes().Register("New", [&](Scene& scene) { scene.CreateObject("new"); });
-  std::atomic<std::thread::id> sharedDiedOn{};
-  std::atomic<bool> never{false}, unused{false};
   shared = std::make_shared<Heavy>(sharedDiedOn, never, unused);
   Connection handOver = SceneUnloading::Of(engine).handOver.Connect([&](SceneUnloading::Released& released) {
     if (auto heavy = onlyOld.lock()) released.push_back(std::move(heavy));
