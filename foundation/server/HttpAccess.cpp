@@ -294,7 +294,8 @@ void HttpAccess::Handle(const std::shared_ptr<Request>& request, const HttpResul
     case Action::Deliver:
       break;
     case Action::RetryDialog:
-      OnNetworkError(valueOf(handling.dialogCode), [this, request] { return Send(request); });
+      OnNetworkError(RetryMessage(verdict.outcome, result, valueOf(handling.dialogCode)),
+                     [this, request] { return Send(request); });
       break;
     case Action::CentralHandling:
       if (request->apiErrorHandling && !request->apiErrorHandling(verdict.code)) {
@@ -367,8 +368,54 @@ std::string HttpAccess::TextOf(std::string_view key) {
   return {};
 }
 
-void HttpAccess::OnNetworkError(std::int64_t code, std::function<Task<void>()> resend) {
-  const std::string message = fmt::format("通信エラーです\nリトライしますか？\nエラーコード({})", code);
+namespace {
+
+std::string_view TransportFailure(const HttpResult& result) {
+  switch (result.error) {
+    case TransportError::Timeout:
+      return "通信がタイムアウトしました";
+    case TransportError::ConnectionFailed:
+      // A status came, so the connection broke while the reply was on its way.
+      return result.status > 0 ? "通信が途中で切れました" : "サーバーにつながりませんでした";
+    case TransportError::TlsFailure:
+      return "安全な通信ができませんでした";
+    case TransportError::TooLarge:
+      return "サーバーからの返事が大きすぎました";
+    case TransportError::Refused:
+    case TransportError::Cancelled:
+    case TransportError::None:
+      return "通信できませんでした";
+  }
+  return "通信できませんでした";
+}
+
+}  // namespace
+
+std::string HttpAccess::RetryMessage(Outcome outcome, const HttpResult& result, std::int64_t code) {
+  std::string_view what = "通信エラーです";
+  switch (outcome) {
+    case Outcome::NoReply:
+      what = TransportFailure(result);
+      break;
+    case Outcome::ErrorStatusCode:
+    case Outcome::ErrorStatusSuccess:
+    case Outcome::ErrorStatusUnread:
+      what = "サーバーでエラーが起きました";
+      break;
+    case Outcome::NotAnObject:
+    case Outcome::Undecodable:
+      what = result.status >= 400 ? "サーバーでエラーが起きました" : "サーバーからの返事を読めませんでした";
+      break;
+    case Outcome::SuccessStatusCode:
+    case Outcome::Success:
+      break;
+  }
+  std::string message = fmt::format("{}\nリトライしますか？", what);
+  if (code >= 400) message += fmt::format("\nエラーコード({})", code);
+  return message;
+}
+
+void HttpAccess::OnNetworkError(std::string message, std::function<Task<void>()> resend) {
   ports().presenter().ShowNetworkError(kRetryTitle, message, Later(std::move(resend)));
 }
 

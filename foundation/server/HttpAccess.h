@@ -202,7 +202,10 @@ class HttpAccess final : public Singleton<HttpAccess> {
   Task<void> Retry(std::shared_ptr<Request> request);
   void Handle(const std::shared_ptr<Request>& request, const HttpResult& result, IndicatorTicket& ticket);
   // The retry dialog for a transport failure or an unreadable reply; OK starts the re-send.
-  void OnNetworkError(std::int64_t code, std::function<Task<void>()> resend);
+  void OnNetworkError(std::string message, std::function<Task<void>()> resend);
+  // What that dialog says: what happened, the question, and the code where it names an error
+  // (an error status; never a success status, 0 or -1).
+  static std::string RetryMessage(Outcome outcome, const HttpResult& result, std::int64_t code);
   // The central handling of a code; resend is the task that sends the request again. The
   // request's own flag tokenRenewed is set by its first renewal, which is its last. A code
   // that leads to no re-send ends the request.

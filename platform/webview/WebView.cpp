@@ -102,7 +102,27 @@ std::string FragmentOf(std::string_view url) {
 
 }  // namespace
 
-std::string FailurePage(std::string_view reason) {
+std::string_view FailureAdvice(const HttpResult& result) {
+  if (!result.ok()) {
+    switch (result.error) {
+      case TransportError::Timeout:
+      case TransportError::ConnectionFailed:
+      case TransportError::TlsFailure:
+        return kConnectionAdvice;
+      case TransportError::TooLarge:
+      case TransportError::Refused:
+      case TransportError::Cancelled:
+      case TransportError::None:
+        return kTryLaterAdvice;
+    }
+    return kTryLaterAdvice;
+  }
+  if (result.status == 404 || result.status == 410) return "このページは見つかりませんでした。アドレスが変わったか、ページがなくなったようです。";
+  if (result.status >= 500) return "サーバーで問題が起きています。しばらくしてからもう一度お試しください。";
+  return kTryLaterAdvice;
+}
+
+std::string FailurePage(std::string_view reason, std::string_view advice) {
   return fmt::format(R"(<html><head><style>
 body {{ margin: 0; padding: 56px 28px; text-align: center; color: #5a514c; }}
 h1 {{ font-size: 19px; margin: 0 0 14px 0; color: #3a3330; }}
@@ -110,10 +130,10 @@ p {{ font-size: 15px; margin: 0 0 10px 0; }}
 p.reason {{ font-size: 12px; color: #9a8f88; }}
 </style></head><body>
 <h1>ページを表示できませんでした</h1>
-<p>通信環境のよい場所で、しばらくしてからもう一度お試しください。</p>
+<p>{}</p>
 <p class="reason">{}</p>
 </body></html>)",
-                     Escaped(reason));
+                     Escaped(advice), Escaped(reason));
 }
 
 HandlerRoles WebPageGraphic::handledRoles() const { return {HandlerRole::PointerClick}; }
@@ -350,7 +370,7 @@ void WebView::Arrived(std::uint64_t generation, HttpResult result) {
     Log::Warning("WebView: page not shown ({}): {}",
                  result.ok() ? fmt::format("HTTP {}", result.status) : std::string(TransportErrorName(result.error)),
                  UrlForLog(entry.url));
-    return ShowFailure(FailureReason(result));
+    return ShowFailure(FailureReason(result), FailureAdvice(result));
   }
   entry.html = PageText(std::move(result.body));
   entry.fetched = true;
@@ -484,7 +504,7 @@ void WebView::Take(std::unique_ptr<WebPageWork> page, std::vector<PaintCommand> 
   ScrollTo(top);
 }
 
-void WebView::ShowFailure(const std::string& reason) {
+void WebView::ShowFailure(const std::string& reason, std::string_view advice) {
   CancelWork();
   readWanted_ = false;
   resources_->BeginPage();
@@ -492,7 +512,7 @@ void WebView::ShowFailure(const std::string& reason) {
   const float r = ratio();
   const int height = viewport_ ? std::max(1, static_cast<int>(std::floor(viewport_->rect().height / r))) : 1;
   laidOutWidth_ = ViewportWidth();
-  WebPageWork::Outcome outcome = page->Read(FailurePage(reason), {}, laidOutWidth_, height, r, {});
+  WebPageWork::Outcome outcome = page->Read(FailurePage(reason, advice), {}, laidOutWidth_, height, r, {});
   shownHtml_.clear();
   shownUrl_.clear();
   state_ = WebViewState::Failed;

@@ -39,6 +39,10 @@ class WebResources;
 class WebView;
 struct HttpResult;
 
+// The advice of our failure page: a better connection, or only patience.
+inline constexpr std::string_view kConnectionAdvice = "通信環境のよい場所で、しばらくしてからもう一度お試しください。";
+inline constexpr std::string_view kTryLaterAdvice = "しばらくしてからもう一度お試しください。";
+
 enum class WebViewState {
   // Nothing loaded, or an address refused.
   Empty,
@@ -141,7 +145,7 @@ class WebView : public Cloneable<WebView> {
   void Fetch(std::size_t index);
   void Arrived(std::uint64_t generation, HttpResult result);
   void Show(const std::string& html, const std::string& baseUrl);
-  void ShowFailure(const std::string& reason);
+  void ShowFailure(const std::string& reason, std::string_view advice = kTryLaterAdvice);
   void ShowNothing();
   // Reads shownHtml_ anew, or lays the page held out again at the viewport's width, on a
   // worker thread.
@@ -197,7 +201,11 @@ class WebView : public Cloneable<WebView> {
   Ref<GameObject> backButtonObject_;
 };
 
-// The page our views show when a page cannot be shown, with the reason in small print.
-std::string FailurePage(std::string_view reason);
+// What a user can do about a page that could not be fetched: a better connection for a
+// transport failure, nothing for a page that is not there (404, 410), patience for the rest.
+std::string_view FailureAdvice(const HttpResult& result);
+// The page our views show when a page cannot be shown: the advice, and the reason in small
+// print.
+std::string FailurePage(std::string_view reason, std::string_view advice = kConnectionAdvice);
 
 }  // namespace nk

@@ -26,9 +26,15 @@ using testing::HttpAccessFixture;
 using Json = HttpAccess::Json;
 using Events = std::vector<std::string>;
 
-std::string NetworkText(std::int64_t code) {
-  return "通信エラーです\nリトライしますか？\nエラーコード(" + std::to_string(code) + ")";
+// The retry dialog's message: what happened, the question, and the code of an error status.
+std::string RetryText(std::string_view what, std::int64_t status = 0) {
+  std::string text = std::string(what) + "\nリトライしますか？";
+  if (status) text += "\nエラーコード(" + std::to_string(status) + ")";
+  return text;
 }
+std::string ServerErrorText(std::int64_t status) { return RetryText("サーバーでエラーが起きました", status); }
+const std::string kNoServerText = RetryText("サーバーにつながりませんでした");
+const std::string kUnreadableText = RetryText("サーバーからの返事を読めませんでした");
 
 std::vector<std::string> Endpoints(const std::vector<localserver::RecordedRequest>& requests) {
   std::vector<std::string> names;
@@ -69,40 +75,40 @@ TEST(HttpAccess, EveryOutcomeFollowsItsRowOfTheTableForPostAndGet) {
   const std::string page = "<html><body>Bad gateway</body></html>";
   const std::string notUtf8 = "{\"name\":\"\xff\xfe\"}";
   const Row rows[] = {
-      {Form::Post, "no reply", std::nullopt, "error 0", NetworkText(0), false, "Couldn't connect", Resent::AsItWas},
+      {Form::Post, "no reply", std::nullopt, "error 0", kNoServerText, false, "Couldn't connect", Resent::AsItWas},
       {Form::Post, "error status with a code", Fault::Code(20010001), "error 20010001", TableRetryText(20010001), false,
        "", Resent::WithCurrentToken},
       {Form::Post, "error status read as a success", Fault::Code(0, 400), "success ", "", false, "", Resent::No},
-      {Form::Post, "error status without a code", Fault::NonJson(page, 502), "error 502", NetworkText(502), false,
+      {Form::Post, "error status without a code", Fault::NonJson(page, 502), "error 502", ServerErrorText(502), false,
        "HTTP error 502", Resent::AsItWas},
       {Form::Post, "success status with a code", Fault::NonJson(R"({"code":20010001})", 200), "success ", "", false,
        "", Resent::No},
       {Form::Post, "success", std::nullopt, "success ", "", false, "", Resent::No},
-      {Form::Post, "no JSON object", Fault::NonJson("[1,2]", 200), "error -1", NetworkText(-1), false, "",
+      {Form::Post, "no JSON object", Fault::NonJson("[1,2]", 200), "error -1", kUnreadableText, false, "",
        Resent::AsItWas},
-      {Form::Post, "undecodable", Fault::NonJson(notUtf8, 200), "error 200", NetworkText(200), false,
+      {Form::Post, "undecodable", Fault::NonJson(notUtf8, 200), "error 200", kUnreadableText, false,
        "The reply is not UTF-8 text", Resent::AsItWas},
       {Form::Typed, "error status with a code", Fault::Code(20010001), "error 20010001", TableRetryText(20010001),
        false, "API error code 20010001", Resent::WithCurrentToken},
       {Form::Typed, "error status read as a success", Fault::NonJson(R"({"exp":7})", 400), "record", "", false, "",
        Resent::No},
-      {Form::Typed, "error status without a code", Fault::NonJson(page, 502), "error 502", NetworkText(502), false,
+      {Form::Typed, "error status without a code", Fault::NonJson(page, 502), "error 502", ServerErrorText(502), false,
        "HTTP error 502", Resent::AsItWas},
-      {Form::Typed, "undecodable", Fault::NonJson(R"({"exp":"seven"})", 200), "error 200", NetworkText(200), false,
+      {Form::Typed, "undecodable", Fault::NonJson(R"({"exp":"seven"})", 200), "error 200", kUnreadableText, false,
        R"(reply field "exp" is not an integer)", Resent::AsItWas},
-      {Form::Get, "no reply", std::nullopt, "error -1", NetworkText(0), true, "", Resent::AsItWas},
+      {Form::Get, "no reply", std::nullopt, "error -1", kNoServerText, true, "", Resent::AsItWas},
       {Form::Get, "error status with a code", Fault::NonJson(R"({"code":20050001})", 500), "error 500",
-       NetworkText(500), true, "", Resent::AsItWas},
+       ServerErrorText(500), true, "", Resent::AsItWas},
       {Form::Get, "error status read as a success", Fault::NonJson(R"({"code":0})", 500), "error 500",
-       NetworkText(500), true, "", Resent::AsItWas},
-      {Form::Get, "error status without a code", Fault::NonJson(page, 502), "error 502", NetworkText(502), true, "",
+       ServerErrorText(500), true, "", Resent::AsItWas},
+      {Form::Get, "error status without a code", Fault::NonJson(page, 502), "error 502", ServerErrorText(502), true, "",
        Resent::AsItWas},
       {Form::Get, "success status with a code", Fault::NonJson(R"({"code":20050001})", 200), "error 20050001",
        TableRetryText(20050001), false, "", Resent::AsItWas},
       {Form::Get, "success", std::nullopt, "success ", "", false, "", Resent::No},
-      {Form::Get, "no JSON object", Fault::NonJson("[1,2]", 200), "error -1", NetworkText(-1), true, "",
+      {Form::Get, "no JSON object", Fault::NonJson("[1,2]", 200), "error -1", kUnreadableText, true, "",
        Resent::AsItWas},
-      {Form::Get, "undecodable", Fault::NonJson(notUtf8, 200), "error -1", NetworkText(-1), true, "",
+      {Form::Get, "undecodable", Fault::NonJson(notUtf8, 200), "error -1", kUnreadableText, true, "",
        Resent::AsItWas},
   };
   for (const Row& row : rows) {
@@ -189,18 +195,18 @@ TEST(HttpAccess, EachKindOfReplyEndsInItsRowOfTheOutcomeTable) {
       {"error status with the code as text", Fault::NonJson(R"({"code":"10020000"})", 500), {"error 10020000"},
        "通信に失敗しました。\r\n(エラーコード:10020000)"},
       {"error status, an HTML page", Fault::NonJson("<html><body>Bad gateway</body></html>", 502), {"error 502"},
-       NetworkText(502)},
+       ServerErrorText(502)},
       {"error status, JSON without a code", Fault::NonJson(R"({"message":"x"})", 500), {"error 500"},
-       NetworkText(500)},
+       ServerErrorText(500)},
       {"error status, a code that is no integer", Fault::NonJson(R"({"code":"abc"})", 400), {"error 400"},
-       NetworkText(400)},
+       ServerErrorText(400)},
       {"success status, an object with a non-zero code", Fault::NonJson(R"({"code":20010001,"coin":5})", 200),
        {R"(success {"code":20010001,"coin":5})"}, ""},
-      {"success status, a JSON array", Fault::NonJson(R"([1,2])", 200), {"error -1"}, NetworkText(-1)},
-      {"success status, an empty body", Fault::Empty(), {"error -1"}, NetworkText(-1)},
-      {"success status, plain text", Fault::NonJson("OK", 200), {"error -1"}, NetworkText(-1)},
+      {"success status, a JSON array", Fault::NonJson(R"([1,2])", 200), {"error -1"}, kUnreadableText},
+      {"success status, an empty body", Fault::Empty(), {"error -1"}, kUnreadableText},
+      {"success status, plain text", Fault::NonJson("OK", 200), {"error -1"}, kUnreadableText},
       {"success status, text that is not UTF-8", Fault::NonJson("{\"name\":\"\xff\xfe\"}", 200), {"error 200"},
-       NetworkText(200)},
+       kUnreadableText},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -417,7 +423,7 @@ TEST(HttpAccess, APeerThatNeverAnswersEndsInTheNetworkFailureRowAfterTheTimeOut)
   EXPECT_EQ(f.events, Events{"error 0"});
   EXPECT_FALSE(f.indicator->isShown());
   ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
-  EXPECT_EQ(f.presenter->shown[0].message, NetworkText(0));
+  EXPECT_EQ(f.presenter->shown[0].message, RetryText("通信がタイムアウトしました"));
   // One copy of the lines: begin and end of two copies would not make a range.
   const std::vector<LogCapture::Line> lines = log.Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.level == LogLevel::Error; }));
@@ -498,6 +504,16 @@ TEST(HttpAccess, AServerWhoseCertificateIsNotTrustedIsRefused) {
   EXPECT_TRUE(f.peer.server().Requests().empty()) << "nothing reached the server";
 }
 
+TEST(HttpAccess, AConnectionDroppedDuringTheReplySaysSoAndShowsNoSuccessStatusAsItsCode) {
+  HttpAccessFixture f;
+  f.peer.server().InjectFault("user_status.php", Fault::Drop());
+  f.Post("user_status.php", {{"token", "t"}});
+  ASSERT_TRUE(f.WaitForEvents(1));
+  EXPECT_EQ(f.events, Events{"error 0"});
+  ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
+  EXPECT_EQ(f.presenter->shown[0].message, RetryText("通信が途中で切れました"));
+}
+
 TEST(HttpAccess, AConnectionThatCannotBeMadeEndsInTheNetworkFailureRowAndOkSendsAgain) {
   HttpAccessFixture f;
   f.peer.server().Stop();
@@ -505,7 +521,7 @@ TEST(HttpAccess, AConnectionThatCannotBeMadeEndsInTheNetworkFailureRowAndOkSends
   ASSERT_TRUE(f.WaitForEvents(1));
   EXPECT_EQ(f.events, Events{"error 0"});
   ASSERT_EQ(f.presenter->Dialogs(), std::vector<std::string>{"NetworkErrorDialog"});
-  EXPECT_EQ(f.presenter->shown[0].message, NetworkText(0));
+  EXPECT_EQ(f.presenter->shown[0].message, kNoServerText);
   f.peer.Restart();  // on the same port
   f.presenter->PressRetry();
   ASSERT_TRUE(f.WaitForEvents(2));
@@ -635,10 +651,10 @@ TEST(HttpAccess, TheGetTwinCallsBackBeforeItsDialogAndLogsNothing) {
   const Row rows[] = {
       {origin + "/content/ok.json", R"(success {"a":1,"code":0})", ""},
       {origin + "/content/code.json", "error 20050001", "通信に失敗しました。\r\n(エラーコード:20050001)"},
-      {origin + "/content/page.html", "error -1", NetworkText(-1)},
-      {origin + "/content/missing.json", "error 404", NetworkText(404)},
-      {f.Url("login.php"), "error 405", NetworkText(405)},
-      {"http://127.0.0.1:1/nothing", "error -1", NetworkText(0)},
+      {origin + "/content/page.html", "error -1", kUnreadableText},
+      {origin + "/content/missing.json", "error 404", ServerErrorText(404)},
+      {f.Url("login.php"), "error 405", ServerErrorText(405)},
+      {"http://127.0.0.1:1/nothing", "error -1", kNoServerText},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.url);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/net/HttpResult.h"
 #include "platform/webview/WebDocument.h"
 #include "tests/platform/webview/WebViewFixture.h"
 
@@ -221,6 +222,29 @@ TEST_F(WebViewTest, APageThatCannotBeFetchedShowsOurPageSayingSo) {
   }
   server.server().ReleaseHangs();
   EXPECT_TRUE(test::MatchesGolden(Capture(), test::kWebGoldenFolder, "failure"));
+}
+
+TEST(WebFailurePage, ItsAdviceFitsWhatWentWrong) {
+  auto reply = [](long status) { return HttpResult{TransportError::None, status, {}, {}}; };
+  auto failure = [](TransportError error) { return HttpResult{error, 0, {}, "x"}; };
+  const struct {
+    HttpResult result;
+    std::string says;
+  } cases[] = {
+      {reply(404), "このページは見つかりませんでした"},
+      {reply(410), "このページは見つかりませんでした"},
+      {reply(503), "サーバーで問題が起きています"},
+      {reply(403), std::string(kTryLaterAdvice)},
+      {failure(TransportError::ConnectionFailed), std::string(kConnectionAdvice)},
+      {failure(TransportError::Timeout), std::string(kConnectionAdvice)},
+      {failure(TransportError::Refused), std::string(kTryLaterAdvice)},
+  };
+  for (const auto& c : cases) {
+    const std::string page = FailurePage("reason", FailureAdvice(c.result));
+    EXPECT_NE(page.find(c.says), std::string::npos) << c.result.status << " " << page;
+    // A page that is not there is no matter of the connection.
+    if (c.result.status == 404) EXPECT_EQ(page.find("通信環境"), std::string::npos);
+  }
 }
 
 TEST_F(WebViewTest, InlineHtmlTakesTheFrameBackgroundAndAlpha) {
