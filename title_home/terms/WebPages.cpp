@@ -41,7 +41,8 @@ std::optional<WebPage> WebPages::Help(Engine& engine, std::string_view itemKey) 
   for (char c : itemKey)
     if (!IsHelpKeyCharacter(c)) return std::nullopt;
   const std::string host = WithoutTrailingSlash(SettingsService::Of(engine).settings.contentHost);
-  return WebPage{"", host + "/help/" + std::string(itemKey.substr(kHelpKeyPrefix.size())) + ".html", false};
+  // The item's key names its title in the text table, which heads the page's dialog.
+  return WebPage{std::string(itemKey), host + "/help/" + std::string(itemKey.substr(kHelpKeyPrefix.size())) + ".html", false};
 }
 
 

@@ -134,8 +134,8 @@ void AddUserIdCopyDialog(UIDialogManager& manager) {
   AddDialogText(dialog, "Note", "お問い合わせの際にお伝えください。", {0, 170}, {kDialogTextWidth, 70}, 34);
   dialog.idText = &AddDialogText(dialog, "UserIdText", "", {0, 40}, {kDialogTextWidth, 120}, 72);
   dialog.copiedText = &AddDialogText(dialog, "CopiedText", "", {0, -90}, {kDialogTextWidth, 70}, 34);
-  AddDialogButton(dialog, "UserIdCopyDialogCopy", "コピーする", {-200, -250}, [&dialog] { dialog.OnClickCopy(); },
-                  {380, 120});
+  dialog.copyButton = &AddDialogButton(dialog, "UserIdCopyDialogCopy", "コピーする", {-200, -250},
+                                       [&dialog] { dialog.OnClickCopy(); }, {380, 120});
   AddDialogButton(dialog, "UserIdCopyDialogClose", "閉じる", {200, -250}, [&dialog] { dialog.OnClickNo(); },
                   {380, 120});
 }

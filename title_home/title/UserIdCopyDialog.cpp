@@ -16,7 +16,13 @@ std::string SavedUserId(Engine& engine) {
 }  // namespace
 
 void UserIdCopyDialog::OnInitialize(const Params& /*param*/) {
-  if (idText) idText->SetText(SavedUserId(engine()));
+  const std::string id = SavedUserId(engine());
+  if (idText) {
+    idText->SetText(id.empty() ? std::string(kNoAccountText) : id);
+    // The id in the dialog's large type; the note in the body's.
+    idText->SetFontSize(id.empty() ? 40 : 72);
+  }
+  if (copyButton) copyButton->SetInteractable(!id.empty());
   if (copiedText) copiedText->SetText({});
 }
 
@@ -26,6 +32,7 @@ void UserIdCopyDialog::OnClickCopy() {
   if (id.empty()) return;
   if (!Clipboard::Of(engine()).SetText(id)) {
     Log::Warning("the user id could not be put on the clipboard");
+    if (copiedText) copiedText->SetText(std::string(kCopyFailedText));
     return;
   }
   if (copiedText) copiedText->SetText(std::string(kCopiedText));

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/UrlOpener.h"
@@ -165,6 +166,36 @@ TEST_F(TitleScreens, TheSupportDialogOpensEachPageInItsDialogAndTheContactFormIn
   for (const auto& line : log_.Lines()) EXPECT_EQ(line.text.find(account.userId), std::string::npos) << line.text;
 }
 
+// A clipboard that takes nothing, as one the desktop refuses.
+class RefusingClipboard final : public ClipboardPort {
+ public:
+  bool SetText(const std::string& /*text*/) override { return false; }
+  std::optional<std::string> GetText() override { return std::nullopt; }
+};
+
+TEST_F(TitleScreens, TheUserIdDialogSaysWhenThereIsNoIdAndWhenTheCopyFailed) {
+  Start();
+  auto open = [&] {
+    UIDialogManager::InScene(engine())->Open("UserIdCopyDialog");
+    return WaitDialog("UserIdCopyDialog");
+  };
+  auto shown = [&](const char* name) { return engine().scenes().Find(name)->GetComponent<nk::Text>()->text(); };
+  auto copy = [&] { return engine().scenes().Find("UserIdCopyDialogCopy")->GetComponent<Button>(); };
+  // No account on this phone yet: nothing to copy.
+  ASSERT_TRUE(open());
+  EXPECT_EQ(shown("UserIdText"), "まだアカウントがありません");
+  EXPECT_FALSE(copy()->interactable());
+  UIDialogManager::InScene(engine())->Close();
+  ASSERT_TRUE(Until([&] { return FrontDialog().empty(); }));
+
+  SeedAccount(4);
+  Clipboard::Of(engine()).SetPort(std::make_unique<RefusingClipboard>());
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(copy()->interactable());
+  ASSERT_TRUE(Tap("UserIdCopyDialogCopy"));
+  EXPECT_EQ(shown("CopiedText"), "コピーできませんでした");
+}
+
 TEST_F(TitleScreens, TheTermsLinkOpensThePageOverTheQuestionAndClosingItReturnsThere) {
   Start();
   SeedAccount(4, /*acceptRules=*/false);
@@ -205,6 +236,9 @@ TEST_F(TitleScreens, HelpKeysOpenTheirPageOnTheContentHostAndOddKeysOpenNothing)
   };
   EXPECT_EQ(help("help_bath"), host + "/help/bath.html");
   EXPECT_EQ(help("help_sleep_2"), host + "/help/sleep_2.html");
+  // The dialog is headed by the topic's title from the text table.
+  EXPECT_EQ(WebPages::Help(engine(), "help_bath")->key, "help_bath");
+  EXPECT_EQ(Text("help_bath"), "お風呂タイマー");
   for (const char* odd : {"", "help", "help_", "help_../x", "help_bath.html", "help_Bath", "help_a/b", "help_%2e",
                           "help_ba th"})
     EXPECT_EQ(help(odd), "none") << odd;
