@@ -69,11 +69,15 @@ Task<void> BuyHistoryMenuManager::GetHistoryListFromAPI() {
 }
 
 void BuyHistoryMenuManager::SetHistoryList() {
+  if (_emptyNote) _emptyNote->SetActive(_buyItems.empty());
   if (!_buyItemBox || !_contect) return;
   _buyItemBoxList.clear();
   BindStackedRows<BuyHistoryListControl>(*_buyItemBox, *_contect, _buyItems, _buyItemBoxList);
 }
 
-void BuyHistoryMenuManager::OnHide() { ClearStackedRows(_buyItemBoxList, _contect.get()); }
+void BuyHistoryMenuManager::OnHide() {
+  ClearStackedRows(_buyItemBoxList, _contect.get());
+  if (_emptyNote) _emptyNote->SetActive(false);
+}
 
 }  // namespace nk

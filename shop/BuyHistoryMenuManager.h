@@ -1,6 +1,7 @@
 // The buy history ("BuyHistoryMenu" of the home scene, reached from the support screen):
 // every costume item the user bought, newest first, with its name, the price paid and the
-// date. Fetched afresh at each opening; the rows go when the screen hides.
+// date, or a note that nothing was bought yet. Fetched afresh at each opening; the rows go
+// when the screen hides.
 #pragma once
 
 #include <string>
@@ -47,6 +48,9 @@ class BuyHistoryMenuManager final : public FeatureMenu {
   Ref<RectTransform> _contect;
   std::vector<Ref<GameObject>> _buyItemBoxList;
   std::vector<BuyItems> _buyItems;
+  // Shown once the reply has come with no purchase.
+  Ref<GameObject> _emptyNote;
+  static constexpr std::string_view kEmptyText = "まだ購入したアイテムはありません。\nショップで着せ替えを選んでみてね。";
 
   // The purchases of a reply's "item" list, newest first; equal dates keep the reply's
   // order. A purchase that cannot be read is left out (logged).

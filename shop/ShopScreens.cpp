@@ -51,6 +51,12 @@ void AddBuyHistoryScreen(const HomeScreenParts& home) {
   AddPicture(row.rect, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
   control._buyItemCost = &AddText(row.rect, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
   menu._buyItemBox = &row.rect.gameObject();
+  Text& empty = AddText(page.card, "BuyHistoryEmpty", std::string(BuyHistoryMenuManager::kEmptyText), {0, 120}, 40,
+                        860, TextAnchor::MiddleCenter, kInk);
+  empty.SetPhrases(true);
+  empty.rectTransform().sizeDelta.y = 160;
+  empty.gameObject().SetActive(false);
+  menu._emptyNote = &empty.gameObject();
 }
 
 // The selector's dialog: the five companions by face with their levels, the decide and the

@@ -18,6 +18,8 @@
 #include "title_home/notice/NoticeItemControl.h"
 #include "title_home/notice/NoticeMenu.h"
 #include "title_home/notice/PresentDialog.h"
+#include "title_home/notice/PresentReceipt.h"
+#include "ui/dialog/OKDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 
@@ -258,9 +260,18 @@ TEST_F(NoticeScreenTest, ReceiveAllMarksEveryRowAndCountsUpTheCompanionsGain) {
   status.character_intimacy = 0;
   status.intimacy = {0, 0, 0, 0, 0};
   flow.Tap("NoticeTabPresent");
+  std::vector<std::string> waiting;
+  for (const auto& present : menu.presentInfo->list())
+    if (!present->ReceiveFlg) waiting.push_back(present->Title);
+  ASSERT_FALSE(waiting.empty());
+  EXPECT_TRUE(menu._receiveBtn->interactable()) << "presents wait";
   flow.Tap("NoticeReceiveAll");
   EXPECT_FALSE(menu._newPresentIcon->activeSelf()) << "the mark goes at once";
   ASSERT_TRUE(flow.ShowsInFront("OKDialog"));
+  // The receipt lists what arrived.
+  const std::string receipt =
+      dynamic_cast<OKDialog*>(UIDialogManager::InScene(flow.engine())->FindDialog("OKDialog"))->message->text();
+  EXPECT_NE(receipt.find("・" + waiting[0]), std::string::npos) << receipt;
   for (const Ref<GameObject>& row : menu.presentInfo->rows()) {
     const NoticeItemControl& item = *row->GetComponent<NoticeItemControl>();
     EXPECT_TRUE(item.present()->ReceiveFlg);
@@ -270,7 +281,7 @@ TEST_F(NoticeScreenTest, ReceiveAllMarksEveryRowAndCountsUpTheCompanionsGain) {
       << "coin " << status.coin << " exp " << status.exp << " intimacy " << status.character_intimacy;
   EXPECT_EQ(status.intimacy, (std::vector<int>{0, 0, 30, 0, 0})) << "only the companion's gain is counted up";
   EXPECT_FALSE(menu._newPresentIcon->activeSelf());
-  EXPECT_TRUE(menu._receiveBtn->interactable()) << "the button stays armed";
+  EXPECT_FALSE(menu._receiveBtn->interactable()) << "nothing is left to receive";
   // The experience reaches user level 3, which releases shop items over the message.
   ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("ShopReleaseDialog"); }));
   flow.Tap("ShopReleaseClose");
@@ -279,8 +290,16 @@ TEST_F(NoticeScreenTest, ReceiveAllMarksEveryRowAndCountsUpTheCompanionsGain) {
   ASSERT_TRUE(testing::StepUntilDialogsIdle(flow.engine()));
   flow.peer.server().ClearRequests();
   flow.Tap("NoticeReceiveAll");
-  ASSERT_TRUE(flow.ShowsInFront("OKDialog"));
-  EXPECT_EQ(Sent("set_receive_present_all.php"), 1) << "pressed again, it posts again";
+  flow.Frames(30);
+  EXPECT_EQ(Sent("set_receive_present_all.php"), 0) << "pressed again, it receives nothing";
+}
+
+TEST(PresentReceipt, ListsTheFirstFewNamesThenHowManyMore) {
+  const std::string text = "プレゼントを受け取りました。\nきせかえやステータスを確認してみてね。";
+  EXPECT_EQ(PresentReceiptMessage(text, {}), text) << "one present: the table's text";
+  EXPECT_EQ(PresentReceiptMessage(text, {"コイン100枚", "ゆかた"}), "プレゼントを受け取りました。\n・コイン100枚\n・ゆかた");
+  EXPECT_EQ(PresentReceiptMessage(text, {"a", "b", "c", "d", "e", "f"}),
+            "プレゼントを受け取りました。\n・a\n・b\n・c\n・d\nほか2件");
 }
 
 }  // namespace

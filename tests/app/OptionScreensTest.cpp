@@ -181,9 +181,22 @@ TEST_F(OptionScreensTest, TheBuyHistoryListsThePurchasesNewestFirst) {
   const std::string date = TextOf(menu->_buyItemBoxList[0]->Find("BuyDate"));
   EXPECT_EQ(date.size(), std::string("2026/01/01 00:00:00").size()) << date;
   EXPECT_EQ(date[4], '/');
+  EXPECT_FALSE(menu->_emptyNote->activeSelf()) << "purchases: no note of none";
   flow.Tap("NavigationBarBack");
   ASSERT_TRUE(flow.MenuShown("SupportMenu"));
   EXPECT_TRUE(menu->_buyItemBoxList.empty()) << "the rows go when the screen hides";
+}
+
+TEST_F(OptionScreensTest, AnEmptyBuyHistorySaysNothingWasBoughtYet) {
+  OpenOptions();
+  flow.Tap("OptionSupport");
+  ASSERT_TRUE(flow.MenuShown("SupportMenu"));
+  flow.Tap("SupportBuyHistory");
+  ASSERT_TRUE(flow.MenuShown("BuyHistoryMenu"));
+  auto* menu = flow.engine().scenes().active().FindObjectOfType<BuyHistoryMenuManager>();
+  ASSERT_TRUE(flow.Until([&] { return menu->_emptyNote->activeSelf(); })) << "once the reply has come";
+  EXPECT_EQ(TextOf(flow.Find("BuyHistoryEmpty")), BuyHistoryMenuManager::kEmptyText);
+  EXPECT_TRUE(menu->_buyItemBoxList.empty());
 }
 
 TEST(BuyHistoryMenuManager, PurchasesComeNewestFirstAndEqualDatesKeepTheirOrder) {

@@ -181,8 +181,9 @@ void AddNoticeScreen(const HomeScreenParts& home) {
   // some wait to be received: one mark on the tab serves both.
   menu._newPresentIcon = &present.badge;
   presents._newPresentIcon = &present.badge;
+  // As the memory menu's labels, on the same tab plates.
   menu.tabButtonTextColorOn = kWhite;
-  menu.tabButtonTextColorOff = kCaptionInk;
+  menu.tabButtonTextColorOff = Color(170 / 255.0f, 225 / 255.0f, 223 / 255.0f, 1);
 
   AddNoticeDialog(home.dialogs);
   AddPresentDialog(home.dialogs, home.header);

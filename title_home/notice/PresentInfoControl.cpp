@@ -33,9 +33,14 @@ void PresentInfoControl::SetPresentIconIsActive() {
   _newPresentIcon->SetActive(std::any_of(list_.begin(), list_.end(), [](const auto& p) { return !p->ReceiveFlg; }));
 }
 
+bool PresentInfoControl::AnyToReceive() const {
+  return std::any_of(list_.begin(), list_.end(), [](const auto& p) { return p && !p->ReceiveFlg; });
+}
+
 void PresentInfoControl::OnAllReceiveBtn() {
   if (!_receiveBtn) return;
-  _receiveBtn->SetInteractable(true);
+  // Armed while a present waits; once all are in, pressing it would receive nothing.
+  _receiveBtn->SetInteractable(AnyToReceive() && !receiving_);
   _receiveBtn->onClick.RemoveAllListeners();
   _receiveBtn->onClick.AddListener(WhileAlive(this, [this] { PresentAllReceive(); }));
 }
@@ -48,18 +53,33 @@ void PresentInfoControl::PresentAllReceive() {
 Task<void> PresentInfoControl::ReceiveAll() {
   HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return;
+  // What arrives: the presents not received before, by name.
+  std::vector<std::string> arriving;
+  for (const auto& present : list_)
+    if (present && !present->ReceiveFlg) arriving.push_back(present->Title);
+  receiving_ = true;
+  if (_receiveBtn) _receiveBtn->SetInteractable(false);
   co_await access->PostCoroutine(
       Constants::Http::Of(engine()).API_SET_RECEIVE_PRESENT_ALL, access->TokenBody(),
       WhileAlive(this,
-                 [this](const nlohmann::json& reply) {
+                 [this, arriving](const nlohmann::json& reply) {
+                   receiving_ = false;
                    for (Ref<GameObject>& row : rows_)
                      if (auto* item = row ? row->GetComponent<NoticeItemControl>() : nullptr) item->PresentCallBack();
+                   // Every present the list holds is in now, rows beyond the shown ones too.
+                   for (const auto& present : list_)
+                     if (present) present->ReceiveFlg = true;
+                   OnAllReceiveBtn();
                    if (auto totals =
                            NoticeReplies::ReadRewardTotals(reply, UserStatusManager::Of(engine()).character_id))
                      SetRewardDirection(*totals);
-                   OpenPresentReceipt(engine());
+                   OpenPresentReceipt(engine(), arriving);
                  }),
-      [](std::int64_t code) { Log::Info("error code:{}", code); });
+      WhileAlive(this, [this](std::int64_t code) {
+        Log::Info("error code:{}", code);
+        receiving_ = false;
+        OnAllReceiveBtn();
+      }));
 }
 
 void PresentInfoControl::SetRewardDirection(const RewardTotals& totals) {

@@ -32,19 +32,24 @@ class PresentInfoControl final : public Component {
   void SetList(List list) { list_ = std::move(list); }
   void SetPresentInfoList();
   void SetPresentIconIsActive();
-  // The receive-all button: interactable, with PresentAllReceive as its one handler.
+  // The receive-all button: interactable while a present waits and no receive-all is on its
+  // way, with PresentAllReceive as its one handler.
   void OnAllReceiveBtn();
   void PresentAllReceive();
   void PresentInfoListDestroy();
   void SetRewardDirection(const RewardTotals& totals);
 
   const List& list() const { return list_; }
+  // A present of the list not received yet.
+  bool AnyToReceive() const;
   const std::vector<Ref<GameObject>>& rows() const { return rows_; }
 
  private:
   Task<void> ReceiveAll();
 
   List list_;
+  // A receive-all is on its way.
+  bool receiving_ = false;
   std::vector<Ref<GameObject>> rows_;
 };
 
