@@ -47,13 +47,17 @@ HomeWeatherIcon& AddWeatherButton(RectTransform& parent) {
   icon.sizeDelta = {120, 120};
   icon.gameObject().AddComponent<Image>().raycastTarget = false;
   icon.gameObject().SetActive(false);
-  const Color high{0.85f, 0.32f, 0.2f, 1}, low{0.22f, 0.45f, 0.78f, 1};
+  // Warm red and sea blue, each at 4.5:1 on the button's pale plate.
+  const Color high{0.72f, 0.22f, 0.12f, 1}, low{0.15f, 0.35f, 0.65f, 1};
   weather.highestTempatureText = &AddText(rect, "HighestTemperature", "0", {52, 26}, 44, 110,
                                                     TextAnchor::MiddleRight, high);
   weather.lowestTempatureText =
       &AddText(rect, "LowestTemperature", "0", {52, -28}, 40, 110, TextAnchor::MiddleRight, low);
-  AddText(rect, "HighestUnit", "℃", {120, 26}, 30, 40, TextAnchor::MiddleLeft, high);
-  AddText(rect, "LowestUnit", "℃", {120, -28}, 28, 40, TextAnchor::MiddleLeft, low);
+  weather.highestUnitText = &AddText(rect, "HighestUnit", "℃", {120, 26}, 30, 40, TextAnchor::MiddleLeft, high);
+  weather.lowestUnitText = &AddText(rect, "LowestUnit", "℃", {120, -28}, 28, 40, TextAnchor::MiddleLeft, low);
+  weather.noForecastText =
+      &AddText(rect, "NoForecast", "予報は\nまだです", {64, 0}, 28, 140, TextAnchor::MiddleCenter, kInk);
+  weather.noForecastText->gameObject().SetActive(false);
   return weather;
 }
 

@@ -18,7 +18,11 @@ void HomeWeatherIcon::SetTemperature() {
   const UserStatusManager& status = UserStatusManager::Of(engine());
   if (highestTempatureText) highestTempatureText->SetText(TemperatureText(status.weather_highest_tempature));
   if (lowestTempatureText) lowestTempatureText->SetText(TemperatureText(status.weather_lowest_tempature));
-  if (status.weather_weather != 0) {
+  const bool forecast = status.weather_weather != 0;
+  for (Text* t : {highestTempatureText.get(), lowestTempatureText.get(), highestUnitText.get(), lowestUnitText.get()})
+    if (t) t->gameObject().SetActive(forecast);
+  if (noForecastText) noForecastText->gameObject().SetActive(!forecast);
+  if (forecast) {
     if (buttonImage) buttonImage->SetSprite(setSprite);
     if (weatherIcon) {
       weatherIcon->gameObject().SetActive(true);

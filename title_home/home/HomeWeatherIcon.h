@@ -1,6 +1,6 @@
 // The weather button of the home screen: today's icon with the highest and the lowest
 // temperature, rounded half to even, or the button's not-set look while no area is chosen
-// (weather code 0).
+// (weather code 0), which says there is no forecast yet instead of temperatures.
 #pragma once
 
 #include "platform/canvas/Image.h"
@@ -15,6 +15,9 @@ namespace nk {
 class HomeWeatherIcon final : public Component {
  public:
   Ref<Text> highestTempatureText, lowestTempatureText;
+  Ref<Text> highestUnitText, lowestUnitText;
+  // Shown in the temperatures' place while no area is chosen: there is no forecast yet.
+  Ref<Text> noForecastText;
   Ref<WeatherIconPort> weatherIcon;
   Ref<Image> buttonImage;
   SpritePtr notSetSprite, setSprite;

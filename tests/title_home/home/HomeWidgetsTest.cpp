@@ -109,6 +109,7 @@ TEST(HomeWeatherIcon, AnAreaShowsItsIconAndNoneTheNotSetLook) {
   weather.highestTempatureText = &scene.CreateObject("High").AddComponent<Text>();
   weather.lowestTempatureText = &scene.CreateObject("Low").AddComponent<Text>();
   weather.buttonImage = &scene.CreateObject("Button").AddComponent<Image>();
+  weather.noForecastText = &scene.CreateObject("NoForecast").AddComponent<Text>();
   auto& icon = scene.CreateObject("Icon").AddComponent<FakeWeatherIcon>();
   weather.weatherIcon = &icon;
   weather.setSprite = Sprite::Make("set", {10, 10});
@@ -123,6 +124,7 @@ TEST(HomeWeatherIcon, AnAreaShowsItsIconAndNoneTheNotSetLook) {
   EXPECT_EQ(weather.buttonImage->sprite(), weather.setSprite);
   EXPECT_TRUE(icon.gameObject().activeSelf());
   EXPECT_EQ(icon.shown, 3);
+  EXPECT_FALSE(weather.noForecastText->gameObject().activeSelf());
 
   status.weather_weather = 0;
   status.weather_highest_tempature = status.weather_lowest_tempature = 0;
@@ -130,6 +132,10 @@ TEST(HomeWeatherIcon, AnAreaShowsItsIconAndNoneTheNotSetLook) {
   EXPECT_EQ(weather.highestTempatureText->text(), "0");
   EXPECT_EQ(weather.buttonImage->sprite(), weather.notSetSprite);
   EXPECT_FALSE(icon.gameObject().activeSelf());
+  // No "0℃ / 0℃": the button says there is no forecast yet.
+  EXPECT_FALSE(weather.highestTempatureText->gameObject().activeSelf());
+  EXPECT_FALSE(weather.lowestTempatureText->gameObject().activeSelf());
+  EXPECT_TRUE(weather.noForecastText->gameObject().activeSelf());
 }
 
 }  // namespace
