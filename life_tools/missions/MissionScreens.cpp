@@ -288,8 +288,9 @@ void AddMissionScreen(const HomeScreenParts& home) {
   auto& tabs = panel.gameObject().AddComponent<UITabGroup>();
   tabs.tabPair = {UITab{"total", &total.button, &totalTab}, UITab{"daily", &daily.button, &dailyTab},
                   UITab{"history", &history.button, &historyTab}};
-  tabs.enableButtonTextColor = kInk;
-  tabs.disableButtonTextColor = kWhite;
+  // Dark type on the salmon plates, the chosen one paler: 4.5:1 on both.
+  tabs.enableButtonTextColor = kTalkInk;
+  tabs.disableButtonTextColor = kTalkInk;
   UITabGroup* group = &tabs;
   GameObject* all = &getAll.gameObject();
   const auto select = [group, all](int index) {

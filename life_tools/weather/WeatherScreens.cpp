@@ -188,8 +188,9 @@ void AddWeatherScreen(const HomeScreenParts& home) {
     button.onClick.AddListener(WhileAlive(group, [group, i] { group->SetTabIndex(i); }));
     tabs.tabPair.push_back(UITab{names[i], &button, pages[i]});
   }
-  tabs.enableButtonTextColor = kInk;
-  tabs.disableButtonTextColor = kWhite;
+  // Dark type on the peach plates, the chosen one paler: 4.5:1 on both.
+  tabs.enableButtonTextColor = kTalkInk;
+  tabs.disableButtonTextColor = kTalkInk;
   menu.tab = &tabs;
 
   AddAreaDialog(home.dialogs);

@@ -34,7 +34,8 @@ constexpr float kModelViewHalfHeight = 0.72f;
 constexpr Vec3 kModelPlace{40, 0, 0};
 
 constexpr Color kValueColour{0.27f, 0.22f, 0.2f, 1};
-constexpr Color kLabelColour{0.72f, 0.36f, 0.26f, 1};
+// A deep terracotta: 4.5:1 on the cards and on the labels' pale pills.
+constexpr Color kLabelColour{0.58f, 0.27f, 0.18f, 1};
 
 Text& AddText(RectTransform& parent, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize,
               Color colour = kValueColour, TextAnchor alignment = TextAnchor::MiddleLeft) {

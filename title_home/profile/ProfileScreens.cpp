@@ -159,7 +159,7 @@ void AddProfileScreen(const HomeScreenParts& home) {
   auto& tabs = panel.gameObject().AddComponent<UITabGroup>();
   tabs.tabPair = {UITab{std::string(ProfileMenu::kEditTab), &editTab, &edit},
                   UITab{"share", &shareTab, &card}};
-  tabs.enableButtonTextColor = kInk;
+  tabs.enableButtonTextColor = kTalkInk;
   // The chosen tab's plate is salmon: dark type on it, as on the others' pale plates.
   tabs.disableButtonTextColor = kTalkInk;
   UITabGroup* group = &tabs;
