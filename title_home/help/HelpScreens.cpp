@@ -69,8 +69,10 @@ HelpMenuManager& AddHelpMenu(MenuManager& manager, RectTransform& canvas) {
   titleText.raycastTarget = false;
   item.mainText = &titleText.gameObject();
 
+  // A page's button is shorter than its slot, so the last one ends inside the open row's
+  // frame, which is as tall as the slots.
   RectTransform& detail = RectTransform::CreateChild(row.gameObject(), "HelpDetail");
-  detail.sizeDelta = {kDetailWidth, kRowHeight};
+  detail.sizeDelta = {kDetailWidth, kRowHeight - 24};
   detail.gameObject().SetActive(false);
   Image& detailBack = detail.gameObject().AddComponent<Image>();
   detailBack.SetColor(kDetailColour);

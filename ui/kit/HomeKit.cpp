@@ -1,5 +1,7 @@
 #include "ui/kit/HomeKit.h"
 
+#include <algorithm>
+
 #include "ui/kit/Controls.h"
 
 #include "foundation/master/Localize.h"
@@ -156,9 +158,14 @@ MenuDrag& AddDrawer(RectTransform& layer, std::string name, MenuDrag::MenuPositi
   rest.onPointerExit.AddListener(WhileAlive(&drag, [&drag] { drag.OnDragBarExit(); }));
 
   AddText(panel, name + "Title", title, {0, 480}, 48, kWidth - 2 * kTextMargin, TextAnchor::MiddleCenter, kInk);
+  // The items from under the title down to the panel's lower edge: closer together, and
+  // lower, when there are many, so the last stays inside the panel.
+  constexpr float kFirstY = 330, kLowestY = -498, kPitch = 150, kGap = 14;
+  const float pitch = items.size() > 1 ? std::min(kPitch, (kFirstY - kLowestY) / static_cast<float>(items.size() - 1)) : kPitch;
+  const float height = std::min(124.0f, pitch - kGap);
   for (std::size_t i = 0; i < items.size(); ++i) {
     Button& item = AddButton(panel, name + "Item" + std::to_string(i), items[i],
-                             {0, 330 - 150 * static_cast<float>(i)}, {560, 124});
+                             {0, kFirstY - pitch * static_cast<float>(i)}, {560, height});
     buttons.push_back(&item);
   }
   return drag;
