@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -65,16 +66,22 @@ std::vector<Stop> Walk() {
   return stops;
 }
 
-// "SCREEN RULE ELEMENT  # reason" lines (SCREEN * for every screen): findings that are known
-// and not mended yet.
-std::set<std::tuple<std::string, std::string, std::string>> KnownFaults() {
-  std::set<std::tuple<std::string, std::string, std::string>> known;
+using Fault = std::tuple<std::string, std::string, std::string>;
+
+// "SCREEN RULE ELEMENT  # reason" lines (SCREEN * for every screen; "tall:" before SCREEN for
+// a fault of the tall phone alone): the findings that are known and not mended yet at one
+// size, each with whether it is the tall phone's alone.
+std::map<Fault, bool> KnownFaults(bool tall) {
+  std::map<Fault, bool> known;
   for (const std::string& raw : Lines("known_faults.txt")) {
     std::istringstream words(Trim(raw.substr(0, raw.find('#'))));
     std::string screen, rule, element;
     if (!(words >> screen >> rule)) continue;
     std::getline(words, element);
-    known.emplace(screen, rule, Trim(element));
+    const bool tallOnly = screen.starts_with("tall:");
+    if (tallOnly) screen = screen.substr(5);
+    if (tallOnly && !tall) continue;
+    known.emplace(Fault{screen, rule, Trim(element)}, tallOnly);
   }
   return known;
 }
@@ -86,8 +93,7 @@ int FreePort() {
 }
 
 // Walks the screens at one size; met collects the known faults found.
-void CheckEveryScreen(int height, const std::set<std::tuple<std::string, std::string, std::string>>& known,
-                      std::set<std::tuple<std::string, std::string, std::string>>& met) {
+void CheckEveryScreen(int height, const std::map<Fault, bool>& known, std::set<Fault>& met) {
   testing::TempFolder folder;
   AppSettings settings = testing::SettingsIn(folder);
   const std::string origin = "http://127.0.0.1:" + std::to_string(FreePort());
@@ -131,16 +137,23 @@ void CheckEveryScreen(int height, const std::set<std::tuple<std::string, std::st
   if (!report.empty()) ADD_FAILURE() << "at 1080 x " << height << ":\n" << report;
 }
 
-TEST(EveryScreen, KeepsTheRulesAtTheReferenceSizeAndOnATallPhone) {
-  const auto known = KnownFaults();
-  std::set<std::tuple<std::string, std::string, std::string>> met;
-  CheckEveryScreen(Screen::kDefaultHeight, known, met);
-  CheckEveryScreen(2400, known, met);
+// One size a test, so the two run side by side. A listed fault no longer found fails the
+// reference size's test, or the tall phone's for a fault of the tall phone alone.
+void CheckEveryScreen(int height) {
+  const bool tall = height != Screen::kDefaultHeight;
+  const auto known = KnownFaults(tall);
+  std::set<Fault> met;
+  CheckEveryScreen(height, known, met);
   if (::testing::Test::HasFailure()) return;
-  for (const auto& k : known)
-    EXPECT_TRUE(met.contains(k)) << "known_faults.txt lists " << std::get<0>(k) << " " << std::get<1>(k) << " "
-                                 << std::get<2>(k) << ", which the check no longer finds: take it off the list";
+  for (const auto& [k, tallOnly] : known)
+    if (tallOnly == tall) EXPECT_TRUE(met.contains(k)) << "known_faults.txt lists " << std::get<0>(k) << " " << std::get<1>(k) << " "
+                                 << std::get<2>(k) << ", which the check no longer finds at 1080 x " << height
+                                 << ": take it off the list";
 }
+
+TEST(EveryScreen, KeepsTheRulesAtTheReferenceSize) { CheckEveryScreen(Screen::kDefaultHeight); }
+
+TEST(EveryScreen, KeepsTheRulesOnATallPhone) { CheckEveryScreen(2400); }
 
 }  // namespace
 }  // namespace nk

@@ -90,12 +90,19 @@ PixelBox Pixels(const Rect& r, int width, int height) {
   return {x0, y0, x1, y1};
 }
 
+// A picture or mask above a text, which its glyphs stay inside.
+struct Frame {
+  Rect rect;
+  std::string name;
+  // A control's picture: the picture it lies on frames its label too.
+  bool control = false;
+};
+
 struct Shown {
   Text* text;
-  // The masks above it, intersected; the nearest picture or mask above it.
+  // The masks above it, intersected; the pictures and masks above it, the nearest last.
   Rect clip;
-  Rect frame;
-  std::string frameName;
+  std::vector<Frame> frames;
   // Its characters' cells on the screen, for the units that show ink.
   std::vector<std::pair<std::size_t, Rect>> cells;
 };
@@ -111,7 +118,7 @@ class Walk {
  public:
   void Canvas(const nk::Canvas& canvas) {
     const Vec2 size = canvas.TargetSize();
-    Visit(canvas.gameObject(), canvas, Rect(0, 0, size.x, size.y), Rect(0, 0, size.x, size.y), canvas.gameObject().name());
+    Visit(canvas.gameObject(), canvas, Rect(0, 0, size.x, size.y), {});
   }
 
   std::vector<Shown> texts;
@@ -120,7 +127,7 @@ class Walk {
   std::unordered_map<const GameObject*, int> order;
 
  private:
-  void Visit(const GameObject& o, const nk::Canvas& canvas, Rect clip, Rect frame, std::string frameName) {
+  void Visit(const GameObject& o, const nk::Canvas& canvas, Rect clip, std::vector<Frame> frames) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
     order.emplace(&o, static_cast<int>(order.size()));
     const RectTransform* rt = RectTransform::Find(o);
@@ -128,23 +135,20 @@ class Walk {
       const auto inside = Intersect(clip, rt->ScreenRect());
       if (!inside) return;
       clip = *inside;
-      frame = rt->ScreenRect();
-      frameName = Name(o);
+      frames.push_back({rt->ScreenRect(), Name(o)});
     }
     Graphic* graphic = rt ? rt->graphic() : nullptr;
     const bool visible = graphic && Live(*graphic) && graphic->EffectiveAlpha() > 0.02f;
-    if (auto* text = dynamic_cast<Text*>(graphic); text && visible) texts.push_back({text, clip, frame, frameName, {}});
+    if (auto* text = dynamic_cast<Text*>(graphic); text && visible) texts.push_back({text, clip, frames, {}});
     for (const auto& c : o.components()) {
       auto* s = dynamic_cast<Selectable*>(c.get());
       if (!s || !Live(*s) || !s->IsInteractable() || !rt) continue;
       const auto shown = Intersect(rt->ScreenRect(), clip);
       if (shown) operables.push_back({s, &canvas, rt->ScreenRect(), *shown});
     }
-    if (visible && !dynamic_cast<Text*>(graphic)) {
-      frame = rt->ScreenRect();
-      frameName = Name(o);
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i) Visit(o.GetChild(i), canvas, clip, frame, frameName);
+    if (visible && !dynamic_cast<Text*>(graphic))
+      frames.push_back({rt->ScreenRect(), Name(o), o.GetComponent<Selectable>() != nullptr});
+    for (std::size_t i = 0; i < o.childCount(); ++i) Visit(o.GetChild(i), canvas, clip, frames);
   }
 };
 
@@ -263,9 +267,15 @@ class Judge {
             fmt::format("\"{}\" {} of its rectangle", glyph, Overhang(cell, own)));
         return;
       }
-      if (!Inside(cell, shown.frame, kEdgeSlack)) {
+      // The nearest frame, and past a control's picture the one it lies on.
+      for (auto f = shown.frames.rbegin(); f != shown.frames.rend(); ++f) {
+        const bool last = !f->control;
+        if (Inside(cell, f->rect, kEdgeSlack)) {
+          if (last) break;
+          continue;
+        }
         Add(ScreenRule::TextOutside, Name(text.gameObject()),
-            fmt::format("\"{}\" {} of its frame {}", glyph, Overhang(cell, shown.frame), shown.frameName));
+            fmt::format("\"{}\" {} of its frame {}", glyph, Overhang(cell, f->rect), f->name));
         return;
       }
     }

@@ -1,7 +1,7 @@
 // Checks what a settled screen draws against the rules every screen keeps, on the objects
 // of its canvases and on the pixels the software renderer draws for them:
-// - no glyph outside its text's rectangle, or outside its frame (the nearest picture or
-//   mask above it);
+// - no glyph outside its text's rectangle, or outside its frame (the nearest picture or mask
+//   above it; for a control's label also the picture the control lies on, as a drawer's);
 // - no element the user can operate overlapping another one of the same canvas (one lying
 //   wholly inside a larger one, such as a button on a tap area, is layered, not overlapping);
 // - every text at 4.5:1 contrast against the pixels behind it, large text at 3:1;

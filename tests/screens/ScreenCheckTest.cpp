@@ -119,6 +119,11 @@ TEST_F(ScreenCheckTest, EachBrokenRuleIsFoundAndNamedWithItsMeasure) {
   Label(*root, "Message", {0, -350}, {520, 200}, "データをダウンロードします。");
   // A close button too small to hit.
   Button(*root, "Close", {400, -700}, {60, 60}, "×");
+  // A drawer's last item hanging out of the drawer: its label is inside its button, not
+  // inside the drawer.
+  Image& drawer = test::MakeImage(*root, "Drawer", {-250, -600}, {400, 200});
+  drawer.SetColor({0.95f, 0.9f, 0.85f, 1});
+  Button(drawer.gameObject(), "LastItem", {0, -110}, {300, 100}, "おやすみ");
 
   const std::vector<std::string> lines = Lines(Check());
   auto has = [&](const std::string& part) {
@@ -132,7 +137,9 @@ TEST_F(ScreenCheckTest, EachBrokenRuleIsFoundAndNamedWithItsMeasure) {
   EXPECT_THAT(lines, has("Fixture: contrast Plate/Off: 1."));
   EXPECT_THAT(lines, has("Fixture: orphan Panel/Message: the last line \"す。\" is one word"));
   EXPECT_THAT(lines, has("Fixture: small-button Panel/Close: 60 x 60 px, its smaller side under 88"));
-  EXPECT_EQ(lines.size(), 6u) << ::testing::PrintToString(lines);
+  EXPECT_THAT(lines, has("Fixture: text-outside LastItem/LastItemLabel: "));
+  EXPECT_THAT(lines, has("of its frame Panel/Drawer"));
+  EXPECT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
 }
 
 TEST_F(ScreenCheckTest, SizesAreMeasuredInPixelsOfTheReferenceWidth) {
