@@ -1,6 +1,5 @@
 #include "bath/BathAnnserManager.h"
 
-#include "bath/BathReward.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "platform/core/Log.h"
@@ -41,18 +40,8 @@ Task<void> BathAnnserManager::SetBathRecord() {
   body["bath_record"] = HttpAccess::Json{{"relaxation", static_cast<int>(u.bathRelax)},
                                          {"bath_style", static_cast<int>(u.bathStyle)},
                                          {"bath_time", u.totalBathTime}};
-  isApiEnd = false;
-  Log::Info("SetBathRecord start");
-  co_await access->PostCoroutine(
-      Constants::Http::Of(engine()).API_SET_BATH_RECORD, std::move(body),
-      WhileAlive(this,
-                 [this](const nlohmann::json& reply) {
-                   PassBathGains(engine(), headerState.get(), reply);
-                   isApiEnd = true;
-                 }),
-      [](std::int64_t code) { Log::Info("error code:{}", code); });
-  while (!isApiEnd) co_await NextFrame();
-  Log::Info("SetBathRecord end");
+  co_await PostReward("SetBathRecord", Constants::Http::Of(engine()).API_SET_BATH_RECORD, std::move(body),
+                      headerState.get(), isApiEnd);
   Go("BathTop");
 }
 

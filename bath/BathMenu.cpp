@@ -1,5 +1,6 @@
 #include "bath/BathMenu.h"
 
+#include "bath/BathReward.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
 #include "foundation/master/TableTextComponent.h"
@@ -78,6 +79,23 @@ void BathMenu::MoveModelOut() {
   if (!modelController) return;
   modelController->movePoint = MovePoint::MenuOutLeft;
   modelController->ModelMoveOut(0.5f, MovePoint::MenuOutLeft);
+}
+
+Task<void> BathMenu::PostReward(std::string_view name, std::string url, HttpAccess::Json body, SetHeaderState* header,
+                                bool& handled) {
+  HttpAccess* access = HttpAccess::InScene(engine());
+  if (!access) co_return;
+  handled = false;
+  Log::Info("{} start", name);
+  co_await access->PostCoroutine(std::move(url), std::move(body),
+                                 WhileAlive(this,
+                                            [this, header, &handled](const nlohmann::json& reply) {
+                                              PassBathGains(engine(), header, reply);
+                                              handled = true;
+                                            }),
+                                 [](std::int64_t code) { Log::Info("error code:{}", code); });
+  while (!handled) co_await NextFrame();
+  Log::Info("{} end", name);
 }
 
 std::function<void()> BathMenu::BackTo(std::string_view menu, std::string_view transition) {

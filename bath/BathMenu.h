@@ -9,6 +9,7 @@
 
 #include "characters/HomeTalkPorts.h"
 #include "characters/MenuModelController.h"
+#include "foundation/server/HttpAccess.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "ui/menu/Menu.h"
@@ -16,6 +17,8 @@
 namespace nk {
 
 struct UserInformationRepository;
+
+class SetHeaderState;
 
 class BathMenu : public Menu {
  public:
@@ -54,6 +57,12 @@ class BathMenu : public Menu {
   void Go(std::string_view menu, std::string_view transition = "SlideOut") const;
   // The companion moves off screen to the left in 0.5 s.
   void MoveModelOut();
+  // A reward request of the bath: posts body to url, passes the reply's gains to header by
+  // the rewards' rule (each total above the status), sets handled, and waits a frame at a
+  // time until handled is set. A failure is the client's retry dialog and a log line here;
+  // a retry that succeeds sets it.
+  Task<void> PostReward(std::string_view name, std::string url, HttpAccess::Json body, SetHeaderState* header,
+                        bool& handled);
   // Back to the screen's named destination, with the bar's click.
   std::function<void()> BackTo(std::string_view menu, std::string_view transition = "SlideOut");
 

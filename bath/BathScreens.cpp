@@ -5,6 +5,7 @@
 #include "bath/BathBoilSetTimerManager.h"
 #include "bath/BathBoilViewTimerManager.h"
 #include "bath/BathExtensionManager.h"
+#include "bath/BathLook.h"
 #include "bath/BathModeManager.h"
 #include "bath/BathRecordCheckDialog.h"
 #include "bath/BathStyleManager.h"
@@ -27,6 +28,7 @@
 namespace nk {
 
 using namespace kit;
+using namespace bathkit;
 
 namespace {
 
@@ -52,35 +54,12 @@ constexpr std::array<Picture, 5> kFacePictures = {{{"Sprite/Bath/face_1", {}},
 constexpr Vec2 kColumnButton{580, 140};
 constexpr std::array<const char*, 5> kFaceLabels = {"最高！", "よかった", "ふつう", "いまいち", "よくない"};
 
-template <class F>
-void OnTap(Button& button, const LifeTracked* owner, F fn) {
-  button.onClick.AddListener(WhileAlive(owner, std::move(fn)));
-}
-
-struct Links {
-  MenuModelController* model;
-  TalkBoxPort* talk;
-};
-
-template <class M>
-M& MakeMenu(const HomeScreenParts& home, const Links& links) {
-  auto& menu = AddMenu<M>(home.menus, home.screen, std::string(M::kMenuName));
-  menu.modelController = links.model;
-  menu.talkManager = links.talk;
-  return menu;
-}
-
 // The wheels right of x; the companion stands at the left.
 BathWheels AddWheels(RectTransform& parent, const std::string& prefix, float y, float x = 60) {
   BathWheels wheels;
   wheels.timerMin = &AddWheel(parent, prefix + "Min", {x, y}, "分");
   wheels.timerSec = &AddWheel(parent, prefix + "Sec", {x + 290, y}, "秒");
   return wheels;
-}
-
-Text& AddSubtitle(RectTransform& panel, const std::string& name, std::string text, float y, float x = 230) {
-  RectTransform& box = AddFramedPanel(panel, name + "Box", {x, y}, {600, 110});
-  return AddText(box, name, std::move(text), {0, 0}, type::kBody, 560, TextAnchor::MiddleCenter, kInk);
 }
 
 Ref<Localize> AddLocalizedSubtitle(RectTransform& panel, const std::string& name, float y) {
@@ -334,8 +313,7 @@ void AddBathDialogs(UIDialogManager& dialogs) {
 }
 
 void AddBathScreens(const HomeScreenParts& home) {
-  Scene& scene = home.screen.gameObject().scene();
-  const Links links{home.model, scene.FindObjectOfType<TalkBoxPort>(Inactive::Include)};
+  const Links links = LinksOf(home);
   AddTop(home, links);
   AddStyle(home, links);
   AddTimers(home, links);

@@ -6,6 +6,7 @@
 #include "alarm_sleep/AlarmScreens.h"
 #include "alarm_sleep/SleepScreens.h"
 #include "app/scenes/SceneBuilders.h"
+#include "bath/BathPlanScreens.h"
 #include "bath/BathScreens.h"
 #include "characters/CharaCommunication.h"
 #include "characters/EffTrustLevelUpAnim.h"
@@ -131,6 +132,7 @@ constexpr HomeScreenBuilder kHomeScreens[] = {
     AddMissionScreen,
     AddStepsScreen,
     AddBathScreens,
+    AddBathPlanScreens,
     AddCalendarScreen,
     AddTodoScreen,
     AddWeatherScreen,

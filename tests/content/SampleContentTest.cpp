@@ -283,7 +283,7 @@ TEST_F(SampleContent, EveryBathLineOfEachCompanionHasItsVoice) {
     std::vector<std::string> keys;
     for (const char* family : {"bath_style_", "bath_mode_", "bath_timer_start_", "bath_timer_startafter_",
                                "bath_timer_jsutbefore_", "bath_timer_countdown_", "bath_timer_end_", "bath_report_",
-                               "bath_boil_top_", "bath_boil_setting_", "bath_boil_end_"})
+                               "bath_boil_top_", "bath_boil_setting_", "bath_boil_end_", "bath_private_"})
       keys.push_back(family + id);
     for (int n = 1; n <= 4; ++n) keys.push_back("bath_top" + std::to_string(n) + "_" + id);
     for (int n = 1; n <= 16; ++n) keys.push_back("bath_trivia" + std::to_string(n) + "_" + id);
