@@ -102,8 +102,8 @@ void AddInput(const HomeScreenParts& home, const Links& links) {
   RectTransform& times = AddCard(panel, "BathPlanTimesCard", kPlanPicture, "お風呂と寝る時間", 600, 520);
   std::tie(input.bathingTimeMin, input.bathingTimeSec) = AddTime(times, "BathPlanBath", kSlowPicture, "お風呂", -250);
   std::tie(input.bedTimeMin, input.bedTimeSec) = AddTime(times, "BathPlanBed", kMoonPicture, "寝る時間", 250);
-  AddText(times, "BathPlanTimesNote", "夜中すぎは 24時〜30時 で選んでね", {0, -232}, type::kFine, 900,
-          TextAnchor::MiddleCenter, kSoftInk);
+  AddText(times, "BathPlanTimesNote", "夜中すぎは 24時〜30時 で選んでね", {0, -238}, type::kFine, 900,
+          TextAnchor::MiddleCenter, kTextColour);
 
   constexpr float kStyleHeight = 300;
   RectTransform& style = AddCard(panel, "BathPlanStyleCard", kSlowPicture, "入浴スタイル", 60, kStyleHeight);
@@ -148,6 +148,10 @@ void AddResult(const HomeScreenParts& home, const Links& links) {
   for (Text* text : {result.bathTimeZone.get(), result.advisu.get(), result.temperatureAdvice.get(),
                      result.timeAdvice.get()})
     text->SetPhrases(true);
+  // Line 1 takes three lines, the others up to two.
+  result.bathTimeZone->rectTransform().sizeDelta.y = 180;
+  for (Text* text : {result.advisu.get(), result.temperatureAdvice.get(), result.timeAdvice.get()})
+    text->rectTransform().sizeDelta.y = 110;
   Button& bathe = AddMenuButton(panel, "BathPlanBathingButton", "このプランで入る", kSlowPicture, {0, -420}, kWideButton);
   bathe.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
   OnTap(bathe, r, [r] { r->LoadBathing(); });
