@@ -126,7 +126,7 @@ void AddDark(const SleepScreenParts& parts, UIContorller& overlay, Button& back)
   night.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
   AddStill(night, kNightPicture).raycastTarget = false;
   AddText(night, "SleepDarkHint", "画面をタップすると もどります", {0, -760}, type::kSmall, 900,
-          TextAnchor::MiddleCenter, kSoftInk);
+          TextAnchor::MiddleCenter, kWhite);
   Animator& animator = night.gameObject().AddComponent<Animator>();
   animator.SetController(SleepDarkLook::Controller());
   night.gameObject().AddComponent<SleepDarkLook>();
