@@ -1,6 +1,6 @@
 // What the bath's screen builders share: the companion's parts every bath screen links, a
 // screen made under its menu name with them, a tap tied to the life of its screen, the
-// framed subtitle box and the wheel with ends in its framed, masked column.
+// framed subtitle box.
 #pragma once
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "ui/kit/SceneKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/menu/MenuManager.h"
-#include "ui/picker/LimTimeScrollController.h"
 
 namespace nk::bathkit {
 
@@ -39,10 +38,5 @@ void OnTap(Button& button, const LifeTracked* owner, F fn) {
 }
 
 Text& AddSubtitle(RectTransform& panel, const std::string& name, std::string text, float y, float x = 230);
-
-// A number wheel with ends, rows 00 to rows - 1, named name and centred at position, in the
-// same framed column of three items as the kit's endless wheel (kit::AddWheel), without a unit.
-LimTimeScrollController& AddLimitedWheel(RectTransform& parent, const std::string& name, Vec2 position,
-                                         const kit::WheelLook& look, int rows);
 
 }  // namespace nk::bathkit

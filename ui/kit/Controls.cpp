@@ -69,8 +69,18 @@ Slider& AddVolumeSlider(RectTransform& parent, std::string name, Vec2 position, 
   return AddSlider(parent, std::move(name), position, size, {kTrack, kFill, kKnob, {76, 76}});
 }
 
-InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name, Vec2 position, const char* unit,
-                                  const WheelLook& look) {
+namespace {
+
+// The framed column of three items both wheels stand in: the masked view that takes the
+// drags, and its scroll rect.
+struct WheelColumn {
+  RectTransform& frame;
+  RectTransform& view;
+  ScrollRect& scroll;
+};
+
+WheelColumn AddWheelColumn(RectTransform& parent, const std::string& name, Vec2 position, const WheelLook& look,
+                           MovementType movement) {
   const float shown = look.pitch * 3;
   RectTransform& frame = AddFramedPanel(parent, name + "Frame", position, {220, shown + 45});
   RectTransform& view = RectTransform::CreateChild(frame.gameObject(), name + "View");
@@ -80,36 +90,71 @@ InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name
   hit.SetColor({1, 1, 1, 0});
   auto& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.horizontal = false;
-  scroll.movementType = MovementType::Unrestricted;
-  // The selected item stands half an item below the content's origin: the content is raised
-  // by that much, so the selected item sits in the middle, between the rules.
-  RectTransform& track = RectTransform::CreateChild(view.gameObject(), name + "Track");
-  track.anchoredPosition = {0, look.pitch / 2};
-  track.sizeDelta = {190, look.pitch};
-  RectTransform& content = RectTransform::CreateChild(track.gameObject(), name);
-  content.sizeDelta = {190, look.pitch};
-  scroll.content = &content;
-  auto& wheel = content.gameObject().AddComponent<InfTimeScrollController>();
-  wheel.height = look.pitch;
-  RectTransform& item = RectTransform::CreateChild(view.gameObject(), name + "Item");
+  scroll.movementType = movement;
+  return {frame, view, scroll};
+}
+
+// A wheel's inactive item template, its drag hooks on the view, and the two rules around the
+// chosen item.
+template <class Wheel>
+void AddWheelItemsAndRules(const WheelColumn& column, const std::string& name, const WheelLook& look, Wheel& wheel) {
+  RectTransform& item = RectTransform::CreateChild(column.view.gameObject(), name + "Item");
   item.sizeDelta = {190, look.pitch};
   AddText(item, "Value", "00", {0, 0}, look.fontSize, 190, TextAnchor::MiddleCenter, kInk);
   item.gameObject().SetActive(false);
   wheel.itemTemplate = &item;
-  auto& trigger = view.gameObject().AddComponent<EventTrigger>();
-  InfTimeScrollController* w = &wheel;
+  auto& trigger = column.view.gameObject().AddComponent<EventTrigger>();
+  Wheel* w = &wheel;
   trigger.onPointerDown.AddListener(WhileAlive(w, [w] { w->TouchDown(); }));
   trigger.onPointerUp.AddListener(WhileAlive(w, [w] { w->TouchUp(); }));
   for (float y : {look.pitch / 2, -look.pitch / 2}) {
-    RectTransform& rule = RectTransform::CreateChild(frame.gameObject(), name + (y > 0 ? "RuleTop" : "RuleBottom"));
+    RectTransform& rule =
+        RectTransform::CreateChild(column.frame.gameObject(), name + (y > 0 ? "RuleTop" : "RuleBottom"));
     rule.anchoredPosition = {0, y};
     rule.sizeDelta = {170, 4};
     Image& line = rule.gameObject().AddComponent<Image>();
     line.SetColor(kSoftInk);
     line.raycastTarget = false;
   }
+}
+
+}  // namespace
+
+InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name, Vec2 position, const char* unit,
+                                  const WheelLook& look) {
+  const WheelColumn column = AddWheelColumn(parent, name, position, look, MovementType::Unrestricted);
+  // The selected item stands half an item below the content's origin: the content is raised
+  // by that much, so the selected item sits in the middle, between the rules.
+  RectTransform& track = RectTransform::CreateChild(column.view.gameObject(), name + "Track");
+  track.anchoredPosition = {0, look.pitch / 2};
+  track.sizeDelta = {190, look.pitch};
+  RectTransform& content = RectTransform::CreateChild(track.gameObject(), name);
+  content.sizeDelta = {190, look.pitch};
+  column.scroll.content = &content;
+  auto& wheel = content.gameObject().AddComponent<InfTimeScrollController>();
+  wheel.height = look.pitch;
+  AddWheelItemsAndRules(column, name, look, wheel);
   AddText(parent, name + "Unit", unit, {position.x + 150, position.y - 20}, type::kTitle, 80, TextAnchor::MiddleLeft,
           kInk);
+  return wheel;
+}
+
+LimTimeScrollController& AddLimitedWheel(RectTransform& parent, const std::string& name, Vec2 position,
+                                         const WheelLook& look, int rows) {
+  const WheelColumn column = AddWheelColumn(parent, name, position, look, MovementType::Clamped);
+  // Rows are stacked from the content's top, the chosen one in the middle of the view.
+  RectTransform& content = RectTransform::CreateChild(column.view.gameObject(), name);
+  content.anchorMin = content.anchorMax = {0.5f, 1};
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {190, look.pitch};
+  column.scroll.content = &content;
+  auto& wheel = content.gameObject().AddComponent<LimTimeScrollController>();
+  wheel.templateCount = rows;
+  wheel.height = look.pitch;
+  AddWheelItemsAndRules(column, name, look, wheel);
+  // Built at once, at the view's final size, so the scroll view never clamps a content that
+  // has no items yet.
+  wheel.CreatObject();
   return wheel;
 }
 

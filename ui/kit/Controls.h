@@ -12,6 +12,7 @@
 #include "ui/kit/SceneKit.h"
 #include "ui/kit/Theme.h"
 #include "ui/picker/InfTimeScrollController.h"
+#include "ui/picker/LimTimeScrollController.h"
 
 namespace nk::kit {
 
@@ -50,6 +51,9 @@ struct WheelLook {
 };
 InfTimeScrollController& AddWheel(RectTransform& parent, const std::string& name, Vec2 position, const char* unit,
                                   const WheelLook& look = {});
+// A number wheel with ends, rows 00 to rows - 1, in the same framed column, without a unit.
+LimTimeScrollController& AddLimitedWheel(RectTransform& parent, const std::string& name, Vec2 position,
+                                         const WheelLook& look, int rows);
 
 // A gauge that only shows its value: a track and a fill inset by inset units each way,
 // tinted colour (the pictures are the header's gauges').
