@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/core/GameObject.h"
 
 namespace nk {
 
