@@ -4,6 +4,7 @@
 
 #include "alarm_sleep/AlarmManager.h"
 #include "alarm_sleep/AlarmRecord.h"
+#include "alarm_sleep/SleepTopManager.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
 #include "foundation/persist/RepositoryManager.h"
@@ -17,7 +18,7 @@
 namespace nk {
 
 AlarmTopManager::AlarmTopManager()
-    : FeatureMenu({.titleKey = kTitleKey, .back = {"HomeMenu", {}}, .companion = MovePoint::MenuLeft}) {}
+    : FeatureMenu({.titleKey = kTitleKey, .back = {std::string(MenuManager::kHubMenuName), {}}, .companion = MovePoint::MenuLeft}) {}
 
 std::string AlarmTopManager::EntryTalkKey(bool anyActive, int companion) {
   return (anyActive ? "alarm_active_" : "alarm_not_active_") + std::to_string(companion);
@@ -82,7 +83,7 @@ void AlarmTopManager::LoadAlarmList() {
 }
 
 void AlarmTopManager::LoadSleepTop() {
-  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("SleepTop", "SlideOut");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition<SleepTopManager>("SlideOut");
 }
 
 }  // namespace nk

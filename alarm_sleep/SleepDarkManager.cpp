@@ -1,5 +1,6 @@
 #include "alarm_sleep/SleepDarkManager.h"
 
+#include "alarm_sleep/SleepTopManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/sound/SoundManager.h"
 
@@ -28,7 +29,7 @@ void SleepDarkManager::LoadSleepTop() {
   }
   FadeOverlay(0, 0.5f);
   if (SoundManager* sound = Sound()) sound->StopBgm(BgmStop::FadeOut, 0.2f);
-  Go("SleepTop");
+  Go<SleepTopManager>();
 }
 
 }  // namespace nk

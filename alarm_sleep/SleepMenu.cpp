@@ -25,7 +25,7 @@ Task<void> SleepMenu::InitializeAsync() {
       const Bar bar = TitleBar();
       nav->ChangeTitle(std::string(kTitleKey));
       switch (bar.back) {
-        case BarBack::Home: nav->BackButton("HomeMenu", ""); break;
+        case BarBack::Home: nav->BackButton(std::string(MenuManager::kHubMenuName), ""); break;
         case BarBack::Hidden: nav->InvalidBackButton(); break;
         case BarBack::Unchanged: break;
       }

@@ -62,6 +62,10 @@ class SleepMenu : public Menu {
   // (a missing line ends at once). A screen that closes stops the line, and end does not run.
   void Say(std::string_view prefix, std::function<void()> end = {});
   void Go(std::string_view menu) const;
+  template <NamedMenu M>
+  void Go() const {
+    Go(M::kMenuName);
+  }
   void FadeOverlay(float alpha, float seconds) const;
 
  private:

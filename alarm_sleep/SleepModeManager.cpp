@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "alarm_sleep/AlarmManager.h"
+#include "alarm_sleep/SleepDarkManager.h"
+#include "alarm_sleep/SleepSupportManager.h"
+#include "alarm_sleep/SleepTopManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
@@ -44,17 +47,12 @@ Task<void> SleepModeManager::PrepareAsync() { co_await GetAlarmSleep(); }
 Task<void> SleepModeManager::GetAlarmSleep() {
   HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) co_return;
-  bool answered = false;
-  co_await http->PostCoroutine(
-      Constants::Http::Of(engine()).API_GET_ALARM_SLEEP, http->TokenBody(),
-      WhileAlive(this,
-                 [this, &answered](const nlohmann::json& reply) {
-                   isAlarm = AlarmIsSet(reply);
-                   if (alarmText) alarmText->SetText(AlarmLine(reply));
-                   answered = true;
-                 }),
-      [](std::int64_t code) { Log::Debug("error code:{}", code); });
-  while (!answered) co_await NextFrame();
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_GET_ALARM_SLEEP, http->TokenBody(),
+                          {.onError = [](std::int64_t code) { Log::Debug("error code:{}", code); }});
+  if (!reply) co_return;
+  isAlarm = AlarmIsSet(*reply);
+  if (alarmText) alarmText->SetText(AlarmLine(*reply));
 }
 
 void SleepModeManager::OnOpen() {
@@ -71,7 +69,7 @@ void SleepModeManager::OnOpen() {
   backButton->onClick.AddListener(WhileAlive(this, [this] {
     backButton->gameObject().SetActive(false);
     if (SoundManager* sound = Sound()) sound->PlaySe("SE_007");
-    Go("SleepTop");
+    Go<SleepTopManager>();
   }));
 }
 
@@ -89,9 +87,9 @@ void SleepModeManager::LoadSleep() {
 
 void SleepModeManager::LoadSupport() {
   if (!user().isPushButton.Take()) return;
-  Go("SleepSupport");
+  Go<SleepSupportManager>();
 }
 
-void SleepModeManager::Sleep() { Go("SleepDark"); }
+void SleepModeManager::Sleep() { Go<SleepDarkManager>(); }
 
 }  // namespace nk

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "alarm_sleep/SleepDarkManager.h"
+#include "alarm_sleep/SleepModeManager.h"
+#include "alarm_sleep/SleepTopManager.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
 #include "foundation/master/VoiceTextConstants.h"
@@ -36,7 +39,7 @@ void SleepSupportManager::OnOpen() {
   backButton->onClick.AddListener(WhileAlive(this, [this] {
     StopBreath();
     if (SoundManager* sound = Sound()) sound->PlaySe("SE_007");
-    if (TalkTakesTaps()) Go("SleepMode");
+    if (TalkTakesTaps()) Go<SleepModeManager>();
   }));
 }
 
@@ -99,13 +102,13 @@ void SleepSupportManager::LoadNoSleep() {
 void SleepSupportManager::Sleep() {
   StopBreath();
   isSleepBreath = false;
-  Go("SleepDark");
+  Go<SleepDarkManager>();
 }
 
 void SleepSupportManager::NotSleep() {
   if (backButton) backButton->gameObject().SetActive(false);
   isSleepBreath = false;
-  Go("SleepTop");
+  Go<SleepTopManager>();
 }
 
 void SleepSupportManager::TalkEnd() { Log::Debug("会話終了"); }

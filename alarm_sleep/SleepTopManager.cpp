@@ -1,5 +1,7 @@
 #include "alarm_sleep/SleepTopManager.h"
 
+#include "alarm_sleep/AlarmTopManager.h"
+#include "alarm_sleep/SleepModeManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/ReplyFields.h"
@@ -14,7 +16,7 @@
 namespace nk {
 
 bool SleepTopManager::EnteredFromOutside(std::string_view before) {
-  return before == "HomeMenu" || before == "AlarmTop";
+  return before == MenuManager::kHubMenuName || before == AlarmTopManager::kMenuName;
 }
 
 void SleepTopManager::OnOpen() {
@@ -57,7 +59,7 @@ void SleepTopManager::LoadSleep() {
 
 void SleepTopManager::LoadAlarm() {
   if (!user().isPushButton.Take()) return;
-  Go("AlarmTop");
+  Go<AlarmTopManager>();
 }
 
 // The sleep tap's gains: each total above the user status's is counted up by the
@@ -65,26 +67,20 @@ void SleepTopManager::LoadAlarm() {
 Task<void> SleepTopManager::Set_Sleep_Tap() {
   HttpAccess* http = HttpAccess::InScene(engine());
   if (!http) co_return;
-  bool answered = false;
-  co_await http->PostCoroutine(
-      Constants::Http::Of(engine()).API_SET_SLEEP_TAP, http->TokenBody(),
-      WhileAlive(this,
-                 [this, &answered](const nlohmann::json& reply) {
-                   const RewardTotals totals{ReplyNumber<int>(reply, "exp", "SleepTop"),
-                                             ReplyNumber<int>(reply, "coin", "SleepTop"),
-                                             ReplyNumber<int>(reply, "intimacy", "SleepTop")};
-                   CountUpReward(engine(), headerState.get(), totals);
-                   if (modelController) {
-                     modelController->movePoint = MovePoint::MenuOutLeft;
-                     modelController->ModelMoveOut(0.5f, MovePoint::MenuOutLeft);
-                   }
-                   if (SoundManager* sound = Sound()) sound->StopBgm(BgmStop::FadeOut, 0.2f);
-                   answered = true;
-                 }),
-      [](std::int64_t code) { Log::Debug("error code:{}", code); });
-  while (!answered) co_await NextFrame();
+  const ServerReply<nlohmann::json> reply =
+      co_await http->Call(Constants::Http::Of(engine()).API_SET_SLEEP_TAP, http->TokenBody(),
+                          {.onError = [](std::int64_t code) { Log::Debug("error code:{}", code); }});
+  if (!reply) co_return;
+  const RewardTotals totals{ReplyNumber<int>(*reply, "exp", "SleepTop"), ReplyNumber<int>(*reply, "coin", "SleepTop"),
+                            ReplyNumber<int>(*reply, "intimacy", "SleepTop")};
+  CountUpReward(engine(), headerState.get(), totals);
+  if (modelController) {
+    modelController->movePoint = MovePoint::MenuOutLeft;
+    modelController->ModelMoveOut(0.5f, MovePoint::MenuOutLeft);
+  }
+  if (SoundManager* sound = Sound()) sound->StopBgm(BgmStop::FadeOut, 0.2f);
   if (SoundManager* sound = Sound()) sound->PlaySe("SE_004");
-  Go("SleepMode");
+  Go<SleepModeManager>();
 }
 
 }  // namespace nk

@@ -1,5 +1,6 @@
 #include "bath/BathAnnserManager.h"
 
+#include "bath/BathTopManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
 #include "platform/core/Log.h"
@@ -40,9 +41,10 @@ Task<void> BathAnnserManager::SetBathRecord() {
   body["bath_record"] = HttpAccess::Json{{"relaxation", static_cast<int>(u.bathRelax)},
                                          {"bath_style", static_cast<int>(u.bathStyle)},
                                          {"bath_time", u.totalBathTime}};
-  co_await PostReward("SetBathRecord", Constants::Http::Of(engine()).API_SET_BATH_RECORD, std::move(body),
-                      headerState.get(), isApiEnd);
-  Go("BathTop");
+  if (!co_await PostReward("SetBathRecord", Constants::Http::Of(engine()).API_SET_BATH_RECORD, std::move(body),
+                           headerState.get(), isApiEnd))
+    co_return;
+  Go<BathTopManager>();
 }
 
 }  // namespace nk

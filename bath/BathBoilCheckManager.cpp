@@ -1,8 +1,8 @@
 #include "bath/BathBoilCheckManager.h"
 
-#include <memory>
-
 #include "bath/BathReward.h"
+#include "bath/BathTimerManager.h"
+#include "bath/BathTopManager.h"
 #include "foundation/persist/UserInformationRepository.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
@@ -35,7 +35,7 @@ void BathBoilCheckManager::Bath(BATHSTYLE style, int seconds) {
   if (!u.isPushButton.Take()) return;
   u.bathStyle = style;
   u.saveTime = seconds;
-  Go("BathTimer");
+  Go<BathTimerManager>();
 }
 
 void BathBoilCheckManager::LoadBathSlowly() { Bath(BATHSTYLE::SLOWLY, user().slowlyBathTime); }
@@ -44,7 +44,7 @@ void BathBoilCheckManager::LoadBathAlmost() { Bath(BATHSTYLE::ALMOST, user().alm
 
 void BathBoilCheckManager::LoadBathNothing() {
   if (!user().isPushButton.Take()) return;
-  Go("BathTop");
+  Go<BathTopManager>();
 }
 
 void BathBoilCheckManager::TalkEnd() { Log::Info("BathBoilCheckManager: the line ended"); }
@@ -52,16 +52,12 @@ void BathBoilCheckManager::TalkEnd() { Log::Info("BathBoilCheckManager: the line
 Task<void> BathBoilCheckManager::Set_Fill_Bath_Timer() {
   HttpAccess* access = HttpAccess::InScene(engine());
   if (!access) co_return;
-  auto handled = std::make_shared<bool>(false);
   Log::Info("Set_Fill_Bath_Timer start");
-  co_await access->PostCoroutine(Constants::Http::Of(engine()).API_SET_FILL_BATH_TIMER, access->TokenBody(),
-                                 WhileAlive(this,
-                                            [this, handled](const nlohmann::json& reply) {
-                                              PassBathGains(engine(), headerState.get(), reply);
-                                              *handled = true;
-                                            }),
-                                 [](std::int64_t code) { Log::Info("error code:{}", code); });
-  while (!*handled) co_await NextFrame();
+  const ServerReply<nlohmann::json> reply =
+      co_await access->Call(Constants::Http::Of(engine()).API_SET_FILL_BATH_TIMER, access->TokenBody(),
+                            {.onError = [](std::int64_t code) { Log::Info("error code:{}", code); }});
+  if (!reply) co_return;
+  PassBathGains(engine(), headerState.get(), *reply);
   Log::Info("Set_Fill_Bath_Timer end");
 }
 

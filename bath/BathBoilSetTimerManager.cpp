@@ -1,12 +1,14 @@
 #include "bath/BathBoilSetTimerManager.h"
 
 #include "bath/BathBoilClock.h"
+#include "bath/BathBoilViewTimerManager.h"
+#include "bath/BathTopManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "platform/core/Engine.h"
 
 namespace nk {
 
-BathMenu::Bar BathBoilSetTimerManager::TitleBar() { return {.title = "barh_boil", .back = BackTo("BathTop")}; }
+BathMenu::Bar BathBoilSetTimerManager::TitleBar() { return {.title = "barh_boil", .back = BackTo<BathTopManager>()}; }
 
 Task<void> BathBoilSetTimerManager::PrepareAsync() {
   AskVoiceTable();
@@ -29,7 +31,7 @@ void BathBoilSetTimerManager::LoadBathBoilSetTimer() {
   BathBoilClock(u).Start(engine().clock(), *seconds);
   u.bathBoilTime = u.saveTime;
   if (RepositoryManager* repositories = RepositoryManager::InScene(engine())) repositories->SaveUserRepository();
-  Go("BathBoilViewTimer");
+  Go<BathBoilViewTimerManager>();
 }
 
 }  // namespace nk

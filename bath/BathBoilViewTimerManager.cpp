@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bath/BathBoilCheckManager.h"
 #include "bath/BathBoilClock.h"
 #include "bath/BathCountdown.h"
 #include "foundation/sound/SoundManager.h"
@@ -63,7 +64,7 @@ void BathBoilViewTimerManager::Update() {
 void BathBoilViewTimerManager::LoadBathBoilStopTimer() {
   if (!user().isPushButton.Take()) return;
   if (SoundManager* sound = SoundManager::InScene(engine())) sound->StopSe(std::string(kEndSe));
-  Go("BathBoilCheck");
+  Go<BathBoilCheckManager>();
 }
 
 }  // namespace nk

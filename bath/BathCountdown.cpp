@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "bath/BathTopManager.h"
 #include "foundation/persist/UserInformationRepository.h"
+#include "ui/menu/MenuManager.h"
 
 namespace nk {
 namespace {
@@ -60,7 +62,7 @@ BathCountdown::Opening BathCountdown::Open(std::string_view before, const Clock&
   user_.isBathEnd = false;
   BtahVoiceType();
   Opening out;
-  if (In(before, {"BathTop", "HomeMenu"})) {
+  if (In(before, {BathTopManager::kMenuName, MenuManager::kHubMenuName})) {
     out.returned = true;
     if (!Timed()) return out;
     out.timed = true;

@@ -20,7 +20,7 @@ void BathExtensionManager::LoadExtension() {
   const std::optional<int> seconds = wheels.Confirm(user().isPushButton);
   if (!seconds || !bathMode) return;
   bathMode->Extend(*seconds);
-  Go("BathMode");
+  Go<BathModeManager>();
 }
 
 void BathExtensionManager::LoadNotExtension() {

@@ -81,21 +81,19 @@ void BathMenu::MoveModelOut() {
   modelController->ModelMoveOut(0.5f, MovePoint::MenuOutLeft);
 }
 
-Task<void> BathMenu::PostReward(std::string_view name, std::string url, HttpAccess::Json body, SetHeaderState* header,
+Task<bool> BathMenu::PostReward(std::string_view name, std::string url, HttpAccess::Json body, SetHeaderState* header,
                                 bool& handled) {
-  HttpAccess* access = HttpAccess::InScene(engine());
-  if (!access) co_return;
   handled = false;
+  HttpAccess* access = HttpAccess::InScene(engine());
+  if (!access) co_return false;
   Log::Info("{} start", name);
-  co_await access->PostCoroutine(std::move(url), std::move(body),
-                                 WhileAlive(this,
-                                            [this, header, &handled](const nlohmann::json& reply) {
-                                              PassBathGains(engine(), header, reply);
-                                              handled = true;
-                                            }),
-                                 [](std::int64_t code) { Log::Info("error code:{}", code); });
-  while (!handled) co_await NextFrame();
+  const ServerReply<nlohmann::json> reply = co_await access->Call(
+      std::move(url), std::move(body), {.onError = [](std::int64_t code) { Log::Info("error code:{}", code); }});
+  if (!reply) co_return false;
+  PassBathGains(engine(), header, *reply);
+  handled = true;
   Log::Info("{} end", name);
+  co_return true;
 }
 
 std::function<void()> BathMenu::BackTo(std::string_view menu, std::string_view transition) {

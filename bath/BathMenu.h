@@ -57,14 +57,22 @@ class BathMenu : public Menu {
   void Go(std::string_view menu, std::string_view transition = "SlideOut") const;
   // The companion moves off screen to the left in 0.5 s.
   void MoveModelOut();
-  // A reward request of the bath: posts body to url, passes the reply's gains to header by
-  // the rewards' rule (each total above the status), sets handled, and waits a frame at a
-  // time until handled is set. A failure is the client's retry dialog and a log line here;
-  // a retry that succeeds sets it.
-  Task<void> PostReward(std::string_view name, std::string url, HttpAccess::Json body, SetHeaderState* header,
+  // A reward request of the bath: posts body to url and passes the reply's gains to header by
+  // the rewards' rule (each total above the status). True, with handled set, once a reply
+  // has been handled, after whatever re-sends the client's retry dialog takes; false when
+  // the call came to an end without one (a failure is also a log line here).
+  Task<bool> PostReward(std::string_view name, std::string url, HttpAccess::Json body, SetHeaderState* header,
                         bool& handled);
   // Back to the screen's named destination, with the bar's click.
   std::function<void()> BackTo(std::string_view menu, std::string_view transition = "SlideOut");
+  template <NamedMenu M>
+  void Go(std::string_view transition = "SlideOut") const {
+    Go(M::kMenuName, transition);
+  }
+  template <NamedMenu M>
+  std::function<void()> BackTo(std::string_view transition = "SlideOut") {
+    return BackTo(M::kMenuName, transition);
+  }
 
  private:
   int talks_ = 0;

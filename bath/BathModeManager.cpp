@@ -1,6 +1,8 @@
 #include "bath/BathModeManager.h"
 
+#include "bath/BathExtensionManager.h"
 #include "bath/BathTimeUpDialog.h"
+#include "bath/BathTopManager.h"
 #include "bath/OpenOnce.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
@@ -24,7 +26,7 @@ BathCountdown& BathModeManager::countdown() {
   return *countdown_;
 }
 
-BathMenu::Bar BathModeManager::TitleBar() { return {.title = "bath_mode", .back = BackTo("BathTop")}; }
+BathMenu::Bar BathModeManager::TitleBar() { return {.title = "bath_mode", .back = BackTo<BathTopManager>()}; }
 
 Task<void> BathModeManager::PrepareAsync() {
   AskVoiceTable();
@@ -113,7 +115,7 @@ void BathModeManager::LoadBathComp() { OpenOnce(engine(), BathCompleateCheckDial
 
 void BathModeManager::LoadBathTimeExtension() {
   if (!user().isPushButton.Take()) return;
-  Go("BathExtension");
+  Go<BathExtensionManager>();
 }
 
 void BathModeManager::BathTalk() {

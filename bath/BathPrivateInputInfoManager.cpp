@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bath/BathPrivateCheckDialog.h"
+#include "bath/BathPrivateResultManager.h"
+#include "bath/BathTopManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuTransitionSlideOutItems.h"
@@ -39,7 +41,7 @@ void Show(int minutes, const Ref<LimTimeScrollController>& hour, const Ref<InfTi
 
 }  // namespace
 
-BathMenu::Bar BathPrivateInputInfoManager::TitleBar() { return {.title = "bath_private", .back = BackTo("BathTop")}; }
+BathMenu::Bar BathPrivateInputInfoManager::TitleBar() { return {.title = "bath_private", .back = BackTo<BathTopManager>()}; }
 
 Task<void> BathPrivateInputInfoManager::PrepareAsync() {
   AskVoiceTable();
@@ -96,7 +98,7 @@ void BathPrivateInputInfoManager::LoadBathPrivateResult() {
   u.timeAdvice = plan.timeAdvice;
   u.bestTime = plan.bestTime;
   Slide(SlideOutDirection::Left);
-  Go("BathPrivateResult");
+  Go<BathPrivateResultManager>();
 }
 
 }  // namespace nk

@@ -1,5 +1,8 @@
 #include "bath/BathPrivateResultManager.h"
 
+#include "bath/BathPrivateInputInfoManager.h"
+#include "bath/BathPrivateTimerManager.h"
+#include "bath/BathTopManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/server/HttpAccess.h"
 #include "foundation/server/constants/Http.h"
@@ -7,7 +10,7 @@
 namespace nk {
 
 BathMenu::Bar BathPrivateResultManager::TitleBar() {
-  return {.title = "bath_private", .back = BackTo("BathPrivateInputInfo")};
+  return {.title = "bath_private", .back = BackTo<BathPrivateInputInfoManager>()};
 }
 
 Task<void> BathPrivateResultManager::PrepareAsync() {
@@ -26,12 +29,12 @@ void BathPrivateResultManager::OnActive() {
 
 void BathPrivateResultManager::LoadBathing() {
   if (!user().isPushButton.Take()) return;
-  Go("BathPrivateTimer");
+  Go<BathPrivateTimerManager>();
 }
 
 void BathPrivateResultManager::LoadNobathing() {
   if (!user().isPushButton.Take()) return;
-  Go("BathTop");
+  Go<BathTopManager>();
 }
 
 // The buttons do not wait for the reply.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "bath/BathCountdown.h"
+#include "bath/BathModeManager.h"
+#include "bath/BathPrivateResultManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "platform/core/Engine.h"
 #include "ui/kit/Theme.h"
@@ -10,7 +12,7 @@
 namespace nk {
 
 BathMenu::Bar BathPrivateTimerManager::TitleBar() {
-  return {.title = "bath_private", .back = BackTo("BathPrivateResult")};
+  return {.title = "bath_private", .back = BackTo<BathPrivateResultManager>()};
 }
 
 int BathPrivateTimerManager::Minutes(const UserInformationRepository& user) {
@@ -37,14 +39,14 @@ void BathPrivateTimerManager::LoadTimeSet() {
   UserInformationRepository& u = user();
   if (!u.isPushButton.Take()) return;
   BathCountdown::DeadlineOf(u).Start(engine().clock(), Minutes(u) * 60);
-  Go("BathMode");
+  Go<BathModeManager>();
 }
 
 void BathPrivateTimerManager::LoadNoTimeSet() {
   UserInformationRepository& u = user();
   if (!u.isPushButton.Take()) return;
   u.saveTime = 0;
-  Go("BathMode");
+  Go<BathModeManager>();
 }
 
 }  // namespace nk

@@ -14,7 +14,7 @@ void BathRecordCheckDialog::OnClickYES() {
     repositories->userInformationRepository.isSetting = false;
     repositories->SaveUserRepository();
   }
-  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("HomeMenu");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(MenuManager::kHubMenuName);
 }
 
 void BathRecordCheckDialog::OnClickNO() {

@@ -1,12 +1,16 @@
 #include "bath/BathStyleManager.h"
 
+#include "bath/BathAnnserManager.h"
+#include "bath/BathModeManager.h"
+#include "bath/BathTimerManager.h"
+#include "bath/BathTopManager.h"
 #include "foundation/persist/UserInformationRepository.h"
 #include "platform/core/Log.h"
 
 namespace nk {
 
 BathMenu::Bar BathStyleManager::TitleBar() {
-  return {.title = "bath_report", .needsSupport = false, .back = BackTo("BathTop")};
+  return {.title = "bath_report", .needsSupport = false, .back = BackTo<BathTopManager>()};
 }
 
 Task<void> BathStyleManager::PrepareAsync() {
@@ -23,14 +27,14 @@ void BathStyleManager::LoadBathSlowly() {
   if (!user().isPushButton.Take()) return;
   user().bathStyle = BATHSTYLE::SLOWLY;
   user().saveTime = user().slowlyBathTime;
-  Go("BathTimer");
+  Go<BathTimerManager>();
 }
 
 void BathStyleManager::LoadBathAlmost() {
   if (!user().isPushButton.Take()) return;
   user().bathStyle = BATHSTYLE::ALMOST;
   user().saveTime = user().almostBathTime;
-  Go("BathTimer");
+  Go<BathTimerManager>();
 }
 
 void BathStyleManager::LoadBathShower() {
@@ -38,17 +42,17 @@ void BathStyleManager::LoadBathShower() {
   user().bathStyle = BATHSTYLE::SHOWER;
   user().saveTime = 0;
   MoveModelOut();
-  Go("BathMode");
+  Go<BathModeManager>();
 }
 
 void BathStyleManager::LoadBathComplete() {
   if (!user().isPushButton.Take()) return;
-  Go("BathStyleAgain");
+  Go<BathStyleAgainManager>();
 }
 
 void BathStyleManager::TalkEnd() { Log::Info("BathStyleManager: the line ended"); }
 
-BathMenu::Bar BathStyleAgainManager::TitleBar() { return {.title = "bath_report", .back = BackTo("BathStyle")}; }
+BathMenu::Bar BathStyleAgainManager::TitleBar() { return {.title = "bath_report", .back = BackTo<BathStyleManager>()}; }
 
 void BathStyleAgainManager::OnActive() { user().isPushButton.Arm(); }
 
@@ -56,21 +60,21 @@ void BathStyleAgainManager::LoadBathSlowly() {
   if (!user().isPushButton.Take()) return;
   user().bathStyle = BATHSTYLE::SLOWLY;
   user().saveTime = user().slowlyBathTime;
-  Go("BathTimerAgain");
+  Go<BathTimeAgainManager>();
 }
 
 void BathStyleAgainManager::LoadBathAlmost() {
   if (!user().isPushButton.Take()) return;
   user().bathStyle = BATHSTYLE::ALMOST;
   user().saveTime = user().almostBathTime;
-  Go("BathTimerAgain");
+  Go<BathTimeAgainManager>();
 }
 
 void BathStyleAgainManager::LoadBathShower() {
   if (!user().isPushButton.Take()) return;
   user().bathStyle = BATHSTYLE::SHOWER;
   user().saveTime = 0;
-  Go("BathAnnser");
+  Go<BathAnnserManager>();
 }
 
 }  // namespace nk

@@ -1,6 +1,9 @@
 #include "bath/BathTimerManager.h"
 
+#include "bath/BathAnnserManager.h"
 #include "bath/BathCountdown.h"
+#include "bath/BathModeManager.h"
+#include "bath/BathStyleManager.h"
 #include "foundation/master/TableTextComponent.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "platform/core/Engine.h"
@@ -20,7 +23,7 @@ void Save(Engine& engine) {
 
 }  // namespace
 
-BathMenu::Bar BathTimerManager::TitleBar() { return {.title = "bath_report", .back = BackTo("BathStyle")}; }
+BathMenu::Bar BathTimerManager::TitleBar() { return {.title = "bath_report", .back = BackTo<BathStyleManager>()}; }
 
 Task<void> BathTimerManager::PrepareAsync() {
   bool subtitles = true;
@@ -47,14 +50,14 @@ void BathTimerManager::LoadTimerSet() {
   Remember(u);
   Save(engine());
   MoveModelOut();
-  Go("BathMode");
+  Go<BathModeManager>();
 }
 
 void BathTimerManager::LoadNotTimerSet() {
   if (!user().isPushButton.Take()) return;
   user().saveTime = 0;
   MoveModelOut();
-  Go("BathMode");
+  Go<BathModeManager>();
 }
 
 BathMenu::Bar BathTimeAgainManager::TitleBar() { return {.title = "bath_report"}; }
@@ -80,7 +83,7 @@ void BathTimeAgainManager::LoadTimerSet() {
   Remember(u);
   Save(engine());
   u.totalBathTime = u.saveTime;
-  Go("BathAnnser");
+  Go<BathAnnserManager>();
 }
 
 void BathTimeAgainManager::LoadNotTimerSet() {
@@ -88,7 +91,7 @@ void BathTimeAgainManager::LoadNotTimerSet() {
   if (!u.isPushButton.Take()) return;
   u.saveTime = 0;
   u.totalBathTime = 0;
-  Go("BathAnnser");
+  Go<BathAnnserManager>();
 }
 
 }  // namespace nk

@@ -1,8 +1,11 @@
 #include "bath/BathTopManager.h"
 
+#include "bath/BathBoilSetTimerManager.h"
 #include "bath/BathCountdown.h"
+#include "bath/BathModeManager.h"
 #include "bath/BathRecordCheckDialog.h"
 #include "bath/BathReward.h"
+#include "bath/BathStyleManager.h"
 #include "bath/BathTimeUpDialog.h"
 #include "bath/BathTriviaRequest.h"
 #include "bath/OpenOnce.h"
@@ -52,7 +55,7 @@ void BathTopManager::OnOpen() {
   const MenuManager* menus = MenuManager::InScene(engine());
   const std::string before = menus && menus->CurrentMenu() ? menus->CurrentMenu()->gameObject().name() : "";
   UserInformationRepository& u = user();
-  if (before == "HomeMenu") {
+  if (before == MenuManager::kHubMenuName) {
     if (modelController) modelController->SetModelPoint(MovePoint::MenuLeft);
     ResetBath();
     if (u.bath_flag == 0)
@@ -105,10 +108,10 @@ void BathTopManager::LoadBathReport() {
   if (!user().isPushButton.Take()) return;
   if (user().isBathing) {
     MoveModelOut();
-    Go("BathMode");
+    Go<BathModeManager>();
     return;
   }
-  Go("BathStyle");
+  Go<BathStyleManager>();
 }
 
 void BathTopManager::LoadBtahPrivate() {
@@ -120,7 +123,7 @@ void BathTopManager::LoadBtahPrivate() {
 
 void BathTopManager::LoadBathBoil() {
   if (!user().isPushButton.Take()) return;
-  Go("BathBoilSetTimer");
+  Go<BathBoilSetTimerManager>();
 }
 
 void BathTopManager::LoadBathRecord() {
@@ -140,7 +143,7 @@ void BathTopManager::BackAction() {
     OpenOnce(engine(), BathRecordCheckDialog::kDialogName);
     return;
   }
-  Go("HomeMenu", "");
+  Go(MenuManager::kHubMenuName, "");
 }
 
 }  // namespace nk

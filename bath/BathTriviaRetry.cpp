@@ -1,5 +1,6 @@
 #include "bath/BathTriviaRetry.h"
 
+#include "bath/BathTopManager.h"
 #include "bath/BathTriviaRequest.h"
 #include "foundation/persist/UserInformationRepository.h"
 
@@ -16,7 +17,7 @@ void BathTriviaRetry::LoadRetry() {
 
 void BathTriviaRetry::LoadBathTop() {
   if (!user().isPushButton.Take()) return;
-  Go("BathTop");
+  Go<BathTopManager>();
 }
 
 }  // namespace nk

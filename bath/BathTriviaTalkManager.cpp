@@ -1,5 +1,6 @@
 #include "bath/BathTriviaTalkManager.h"
 
+#include "bath/BathTriviaRetry.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/HomeVoiceTextComponent.h"
 #include "foundation/persist/UserInformationRepository.h"
@@ -43,6 +44,6 @@ void BathTriviaTalkManager::LoadSkip() {
   if (advInstant) advInstant->TolkSkipOnClick();
 }
 
-void BathTriviaTalkManager::TalkEnd() { Go("BathTriviaRetry"); }
+void BathTriviaTalkManager::TalkEnd() { Go<BathTriviaRetry>(); }
 
 }  // namespace nk

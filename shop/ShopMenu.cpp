@@ -126,7 +126,7 @@ Task<void> ShopMenu::OnClickYesButton() {
 Task<void> ShopMenu::OnClickBackButton() {
   if (leaving_) co_return;
   leaving_ = true;
-  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("HomeMenu");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(MenuManager::kHubMenuName);
   const int companion = UserStatusManager::Of(engine()).character_id;
   if (getCharacterData) co_await getCharacterData->GetCharacterDataFromAPI(companion);
   if (modelController) modelController->NewModelImageDestroy();

@@ -99,7 +99,7 @@ void RegisterCameraCommands(HeadlessDriver& driver) {
           if (user->mainAR_ON.size() <= slot) user->mainAR_ON.resize(slot + 1, false);
           user->mainAR_ON[slot] = true;
           status.character_background = 0;
-          menus->Transition("HomeMenu", std::string(), nullptr, ForceLoad::Yes);
+          menus->Transition(MenuManager::kHubMenuName, std::string(), nullptr, ForceLoad::Yes);
           return;
         }
         if (args[0] == "wait") return WaitForPictures(d, args);

@@ -180,7 +180,7 @@ void MemoryMenu::OnClickCharaChangeButton() {
 void MemoryMenu::LeaveToHome() {
   if (modelController) modelController->NewModelImageDestroy();
   if (_individualScenarioMenuManager) _individualScenarioMenuManager->DestroyNewMode();
-  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("HomeMenu");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(MenuManager::kHubMenuName);
 }
 
 void MemoryMenu::OnBack() {
@@ -217,7 +217,7 @@ void MemoryMenu::OnClickNoButton() {
   status.character_accessary_ear = defaultEarAccessaryID;
   status.character_accessary_neck = defaultNeckAccessaryID;
   if (_individualScenarioMenuManager) _individualScenarioMenuManager->DestroyNewMode();
-  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition("HomeMenu");
+  if (MenuManager* menus = MenuManager::InScene(engine())) menus->Transition(MenuManager::kHubMenuName);
 }
 
 void MemoryMenu::OnHide() {
