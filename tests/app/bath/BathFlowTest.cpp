@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/device/NotificationBridge.h"
 #include "platform/input/InputSystem.h"
+#include "tests/app/bath/BathFlowFixture.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/DialogSteps.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -25,17 +26,8 @@ namespace {
 
 using testing::AppFlow;
 
-class BathFlowTest : public ::testing::Test {
+class BathFlowTest : public testing::BathFlowFixture {
  protected:
-  BathFlowTest() {
-    flow.EnterHome();
-    flow.user().bath_flag = 1;
-  }
-  ManualClock& clock() { return dynamic_cast<ManualClock&>(flow.engine().clock()); }
-  template <class M>
-  M* Menu() {
-    return MenuManager::InScene(flow.engine())->Find<M>();
-  }
   void OpenTimer() {
     ASSERT_TRUE(Listen());
     flow.Tap("BathButton");
@@ -50,8 +42,6 @@ class BathFlowTest : public ::testing::Test {
     flow.Tap("BathTimerSetButton");
     ASSERT_TRUE(flow.MenuShown("BathMode"));
   }
-  // Reads the companion's line to its end, a tap a frame, so the screen takes taps again.
-  bool Listen() { return flow.ReadTalkToItsEnd(); }
   // Reads the companion's lines on, a tap a frame, until the dialog shows in front.
   bool ListenUntil(const std::string& dialog) {
     return flow.Until([&] {
@@ -60,11 +50,6 @@ class BathFlowTest : public ::testing::Test {
         InputSystem::Of(flow.engine()).Tap("TalkTapArea");
       return false;
     }) && testing::StepUntilDialogsIdle(flow.engine());
-  }
-  // The device clock moves on while the app runs frames, as a bath in the tub does.
-  void Bathe(double seconds) {
-    clock().Advance(seconds);
-    flow.Frames(2);
   }
   std::vector<JavaCall> Notifications() {
     RecordingNotificationBridge* recorder = NotificationBridge::Of(flow.engine()).recorder();
@@ -77,7 +62,6 @@ class BathFlowTest : public ::testing::Test {
     return n;
   }
 
-  AppFlow flow;
 };
 
 TEST_F(BathFlowTest, ATimedBathWithAnExtensionEndsInARecordAndItsRewards) {
@@ -91,7 +75,7 @@ TEST_F(BathFlowTest, ATimedBathWithAnExtensionEndsInARecordAndItsRewards) {
   EXPECT_EQ(flow.user().saveTime, 1500);
   EXPECT_TRUE(flow.user().isBathing);
 
-  Bathe(1501);
+  Wait(1501);
   ASSERT_TRUE(ListenUntil("BathTimeUpDialog")) << "after the closing line";
   EXPECT_EQ(flow.user().totalBathTime, 1500);
   // A return from the background, or a second end of the line, asks for the dialog again.
@@ -111,7 +95,7 @@ TEST_F(BathFlowTest, ATimedBathWithAnExtensionEndsInARecordAndItsRewards) {
   flow.Tap("BathExtensionButton");
   ASSERT_TRUE(flow.MenuShown("BathMode"));
   EXPECT_EQ(flow.user().saveTime, 300);
-  Bathe(301);
+  Wait(301);
   ASSERT_TRUE(ListenUntil("BathTimeUpDialog"));
   flow.Tap("BathTimeUpEnd");
   ASSERT_TRUE(flow.ShowsInFront("BathCompleateCheckDialog"));
@@ -187,7 +171,7 @@ TEST_F(BathFlowTest, EachStyleRemembersItsTimeAndZeroIsRefused) {
 
 TEST_F(BathFlowTest, TheAppAwayDuringATimedBathAnnouncesItsEndUnlessWithheld) {
   StartSlowBath();
-  Bathe(1200);
+  Wait(1200);
   flow.engine().SetFocused(false);
   flow.engine().SetPaused(true);
   ASSERT_EQ(BathNotices(), 1);

@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
+#include "tests/app/bath/BathFlowFixture.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/DialogSteps.h"
 #include "ui/header/SetHeaderState.h"
@@ -37,23 +38,13 @@ struct Inputs {
   int style, temperature;
 };
 
-class BathPlanFlowTest : public ::testing::Test {
+class BathPlanFlowTest : public testing::BathFlowFixture {
  protected:
-  BathPlanFlowTest() {
-    flow.EnterHome();
-    flow.user().bath_flag = 1;
-  }
-  ManualClock& clock() { return dynamic_cast<ManualClock&>(flow.engine().clock()); }
   BathPrivateInputInfoManager& input() {
     return *MenuManager::InScene(flow.engine())->Find<BathPrivateInputInfoManager>();
   }
-  // Reads the companion's line to its end, a tap a frame, so the screen takes taps again.
-  bool Listen() { return flow.ReadTalkToItsEnd(); }
   void OpenPlan() {
-    ASSERT_TRUE(Listen());
-    flow.Tap("BathButton");
-    ASSERT_TRUE(flow.MenuShown("BathTop"));
-    ASSERT_TRUE(Listen());
+    OpenBathTop();
     flow.Tap("BathPrivateButton");
     ASSERT_TRUE(flow.MenuShown("BathPrivateInputInfo"));
     ASSERT_TRUE(Listen());
@@ -92,7 +83,6 @@ class BathPlanFlowTest : public ::testing::Test {
     return repositories.userInformationRepository;
   }
 
-  AppFlow flow;
 };
 
 // From the inputs through the result (its four lines, the reward at each visit) and the

@@ -25,6 +25,7 @@
 #include "platform/device/NotificationBridge.h"
 #include "platform/input/InputSystem.h"
 #include "scenario/talk/AdvInstant.h"
+#include "tests/app/bath/BathFlowFixture.h"
 #include "tests/support/AppFlow.h"
 #include "ui/menu/MenuManager.h"
 
@@ -33,25 +34,8 @@ namespace {
 
 using testing::AppFlow;
 
-class BathTubTriviaTest : public ::testing::Test {
+class BathTubTriviaTest : public testing::BathFlowFixture {
  protected:
-  BathTubTriviaTest() {
-    flow.EnterHome();
-    flow.user().bath_flag = 1;
-  }
-  ManualClock& clock() { return dynamic_cast<ManualClock&>(flow.engine().clock()); }
-  template <class M>
-  M* Menu() {
-    return MenuManager::InScene(flow.engine())->Find<M>();
-  }
-  // Reads the companion's line to its end, a tap a frame, so the screen takes taps again.
-  bool Listen() { return flow.ReadTalkToItsEnd(); }
-  void OpenBathTop() {
-    ASSERT_TRUE(Listen());
-    flow.Tap("BathButton");
-    ASSERT_TRUE(flow.MenuShown("BathTop"));
-    ASSERT_TRUE(Listen());
-  }
   void OpenTubTimer() {
     flow.Tap("BathBoilButton");
     ASSERT_TRUE(flow.MenuShown("BathBoilSetTimer"));
@@ -67,11 +51,6 @@ class BathTubTriviaTest : public ::testing::Test {
     flow.Tap("BathBoilStartButton");
     ASSERT_TRUE(flow.MenuShown("BathBoilViewTimer"));
     ASSERT_TRUE(Listen());
-  }
-  // The device clock moves on while the app runs frames.
-  void Wait(double seconds) {
-    clock().Advance(seconds);
-    flow.Frames(2);
   }
   // Seconds left of the tub's countdown.
   double Left() { return BathBoilClock(flow.user()).Refresh(clock()); }
@@ -121,7 +100,6 @@ class BathTubTriviaTest : public ::testing::Test {
     return told;
   }
 
-  AppFlow flow;
 };
 
 TEST_F(BathTubTriviaTest, TheTubTimerOffersTwoMinutesFirstThenTheTimeUsedLast) {
