@@ -389,16 +389,7 @@ def script(story):
             elif kind == "narrate":
                 out.append(message(beat[1]))
             elif kind == "choice":
-                labels[0] += 1
-                base = f"choice{labels[0]}"
-                for i, (label, _) in enumerate(beat[1]):
-                    out.append(f"[link target=*{base}_{i} txt={label}]")
-                out.append("[s]")
-                for i, (_, branch) in enumerate(beat[1]):
-                    out.append(f"*{base}_{i}")
-                    beats(branch)
-                    out.append(f"[jump target=*{base}_end]")
-                out.append(f"*{base}_end")
+                make_stories.write_choice(out, labels, beat[1], beats)
             else:
                 raise ValueError(f"story {story['id']}: unknown beat {kind}")
 

@@ -844,6 +844,21 @@ def voice_text(text):
     return text.replace("\n", "")
 
 
+def write_choice(out, labels, branches, beats):
+    """A choice whose branches meet again: its links, the stop, each branch after its label
+    (written by beats) with a jump to the meeting label, then that label."""
+    labels[0] += 1
+    base = f"choice{labels[0]}"
+    for i, (label, _) in enumerate(branches):
+        out.append(f"[link target=*{base}_{i} txt={label}]")
+    out.append("[s]")
+    for i, (_, branch) in enumerate(branches):
+        out.append(f"*{base}_{i}")
+        beats(branch)
+        out.append(f"[jump target=*{base}_end]")
+    out.append(f"*{base}_end")
+
+
 def script(ep):
     c = ep["chara"]
     name = NAMES[c]
@@ -879,16 +894,7 @@ def script(ep):
             elif kind == "narrate":
                 out.append("[name txt=\"\"]" + beat[1].replace("\n", "[r]\n") + "[p]")
             elif kind == "choice":
-                labels[0] += 1
-                base = f"choice{labels[0]}"
-                for i, (label, _) in enumerate(beat[1]):
-                    out.append(f"[link target=*{base}_{i} txt={label}]")
-                out.append("[s]")
-                for i, (_, branch) in enumerate(beat[1]):
-                    out.append(f"*{base}_{i}")
-                    beats(branch)
-                    out.append(f"[jump target=*{base}_end]")
-                out.append(f"*{base}_end")
+                write_choice(out, labels, beat[1], beats)
             elif kind == "bg":
                 place[0] = beat[1]
                 out.append(f"[image storage=\"{beat[1]}\"]")
