@@ -20,6 +20,7 @@ constexpr Picture kLogoBackPicture{"Sprite/Title/logo_back", {}};
 constexpr Picture kStudioLogoPicture{"Sprite/Title/logo_studio", {}};
 constexpr Picture kCommitteeLogoPicture{"Sprite/Title/logo_committee", {}};
 constexpr Picture kTitleLogoPicture{"Sprite/Title/title_logo", {}};
+constexpr Picture kTaglinePillPicture{"Sprite/Title/tagline_pill", {46, 46, 46, 46}};
 constexpr Picture kMenuButtonPicture{"Sprite/Title/menu_button", {}};
 constexpr Color kPaper{1, 0.992f, 0.973f, 1};
 
@@ -73,6 +74,12 @@ void AddTitleScreen(MenuManager& menus, RectTransform& canvas) {
   tapButton.onClick.AddListener(WhileAlive(&title, [&title] { title.OnTapTitle(); }));
 
   AddPicture(panel, "TitleLogoImage", kTitleLogoPicture, {0, 520}, {900, 520}).raycastTarget = false;
+  // The promise under the name, on a pill that stretches to hold it.
+  Image& pill = AddPicture(panel, "TitleTagline", kTaglinePillPicture, {0, 362}, {640, 96});
+  pill.raycastTarget = false;
+  Text& tagline = AddLabel(pill.rectTransform(), "Tagline", "おふろの時間を、いっしょに。", {0, 3}, type::kNote, 560);
+  tagline.SetColor(kInk);
+  tagline.raycastTarget = false;
 
   RectTransform& texts = RectTransform::CreateChild(panel.gameObject(), "TitleText");
   auto& titleText = texts.gameObject().AddComponent<TitleText>();

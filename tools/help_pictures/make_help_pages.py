@@ -1,36 +1,54 @@
 #!/usr/bin/env python3
 """Writes the feature help's picture pages, content/pictures/Image/<key>_<page>.svg, which
-the build rasterises into the built-in resources ("Image/bath_support_0", ...). Every page
-is one sheet of 840 x 1180: a numbered title, an illustration of the screen it explains,
-and a few lines of text. Run by hand after changing a page; its output is committed.
-   python3 tools/help_pictures/make_help_pages.py"""
+the build rasterises into the built-in resources ("Image/bath_support_0", ...) and the web
+help shows too (help/img/<key>_<page>.png). Every page is one sheet of 840 x 1180 in the
+app's own look: a numbered title on warm paper, a small picture of the screen it explains
+(the app's rooms, cards, buttons and icons, and the companions as the app draws them) and
+a few lines of text. Run by hand after changing a page or the companions; its output is
+committed:
+   /usr/bin/python3 tools/help_pictures/make_help_pages.py"""
 
+import base64
+import csv
+import io
+import math
 import os
+import re
+import sys
 from xml.sax.saxutils import escape
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "companions"))
+from compose import compose  # noqa: E402
+from make_shop_pictures import icon_name  # noqa: E402
+
 OUT = os.path.join(ROOT, "content", "pictures", "Image")
+SPRITES = os.path.join(ROOT, "content", "pictures", "Sprite")
+CATALOG = os.path.join(ROOT, "content", "catalog")
+SHOP_TABLE = os.path.join(ROOT, "content", "master", "ShopMaster.csv")
 W, H = 840, 1180
 FONT = "Noto Sans CJK JP"
 
-INK = "#5a3a1e"
-TEXT = "#4b3b31"
-SOFT = "#8a7262"
-CORAL = "#f08a6c"
-CREAM = "#fffaf2"
+# The app's palette (ui/kit/Theme.h and the pictures of its frames).
+INK = "#73401f"        # the home screens' brown
+SOFT = "#6e5c52"       # second lines
+TEXT = "#4a3326"       # the talk box's ink
+PAPER = "#fffdf8"
+PAPER_LOW = "#fbf3e6"
+EDGE = "#f0a868"       # the dialogs' warm border
+EDGE_SOFT = "#f6d2ae"  # the line inside it
+ACCENT = "#ffc799"     # the button that takes the step
+CORAL = "#ec7b5b"      # the name plate
+ORANGE = "#f58a4c"     # the title bar
 WHITE = "#ffffff"
+NIGHT = "#2c2f63"
 
-# Each feature's colours: the illustration's ground, its accent and a darker accent.
-THEMES = {
-    "bath_support": ("#e3f3fb", "#5fb3d9", "#2f86b3"),
-    "sleep_support": ("#e8e6f7", "#8a82cf", "#4f4796"),
-    "pedometer": ("#e7f5e4", "#6fbf73", "#3e8f47"),
-    "divination": ("#fbeef4", "#e486ad", "#b3507c"),
-    "weather": ("#e6f1fb", "#5a9fe0", "#2e6fb0"),
-    "calmora_program": ("#fdf1e0", "#f2a74b", "#c27419"),
-    "dress_up_and_shop": ("#fdeeee", "#ee8a93", "#c2505c"),
-    "camera": ("#eef0f3", "#7f8ea3", "#4d5b70"),
-}
+# Each help's companion (the one a page shows): 1 ひより, 2 澪, 3 蒼汰, 4 柚葉, 5 蓮.
+NAMES = {1: "ひより", 2: "澪", 3: "蒼汰", 4: "柚葉", 5: "蓮"}
+# On the 2048 canvas every companion stands on: hair to the knees.
+KNEES = (480, 150, 1568, 2048)
+
+_uses = [0]
 
 
 def t(x, y, s, size=34, fill=TEXT, anchor="middle", weight="normal", extra=""):
@@ -46,377 +64,476 @@ def c(x, y, rad, fill, extra=""):
     return f'<circle cx="{x}" cy="{y}" r="{rad}" fill="{fill}" {extra}/>'
 
 
-def card(x, y, w, h, fill=WHITE, rx=24, shadow=True):
-    out = r(x, y + 6, w, h, "#000000", rx, 'fill-opacity="0.07"') if shadow else ""
-    return out + r(x, y, w, h, fill, rx)
-
-
-def companion(x, y, s=1.0, hair="#8a5a3c", mood="smile"):
-    """A small companion, its head's centre at (x, y), s times 90 units tall."""
-    g = [f'<g transform="translate({x} {y}) scale({s})">']
-    g.append(r(-46, 34, 92, 70, "#f7b9a6", 36))
-    g.append(r(-30, 34, 60, 20, WHITE, 10, 'fill-opacity="0.7"'))
-    g.append(f'<ellipse cx="0" cy="2" rx="54" ry="56" fill="{hair}"/>')
-    g.append(r(-54, 0, 20, 52, hair, 10) + r(34, 0, 20, 52, hair, 10))
-    g.append(c(0, 8, 44, "#ffe3cf"))
-    g.append(f'<path d="M-48 4 C -50 -52, 50 -52, 48 4 C 34 -10, 18 -6, 4 -16 C -10 -6, -30 -10, -48 4 Z" fill="{hair}"/>')
-    if mood == "sleep":
-        g.append('<path d="M-22 10 q 7 6 14 0 M 8 10 q 7 6 14 0" stroke="#4b3b31" stroke-width="4" fill="none" stroke-linecap="round"/>')
+def picture(path, x, y, w, h):
+    """One of the app's own pictures placed in the box, its ids kept apart from the page's."""
+    src = open(path, encoding="utf-8").read()
+    src = re.sub(r"<!--.*?-->", "", src, flags=re.S)
+    head = re.search(r"<svg\b[^>]*>", src)
+    view = re.search(r'viewBox="([^"]+)"', head.group(0))
+    if view:
+        box = view.group(1)
     else:
-        g.append(c(-15, 10, 6, "#4b3b31") + c(15, 10, 6, "#4b3b31"))
-        g.append(c(-13, 8, 2, WHITE) + c(17, 8, 2, WHITE))
-    g.append(c(-28, 24, 8, "#f7a8a0", 'fill-opacity="0.55"') + c(28, 24, 8, "#f7a8a0", 'fill-opacity="0.55"'))
-    g.append('<path d="M-9 28 q 9 9 18 0" stroke="#c0605a" stroke-width="4" fill="none" stroke-linecap="round"/>')
-    g.append("</g>")
-    return "".join(g)
+        sw = re.search(r'width="([\d.]+)"', head.group(0)).group(1)
+        sh = re.search(r'height="([\d.]+)"', head.group(0)).group(1)
+        box = f"0 0 {sw} {sh}"
+    body = src[head.end():src.rindex("</svg>")]
+    _uses[0] += 1
+    p = f"u{_uses[0]}_"
+    body = re.sub(r'\bid="([^"]+)"', lambda m: f'id="{p}{m.group(1)}"', body)
+    body = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{p}{m.group(1)})", body)
+    body = re.sub(r'href="#([^"]+)"', lambda m: f'href="#{p}{m.group(1)}"', body)
+    return f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{box}">{body}</svg>'
 
 
-def bubble(x, y, w, h, s, size=28, tail="left"):
-    tx = x + 40 if tail == "left" else x + w - 40
-    return (r(x, y, w, h, WHITE, h // 2, f'stroke="#f0d6c0" stroke-width="3"') +
-            f'<path d="M{tx - 12} {y + h - 2} L {tx - 22 if tail == "left" else tx + 22} {y + h + 22} L {tx + 14} {y + h - 2} Z" fill="{WHITE}"/>' +
-            t(x + w / 2, y + h / 2 + size * 0.36, s, size, INK))
+def sprite(name, x, y, w, h):
+    return picture(os.path.join(SPRITES, name + ".svg"), x, y, w, h)
 
 
-def coin(x, y, rad=22):
-    return (c(x, y, rad, "#f5c542") + c(x, y, rad * 0.72, "#f9d86a") +
-            t(x, y + rad * 0.42, "¥", rad * 1.1, "#c58a12", weight="bold"))
+def coin(x, y, size=44):
+    """The app's coin (the header's and the shop's), its centre at (x, y)."""
+    return sprite("Header/coin", x - size / 2, y - size / 2, size, size)
 
 
-def heart(x, y, s=1.0, fill="#f06c8f"):
-    return (f'<path transform="translate({x} {y}) scale({s})" d="M0 14 C -26 -4, -18 -26, 0 -12 C 18 -26, 26 -4, 0 14 Z" '
-            f'fill="{fill}"/>')
+def heart(x, y, size=44):
+    return sprite("Header/heart", x - size / 2, y - size / 2, size, size)
 
 
-def star(x, y, rad, fill="#f5c542"):
-    import math
+_companions = {}
+
+
+def companion(chara, x, y, w, h, cut=KNEES, costume=2, values=None, clip=None):
+    """The companion as the app draws it (its model put together by tools/companions),
+    the cut of its canvas fitted into the box."""
+    key = (chara, costume, tuple(sorted((values or {}).items())), cut, w, h)
+    if key not in _companions:
+        full = compose(f"0{chara}01{costume:02d}01", values)
+        part = full.crop(cut).resize((round(w * 1.5), round(h * 1.5)))
+        buffer = io.BytesIO()
+        part.save(buffer, format="PNG", optimize=True)
+        _companions[key] = base64.b64encode(buffer.getvalue()).decode("ascii")
+    attrs = f' clip-path="url(#{clip})"' if clip else ""
+    return (f'<image x="{x}" y="{y}" width="{w}" height="{h}"{attrs} '
+            f'xlink:href="data:image/png;base64,{_companions[key]}"/>')
+
+
+def standing(chara, x, costume=2, values=None):
+    """The companion from the hair to the knees, as tall as the stage and cut by its frame
+    as the screens cut it."""
+    w = round(SH * (KNEES[2] - KNEES[0]) / (KNEES[3] - KNEES[1]))
+    return companion(chara, x, SY, w, SH, cut=KNEES, costume=costume, values=values, clip="stage")
+
+
+def card(x, y, w, h, rx=30):
+    """A paper card framed as the app's dialogs are."""
+    return (r(x, y + 7, w, h, "#5a3a1e", rx, 'fill-opacity="0.18"') + r(x, y, w, h, EDGE, rx) +
+            r(x + 6, y + 6, w - 12, h - 12, "url(#paper)", rx - 6) +
+            r(x + 12, y + 12, w - 24, h - 24, "none", rx - 12, f'stroke="{EDGE_SOFT}" stroke-width="2.5"'))
+
+
+def button(x, y, w, h, label, size=30, accent=False, icon=None, sub=None):
+    """A rounded button face as the app's (white, or the accent of the step to take),
+    with an icon at its left when given."""
+    face = "url(#accent)" if accent else "url(#face)"
+    out = [r(x, y + 6, w, h, "#000000", h / 2, 'fill-opacity="0.16"'), r(x, y, w, h, face, h / 2),
+           r(x + 2, y + 2, w - 4, h - 4, "none", h / 2 - 2, 'stroke="#ffffff" stroke-width="2.5" stroke-opacity="0.9"')]
+    text_x = x + w / 2
+    if icon:
+        s = h * 0.62
+        out.append(sprite(icon, x + h * 0.34, y + (h - s) / 2, s, s))
+        text_x = x + h * 0.34 + s + (w - h * 0.34 - s - (h * 0.3 if not sub else 124)) / 2
+    out.append(t(text_x, y + h / 2 + size * 0.36, label, size, INK, weight="bold"))
+    if sub:
+        out.append(r(x + w - 124, y + h / 2 - 18, 108, 36, ACCENT, 18, 'fill-opacity="0.75"') +
+                   t(x + w - 70, y + h / 2 + 8, sub, 21, INK, weight="bold"))
+    return "".join(out)
+
+
+def title_bar(x, y, w, label):
+    """The feature screens' orange title bar."""
+    return (r(x, y + 6, w, 72, "#5a3a1e", 36, 'fill-opacity="0.2"') + r(x, y, w, 72, "url(#band)", 36) +
+            r(x + 5, y + 5, w - 10, 62, "none", 31, 'stroke="#ffe2c6" stroke-width="3"') +
+            t(x + w / 2, y + 48, label, 32, WHITE, weight="bold", extra=f'stroke="{INK}" stroke-width="5" paint-order="stroke"'))
+
+
+def talk(x, y, w, who, line, size=28):
+    """The talk box: a paper window with the speaker's coral name plate."""
+    h = 112
+    return (card(x, y, w, h, 26) + r(x + 22, y - 26, 150, 48, "url(#coral)", 24) +
+            r(x + 26, y - 22, 142, 40, "none", 20, 'stroke="#ffe3d4" stroke-width="2"') +
+            t(x + 97, y + 7, who, 26, WHITE, weight="bold", extra=f'stroke="{CORAL}" stroke-width="2" paint-order="stroke"') +
+            t(x + 36, y + 70, line, size, TEXT, "start"))
+
+
+def star(x, y, rad, fill="#f6c542"):
     pts = []
     for i in range(10):
         a = math.pi / 2 + i * math.pi / 5
         rr = rad if i % 2 == 0 else rad * 0.45
         pts.append(f"{x + rr * math.cos(a):.1f},{y - rr * math.sin(a):.1f}")
-    return f'<polygon points="{" ".join(pts)}" fill="{fill}"/>'
+    return f'<polygon points="{" ".join(pts)}" fill="{fill}" stroke="#e0a020" stroke-width="2" stroke-linejoin="round"/>'
 
 
-def tub(x, y, s, accent):
-    return (f'<g transform="translate({x} {y}) scale({s})">' + r(-44, -6, 88, 40, WHITE, 14, f'stroke="{accent}" stroke-width="5"') +
-            r(-50, -12, 100, 12, accent, 6) + r(-34, 34, 10, 12, accent, 4) + r(24, 34, 10, 12, accent, 4) +
-            '<path d="M-16 -22 q -8 -10 0 -20 q 8 -10 0 -20 M 4 -22 q -8 -10 0 -20 q 8 -10 0 -20 M 24 -22 q -8 -10 0 -20 q 8 -10 0 -20" '
-            'stroke="#9fcfe6" stroke-width="4" fill="none" stroke-linecap="round"/></g>')
+# The stage every illustration stands on: the home's warm room, or its night.
+ROOM, NIGHT_ROOM = "room", "night"
+SX, SY, SW, SH = 40, 170, 760, 650
 
 
-def bubbles(items):
-    return "".join(c(x, y, rad, WHITE, f'fill-opacity="{o}"') for x, y, rad, o in items)
+def stage(kind):
+    out = ['<g clip-path="url(#stage)">']
+    if kind == ROOM:
+        out.append(r(SX, SY, SW, SH, "url(#wall)", 0))
+        for i in range(1, 8):
+            x = SX + i * SW / 8
+            out.append(f'<line x1="{x:.0f}" y1="{SY}" x2="{x:.0f}" y2="{SY + SH}" stroke="#ffffff" stroke-opacity="0.35" stroke-width="6"/>')
+        floor = SY + SH - 120
+        out.append(r(SX, floor, SW, 120, "url(#floor)", 0) +
+                   f'<line x1="{SX}" y1="{floor}" x2="{SX + SW}" y2="{floor}" stroke="#a8683a" stroke-width="6"/>')
+        for i in range(1, 5):
+            x = SX + i * SW / 5 + (40 if i % 2 else 0)
+            out.append(f'<line x1="{x:.0f}" y1="{floor}" x2="{x:.0f}" y2="{SY + SH}" stroke="#a8683a" stroke-opacity="0.5" stroke-width="3"/>')
+    else:
+        out.append(r(SX, SY, SW, SH, "url(#nightwall)", 0))
+        for x, y, s in [(120, 230, 3), (220, 290, 2), (330, 215, 2.5), (610, 250, 2), (700, 330, 3), (470, 300, 2)]:
+            out.append(c(x, y, s, "#fff6d8", 'fill-opacity="0.8"'))
+    out.append("</g>")
+    out.append(r(SX, SY, SW, SH, "none", 40, f'stroke="{EDGE_SOFT}" stroke-width="4"'))
+    return "".join(out)
 
 
-def page(key, number, pages, title, art, lines):
-    ground, accent, deep = THEMES[key]
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
+DEFS = f"""<defs>
+  <linearGradient id="paper" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{PAPER}"/><stop offset="1" stop-color="{PAPER_LOW}"/></linearGradient>
+  <linearGradient id="face" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff"/><stop offset="0.75" stop-color="#f8f4ef"/><stop offset="1" stop-color="#eae2d8"/></linearGradient>
+  <linearGradient id="accent" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffd6b2"/><stop offset="1" stop-color="#ffb884"/></linearGradient>
+  <linearGradient id="band" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffb073"/><stop offset="1" stop-color="{ORANGE}"/></linearGradient>
+  <linearGradient id="coral" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f7a07c"/><stop offset="1" stop-color="{CORAL}"/></linearGradient>
+  <linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fbead6"/><stop offset="1" stop-color="#f3d6b6"/></linearGradient>
+  <linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d39a62"/><stop offset="1" stop-color="#b8743e"/></linearGradient>
+  <linearGradient id="nightwall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2c2f63"/><stop offset="1" stop-color="#4a4c8c"/></linearGradient>
+  <clipPath id="stage"><rect x="{SX}" y="{SY}" width="{SW}" height="{SH}" rx="40"/></clipPath>
+</defs>"""
+
+
+def page(key, number, pages, title, kind, art, lines):
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
            f'  <!-- The help of "{key}", page {number} of {pages}: {escape(title)}. Written by '
-           'tools/help_pictures/make_help_pages.py. -->']
-    out.append(r(0, 0, W, H, CREAM, 44))
-    out.append(r(8, 8, W - 16, H - 16, "none", 38, 'stroke="#f3dcc4" stroke-width="4"'))
-    out.append(c(92, 92, 40, accent) + t(92, 106, str(number), 40, WHITE, weight="bold"))
-    out.append(t(150, 108, title, 46, INK, "start", "bold"))
-    out.append(r(40, 170, 760, 650, ground, 40))
-    out.append(bubbles([(88, 216, 14, 0.9), (118, 240, 7, 0.8), (758, 782, 16, 0.85), (730, 800, 8, 0.8)]))
-    out.append(f'<g>{art(ground, accent, deep)}</g>')
+           'tools/help_pictures/make_help_pages.py. -->', DEFS]
+    out.append(r(0, 0, W, H, "url(#paper)", 44))
+    out.append(r(8, 8, W - 16, H - 16, "none", 38, f'stroke="{EDGE_SOFT}" stroke-width="4"'))
+    out.append(c(92, 96, 40, EDGE) + c(92, 96, 33, "none", 'stroke="#ffe2c6" stroke-width="3"') +
+               t(92, 111, str(number), 40, WHITE, weight="bold", extra=f'stroke="{INK}" stroke-width="6" paint-order="stroke"'))
+    out.append(t(150, 112, title, 46, INK, "start", "bold"))
+    out.append(stage(kind))
+    out.append(f"<g>{art()}</g>")
     for i, line in enumerate(lines):
         out.append(t(W / 2, 904 + i * 58, line, 32, TEXT))
     if pages > 1:
         for i in range(pages):
             x = W / 2 + (i - (pages - 1) / 2) * 34
-            out.append(c(x, 1110, 9, accent if i == number - 1 else "#e8d7c6"))
+            out.append(c(x, 1110, 9, EDGE if i == number - 1 else "#ecdcc8"))
     out.append("</svg>\n")
     return "\n".join(out)
 
 
-# ---- the illustrations, one function each -------------------------------------------------
+# ---- the illustrations, one function each, in the stage (40, 170) to (800, 820) ----------
 
-def bath_styles(g, a, d):
-    cards = [("ゆっくり入浴", "25分", 0), ("さっと入浴", "10分", 1), ("シャワー", "時間なし", 2), ("わたしのプラン", "おすすめ", 3)]
-    out = []
-    for i, (name, sub, kind) in enumerate(cards):
-        x = 80 + (i % 2) * 350
-        y = 210 + (i // 2) * 290
-        out.append(card(x, y, 330, 260))
-        if kind == 0:
-            out.append(tub(x + 165, y + 110, 1.2, a))
-        elif kind == 1:
-            out.append(tub(x + 165, y + 110, 0.95, a) + c(x + 250, y + 70, 24, WHITE, f'stroke="{d}" stroke-width="4"') +
-                       f'<path d="M{x + 250} {y + 56} V {y + 70} L {x + 262} {y + 78}" stroke="{d}" stroke-width="4" fill="none"/>')
-        elif kind == 2:
-            out.append(f'<path d="M{x + 120} {y + 50} h 60 q 24 0 24 24 v 10" stroke="{d}" stroke-width="8" fill="none" stroke-linecap="round"/>' +
-                       r(x + 180, y + 84, 52, 16, a, 8) +
-                       "".join(f'<line x1="{x + 188 + k * 12}" y1="{y + 108}" x2="{x + 182 + k * 12}" y2="{y + 150}" stroke="#9fcfe6" stroke-width="4" stroke-linecap="round"/>' for k in range(4)))
-        else:
-            out.append(star(x + 165, y + 100, 46, "#f5c542") + star(x + 225, y + 60, 16, "#f9d86a") + star(x + 110, y + 140, 12, "#f9d86a"))
-        out.append(t(x + 165, y + 205, name, 32, INK, weight="bold"))
-        out.append(r(x + 105, y + 220, 120, 30, a, 15, 'fill-opacity="0.2"') + t(x + 165, y + 244, sub, 24, d))
+def bath_styles():
+    out = [standing(1, 0)]
+    out.append(card(380, 200, 400, 76, 38) + t(580, 250, "どんなお風呂にする？", 28, INK, weight="bold"))
+    rows = [("ゆっくりお風呂", "Bath/icon_slow", "25分"), ("さっとお風呂", "Bath/icon_quick", "10分"),
+            ("シャワーだけ", "Bath/icon_shower", "時間なし"), ("わたしのプラン", "Bath/icon_plan", "おすすめ")]
+    for i, (label, icon, sub) in enumerate(rows):
+        out.append(button(340, 310 + i * 118, 440, 96, label, 28, icon=icon, sub=sub))
     return "".join(out)
 
 
-def bath_timer(g, a, d):
-    out = [card(90, 230, 660, 540)]
-    out.append(c(300, 500, 160, g) + c(300, 500, 160, "none", f'stroke="#d6ecf6" stroke-width="22"'))
-    out.append(f'<path d="M300 340 A 160 160 0 1 1 162 420" stroke="{a}" stroke-width="22" fill="none" stroke-linecap="round"/>')
-    out.append(t(300, 488, "のこり", 28, SOFT) + t(300, 552, "24:32", 76, d, weight="bold"))
-    out.append(companion(590, 470, 1.5))
-    out.append(bubble(470, 270, 260, 80, "肩までつかってね♪", 26, "right"))
-    out.append(r(480, 650, 220, 70, a, 35) + t(590, 696, "一時停止", 30, WHITE, weight="bold"))
+def bath_timer():
+    out = [standing(1, 20, costume=1, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamMouthOpenY": 0.6})]
+    out.append(card(400, 210, 370, 370))
+    cx, cy, rad = 585, 380, 120
+    out.append(c(cx, cy, rad, "none", 'stroke="#f8e3cc" stroke-width="22"'))
+    end = math.radians(-90 + 360 * 0.82)
+    ex, ey = cx + rad * math.cos(end), cy + rad * math.sin(end)
+    out.append(f'<path d="M{cx} {cy - rad} A {rad} {rad} 0 1 1 {ex:.1f} {ey:.1f}" stroke="{ORANGE}" stroke-width="22" fill="none" stroke-linecap="round"/>')
+    out.append(t(cx, cy - 30, "のこり", 28, SOFT) + t(cx, cy + 38, "24:32", 70, INK, weight="bold"))
+    out.append(button(450, 520, 270, 84, "一時停止", 30, icon="Bath/icon_pause"))
+    out.append(talk(80, 672, 680, NAMES[1], "肩までつかってね♪ あと少しだよ"))
     return "".join(out)
 
 
-def bath_record(g, a, d):
-    out = [card(80, 220, 680, 300)]
-    out.append(t(420, 278, "お風呂はどうだった？", 34, INK, weight="bold"))
-    faces = ["#f27d6b", "#f4a25a", "#f2c94c", "#8cc7a1", "#7fb2dd"]
-    for i in range(5):
-        x = 160 + i * 130
-        sel = i == 0
-        out.append(c(x, 390, 50 if sel else 42, faces[i], f'stroke="{WHITE}" stroke-width="6"' if sel else ""))
-        out.append(c(x - 14, 380, 5, "#4b3b31") + c(x + 14, 380, 5, "#4b3b31"))
-        curve = [14, 8, 0, -6, -12][i]
-        out.append(f'<path d="M{x - 16} {402 - curve / 2} q 16 {curve} 32 0" stroke="#4b3b31" stroke-width="4" fill="none" stroke-linecap="round"/>')
-    out.append(t(160, 480, "とても良い", 24, SOFT) + t(680, 480, "いまいち", 24, SOFT))
-    out.append(card(80, 560, 680, 220))
-    out.append(t(420, 618, "ごほうび", 32, INK, weight="bold"))
-    out.append(coin(250, 690, 34) + t(340, 706, "+20", 44, "#c58a12", weight="bold"))
-    out.append(heart(520, 688, 1.8) + t(610, 706, "+5", 44, "#d04a6d", weight="bold"))
+def bath_record():
+    out = [card(80, 205, 680, 400)]
+    out.append(t(420, 268, "今日のお風呂、どうだった？", 32, INK, weight="bold"))
+    feelings = [("最高！", 1), ("よかった", 2), ("ふつう", 3), ("いまいち", 4), ("よくない", 5)]
+    for i, (label, face) in enumerate(feelings):
+        x = 150 + i * 135
+        chosen = i == 0
+        if chosen:
+            out.append(c(x, 372, 62, ACCENT, f'stroke="{EDGE}" stroke-width="4"'))
+        out.append(sprite(f"Bath/face_{face}", x - 48, 324, 96, 96))
+        out.append(t(x, 470, label, 24, INK if chosen else SOFT, weight="bold" if chosen else "normal"))
+    out.append(button(270, 510, 300, 72, "記録する", 30, accent=True, icon="Bath/icon_record"))
+    out.append(card(80, 630, 680, 170))
+    out.append(t(420, 688, "ごほうび", 30, INK, weight="bold"))
+    out.append(coin(220, 744, 60) + t(262, 760, "+20G", 44, INK, "start", "bold"))
+    out.append(heart(500, 744, 60) + t(542, 760, "+5", 44, "#c0486a", "start", "bold"))
     return "".join(out)
 
 
-def sleep_mode(g, a, d):
-    out = [r(150, 200, 540, 590, "#33366e", 48)]
-    out.append(c(560, 290, 44, "#fff2c4") + c(580, 278, 40, "#33366e"))
-    for x, y, s in [(230, 260, 8), (330, 320, 6), (440, 240, 7)]:
-        out.append(star(x, y, s, "#fff2c4"))
-    out.append(r(190, 380, 460, 70, WHITE, 35, 'fill-opacity="0.92"') + t(420, 426, "アラーム 7:00 にセット中", 28, d))
-    for i, label in enumerate(["このまま眠る", "寝かしつけてもらう"]):
-        y = 500 + i * 130
-        out.append(card(190, y, 460, 100))
-        out.append(c(250, y + 50, 26, a) + t(440, y + 62, label, 32, INK, weight="bold"))
+def sleep_mode():
+    out = [sprite("Sleep/night_window", 420, 200, 340, 250)]
+    out.append(standing(2, 20, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1}))
+    out.append(r(410, 468, 360, 64, WHITE, 32, 'fill-opacity="0.94"') + sprite("Sleep/icon_clock", 426, 474, 52, 52) +
+               t(612, 510, "アラーム 7:00 にセット中", 24, INK, weight="bold"))
+    out.append(button(410, 556, 360, 96, "このまま眠る", 30, icon="Sleep/icon_moon"))
+    out.append(button(410, 676, 360, 96, "寝かしつけてもらう", 27, icon="Sleep/icon_book"))
     return "".join(out)
 
 
-def sleep_lights(g, a, d):
-    out = [r(150, 200, 540, 590, "#23234a", 48)]
-    out.append(c(560, 300, 56, "#fff2c4") + c(585, 285, 50, "#23234a"))
-    for x, y, s in [(230, 270, 10), (320, 340, 7), (450, 250, 8), (620, 420, 6), (260, 440, 6), (400, 400, 5)]:
-        out.append(star(x, y, s, "#fff2c4"))
-    out.append(bubble(190, 470, 300, 70, "お話して", 28))
-    out.append(t(420, 610, "おやすみなさい", 32, "#a9acd9"))
-    out.append(companion(420, 690, 0.9, mood="sleep"))
-    out.append(t(690, 760, "Zz", 36, "#a9acd9", "end", "bold"))
-    out.append(r(110, 750, 190, 56, WHITE, 28, 'fill-opacity="0.92"') + t(205, 788, "タップでもどる", 24, d))
+def sleep_lights():
+    out = [sprite("Sleep/night_window", 230, 196, 380, 280)]
+    out.append(r(120, 470, 600, 210, "#8f7cc8", 30) + r(120, 470, 600, 40, "#a896dc", 20))
+    out.append(r(250, 520, 340, 80, WHITE, 40))
+    out.append(companion(2, 270, 350, 300, 300, cut=(660, 190, 1390, 920), costume=1,
+                         values={"ParamEyeLOpen": 0, "ParamEyeROpen": 0, "ParamMouthForm": 0.4}))
+    out.append(f'<path d="M120 600 Q 420 560 720 600 L 720 690 Q 720 710 700 710 H 140 Q 120 710 120 690 Z" fill="#c6b6ee"/>')
+    out.append(f'<path d="M120 600 Q 420 560 720 600" fill="none" stroke="#ffffff" stroke-width="10" stroke-opacity="0.8"/>')
+    for x, y in [(220, 660), (340, 640), (470, 670), (600, 645)]:
+        out.append(star(x, y, 12, "#fff2c4"))
+    out.append(t(640, 410, "Z", 54, "#e8e4ff", weight="bold") + t(684, 364, "z", 40, "#e8e4ff", weight="bold") +
+               t(716, 330, "z", 30, "#e8e4ff", weight="bold"))
+    out.append(button(80, 730, 300, 76, "お話して", 28, icon="Sleep/icon_book"))
+    out.append(r(460, 736, 300, 64, WHITE, 32, 'fill-opacity="0.94"') + t(610, 778, "タップでもどる", 26, INK, weight="bold"))
     return "".join(out)
 
 
-def pedometer(g, a, d):
-    out = [card(90, 210, 660, 590)]
-    out.append(c(420, 400, 150, "none", 'stroke="#dff0dc" stroke-width="30"'))
-    out.append(f'<path d="M420 250 A 150 150 0 1 1 290 475" stroke="{a}" stroke-width="30" fill="none" stroke-linecap="round"/>')
-    out.append(t(420, 380, "今日の歩数", 28, SOFT) + t(420, 448, "6,240歩", 64, d, weight="bold"))
-    out.append(t(420, 492, "目標 8,000歩", 26, SOFT))
+def pedometer():
+    out = [standing(1, -10, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamArmRWave": 1})]
+    out.append(card(330, 200, 440, 380))
+    out.append(sprite("Steps/shoes", 360, 226, 96, 96) + t(470, 266, "今日の歩数", 28, SOFT, "start"))
+    out.append(t(470, 320, "6,240歩", 56, INK, "start", "bold"))
+    out.append(r(370, 360, 360, 26, "#f8e3cc", 13) + r(370, 360, 360 * 6240 / 8000, 26, ORANGE, 13))
+    out.append(t(730, 420, "目標 8,000歩", 24, SOFT, "end"))
+    out.append(sprite("Steps/route", 360, 450, 100, 70) + t(476, 480, "歩いた距離", 24, SOFT, "start") +
+               t(476, 530, "4.1km", 38, INK, "start", "bold"))
+    out.append(card(70, 600, 700, 200))
     days = ["月", "火", "水", "木", "金", "土", "日"]
-    heights = [60, 90, 44, 110, 78, 130, 96]
+    heights = [50, 78, 36, 96, 66, 112, 84]
     for i, (day, h) in enumerate(zip(days, heights)):
-        x = 190 + i * 72
-        out.append(r(x - 18, 740 - h, 36, h, a if i == 6 else "#bfe3bf", 10))
-        out.append(t(x, 782, day, 24, SOFT))
+        x = 150 + i * 90
+        out.append(r(x - 20, 750 - h, 40, h, ORANGE if i == 6 else "#f8d2b0", 12))
+        out.append(t(x, 784, day, 24, INK if i == 6 else SOFT, weight="bold" if i == 6 else "normal"))
     return "".join(out)
 
 
-def divination(g, a, d):
-    out = [card(230, 200, 380, 480, WHITE, 30)]
-    out.append(r(250, 220, 340, 440, "none", 20, f'stroke="{a}" stroke-width="4" stroke-dasharray="10 8"'))
-    out.append(t(420, 300, "今日の運勢", 30, SOFT))
-    out.append(t(420, 420, "大吉", 110, d, weight="bold"))
-    out.append(star(300, 480, 20) + star(420, 500, 26) + star(540, 480, 20))
-    out.append(t(420, 590, "ラッキーアイテム", 24, SOFT) + t(420, 630, "ゆず湯", 32, INK, weight="bold"))
-    out.append(companion(150, 640, 1.1) + bubble(90, 700, 300, 76, "いい日になりそう！", 26))
-    out.append(star(690, 260, 22, "#f9d86a") + star(720, 330, 12, "#f9d86a"))
+def divination():
+    out = [standing(4, 0, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamMouthOpenY": 1})]
+    out.append(card(360, 200, 410, 450))
+    out.append(t(565, 260, "今日の運勢", 28, SOFT))
+    for i in range(5):
+        out.append(star(445 + i * 60, 306, 22, "#f6c542" if i < 4 else "#f3e4d0"))
+    out.append(t(565, 420, "大吉", 96, "#d0563e", weight="bold"))
+    out.append(f'<line x1="400" y1="458" x2="730" y2="458" stroke="{EDGE_SOFT}" stroke-width="3"/>')
+    out.append(sprite("Divination/lucky_item", 396, 476, 74, 74) + t(484, 504, "ラッキーアイテム", 22, SOFT, "start") +
+               t(484, 540, "ゆず湯", 30, INK, "start", "bold"))
+    out.append(sprite("Divination/lucky_food", 396, 560, 74, 74) + t(484, 588, "ラッキーフード", 22, SOFT, "start") +
+               t(484, 624, "みかん", 30, INK, "start", "bold"))
+    out.append(talk(80, 692, 680, NAMES[4], "いい日になりそう！ゆず湯でぽかぽかだね"))
     return "".join(out)
 
 
-def weather(g, a, d):
-    out = [r(90, 205, 250, 64, WHITE, 32) + c(130, 237, 14, a) + t(215, 248, "東京都", 30, INK, weight="bold")]
-    out.append(card(90, 300, 320, 300) + card(430, 300, 320, 300))
-    out.append(t(250, 350, "今日", 30, INK, weight="bold") + t(590, 350, "明日", 30, INK, weight="bold"))
-    out.append(c(250, 440, 48, "#f8c74a") + "".join(
-        f'<line x1="{250 + 66 * x}" y1="{440 + 66 * y}" x2="{250 + 84 * x}" y2="{440 + 84 * y}" stroke="#f8c74a" stroke-width="8" stroke-linecap="round"/>'
-        for x, y in [(1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)]))
-    out.append(c(570, 450, 40, "#c9d7e6") + c(615, 440, 48, "#dbe5f0") + r(530, 450, 140, 44, "#dbe5f0", 22))
-    out.append(t(250, 565, "18° / 9°", 34, d, weight="bold") + t(590, 565, "14° / 7°", 34, d, weight="bold"))
-    out.append(companion(170, 700, 1.1))
-    out.append(bubble(250, 630, 480, 90, "今夜は冷えるから、少し長めにね", 28))
+def weather():
+    out = [standing(3, 0)]
+    out.append(r(340, 198, 430, 70, WHITE, 35, f'stroke="{EDGE_SOFT}" stroke-width="3"') + t(370, 246, "東京都 東京", 28, INK, "start", "bold"))
+    out.append(button(580, 205, 176, 56, "地域変更", 24))
+    for i, (day, icon, high, low) in enumerate([("今日", "weather_icon_01", 18, 9), ("明日", "weather_icon_03", 14, 7)]):
+        x = 360 + i * 210
+        out.append(card(x, 290, 196, 290))
+        out.append(t(x + 98, 340, day, 28, INK, weight="bold"))
+        out.append(picture(os.path.join(CATALOG, icon + ".svg"), x + 38, 360, 120, 120))
+        out.append(t(x + 98, 526, f"{high}℃", 34, "#c04a30", weight="bold") + t(x + 98, 562, f"{low}℃", 26, "#2f6aa8", weight="bold"))
+    out.append(talk(80, 676, 680, NAMES[3], "今夜は冷えるから、少し長めにね"))
     return "".join(out)
 
 
-def missions(g, a, d):
-    out = [r(90, 205, 330, 64, d, 32) + t(255, 248, "毎日", 30, WHITE, weight="bold")]
-    out.append(r(420, 205, 330, 64, WHITE, 32) + t(585, 248, "じっくり", 30, SOFT, weight="bold"))
-    rows = [("お風呂に入って記録する", True, None), ("今日の占いをする", True, None), ("3,000歩あるく", False, (2140, 3000))]
-    for i, (name, done, prog) in enumerate(rows):
-        y = 300 + i * 160
-        out.append(card(90, y, 660, 136))
-        out.append(r(120, y + 40, 56, 56, done and a or WHITE, 14, f'stroke="{a}" stroke-width="5"'))
-        if done:
-            out.append(f'<path d="M132 {y + 68} l 14 14 l 22 -26" stroke="{WHITE}" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
-        out.append(t(200, y + 62, name, 32, INK, "start", "bold"))
-        if prog:
-            out.append(r(200, y + 84, 400, 20, "#f6e2c8", 10) + r(200, y + 84, 400 * prog[0] / prog[1], 20, a, 10))
-            out.append(t(730, y + 102, f"{prog[0]:,}/{prog[1]:,}", 24, SOFT, "end"))
+def missions():
+    out = [title_bar(70, 196, 700, "リラックスプログラム")]
+    for i, (label, chosen, badge) in enumerate([("きょう", True, True), ("ずっと", False, True), ("きろく", False, False)]):
+        x = 70 + i * 240
+        out.append(r(x, 292, 220, 64, "url(#accent)" if chosen else "url(#face)", 32, f'stroke="{EDGE if chosen else EDGE_SOFT}" stroke-width="3"') +
+                   t(x + 110, 334, label, 28, INK, weight="bold"))
+        if badge:
+            out.append(sprite("Home/badge", x + 186, 276, 40, 40))
+    rows = [("お風呂に入ろう", 20, None), ("今日の占い", 10, None), ("3,000歩あるこう", 10, (2140, 3000))]
+    for i, (name, reward, progress) in enumerate(rows):
+        y = 384 + i * 144
+        out.append(card(70, y, 700, 126, 26))
+        out.append(t(104, y + 52, name, 30, INK, "start", "bold"))
+        out.append(coin(560, y + 40, 40) + t(588, y + 51, f"{reward}G", 28, INK, "start", "bold"))
+        if progress:
+            out.append(r(104, y + 76, 400, 20, "#f8e3cc", 10) + r(104, y + 76, 400 * progress[0] / progress[1], 20, ORANGE, 10))
+            out.append(t(660, y + 96, f"{progress[0]:,}/{progress[1]:,}", 22, SOFT, "middle"))
         else:
-            out.append(t(200, y + 104, "達成！", 26, d, "start"))
-    out.append(c(742, 214, 18, "#f0564a") + t(742, 224, "!", 26, WHITE, weight="bold"))
+            out.append(r(104, y + 76, 400, 20, ORANGE, 10))
+            out.append(button(580, y + 66, 170, 50, "受け取る", 24, accent=True))
     return "".join(out)
 
 
-def mission_reward(g, a, d):
-    out = [card(90, 220, 660, 170)]
-    out.append(t(130, 290, "お風呂に入って記録する", 32, INK, "start", "bold"))
-    out.append(coin(150, 345, 20) + t(185, 356, "×30", 28, "#c58a12", "start", "bold"))
-    out.append(r(560, 270, 160, 76, a, 38) + t(640, 320, "受け取る", 30, WHITE, weight="bold"))
-    out.append(f'<path d="M700 380 l -20 -40 l 44 18 z" fill="{INK}" fill-opacity="0.6"/>')
-    out.append(coin(260, 560, 40) + coin(340, 500, 30) + coin(420, 580, 46) + coin(510, 510, 32) + coin(590, 575, 38))
-    out.append(star(200, 480, 16, "#f9d86a") + star(660, 470, 20, "#f9d86a") + star(460, 450, 12, "#f9d86a"))
-    out.append(companion(420, 700, 1.0) + bubble(470, 640, 270, 76, "がんばったね！", 28))
+def mission_reward():
+    out = [standing(5, 0, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1})]
+    out.append(card(360, 200, 410, 140, 26) + t(390, 252, "お風呂に入ろう", 28, INK, "start", "bold") +
+               coin(408, 300, 40) + t(436, 311, "30G", 28, INK, "start", "bold"))
+    out.append(button(580, 268, 170, 54, "受け取る", 24, accent=True))
+    out.append(f'<path d="M676 322 l 16 40 l 8 -16 l 18 -2 z" fill="{INK}" fill-opacity="0.75" stroke="{WHITE}" stroke-width="3" stroke-linejoin="round"/>')
+    out.append(card(360, 380, 410, 250))
+    out.append(t(565, 440, "ごほうび", 30, INK, weight="bold"))
+    out.append(coin(450, 512, 72) + t(496, 530, "+30G", 44, INK, "start", "bold"))
+    out.append(heart(450, 590, 56) + t(496, 606, "+5", 38, "#c0486a", "start", "bold"))
+    out.append(sprite("Header/sparkle", 700, 400, 56, 56) + sprite("Header/sparkle", 380, 470, 40, 40))
+    out.append(talk(80, 676, 680, NAMES[5], "がんばったね！ちゃんと見てたよ"))
     return "".join(out)
 
 
-def shop(g, a, d):
-    items = [("浴衣", 600), ("タオルのカチューシャ", 300), ("まるメガネ", 250), ("ふわふわマフラー", 400), ("しずくのピアス", 200), ("夜空の背景", 500)]
-    out = [r(90, 205, 660, 64, WHITE, 32) + coin(140, 237, 20) + t(175, 248, "1,250", 30, "#c58a12", "start", "bold") +
-           t(720, 248, "ショップ", 30, d, "end", "bold")]
-    for i, (name, price) in enumerate(items):
-        x = 90 + (i % 3) * 225
-        y = 300 + (i // 3) * 250
-        out.append(card(x, y, 210, 230))
-        cx, cy = x + 105, y + 90
-        if i == 0:
-            out.append(f'<path d="M{cx - 22} {cy - 52} L {cx + 22} {cy - 52} L {cx + 62} {cy - 34} L {cx + 52} {cy + 2} L {cx + 34} {cy - 6} '
-                       f'L {cx + 38} {cy + 56} L {cx - 38} {cy + 56} L {cx - 34} {cy - 6} L {cx - 52} {cy + 2} L {cx - 62} {cy - 34} Z" fill="#5b6fb5"/>' +
-                       f'<path d="M{cx - 14} {cy - 52} L {cx + 6} {cy + 4} M {cx + 14} {cy - 52} L {cx - 6} {cy + 4}" stroke="{WHITE}" stroke-width="5"/>' +
-                       r(cx - 37, cy + 2, 74, 16, "#f2c94c", 4) + c(cx - 18, cy + 34, 5, WHITE) + c(cx + 20, cy + 40, 5, WHITE) + c(cx + 40, cy - 30, 4, WHITE))
-        elif i == 1:
-            out.append(f'<path d="M{cx - 50} {cy + 20} Q {cx} {cy - 60} {cx + 50} {cy + 20}" stroke="#f6b6b0" stroke-width="18" fill="none" stroke-linecap="round"/>' +
-                       c(cx + 30, cy - 22, 14, "#f2c94c") + c(cx + 36, cy - 26, 3, "#4b3b31"))
-        elif i == 2:
-            out.append(c(cx - 28, cy, 24, "none", 'stroke="#8a5a3c" stroke-width="7"') + c(cx + 28, cy, 24, "none", 'stroke="#8a5a3c" stroke-width="7"') +
-                       f'<line x1="{cx - 4}" y1="{cy}" x2="{cx + 4}" y2="{cy}" stroke="#8a5a3c" stroke-width="7"/>')
-        elif i == 3:
-            out.append(r(cx - 55, cy - 20, 110, 40, "#f5d0e0", 20) + r(cx + 10, cy + 10, 30, 60, "#f5d0e0", 14))
-        elif i == 4:
-            out.append(f'<path d="M{cx - 24} {cy - 40} q -16 30 0 46 q 16 -16 0 -46 Z M {cx + 24} {cy - 40} q -16 30 0 46 q 16 -16 0 -46 Z" fill="#9fcfe6"/>')
-        else:
-            out.append(r(cx - 60, cy - 50, 120, 100, "#2f3a6e", 14) + c(cx + 26, cy - 20, 14, "#fff2c4") + star(cx - 24, cy + 10, 8, "#fff2c4"))
-        out.append(t(cx, y + 180, name if len(name) <= 7 else name[:6] + "…", 24, INK))
-        out.append(coin(cx - 36, y + 208, 13) + t(cx - 16, y + 217, str(price), 24, "#c58a12", "start", "bold"))
+def shop_items():
+    picks = {"101": "ゆかた", "110": "タオルのヘアバンド", "120": "まるめがね", "150": "ふわふわマフラー",
+             "140": "しずくのイヤリング", "108": "縁側の夕暮れ"}
+    rows = {row["id"]: row for row in csv.DictReader(open(SHOP_TABLE, encoding="utf-8"))}
+    return [(picks[i], int(rows[i]["price"]), icon_name(rows[i])) for i in picks]
+
+
+def shop():
+    out = [r(70, 196, 700, 76, "url(#paper)", 38, f'stroke="{EDGE}" stroke-width="5"') + coin(122, 234, 52) +
+           t(160, 247, "1,250", 34, INK, "start", "bold") + t(740, 247, "きせかえ・ショップ", 28, INK, "end", "bold")]
+    for i, (name, price, icon) in enumerate(shop_items()):
+        x = 70 + (i % 3) * 238
+        y = 296 + (i // 3) * 256
+        out.append(card(x, y, 224, 240, 26))
+        out.append(picture(os.path.join(CATALOG, icon + ".svg"), x + 32, y + 18, 160, 160))
+        out.append(t(x + 112, y + 200, name, 22 if len(name) > 7 else 24, INK, weight="bold"))
+        out.append(coin(x + 76, y + 224 - 8, 26) + t(x + 94, y + 224, f"{price}G", 22, INK, "start", "bold"))
+    out.append(r(70, 816 - 24, 700, 0, "none", 0))
     return "".join(out)
 
 
-def dress_up(g, a, d):
-    out = [card(90, 200, 300, 600, "#fff6f2")]
-    out.append(companion(240, 400, 2.2, hair="#c97c4a"))
-    out.append(f'<path d="M150 330 Q 240 250 330 330" stroke="#f6b6b0" stroke-width="20" fill="none" stroke-linecap="round"/>')
-    tabs = ["衣装", "頭", "顔", "耳", "首", "背景"]
+def dress_up():
+    out = [standing(1, 30, costume=1, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1})]
+    tabs = ["ヘアアクセ", "めがね", "えりもと", "おようふく"]
     for i, name in enumerate(tabs):
-        x = 420 + (i % 3) * 112
-        y = 210 + (i // 3) * 84
-        sel = i == 1
-        out.append(r(x, y, 100, 68, a if sel else WHITE, 20) + t(x + 50, y + 45, name, 28, WHITE if sel else INK, weight="bold"))
-    out.append(card(420, 390, 330, 250))
-    for i in range(6):
-        x = 460 + (i % 3) * 100
-        y = 420 + (i // 3) * 110
-        out.append(r(x, y, 80, 90, "#fdeeee", 16, f'stroke="{a}" stroke-width="5"' if i == 0 else ""))
-        out.append(f'<path d="M{x + 14} {y + 56} Q {x + 40} {y + 20} {x + 66} {y + 56}" stroke="{["#f6b6b0", "#9fcfe6", "#f2c94c", "#b5d99c", "#c9b3e6", "#f0a868"][i]}" stroke-width="12" fill="none" stroke-linecap="round"/>')
-    out.append(t(585, 690, "色", 26, SOFT))
-    for i, col in enumerate(["#f6b6b0", "#9fcfe6", "#f2c94c", "#b5d99c"]):
-        out.append(c(490 + i * 64, 730, 24, col, f'stroke="{INK}" stroke-width="4"' if i == 0 else ""))
+        out.append(button(420, 200 + i * 88, 180, 70, name, 22, accent=i == 3))
+    out.append(card(620, 200, 150, 334))
+    for i, colour in enumerate([1, 2, 3]):
+        y = 216 + i * 104
+        out.append(r(636, y, 118, 96, WHITE, 18, f'stroke="{EDGE if i == 0 else EDGE_SOFT}" stroke-width="{5 if i == 0 else 3}"'))
+        out.append(picture(os.path.join(CATALOG, f"itemicon_010101{colour:02d}.svg"), 647, y + 4, 96, 88))
+    out.append(t(695, 570, "色ちがい", 24, SOFT))
+    out.append(button(420, 620, 160, 80, "元に戻す", 26) + button(600, 620, 170, 80, "決定", 32, accent=True))
     return "".join(out)
 
 
-def camera_view(g, a, d):
-    out = [r(170, 190, 500, 620, "#7ea6c9", 40)]
-    out.append(r(170, 560, 500, 250, "#8fb98a", 0) + r(170, 560, 500, 250, "none", 40))
-    out.append(f'<path d="M170 560 H 670 V 770 Q 670 810 630 810 H 210 Q 170 810 170 770 Z" fill="#8fb98a"/>')
-    out.append(c(560, 300, 40, "#fbe7a1") + r(230, 470, 110, 90, "#b98552", 8) + f'<path d="M220 476 L 285 420 L 350 476 Z" fill="#c2505c"/>')
-    out.append(companion(420, 520, 1.8))
-    for x, y in [(200, 220), (640, 220), (200, 780), (640, 780)]:
+def camera_scene():
+    """What the camera sees: a bright room behind the companion."""
+    return (f'<clipPath id="view"><rect x="170" y="190" width="500" height="610" rx="36"/></clipPath>'
+            '<g clip-path="url(#view)">' + r(170, 190, 500, 610, "#d8e8f2", 0) +
+            r(200, 230, 190, 220, "#bfe0f2", 10, 'stroke="#ffffff" stroke-width="10"') +
+            f'<line x1="295" y1="230" x2="295" y2="450" stroke="#ffffff" stroke-width="8"/>' +
+            r(170, 600, 500, 200, "#e6c9a4", 0) + r(470, 470, 150, 130, "#c89a6a", 10) + c(545, 440, 34, "#8fc48a") + "</g>")
+
+
+def corners():
+    out = []
+    for x, y in [(196, 216), (644, 216), (196, 774), (644, 774)]:
         sx = 1 if x < 420 else -1
         sy = 1 if y < 500 else -1
-        out.append(f'<path d="M{x} {y + 40 * sy} V {y} H {x + 40 * sx}" stroke="{WHITE}" stroke-width="6" fill="none"/>')
-    out.append(c(420, 760, 44, WHITE) + c(420, 760, 34, "#f0564a"))
+        out.append(f'<path d="M{x} {y + 44 * sy} V {y} H {x + 44 * sx}" stroke="{WHITE}" stroke-width="7" fill="none" stroke-linecap="round"/>')
     return "".join(out)
 
 
-def camera_pose(g, a, d):
-    out = [r(170, 190, 500, 620, "#c9dbe9", 40)]
-    out.append(companion(420, 470, 2.0))
-    out.append(f'<path d="M420 300 V 240 M 400 262 L 420 240 L 440 262 M 420 640 V 700 M 400 678 L 420 700 L 440 678 '
-               f'M 280 470 H 220 M 242 450 L 220 470 L 242 490 M 560 470 H 620 M 598 450 L 620 470 L 598 490" '
-               f'stroke="{d}" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
-    out.append(c(610, 690, 30, WHITE, f'stroke="{d}" stroke-width="5"') + c(660, 740, 30, WHITE, f'stroke="{d}" stroke-width="5"'))
-    out.append(f'<path d="M590 670 L 560 640 M 680 760 L 710 790" stroke="{d}" stroke-width="6" stroke-linecap="round"/>')
-    out.append(r(200, 720, 150, 60, a, 30) + t(275, 760, "ポーズ", 28, WHITE, weight="bold"))
+def camera_view():
+    out = [camera_scene(), companion(4, 170, 260, 500, 500, cut=(474, 150, 1574, 1250), values={"ParamArmRWave": 1, "ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamMouthOpenY": 0.8}, clip="view")]
+    out.append(corners())
+    out.append(r(170, 190, 500, 610, "none", 36, f'stroke="{EDGE}" stroke-width="6"'))
+    out.append(button(190, 210, 150, 60, "もどる", 24))
+    out.append(sprite("Camera/button_shutter", 370, 690, 100, 100))
     return "".join(out)
 
 
-def camera_album(g, a, d):
+def camera_pose():
+    out = [camera_scene(), companion(4, 220, 300, 400, 400, cut=(474, 150, 1574, 1250), values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1}, clip="view")]
+    arrows = ('M420 292 V 236 M 400 258 L 420 236 L 440 258 M 420 708 V 764 M 400 742 L 420 764 L 440 742 '
+              'M 250 500 H 196 M 218 480 L 196 500 L 218 520 M 590 500 H 644 M 622 480 L 644 500 L 622 520')
+    out.append(f'<path d="{arrows}" stroke="{WHITE}" stroke-width="14" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
+    out.append(f'<path d="{arrows}" stroke="{ORANGE}" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
+    for x, y in [(560, 640), (620, 700)]:
+        out.append(c(x, y, 26, WHITE, f'fill-opacity="0.9" stroke="{ORANGE}" stroke-width="5"'))
+    out.append(f'<path d="M540 620 L 512 592 M 640 720 L 668 748" stroke="{ORANGE}" stroke-width="6" stroke-linecap="round"/>')
+    out.append(r(170, 190, 500, 610, "none", 36, f'stroke="{EDGE}" stroke-width="6"'))
+    out.append(button(200, 710, 170, 70, "ポーズ", 28, accent=True))
+    return "".join(out)
+
+
+def camera_album():
     out = []
-    for i, (x, y, rot) in enumerate([(190, 250, -6), (330, 230, 4), (470, 260, -3)]):
-        out.append(f'<g transform="rotate({rot} {x + 90} {y + 120})">' + card(x, y, 180, 240) + r(x + 14, y + 14, 152, 170, ["#9fcfe6", "#f6b6b0", "#b5d99c"][i], 8) +
-                   companion(x + 90, y + 110, 0.8) + "</g>")
-    out.append(r(170, 560, 500, 100, INK, 50, 'fill-opacity="0.85"') + t(420, 624, "写真を保存しました", 34, WHITE, weight="bold"))
-    out.append(card(250, 690, 340, 100) + r(280, 715, 70, 50, "#f2c94c", 8) + r(280, 708, 36, 14, "#f2c94c", 6) +
-               t(370, 752, "アルバム「ぬくりん」", 26, INK, "start"))
+    poses = [{"ParamArmRWave": 1, "ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamMouthOpenY": 0.8},
+             {"ParamArmLChest": 1, "ParamEyeLSmile": 1, "ParamEyeRSmile": 1},
+             {"ParamAngleZ": 12, "ParamMouthOpenY": 0.4}]
+    grounds = ["#cfe6f3", "#fde0d2", "#e2f0d8"]
+    for i, (x, y, rot) in enumerate([(110, 240, -6), (330, 220, 3), (550, 250, -2)]):
+        out.append(f'<g transform="rotate({rot} {x + 90} {y + 120})">' +
+                   r(x, y + 6, 180, 240, "#5a3a1e", 10, 'fill-opacity="0.18"') + r(x, y, 180, 240, WHITE, 10) +
+                   r(x + 12, y + 12, 156, 180, grounds[i], 6) +
+                   companion(4, x + 12, y + 12, 156, 180, cut=(614, 190, 1434, 1136), values=poses[i]) + "</g>")
+    out.append(r(150, 540, 540, 90, INK, 45, 'fill-opacity="0.88"') + t(420, 598, "写真を保存しました", 32, WHITE, weight="bold"))
+    out.append(card(190, 660, 460, 120, 26) + sprite("Home/button_camera", 216, 680, 80, 80) +
+               t(316, 732, "アルバム「ぬくりん」", 28, INK, "start", "bold"))
     return "".join(out)
 
 
 PAGES = {
     "bath_support": [
-        ("入り方をえらぼう", bath_styles, ["その日の気分に合わせて、入り方を選べます。", "ゆっくりは25分、さっとは10分から。", "時間は好きな長さに変えられます。"]),
-        ("タイマーで見守るよ", bath_timer, ["入浴中は、キャラクターが声をかけてくれます。", "終わりが近づくとカウントダウン。", "アプリを閉じても時間になったらお知らせします。"]),
-        ("お風呂のあとは記録しよう", bath_record, ["どれくらいリラックスできたかを5段階で記録。", "記録するとコインや親密度がもらえます。", "カレンダーで入浴の記録を振り返れます。"]),
+        ("入り方をえらぼう", ROOM, bath_styles, ["その日の気分に合わせて、入り方を選べます。", "ゆっくりは25分、さっとは10分から。", "時間は好きな長さに変えられます。"]),
+        ("タイマーで見守るよ", ROOM, bath_timer, ["入浴中は、キャラクターが声をかけてくれます。", "終わりが近づくとカウントダウン。", "アプリを閉じても時間になったらお知らせします。"]),
+        ("お風呂のあとは記録しよう", ROOM, bath_record, ["どれくらいリラックスできたかを5段階で記録。", "記録するとコインや親密度がもらえます。", "カレンダーで入浴の記録を振り返れます。"]),
     ],
     "sleep_support": [
-        ("おやすみモードへ", sleep_mode, ["お部屋が暗くなり、静かな音楽が流れます。", "アラームがセットされているかも教えてくれます。", "すぐ眠るか、寝かしつけてもらうか選べます。"]),
-        ("寝かしつけてもらおう", sleep_lights, ["お話のあと、キャラクターもいっしょに眠ります。", "寝息が3分つづくと、あかりが消えます。", "画面をタップすると元の画面にもどります。"]),
+        ("おやすみモードへ", NIGHT_ROOM, sleep_mode, ["お部屋が暗くなり、静かな音楽が流れます。", "アラームがセットされているかも教えてくれます。", "すぐ眠るか、寝かしつけてもらうか選べます。"]),
+        ("寝かしつけてもらおう", NIGHT_ROOM, sleep_lights, ["お話のあと、キャラクターもいっしょに眠ります。", "寝息が3分つづくと、あかりが消えます。", "画面をタップすると元の画面にもどります。"]),
     ],
     "pedometer": [
-        ("毎日の歩数を記録しよう", pedometer, ["歩数計と連動して、今日の歩数を記録します。", "1週間の歩数もグラフでひと目でわかります。", "たくさん歩いてミッションを達成しよう。"]),
+        ("毎日の歩数を記録しよう", ROOM, pedometer, ["歩数計と連動して、今日の歩数を記録します。", "1週間の歩数もグラフでひと目でわかります。", "たくさん歩いてミッションを達成しよう。"]),
     ],
     "divination": [
-        ("今日の運勢を占おう", divination, ["1日1回、今日の運勢を占えます。", "ラッキーアイテムもチェックしてね。", "毎朝4時に新しい運勢に変わります。"]),
+        ("今日の運勢を占おう", ROOM, divination, ["1日1回、今日の運勢を占えます。", "ラッキーアイテムもチェックしてね。", "毎朝4時に新しい運勢に変わります。"]),
     ],
     "weather": [
-        ("天気とお風呂のアドバイス", weather, ["住んでいる地域の天気予報を表示します。", "はじめに地域を選んでね。あとから変えられます。", "天気に合わせたお風呂のアドバイスつき。"]),
+        ("天気とお風呂のアドバイス", ROOM, weather, ["住んでいる地域の天気予報を表示します。", "はじめに地域を選んでね。あとから変えられます。", "天気に合わせたお風呂のアドバイスつき。"]),
     ],
     "calmora_program": [
-        ("毎日のミッション", missions, ["毎日のミッションと、", "じっくり取り組むミッションがあります。", "達成できるものがあるとマークでお知らせ。"]),
-        ("ごほうびを受け取ろう", mission_reward, ["達成したミッションの「受け取る」を押すと、", "コインや親密度のごほうびがもらえます。", "これまでの記録は履歴で見られます。"]),
+        ("毎日のミッション", ROOM, missions, ["毎日のミッションと、", "じっくり取り組むミッションがあります。", "達成できるものがあるとマークでお知らせ。"]),
+        ("ごほうびを受け取ろう", ROOM, mission_reward, ["達成したミッションの「受け取る」を押すと、", "コインや親密度のごほうびがもらえます。", "これまでの記録は履歴で見られます。"]),
     ],
     "dress_up_and_shop": [
-        ("コインでお買いもの", shop, ["お風呂やミッションでためたコインで、", "衣装やアクセサリー、背景が買えます。", "親密度が上がると新しいアイテムが増えます。"]),
-        ("きせかえを楽しもう", dress_up, ["持っているアイテムを選ぶと、すぐに着せかえ。", "色ちがいも選べます。", "決定するとホーム画面の姿になります。"]),
+        ("コインでお買いもの", ROOM, shop, ["お風呂やミッションでためたコインで、", "衣装やアクセサリー、背景が買えます。", "親密度が上がると新しいアイテムが増えます。"]),
+        ("きせかえを楽しもう", ROOM, dress_up, ["持っているアイテムを選ぶと、すぐに着せかえ。", "色ちがいも選べます。", "決定するとホーム画面の姿になります。"]),
     ],
     "camera": [
-        ("いっしょに写真を撮ろう", camera_view, ["カメラの映像にキャラクターを重ねて撮れます。", "はじめにカメラの使用を許可してください。"]),
-        ("位置と大きさを決めよう", camera_pose, ["キャラクターはドラッグで動かせます。", "2本の指で大きさを変えられます。", "ポーズボタンでポーズを変えてみよう。"]),
-        ("アルバムに保存しよう", camera_album, ["シャッターを押すと写真を保存します。", "写真は端末の「ぬくりん」アルバムに入ります。"]),
+        ("いっしょに写真を撮ろう", ROOM, camera_view, ["カメラの映像にキャラクターを重ねて撮れます。", "はじめにカメラの使用を許可してください。"]),
+        ("位置と大きさを決めよう", ROOM, camera_pose, ["キャラクターはドラッグで動かせます。", "2本の指で大きさを変えられます。", "ポーズボタンでポーズを変えてみよう。"]),
+        ("アルバムに保存しよう", ROOM, camera_album, ["シャッターを押すと写真を保存します。", "写真は端末の「ぬくりん」アルバムに入ります。"]),
     ],
 }
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    only = set(sys.argv[1:])
     for key, pages in PAGES.items():
-        for i, (title, art, lines) in enumerate(pages):
-            path = os.path.join(OUT, f"{key}_{i}.svg")
+        for i, (title, kind, art, lines) in enumerate(pages):
+            name = f"{key}_{i}"
+            if only and name not in only:
+                continue
+            _uses[0] = 0
+            path = os.path.join(OUT, name + ".svg")
             with open(path, "w", encoding="utf-8") as f:
-                f.write(page(key, i + 1, len(pages), title, art, lines))
+                f.write(page(key, i + 1, len(pages), title, kind, art, lines))
             print(path)
 
 
