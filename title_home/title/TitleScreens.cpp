@@ -79,6 +79,8 @@ void AddTitleScreen(MenuManager& menus, RectTransform& canvas) {
   pill.raycastTarget = false;
   Text& tagline = AddLabel(pill.rectTransform(), "Tagline", "おふろの時間を、いっしょに。", {0, 3}, type::kNote, 560);
   tagline.SetColor(kInk);
+  // Ringed in white as the title's caption is, so it reads over whatever shows through.
+  Ring(tagline, Color(1, 1, 1, 0.85f), 2);
   tagline.raycastTarget = false;
 
   RectTransform& texts = RectTransform::CreateChild(panel.gameObject(), "TitleText");
