@@ -51,9 +51,9 @@ void CalendarItemListControl::Colour(Color colour) {
   if (_birthTxt) _birthTxt->SetColor(colour);
 }
 
-void CalendarItemListControl::SetColorRed() { Colour(Color(1, 0, 0, 1)); }
+void CalendarItemListControl::SetColorRed() { Colour(kSundayInk); }
 
-void CalendarItemListControl::SetColorBlue() { Colour(Color(0, 0, 1, 1)); }
+void CalendarItemListControl::SetColorBlue() { Colour(kSaturdayInk); }
 
 void CalendarItemListControl::SetBathRecord(std::shared_ptr<const Calendar> record) {
   _calendar = std::move(record);

@@ -21,6 +21,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/text/DateTime.h"
+#include "ui/kit/Theme.h"
 
 namespace nk {
 
@@ -29,6 +30,9 @@ class CalendarItemListControl final : public Cloneable<CalendarItemListControl> 
   // The catalog's pictures: no bath, and the relaxation icon of relaxation 1 to 5.
   static constexpr std::string_view NONE_RELAX_PIC = "UICircle58[UICircle58]";
   static std::string RelaxPicture(int relaxation);
+  // The number's colour on a Sunday or a holiday, and on a Saturday.
+  static constexpr Color kSundayInk = kit::kRedInk;
+  static constexpr Color kSaturdayInk{0.15f, 0.35f, 0.65f, 1};
 
   Ref<Text> _dateTxt, _rokuyoText, _birthTxt;
   Ref<Image> _img;

@@ -24,18 +24,18 @@ namespace {
 constexpr Picture kCellPicture{"Sprite/Calendar/cell", {18, 18, 18, 18}};
 constexpr Picture kMissionIconPicture{"Sprite/Calendar/icon_missions", {}};
 constexpr Picture kDialogFeelPlatePicture{"Sprite/Calendar/feel_plate", {}};
-constexpr Color kHolidayInk{0.86f, 0.25f, 0.2f, 1};
-
-constexpr Vec2 kCellSize{136, 140};
-constexpr float kColumnStep = 142, kRowStep = 146;
-constexpr float kGridY = -50;
+constexpr float kColumnStep = kCalendarCellStep.x, kRowStep = kCalendarCellStep.y;
+// The grid's centre in the card: its top just under the weekday row.
+constexpr float kGridY = -94;
 
 }  // namespace
 
 void AddWeekdayRow(RectTransform& parent, float y) {
   constexpr std::array<const char*, 7> kDays = {"日", "月", "火", "水", "木", "金", "土"};
   for (int i = 0; i < 7; ++i) {
-    const Color ink = i == 0 ? Color(1, 0, 0, 1) : i == 6 ? Color(0, 0, 1, 1) : kCaptionInk;
+    const Color ink = i == 0   ? CalendarItemListControl::kSundayInk
+                      : i == 6 ? CalendarItemListControl::kSaturdayInk
+                               : kCaptionInk;
     AddText(parent, std::string("Weekday") + std::to_string(i), kDays[static_cast<std::size_t>(i)],
             {-3 * kColumnStep + kColumnStep * static_cast<float>(i), y}, type::kSmall, 120, TextAnchor::MiddleCenter, ink);
   }
@@ -43,7 +43,7 @@ void AddWeekdayRow(RectTransform& parent, float y) {
 
 GameObject& AddCalendarCellTemplate(RectTransform& parent) {
   RectTransform& cell = RectTransform::CreateChild(parent.gameObject(), "CalendarCell");
-  cell.sizeDelta = kCellSize;
+  cell.sizeDelta = kCalendarCellSize;
   Image& plate = cell.gameObject().AddComponent<Image>();
   plate.SetColor(kWhite);
   SetPicture(plate, kCellPicture);
@@ -51,12 +51,18 @@ GameObject& AddCalendarCellTemplate(RectTransform& parent) {
   button.targetGraphic = &plate;
   auto& item = cell.gameObject().AddComponent<CalendarItemListControl>();
   item.button = &button;
-  item._dateTxt = &AddText(cell, "Day", "", {-30, 42}, type::kNote, 70, TextAnchor::MiddleLeft, kInk);
-  item._rokuyoText = &AddText(cell, "Rokuyo", "", {40, 44}, 20, 60, TextAnchor::MiddleRight, kSoftInk);
-  item._birthTxt = &AddText(cell, "Holiday", "", {0, 12}, 18, 130, TextAnchor::MiddleCenter, kHolidayInk);
+  item._dateTxt = &AddText(cell, "Day", "", {-26, 54}, type::kNote, 72, TextAnchor::MiddleLeft, kInk);
+  item._rokuyoText = &AddText(cell, "Rokuyo", "", {34, 55}, type::kFine, 60, TextAnchor::MiddleRight, kSoftInk);
+  // A long name ("勤労感謝の日") takes two lines, closer set, between the number and the picture.
+  Text& holiday = AddText(cell, "Holiday", "", {0, 8}, type::kFine, 130, TextAnchor::MiddleCenter,
+                          CalendarItemListControl::kSundayInk);
+  holiday.rectTransform().sizeDelta.y = 62;
+  holiday.SetLineSpacing(0.9f);
+  holiday.SetPhrases(true);
+  item._birthTxt = &holiday;
   RectTransform& relax = RectTransform::CreateChild(cell.gameObject(), "Relax");
-  relax.anchoredPosition = {0, -34};
-  relax.sizeDelta = {66, 66};
+  relax.anchoredPosition = {0, -50};
+  relax.sizeDelta = {56, 56};
   Image& icon = relax.gameObject().AddComponent<Image>();
   icon.preserveAspect = true;
   icon.raycastTarget = false;
@@ -64,8 +70,8 @@ GameObject& AddCalendarCellTemplate(RectTransform& parent) {
   icon.SetColor(Color::Clear());
   item._img = &icon;
   RectTransform& stamp = RectTransform::CreateChild(cell.gameObject(), "Stamp");
-  stamp.anchoredPosition = {0, -30};
-  stamp.sizeDelta = {84, 84};
+  stamp.anchoredPosition = {0, -48};
+  stamp.sizeDelta = {60, 60};
   Image& stampImage = stamp.gameObject().AddComponent<Image>();
   stampImage.preserveAspect = true;
   stampImage.raycastTarget = false;
@@ -125,7 +131,7 @@ void AddCalendarScreen(const HomeScreenParts& home) {
   // The pages slide inside the card's frame.
   RectTransform& pages = RectTransform::CreateChild(card.gameObject(), "CalendarPages");
   pages.anchoredPosition = {0, kGridY};
-  pages.sizeDelta = {1000, 6 * kRowStep};
+  pages.sizeDelta = {1000, kCalendarRows * kRowStep};
   pages.gameObject().AddComponent<RectMask2D>();
   menu.m_calendarList = &pages;
   RectTransform& page = RectTransform::CreateChild(pages.gameObject(), "CalendarPage");

@@ -5,6 +5,7 @@
 // "CalendarMissions", and the day dialog "CalendarDialog" (its close "CalendarDialogClose").
 #pragma once
 
+#include "platform/core/Math.h"
 #include "title_home/home/HomeScreenParts.h"
 
 namespace nk {
@@ -12,6 +13,13 @@ namespace nk {
 class GameObject;
 class RectTransform;
 class UIDialogManager;
+
+// The month grid's cells and their pitch, seven across and up to six down: a cell holds its
+// day's number and rokuyō on one line, a holiday name on up to two lines under them, and the
+// record's picture or stamp at the bottom.
+inline constexpr Vec2 kCalendarCellSize{136, 158};
+inline constexpr Vec2 kCalendarCellStep{142, 164};
+inline constexpr int kCalendarRows = 6;
 
 void AddCalendarScreen(const HomeScreenParts& home);
 // The cell template of a month page under parent (inactive): the day's number, rokuyō,

@@ -35,10 +35,20 @@ void LeadsTo(Button& button, Menu& owner) {
   }));
 }
 
+// A screen's opening words on a paper plate, so they read over the room behind.
+void AddLead(RectTransform& panel, std::string name, std::string text, float y, int lines) {
+  constexpr float kLineHeight = type::kTitle * Text::kLineHeightEm;
+  const float height = type::kTitle + kLineHeight * static_cast<float>(lines - 1);
+  RectTransform& plate = AddFramedPanel(panel, name + "Plate", {0, y}, {900, height + 2 * 48});
+  Text& lead = AddText(plate, std::move(name), std::move(text), {0, 0}, type::kTitle, 900 - 2 * kTextMargin,
+                       TextAnchor::MiddleCenter, kInk);
+  lead.rectTransform().sizeDelta.y = height + 16;
+}
+
 void AddTop(const HomeScreenParts& home) {
   auto& menu = AddMenu<DivinationMainMenuManager>(home.menus, home.screen, std::string(DivinationMainMenuManager::kMenuName));
   RectTransform& panel = AddScreenPanel(menu);
-  AddText(panel, "DivinationLead", "一日一回、今日の運勢を占おう", {0, 450}, 46, 960, TextAnchor::MiddleCenter, kInk);
+  AddLead(panel, "DivinationLead", "一日一回、今日の運勢を占おう", 450, 1);
   AddPicture(panel, "DivinationShrine", kShrinePicture, {0, 60}, {620, 620}).raycastTarget = false;
   Button& draw = AddButton(panel, "DivinationDraw", "占う", {0, -420}, {560, 150});
   Button& result = AddButton(panel, "DivinationResult", "今日の結果を見る", {0, -600}, {560, 150});
@@ -54,7 +64,7 @@ void AddDrawing(const HomeScreenParts& home) {
   auto& menu =
       AddMenu<DivinationScreenMenuManager>(home.menus, home.screen, std::string(DivinationScreenMenuManager::kMenuName));
   RectTransform& panel = AddScreenPanel(menu);
-  AddText(panel, "DivinationPick", "気になるおみくじを\nひとつ選んでね", {0, 420}, 50, 960, TextAnchor::MiddleCenter, kInk);
+  AddLead(panel, "DivinationPick", "気になるおみくじを\nひとつ選んでね", 420, 2);
   for (int i = 0; i < 3; ++i) {
     Button& slip = AddIconButton(panel, "DivinationSlip" + std::to_string(i + 1), kSlipPictures[i],
                                  {-320.0f + 320.0f * static_cast<float>(i), -120}, {280, 620});
@@ -69,15 +79,16 @@ void AddResult(const HomeScreenParts& home) {
   menu.headerState = &home.header;
   RectTransform& panel = AddScreenPanel(menu);
   RectTransform& card = AddFramedPanel(panel, "DivinationCard", {0, 20}, {960, 1100});
-  Text& star = AddText(card, "DivinationStar", "", {0, 400}, 64, 860, TextAnchor::MiddleCenter, kInk);
+  Text& star = AddText(card, "DivinationStar", "", {0, 400}, type::kLarge, 860, TextAnchor::MiddleCenter, kInk);
   menu._divinationStar = &star.gameObject().AddComponent<Localize>();
-  Text& message = AddText(card, "DivinationMessage", "", {0, 120}, 40, 800, TextAnchor::MiddleCenter, kTextColour);
+  Text& message = AddText(card, "DivinationMessage", "", {0, 120}, type::kBody, 800, TextAnchor::MiddleCenter, kTextColour);
   RectTransform::Find(message.gameObject())->sizeDelta = {800, 360};
+  message.SetPhrases(true);
   menu._divinationResult = &message.gameObject().AddComponent<Localize>();
   const auto lucky = [&](const char* name, const char* caption, const Picture& icon, float y) -> Text& {
     AddPicture(card, std::string(name) + "Icon", icon, {-330, y}, {130, 130}).raycastTarget = false;
-    AddText(card, std::string(name) + "Caption", caption, {-40, y + 34}, 32, 360, TextAnchor::MiddleLeft, kSoftInk);
-    return AddText(card, name, "", {90, y - 24}, 46, 620, TextAnchor::MiddleLeft, kInk);
+    AddText(card, std::string(name) + "Caption", caption, {-40, y + 34}, type::kSmall, 360, TextAnchor::MiddleLeft, kSoftInk);
+    return AddText(card, name, "", {90, y - 24}, type::kLabel, 620, TextAnchor::MiddleLeft, kInk);
   };
   menu._divinationFood = &lucky("DivinationFood", "ラッキーフード", kFoodPicture, -200);
   menu._divinationItem = &lucky("DivinationItem", "ラッキーアイテム", kItemPicture, -380);

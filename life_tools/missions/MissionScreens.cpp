@@ -43,7 +43,6 @@ constexpr Picture kMonthStampPictures[3] = {
 constexpr Color kTabColour{0.97f, 0.72f, 0.6f, 1};
 constexpr Color kGaugeColour{0.98f, 0.62f, 0.42f, 1};
 constexpr Color kGreyCover{0.45f, 0.42f, 0.4f, 0.45f};
-constexpr Color kRewardInk{0.86f, 0.4f, 0.28f, 1};
 
 // Under the title bar, whose lower edge stands at y 598.
 constexpr float kTabsY = 518;
@@ -76,8 +75,8 @@ Sprites LoadSprites(Engine& engine) {
 // A row: the title over the progress bar and the deadline, the reward at the right above
 // the button the row calls for; claimed, a grey cover with the stamp.
 GameObject& AddRowTemplate(ScrollList& list, const Sprites& sprites) {
-  const ListRow row = AddListRowTemplate(list, "MenuProposalRow", kRowHeight, {"Title", {-110, 52}, 40, 680},
-                                         {"Deadline", {-100, -66}, 30, 400}, RowTouch::Inert);
+  const ListRow row = AddListRowTemplate(list, "MenuProposalRow", kRowHeight, {"Title", {-110, 52}, type::kBody, 680},
+                                         {"Deadline", {-100, -66}, type::kSmall, 400}, RowTouch::Inert);
   // The recycled list hangs each row from the content's top left: the row spans the content.
   row.rect.anchorMin.x = 0;
   row.rect.anchorMax.x = 1;
@@ -85,13 +84,14 @@ GameObject& AddRowTemplate(ScrollList& list, const Sprites& sprites) {
   auto& view = row.rect.gameObject().AddComponent<MenuProposalScrollView>();
   view.missionText = &row.title;
   view.deadlineText = &row.detail;
-  Image& clock = AddPicture(row.rect, "DeadlineLabel", kDeadlinePicture, {-410, -66}, {44, 44});
-  clock.raycastTarget = false;
-  AddText(clock.rectTransform(), "Caption", "期限", {62, 0}, type::kFine, 90, TextAnchor::MiddleLeft, kSoftInk);
-  view.deadlineTextLabel = &clock.gameObject();
+  // The clock and its caption, shown and hidden together, side by side before the deadline.
+  RectTransform& label = AddAnchoredRect(row.rect, "DeadlineLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-360, -66}, {144, 48});
+  AddPicture(label, "Icon", kDeadlinePicture, {-50, 0}, {44, 44}).raycastTarget = false;
+  AddText(label, "Caption", "期限", {21, 0}, type::kFine, 90, TextAnchor::MiddleLeft, kSoftInk);
+  view.deadlineTextLabel = &label.gameObject();
   view.progressBar = &AddGauge(row.rect, "Progress", {-110, -8}, {680, 30}, kGaugeColour);
   view.rewardIcon = &AddIcon(row.rect, "RewardIcon", {300, 56}, {76, 76});
-  Text& value = AddText(row.rect, "RewardValue", "", {400, 56}, type::kLabel, 130, TextAnchor::MiddleLeft, kRewardInk);
+  Text& value = AddText(row.rect, "RewardValue", "", {400, 56}, type::kLabel, 130, TextAnchor::MiddleLeft, kRedInk);
   view.rewardValueText = &value;
   Button& complete = AddButton(row.rect, "Complete", "受け取る", {340, -52}, {250, 96});
   complete.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
@@ -173,8 +173,8 @@ MenuProposalHistoryTab& AddHistoryPage(RectTransform& panel) {
   AddWeekdayRow(page, top - 215);
 
   RectTransform& pages = RectTransform::CreateChild(page.gameObject(), "HistoryPages");
-  pages.anchoredPosition = {0, top - 255 - 3 * 146};
-  pages.sizeDelta = {1000, 6 * 146};
+  pages.anchoredPosition = {0, top - 255 - kCalendarRows * kCalendarCellStep.y / 2};
+  pages.sizeDelta = {1000, kCalendarRows * kCalendarCellStep.y};
   pages.gameObject().AddComponent<RectMask2D>();
   calendar.m_calendarList = &pages;
   RectTransform& month = RectTransform::CreateChild(pages.gameObject(), "HistoryPage");
@@ -184,8 +184,8 @@ MenuProposalHistoryTab& AddHistoryPage(RectTransform& panel) {
   days.StretchToParent();
   list._contect = &days;
   list._calItemList = &AddCalendarCellTemplate(month);
-  list.firstCellAt = {-3 * 142, 2.5f * 146};
-  list.cellStep = {142, -146};
+  list.firstCellAt = {-3 * kCalendarCellStep.x, (kCalendarRows - 1) / 2.0f * kCalendarCellStep.y};
+  list.cellStep = {kCalendarCellStep.x, -kCalendarCellStep.y};
   auto* cell = list._calItemList->GetComponent<CalendarItemListControl>();
   cell->tap = CalendarItemListControl::Tap::MissionDay;
   for (std::size_t i = 0; i < 3; ++i) cell->stampSprite[i] = LoadResource<Sprite>(engine, kDayStampPictures[i].path);
@@ -240,7 +240,7 @@ void AddDetailDialog(UIDialogManager& dialogs, const Sprites& sprites) {
   AddDialogText(dialog, "RewardCaption", "ごほうび", {-220, -210}, {240, 70}, type::kNote).SetColor(kSoftInk);
   dialog.rewardIcon = &AddIcon(rect, "RewardIcon", {0, -210}, {90, 90});
   dialog.rewardText = &AddDialogText(dialog, "RewardValue", "", {170, -210}, {220, 80}, type::kHeading);
-  dialog.rewardText->SetColor(kRewardInk);
+  dialog.rewardText->SetColor(kRedInk);
   dialog.expSprite = sprites.exp;
   dialog.coinSprite = sprites.coin;
   dialog.intimacySprite = sprites.intimacy;
@@ -258,7 +258,7 @@ void AddClearDialog(UIDialogManager& dialogs, const Sprites& sprites) {
   dialog.titleText->SetColor(kInk);
   dialog.rewardIcon = &AddIcon(rect, "RewardIcon", {-90, -70}, {110, 110});
   dialog.rewardText = &AddDialogText(dialog, "RewardValue", "", {90, -70}, {220, 90}, type::kHeading);
-  dialog.rewardText->SetColor(kRewardInk);
+  dialog.rewardText->SetColor(kRedInk);
   dialog.expSprite = sprites.exp;
   dialog.coinSprite = sprites.coin;
   dialog.intimacySprite = sprites.intimacy;

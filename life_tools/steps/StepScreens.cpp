@@ -18,7 +18,6 @@ namespace {
 constexpr Picture kShoesPicture{"Sprite/Steps/shoes", {}};
 constexpr Picture kRoutePicture{"Sprite/Steps/route", {}};
 constexpr Picture kCalendarIconPicture{"Sprite/Steps/icon_calendar", {}};
-constexpr Color kStepsInk{0.86f, 0.4f, 0.28f, 1};
 
 // The counter's card in the lower half, under the companion standing at the home point.
 constexpr Vec2 kCardAt{0, -420};
@@ -35,11 +34,14 @@ void AddStepsScreen(const HomeScreenParts& home) {
   menu._stepCounterObj = &card.gameObject();
   AddPicture(card, "Shoes", kShoesPicture, {-330, 200}, {170, 170}).raycastTarget = false;
   AddText(card, "StepCaption", "今日の歩数", {60, 250}, type::kLabel, 600, TextAnchor::MiddleLeft, kCaptionInk);
-  Text& count = AddText(card, "StepCount", "0歩", {60, 150}, type::kDisplay, 640, TextAnchor::MiddleLeft, kStepsInk);
+  Text& count = AddText(card, "StepCount", "0歩", {60, 150}, type::kDisplay, 640, TextAnchor::MiddleLeft, kRedInk);
   AddPicture(card, "Route", kRoutePicture, {-330, -10}, {150, 110}).raycastTarget = false;
   AddText(card, "LengthCaption", "歩いた距離", {60, 20}, type::kNote, 600, TextAnchor::MiddleLeft, kCaptionInk);
   Text& length = AddText(card, "StepLength", "0ｋｍ", {60, -50}, type::kHeading, 640, TextAnchor::MiddleLeft, kInk);
+  // Two balanced lines between the distance and the calendar's button.
   Text& notice = AddText(card, "StepNotice", "", {0, -160}, type::kSmall, 860, TextAnchor::MiddleCenter, kSoftInk);
+  notice.rectTransform().sizeDelta.y = 80;
+  notice.SetPhrases(true);
   menu.android_Notice = &notice.gameObject();
   Button& calendar = AddMenuButton(card, "StepsCalendar", "カレンダーで見る", kCalendarIconPicture, {0, -270}, {560, 130});
   calendar.onClick.AddListener(WhileAlive(&menu, [&menu] { menu.OnClickCalender(); }));

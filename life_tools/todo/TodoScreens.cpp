@@ -69,15 +69,15 @@ GameObject& AddDragCopyTemplate(RectTransform& parent) {
   check.SetInteractable(false);
   if (auto* box = check.gameObject().GetComponent<Image>()) box->raycastTarget = false;
   copy.checkBox = &check;
-  copy.content = &AddText(rect, "TodoDragText", "", {40, 0}, 44, 640, TextAnchor::MiddleLeft, kInk);
+  copy.content = &AddText(rect, "TodoDragText", "", {40, 0}, type::kLabel, 640, TextAnchor::MiddleLeft, kInk);
   copy.rect = &rect;
   rect.gameObject().SetActive(false);
   return rect.gameObject();
 }
 
 void AddRowTemplate(FramedList& page, TodoMenu& menu, GameObject& dragCopy) {
-  const ListRow row = AddListRowTemplate(page.list, "TodoRow", kRowHeight, {"TodoText", {30, 0}, 44, 620},
-                                         {"TodoDetail", {30, -50}, 24, 620}, RowTouch::Inert);
+  const ListRow row = AddListRowTemplate(page.list, "TodoRow", kRowHeight, {"TodoText", {30, 0}, type::kLabel, 620},
+                                         {"TodoDetail", {30, -50}, type::kFine, 620}, RowTouch::Inert);
   row.detail.gameObject().SetActive(false);
   // The recycled list hangs its rows from the content's top left corner: the row spans the
   // content's width.
@@ -138,10 +138,10 @@ void AddEdgeZones(RectTransform& panel, FramedList& page) {
 void AddTodoDialogs(UIDialogManager& dialogs, TodoMenu& menu) {
   auto& editor =
       AddDialog<TodoSettingDialog>(dialogs, std::string(TodoSettingDialog::kDialogName), {kDialogWidth, 620});
-  Text& header = AddDialogText(editor, "TodoEditorTitle", "", {0, 200}, {kDialogTextWidth, 90}, 46);
+  Text& header = AddDialogText(editor, "TodoEditorTitle", "", {0, 200}, {kDialogTextWidth, 90}, type::kTitle);
   editor.messageBox = &header.gameObject().AddComponent<Localize>();
   AddDialogText(editor, "TodoEditorHint", "10文字まで（記号は ！？、。 が使えます）", {0, 120}, {kDialogTextWidth, 60},
-                30)
+                type::kSmall)
       .SetColor(kSoftInk);
   InputField& input =
       AddInputField(*RectTransform::Find(editor.gameObject()), "TodoEditorInput", "やることを入力", {0, 0}, {720, 120});
@@ -155,7 +155,7 @@ void AddTodoDialogs(UIDialogManager& dialogs, TodoMenu& menu) {
 
   auto& remove =
       AddDialog<TodoDeleateDialog>(dialogs, std::string(TodoDeleateDialog::kDialogName), {kDialogWidth, 520});
-  AddDialogText(remove, "TodoDeleateMessage", "このやることを削除しますか？", {0, 90}, {kDialogTextWidth, 160}, 44);
+  AddDialogText(remove, "TodoDeleateMessage", "このやることを削除しますか？", {0, 90}, {kDialogTextWidth, 160}, type::kBody);
   TodoDeleateDialog* deleting = &remove;
   AddDialogButton(remove, "TodoDeleateNo", "やめる", {-190, -150}, [deleting] { deleting->OnClickNo(); });
   AddDialogButton(remove, "TodoDeleateOK", "削除する", {190, -150}, [deleting] { deleting->OnClickOk(); });
@@ -164,7 +164,7 @@ void AddTodoDialogs(UIDialogManager& dialogs, TodoMenu& menu) {
 
   auto& over = AddDialog<TodoAddOverDialog>(dialogs, std::string(TodoAddOverDialog::kDialogName), {kDialogWidth, 520});
   AddDialogText(over, "TodoAddOverMessage", "やることは50件まで登録できます。\n終わったものを削除してから追加してね。",
-                {0, 80}, {kDialogTextWidth, 200}, 40);
+                {0, 80}, {kDialogTextWidth, 200}, type::kBody);
   TodoAddOverDialog* notice = &over;
   AddDialogButton(over, "TodoAddOverClose", "とじる", {0, -150}, [notice] { notice->OnCloseButton(); });
 }
@@ -180,7 +180,9 @@ void AddTodoScreen(const HomeScreenParts& home) {
   menu.charImage = &face;
   for (int id = 1; id <= 5; ++id)
     LoadSpriteInto(menu, menu.charSprite[static_cast<std::size_t>(id - 1)], "Sprite/Talk/face_0" + std::to_string(id));
-  MessageBox line = AddMessageBox(panel, "TodoCharaText", {110, 470}, {760, 190}, "", 38);
+  // Room for three lines of the companion's words beside the face, wrapped by phrase.
+  MessageBox line = AddMessageBox(panel, "TodoCharaText", {110, 470}, {760, 250}, "", type::kNote);
+  line.text.SetPhrases(true);
   menu.charTetx = &line.text.gameObject().AddComponent<Localize>();
 
   FramedList page = AddFramedList(panel, "TodoList", {0, -170}, {1020, 980});

@@ -29,7 +29,6 @@ constexpr int kHourRows = 8;
 constexpr int kDayRows = 7;
 constexpr float kHourRowHeight = 118;
 constexpr float kDayRowHeight = 128;
-constexpr Color kWarm{0.85f, 0.32f, 0.2f, 1};
 constexpr Color kCool{0.22f, 0.45f, 0.78f, 1};
 constexpr Color kRainColour{0.36f, 0.62f, 0.9f, 1};
 constexpr Color kClothColour{0.95f, 0.6f, 0.35f, 1};
@@ -64,23 +63,26 @@ RectTransform& AddRowPlate(RectTransform& content, std::string name, int index, 
 }
 
 WeatherInfoHead& AddAdvice(RectTransform& page) {
-  RectTransform& card = AddFramedPanel(page, "WeatherHead", {0, 430}, {1020, 320});
+  RectTransform& card = AddFramedPanel(page, "WeatherHead", {0, 400}, {1020, 380});
   auto& head = card.gameObject().AddComponent<WeatherInfoHead>();
   RectTransform& content = AddStretchedRect(card, "WeatherHeadContent");
   head.contentRootObject = &content.gameObject();
-  head.dateText = &AddText(content, "WeatherHeadDate", "", {-300, 100}, 44, 360, TextAnchor::MiddleLeft, kInk);
-  head.weatherIcon = &AddIcon(content, "WeatherHeadIcon", {-330, -30}, 170);
+  head.dateText = &AddText(content, "WeatherHeadDate", "", {-300, 130}, type::kLabel, 360, TextAnchor::MiddleLeft, kInk);
+  head.weatherIcon = &AddIcon(content, "WeatherHeadIcon", {-330, -10}, 170);
   const auto line = [&](const char* name, float y, Color colour, Ref<Slider>& slider, Ref<Localize>& text,
                         const char* caption) {
-    AddText(content, std::string(name) + "Caption", caption, {-90, y + 22}, 30, 200, TextAnchor::MiddleLeft, kSoftInk);
-    Slider& gauge = AddGauge(content, std::string(name) + "Gauge", {210, y + 22}, {380, 30}, colour);
+    AddText(content, std::string(name) + "Caption", caption, {-90, y + 40}, type::kFine, 200, TextAnchor::MiddleLeft, kSoftInk);
+    Slider& gauge = AddGauge(content, std::string(name) + "Gauge", {210, y + 40}, {380, 30}, colour);
     gauge.SetRange(1, 11);
     slider = &gauge;
-    Text& label = AddText(content, std::string(name) + "Text", "", {150, y - 28}, 32, 640, TextAnchor::MiddleLeft, kInk);
+    // The advice under its gauge, in up to two lines broken by phrase.
+    Text& label = AddText(content, std::string(name) + "Text", "", {140, y - 16}, type::kSmall, 660, TextAnchor::MiddleLeft, kInk);
+    label.rectTransform().sizeDelta.y = type::kSmall * (1 + Text::kLineHeightEm) + 6;
+    label.SetPhrases(true);
     text = &label.gameObject().AddComponent<Localize>();
   };
-  line("WeatherUmbrella", 60, kRainColour, head.rainSlider, head.rainText, "かさ");
-  line("WeatherOuter", -70, kClothColour, head.clothSlider, head.clothText, "うわぎ");
+  line("WeatherUmbrella", 80, kRainColour, head.rainSlider, head.rainText, "かさ");
+  line("WeatherOuter", -80, kClothColour, head.clothSlider, head.clothText, "うわぎ");
   content.gameObject().SetActive(false);
   return head;
 }
@@ -92,19 +94,19 @@ WeatherTabDay& AddDayPage(RectTransform& panel, std::string name, WeatherTabDay:
   auto& tab = page.gameObject().AddComponent<WeatherTabDay>();
   tab.dayType = day;
   tab.header = &AddAdvice(page);
-  FramedList list = AddFramedList(page, "WeatherHours", {0, -170}, {1020, 840});
+  FramedList list = AddFramedList(page, "WeatherHours", {0, -190}, {1020, 800});
   list.list.content.SetSizeWithCurrentAnchors(Axis::Vertical, kHourRowHeight * kHourRows + 16);
   tab.scroll = &list.list.scroll;
   for (int i = 0; i < kHourRows; ++i) {
     RectTransform& row = AddRowPlate(list.list.content, "WeatherTime" + std::to_string(i), i, kHourRowHeight);
     auto& info = row.gameObject().AddComponent<WeatherInfoTime>();
-    info.timeText = &AddText(row, "Time", "", {-330, 0}, 44, 200, TextAnchor::MiddleLeft, kInk);
+    info.timeText = &AddText(row, "Time", "", {-330, 0}, type::kLabel, 200, TextAnchor::MiddleLeft, kInk);
     info.icon = &AddIcon(row, "Icon", {-120, 0}, 96);
-    info.tempatureText = &AddText(row, "Temperature", "", {90, 0}, 46, 120, TextAnchor::MiddleRight, kWarm);
-    AddText(row, "TemperatureUnit", "℃", {175, 0}, 32, 50, TextAnchor::MiddleLeft, kWarm);
-    AddText(row, "RainMark", "☂", {265, 0}, 38, 50, TextAnchor::MiddleCenter, kCool);
-    info.humidityText = &AddText(row, "Rain", "", {350, 0}, 42, 100, TextAnchor::MiddleRight, kCool);
-    AddText(row, "RainUnit", "%", {420, 0}, 30, 40, TextAnchor::MiddleLeft, kCool);
+    info.tempatureText = &AddText(row, "Temperature", "", {90, 0}, type::kLabel, 120, TextAnchor::MiddleRight, kRedInk);
+    AddText(row, "TemperatureUnit", "℃", {175, 0}, type::kFine, 50, TextAnchor::MiddleLeft, kRedInk);
+    AddText(row, "RainMark", "☂", {265, 0}, type::kNote, 50, TextAnchor::MiddleCenter, kCool);
+    info.humidityText = &AddText(row, "Rain", "", {350, 0}, type::kLabel, 100, TextAnchor::MiddleRight, kCool);
+    AddText(row, "RainUnit", "%", {420, 0}, type::kFine, 40, TextAnchor::MiddleLeft, kCool);
     tab.weatherInfo.emplace_back(&info);
   }
   page.gameObject().SetActive(false);
@@ -122,13 +124,13 @@ WeatherTabAfterTomorrow& AddWeekPage(RectTransform& panel) {
   for (int i = 0; i < kDayRows; ++i) {
     RectTransform& row = AddRowPlate(list.list.content, "WeatherDay" + std::to_string(i), i, kDayRowHeight);
     auto& info = row.gameObject().AddComponent<WeatherInfoDay>();
-    info.dayText = &AddText(row, "Day", "", {-280, 0}, 42, 300, TextAnchor::MiddleLeft, kInk);
+    info.dayText = &AddText(row, "Day", "", {-280, 0}, type::kBody, 300, TextAnchor::MiddleLeft, kInk);
     info.icon = &AddIcon(row, "Icon", {-20, 0}, 104);
-    info.tempatureMaxText = &AddText(row, "Highest", "", {170, 0}, 46, 110, TextAnchor::MiddleRight, kWarm);
-    AddText(row, "HighestUnit", "℃", {245, 0}, 30, 50, TextAnchor::MiddleLeft, kWarm);
-    AddText(row, "Slash", "/", {290, 0}, 40, 30, TextAnchor::MiddleCenter, kSoftInk);
-    info.tempatureMinText = &AddText(row, "Lowest", "", {370, 0}, 46, 110, TextAnchor::MiddleRight, kCool);
-    AddText(row, "LowestUnit", "℃", {440, 0}, 30, 50, TextAnchor::MiddleLeft, kCool);
+    info.tempatureMaxText = &AddText(row, "Highest", "", {170, 0}, type::kLabel, 110, TextAnchor::MiddleRight, kRedInk);
+    AddText(row, "HighestUnit", "℃", {252, 0}, type::kFine, 50, TextAnchor::MiddleLeft, kRedInk);
+    AddText(row, "Slash", "/", {290, 0}, type::kBody, 30, TextAnchor::MiddleCenter, kSoftInk);
+    info.tempatureMinText = &AddText(row, "Lowest", "", {370, 0}, type::kLabel, 110, TextAnchor::MiddleRight, kCool);
+    AddText(row, "LowestUnit", "℃", {452, 0}, type::kFine, 50, TextAnchor::MiddleLeft, kCool);
     tab.weatherInfo.emplace_back(&info);
   }
   page.gameObject().SetActive(false);
@@ -137,7 +139,7 @@ WeatherTabAfterTomorrow& AddWeekPage(RectTransform& panel) {
 
 void AddAreaDialog(UIDialogManager& dialogs) {
   auto& dialog = AddDialog<WeatherAreaDialog>(dialogs, std::string(WeatherAreaDialog::kDialogName), {kDialogWidth, 1300});
-  AddDialogText(dialog, "WeatherAreaTitle", "地域をえらんでね", {0, 560}, {kDialogTextWidth, 90}, 46);
+  AddDialogText(dialog, "WeatherAreaTitle", "地域をえらんでね", {0, 560}, {kDialogTextWidth, 90}, type::kTitle);
   RectTransform& area = AddAnchoredRect(*RectTransform::Find(dialog.gameObject()), "WeatherAreaListArea", {0.5f, 0.5f},
                                         {0.5f, 0.5f}, {0, 20}, {800, 940});
   ScrollList list = AddScrollList(area, {0, 0});
@@ -152,7 +154,7 @@ void AddAreaDialog(UIDialogManager& dialogs) {
   auto& view = row.gameObject().AddComponent<WeatherAreaSelectView>();
   view.button = &button;
   view.dialog = &dialog;
-  view.cityText = &AddText(row, "WeatherAreaName", "", {0, 0}, 42, 700, TextAnchor::MiddleCenter, kInk);
+  view.cityText = &AddText(row, "WeatherAreaName", "", {0, 0}, type::kBody, 700, TextAnchor::MiddleCenter, kInk);
   row.gameObject().SetActive(false);
   auto& scroll = list.scroll.gameObject().AddComponent<UIScrollContent>();
   scroll.objectTemplate = &row.gameObject();
@@ -170,7 +172,7 @@ void AddWeatherScreen(const HomeScreenParts& home) {
   RectTransform& panel = AddScreenPanel(menu);
 
   RectTransform& city = AddFramedPanel(panel, "WeatherCity", {0, 520}, {1020, 130});
-  menu.cityText = &AddText(city, "WeatherCityName", "", {-130, 0}, 46, 640, TextAnchor::MiddleLeft, kInk);
+  menu.cityText = &AddText(city, "WeatherCityName", "", {-130, 0}, type::kTitle, 640, TextAnchor::MiddleLeft, kInk);
   Button& change = AddButton(city, "WeatherCityChange", "地域変更", {350, 0}, {240, 96});
   WeatherMenu* choosing = &menu;
   change.onClick.AddListener(WhileAlive(choosing, [choosing] { choosing->CitySettingDialog(); }));

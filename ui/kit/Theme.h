@@ -22,6 +22,7 @@ inline constexpr Color kInk{0.45f, 0.25f, 0.12f, 1};
 inline constexpr Color kSoftInk{0.43f, 0.36f, 0.32f, 1};
 // Captions beside the ink where they name a value (the profile's rows, a tab not chosen).
 inline constexpr Color kCaptionInk{0.5f, 0.34f, 0.25f, 1};
+inline constexpr Color kRedInk{0.7f, 0.27f, 0.16f, 1};  // Amounts won, the day's high, Sundays and holidays.
 // The talk box's message and name.
 inline constexpr Color kTalkInk{0.29f, 0.2f, 0.15f, 1};
 // What a text field shows while it is empty.
