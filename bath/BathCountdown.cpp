@@ -5,6 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "bath/BathAnnserManager.h"
+#include "bath/BathExtensionManager.h"
+#include "bath/BathPrivateTimerManager.h"
+#include "bath/BathStyleManager.h"
+#include "bath/BathTimerManager.h"
 #include "bath/BathTopManager.h"
 #include "foundation/persist/UserInformationRepository.h"
 #include "ui/menu/MenuManager.h"
@@ -81,7 +86,9 @@ BathCountdown::Opening BathCountdown::Open(std::string_view before, const Clock&
     out.pauseLabel = user_.isPause ? kRestartLabel : kPauseLabel;
     return out;
   }
-  if (!In(before, {"BathStyle", "BathTimer", "BathExtension", "BathPrivateTimer"})) return out;
+  if (!In(before, {BathStyleManager::kMenuName, BathTimerManager::kMenuName, BathExtensionManager::kMenuName,
+                   BathPrivateTimerManager::kMenuName}))
+    return out;
   out.openingLine = true;
   counted_ = false;
   closingPlayed_ = false;
@@ -163,10 +170,10 @@ std::optional<std::string> BathCountdown::TogglePause(const Clock& clock) {
 std::string_view BathCountdown::Finish(const Clock& clock) {
   const bool entered = StyleOf(user_, BATHSTYLE::SLOWLY) || StyleOf(user_, BATHSTYLE::ALMOST) ||
                        StyleOf(user_, BATHSTYLE::PRIVATE);
-  if (!entered) return "BathAnnser";
-  if (!Timed()) return "BathTimerAgain";
+  if (!entered) return BathAnnserManager::kMenuName;
+  if (!Timed()) return BathTimeAgainManager::kMenuName;
   CountPassed(clock);
-  return "BathAnnser";
+  return BathAnnserManager::kMenuName;
 }
 
 void BathCountdown::Extend(const Clock& clock, int seconds) {

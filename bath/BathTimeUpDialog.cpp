@@ -1,5 +1,6 @@
 #include "bath/BathTimeUpDialog.h"
 
+#include "bath/BathExtensionManager.h"
 #include "bath/BathModeManager.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "ui/dialog/UIDialogManager.h"
@@ -29,7 +30,7 @@ void BathTimeUpDialog::OnClickBathEnd() {
 }
 
 void BathTimeUpDialog::OnCloseComplete() {
-  if (extension) GoTo(engine(), "BathExtension");
+  if (extension) GoTo(engine(), BathExtensionManager::kMenuName);
 }
 
 void BathCompleateCheckDialog::OnClickYES() {
@@ -60,7 +61,7 @@ void BathTimeEndDialog::OnCloseComplete() {
     modelController->movePoint = MovePoint::MenuOutLeft;
     modelController->ModelMoveOut(0.5f, MovePoint::MenuOutLeft);
   }
-  GoTo(engine(), "BathMode");
+  GoTo(engine(), BathModeManager::kMenuName);
 }
 
 }  // namespace nk

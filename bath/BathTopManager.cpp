@@ -1,8 +1,10 @@
 #include "bath/BathTopManager.h"
 
+#include "bath/BathAnnserManager.h"
 #include "bath/BathBoilSetTimerManager.h"
 #include "bath/BathCountdown.h"
 #include "bath/BathModeManager.h"
+#include "bath/BathPrivateInputInfoManager.h"
 #include "bath/BathRecordCheckDialog.h"
 #include "bath/BathReward.h"
 #include "bath/BathStyleManager.h"
@@ -61,13 +63,13 @@ void BathTopManager::OnOpen() {
     if (u.bath_flag == 0)
       if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
         dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string("bath_support")}, {"num", 3}}));
-  } else if (before == "BathAnnser") {
+  } else if (before == BathAnnserManager::kMenuName) {
     if (modelController) {
       modelController->movePoint = MovePoint::MenuLeft;
       modelController->ModelMove(0.5f, MovePoint::MenuLeft);
     }
     ResetBath();
-  } else if (before == "BathMode") {
+  } else if (before == BathModeManager::kMenuName) {
     u.isBathing = true;
     if (modelController) {
       modelController->movePoint = MovePoint::MenuLeft;
@@ -118,7 +120,7 @@ void BathTopManager::LoadBtahPrivate() {
   if (!user().isPushButton.Take()) return;
   user().bathStyle = BATHSTYLE::PRIVATE;
   MoveModelOut();
-  Go(user().isBathing ? "BathMode" : "BathPrivateInputInfo");
+  Go(user().isBathing ? BathModeManager::kMenuName : BathPrivateInputInfoManager::kMenuName);
 }
 
 void BathTopManager::LoadBathBoil() {
