@@ -3,10 +3,12 @@
 // while it talks and through the change from the title to the home, with the account and
 // companion of a registered user (bench/AccountApp.h). Reported: the median, 99th
 // percentile and longest turn, the process's CPU time a turn (the GPU driver's threads
-// too) and the share of turns that presented a frame. It needs a display; where there is
+// too; the median, the mean, and the phase's total over the frames it presented), the share
+// of turns that presented a frame and the window pixels drawn again a turn. It needs a display; where there is
 // none, run it under Xvfb (Mesa's llvmpipe draws):
 //   xvfb-run -a -s "-screen 0 1200x2100x24" build/release/bench/WindowBench
-// Aims: home idle and talking p99 < 16.7 ms, the change's longest turn < 33 ms. Beside it,
+// Aims: home idle and talking p99 < 16.7 ms, the change's longest turn < 33 ms, the CPU
+// time per presented home frame at most 1.5 times the bare window's. Beside it,
 // the reference: a bare window of the same size and renderer presenting a full-window
 // picture every turn (BM_BareWindowFullRedraw).
 #include <SDL2/SDL.h>
@@ -62,10 +64,13 @@ double Percentile(std::vector<double> values, double share) {
 struct Phase {
   std::vector<double> wall, cpu;
   int presented = 0;
+  double cpuTotal = 0, pixels = 0;
   void Add(const Timing& t) {
     wall.push_back(t.wallSeconds);
     cpu.push_back(t.cpuSeconds);
     presented += t.presented ? 1 : 0;
+    cpuTotal += t.cpuSeconds;
+    pixels += static_cast<double>(t.pixels);
   }
   void Report(benchmark::State& state, const std::string& name) const {
     state.counters[name + "_p50_ms"] = Percentile(wall, 0.5) * 1e3;
@@ -73,6 +78,11 @@ struct Phase {
     state.counters[name + "_max_ms"] = Percentile(wall, 1) * 1e3;
     state.counters[name + "_cpu_ms"] = Percentile(cpu, 0.5) * 1e3;
     state.counters[name + "_presented"] = wall.empty() ? 0 : static_cast<double>(presented) / static_cast<double>(wall.size());
+    // The CPU time of the phase over its turns and over the frames it presented, and the
+    // pixels drawn a turn.
+    state.counters[name + "_cpu_mean_ms"] = wall.empty() ? 0 : cpuTotal / static_cast<double>(wall.size()) * 1e3;
+    state.counters[name + "_cpu_per_frame_ms"] = presented ? cpuTotal / presented * 1e3 : 0;
+    state.counters[name + "_Mpx"] = wall.empty() ? 0 : pixels / static_cast<double>(wall.size()) / 1e6;
   }
 };
 
@@ -206,7 +216,7 @@ void BM_BareWindowFullRedraw(benchmark::State& state) {
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         // The first turns start the driver: they are left out, as the home's settling is.
-        if (turn >= 60) redraw.Add({WallSeconds() - wall0, CpuSeconds() - cpu0, true});
+        if (turn >= 60) redraw.Add({WallSeconds() - wall0, CpuSeconds() - cpu0, true, static_cast<std::int64_t>(w) * h});
       }
     }
     SDL_DestroyTexture(picture);

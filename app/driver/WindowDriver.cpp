@@ -99,6 +99,7 @@ bool WindowDriver::Start(std::string* error) {
   if (!device_) return false;
   canvas_ = CanvasRenderer::Create(device_->renderer(), error);
   if (!canvas_) return false;
+  canvas_->SetModelMotionStep(kModelMotionStep);
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) frameSeconds_ = 1.0 / mode.refresh_rate;
   Resize();
@@ -243,8 +244,6 @@ void WindowDriver::AnswerScreenCaptures() {
 void WindowDriver::Present() {
   SDL_Renderer* renderer = device_->renderer();
   SDL_SetRenderTarget(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   SDL_SetTextureBlendMode(target_->texture(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer, target_->texture(), nullptr, nullptr);
   SDL_SetTextureBlendMode(target_->texture(), SDL_BLENDMODE_BLEND);
@@ -276,7 +275,7 @@ int WindowDriver::Run() {
       presented = true;
     }
     AnswerScreenCaptures();
-    if (onFrame) onFrame(FrameTiming{now() - start, ProcessCpuSeconds() - cpuStart, presented});
+    if (onFrame) onFrame(FrameTiming{now() - start, ProcessCpuSeconds() - cpuStart, presented, canvas_->lastStats().pixels});
     // Asleep until the next frame is due, or an event comes first.
     const double remaining = last + frameSeconds_ - now();
     if (remaining > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining * 1000));

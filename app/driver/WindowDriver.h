@@ -29,6 +29,10 @@ class WindowDriver {
   static constexpr float kWheelPixels = 60;
   // At most this share of the display's usable height (and width).
   static constexpr float kDisplayShare = 0.9f;
+  // A moving companion is drawn again once a vertex has moved a pixel from where it was
+  // drawn (see CanvasRenderer::SetModelMotionStep): its breath and sway then cost a third
+  // of the frames, and a blink or a talking mouth, faster, is still drawn every frame.
+  static constexpr float kModelMotionStep = 1;
 
   // True when a desktop session is there to open a window on (an X or Wayland display).
   static bool DisplayPresent();
@@ -42,11 +46,13 @@ class WindowDriver {
   int Run();
 
   // One turn of the loop: the frame's step, drawing and presenting, in wall seconds and in
-  // the process's CPU seconds (the GPU driver's threads too), and whether it presented.
+  // the process's CPU seconds (the GPU driver's threads too), whether it presented, and the
+  // window pixels it drew again.
   struct FrameTiming {
     double wallSeconds = 0;
     double cpuSeconds = 0;
     bool presented = false;
+    std::int64_t pixels = 0;
   };
   // Called after every turn of the loop on the main thread, for measuring; it may act on
   // the app as a user would (change scenes, quit).

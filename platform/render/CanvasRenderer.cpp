@@ -109,6 +109,9 @@ bool CanvasRenderer::Render(Engine& engine, RenderTarget& target) {
   for (auto& [family, atlas] : atlases_)
     if (atlas) atlas->BeginFrame();
   textures_.Sweep();
+  ++frame_;
+  modelDraws_ = 0;
+  std::erase_if(shownModels_, [&](const auto& entry) { return entry.second.frame + 1 < frame_; });
   std::erase_if(cameraTargets_, [](const auto& entry) { return entry.second.owner.expired(); });
   const CanvasRegistry& registry = CanvasRegistry::Of(engine);
   // The canvases' cameras, then the others that draw into a texture (the models' cameras).
@@ -297,6 +300,9 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, int textur
     const ModelPose& pose = model->pose();
     const ModelDescription& description = model->description();
     const std::vector<ModelDrawable*>& drawables = model->drawables();
+    // The drawables drawn and where their pose puts their vertices, then where they are drawn.
+    modelParts_.clear();
+    posed_.clear();
     for (int index : pose.drawOrder) {
       const std::size_t i = static_cast<std::size_t>(index);
       const ModelDrawablePose& drawn = pose.drawables[i];
@@ -304,15 +310,23 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, int textur
       Resolved resolved = Resolve(drawables[i]->mainTexture());
       if (resolved.skip) continue;
       if (!resolved.texture) resolved.opaque = true;
-      const ModelDrawableInfo& info = description.drawables()[i];
-      const SDL_Color color = Tinted(Tinted(ToSdl(info.color, drawn.opacity), resolved.tint), tint);
+      modelParts_.emplace_back(i, resolved);
       const Vec2* mesh = pose.vertices.data() + pose.firstVertex[i];
+      for (std::uint16_t k : description.drawables()[i].indices) {
+        const Vec2 p = modelToPixels.Apply(mesh[k]);
+        posed_.push_back({p.x, p.y});
+      }
+    }
+    const SDL_FPoint* at = ShownPositions(*model).data();
+    for (const auto& [i, resolved] : modelParts_) {
+      const ModelDrawableInfo& info = description.drawables()[i];
+      const SDL_Color color = Tinted(Tinted(ToSdl(info.color, pose.drawables[i].opacity), resolved.tint), tint);
       const int first = static_cast<int>(vertices.size());
       for (std::uint16_t k : info.indices) {
-        const Vec2 p = modelToPixels.Apply(mesh[k]);
+        const SDL_FPoint p = *at++;
         SDL_Color c = color;
         if (fade.on) c.a = Channel(static_cast<float>(c.a) / 255.0f * std::clamp(fade.x * p.x + fade.y * p.y + fade.at0, 0.0f, 1.0f));
-        vertices.push_back({{p.x, p.y}, c, {info.uvs[k].x, info.uvs[k].y}});
+        vertices.push_back({p, c, {info.uvs[k].x, info.uvs[k].y}});
       }
       Close(resolved, clip, first);
     }
@@ -335,6 +349,24 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, int textur
     }
     Close(resolved, clip, first);
   }
+}
+
+const std::vector<SDL_FPoint>& CanvasRenderer::ShownPositions(const LayeredModel& model) {
+  // Only the screen holds poses back: a camera's texture is read as it is (a share's capture).
+  if (modelStep_ <= 0 || buildingInto_) return posed_;
+  ShownModel& entry = shownModels_[{&model, modelDraws_++}];
+  entry.frame = frame_;
+  // The model as a whole, so that its parts never part.
+  bool hold = entry.shown.size() == posed_.size() && entry.latest.size() == posed_.size() &&
+              std::memcmp(entry.latest.data(), posed_.data(), posed_.size() * sizeof(SDL_FPoint)) != 0;
+  const float step = modelStep_ * modelStep_;
+  for (std::size_t k = 0; hold && k < posed_.size(); ++k) {
+    const float dx = posed_[k].x - entry.shown[k].x, dy = posed_[k].y - entry.shown[k].y;
+    hold = dx * dx + dy * dy < step;
+  }
+  entry.latest = posed_;
+  if (!hold) entry.shown = posed_;
+  return entry.shown;
 }
 
 bool CanvasRenderer::EmitModelsInPlace(RawImage& raw, const CameraTarget& entry, const UiFrame& frame,

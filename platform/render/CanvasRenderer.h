@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,7 @@ class Canvas;
 class Engine;
 class GameObject;
 class Graphic;
+class LayeredModel;
 class RenderTexture;
 class Text;
 class WorkerPool;
@@ -85,6 +87,11 @@ class CanvasRenderer : public LifeTracked {
   // by TriangleRasteriser (the default) or by SDL's own rasteriser (the benchmarks' reference).
   void SetOwnRasteriser(bool on) { rasterise_ = on; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // While a layered model keeps moving, the screen draws it again only once one of its
+  // vertices is this many target pixels from where it was last drawn, or once it comes to
+  // rest (then at its exact pose): a slow motion such as the breath is drawn a few times a
+  // second instead of every frame, in steps too small to see. 0, the default, draws every pose.
+  void SetModelMotionStep(float pixels) { modelStep_ = pixels; }
 
  private:
   struct CameraTarget {
@@ -114,6 +121,13 @@ class CanvasRenderer : public LifeTracked {
     const PixelTexture* picture = nullptr;
   };
 
+  // Where a model was last drawn on the screen, and where the last frame's pose put it.
+  struct ShownModel {
+    std::vector<SDL_FPoint> shown;
+    std::vector<SDL_FPoint> latest;
+    std::uint64_t frame = 0;
+  };
+
   CanvasRenderer(SDL_Renderer* renderer, std::unique_ptr<GlyphAtlas> atlas);
   // The glyphs of a font family ("" the default face); the default face's for a family that
   // is not installed.
@@ -139,6 +153,9 @@ class CanvasRenderer : public LifeTracked {
   // and their alpha times the fade.
   void EmitModels(Engine& engine, const Camera& camera, int textureWidth, int textureHeight, const Affine2& toPixels,
                   const SDL_Rect& clip, Rgba8 tint, ModelFade fade);
+  // Where to draw the model's vertices this frame, given where its pose puts them (posed_):
+  // there or, while it moves less than the motion step, where it was drawn last.
+  const std::vector<SDL_FPoint>& ShownPositions(const LayeredModel& model);
   // A raw image of a models' camera texture drawn as those models in its place; false
   // when it must show the texture instead.
   bool EmitModelsInPlace(class RawImage& raw, const CameraTarget& entry, const UiFrame& frame, float alpha,
@@ -190,6 +207,14 @@ class CanvasRenderer : public LifeTracked {
   std::vector<SDL_Vertex> white_;
   std::vector<SDL_Vertex> quads_;
   std::vector<Vec2> inPlaceCorners_;
+  // A model's drawables being listed, with their textures, and their vertices' positions as posed.
+  std::vector<std::pair<std::size_t, Resolved>> modelParts_;
+  std::vector<SDL_FPoint> posed_;
+  float modelStep_ = 0;
+  // By model and the count of models drawn on the screen before it in the frame.
+  std::map<std::pair<const LayeredModel*, int>, ShownModel> shownModels_;
+  int modelDraws_ = 0;
+  std::uint64_t frame_ = 0;
   int buildWidth_ = 0;
   int buildHeight_ = 0;
   const RenderTexture* buildingInto_ = nullptr;

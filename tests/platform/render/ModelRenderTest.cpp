@@ -212,5 +212,54 @@ TEST_F(ModelRenderTest, AFrameRedrawnWhereTheModelMovedGivesWhatAWholeFrameGives
   EXPECT_EQ(test::Compare(redrawn, whole, 0).pixelsOver, 0);
 }
 
+// With a motion step, a model that keeps moving is drawn again on the screen only once a
+// vertex has moved that far from where it was drawn, and at its exact pose once it stops;
+// its camera's texture, read for a capture, always holds the exact pose.
+TEST_F(ModelRenderTest, AModelMovingLessThanTheMotionStepIsDrawnAgainOnlyPastItOrAtRest) {
+  SetUpModel();
+  RectTransform& screen = AddCanvas("Screen");
+  Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
+  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
+  view.SetTexture(camera->targetTexture);
+  renderer->canvas().SetModelMotionStep(1);
+  Frame();
+  // ParamBodyX moves the body 0.32 screen pixels a unit here.
+  struct Case {
+    float bodyX;
+    bool drawn;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1.5f, false, "0.48 pixels from where it was drawn"},
+      {2.5f, false, "0.8 pixels"},
+      {3.5f, true, "1.12 pixels: past the step"},
+      {4.5f, false, "0.32 pixels from its last drawing"},
+      {4.5f, true, "at rest: its exact pose"},
+      {4.5f, false, "nothing moved"},
+  };
+  Bitmap shown = renderer->ReadPixels();
+  for (const Case& c : cases) {
+    model->FindParameter("ParamBodyX")->SetValue(c.bodyX);
+    const Bitmap frame = Frame();
+    EXPECT_EQ(renderer->canvas().lastStats().pixels > 0, c.drawn) << c.bodyX << ": " << c.why;
+    if (!c.drawn) {
+      EXPECT_EQ(test::Compare(frame, shown, 0).pixelsOver, 0) << c.bodyX << ": the screen keeps its last drawing";
+      continue;
+    }
+    shown = frame;
+    renderer->Invalidate();
+    EXPECT_EQ(test::Compare(frame, renderer->Capture(engine), 0).pixelsOver, 0) << c.bodyX << ": drawn at its pose";
+  }
+
+  // Held back on the screen, the texture still shows the pose of the frame.
+  model->FindParameter("ParamBodyX")->SetValue(5.5f);
+  Frame();
+  ASSERT_EQ(renderer->canvas().lastStats().pixels, 0) << "held";
+  const Bitmap read = camera->targetTexture->ReadPixels();
+  renderer->canvas().SetModelMotionStep(0);
+  Frame();
+  EXPECT_EQ(test::Compare(read, camera->targetTexture->ReadPixels(), 0).pixelsOver, 0);
+}
+
 }  // namespace
 }  // namespace nk
