@@ -99,7 +99,7 @@ bool WindowDriver::Start(std::string* error) {
   if (!device_) return false;
   canvas_ = CanvasRenderer::Create(device_->renderer(), error);
   if (!canvas_) return false;
-  canvas_->SetModelMotionStep(kModelMotionStep);
+  canvas_->SetModelMotion({kModelStepPixels, kModelFastPixels, kModelSlowPerSecond});
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) frameSeconds_ = 1.0 / mode.refresh_rate;
   Resize();

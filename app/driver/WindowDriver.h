@@ -30,9 +30,12 @@ class WindowDriver {
   // At most this share of the display's usable height (and width).
   static constexpr float kDisplayShare = 0.9f;
   // A moving companion is drawn again once a vertex has moved a pixel from where it was
-  // drawn (see CanvasRenderer::SetModelMotionStep): its breath and sway then cost a third
-  // of the frames, and a blink or a talking mouth, faster, is still drawn every frame.
-  static constexpr float kModelMotionStep = 1;
+  // drawn, and its blink, breath and talking mouth at most 30 times a second, the rate
+  // drawn animation keeps them smooth at; carried by a screen moving more than 8 pixels a
+  // frame, it goes with it every frame (see CanvasRenderer::SetModelMotion).
+  static constexpr float kModelStepPixels = 1;
+  static constexpr float kModelFastPixels = 8;
+  static constexpr float kModelSlowPerSecond = 30;
 
   // True when a desktop session is there to open a window on (an X or Wayland display).
   static bool DisplayPresent();

@@ -353,19 +353,27 @@ void CanvasRenderer::EmitModels(Engine& engine, const Camera& camera, int textur
 
 const std::vector<SDL_FPoint>& CanvasRenderer::ShownPositions(const LayeredModel& model) {
   // Only the screen holds poses back: a camera's texture is read as it is (a share's capture).
-  if (modelStep_ <= 0 || buildingInto_) return posed_;
+  if (modelMotion_.stepPixels <= 0 || buildingInto_ || !engine_) return posed_;
   ShownModel& entry = shownModels_[{&model, modelDraws_++}];
   entry.frame = frame_;
-  // The model as a whole, so that its parts never part.
-  bool hold = entry.shown.size() == posed_.size() && entry.latest.size() == posed_.size() &&
-              std::memcmp(entry.latest.data(), posed_.data(), posed_.size() * sizeof(SDL_FPoint)) != 0;
-  const float step = modelStep_ * modelStep_;
-  for (std::size_t k = 0; hold && k < posed_.size(); ++k) {
-    const float dx = posed_[k].x - entry.shown[k].x, dy = posed_[k].y - entry.shown[k].y;
-    hold = dx * dx + dy * dy < step;
-  }
+  const double now = engine_->time().unscaledTime;
+  const bool moving = entry.shown.size() == posed_.size() && entry.latest.size() == posed_.size() &&
+                      std::memcmp(entry.latest.data(), posed_.data(), posed_.size() * sizeof(SDL_FPoint)) != 0;
   entry.latest = posed_;
-  if (!hold) entry.shown = posed_;
+  // How far the model's farthest vertex is from where it was drawn: the model as a whole, so
+  // that its parts never part.
+  float farthest = 0;
+  for (std::size_t k = 0; moving && k < posed_.size(); ++k) {
+    const float dx = posed_[k].x - entry.shown[k].x, dy = posed_[k].y - entry.shown[k].y;
+    farthest = std::max(farthest, dx * dx + dy * dy);
+  }
+  farthest = std::sqrt(farthest);
+  // A frame up to a quarter of the interval early counts as due: the loop's frames jitter.
+  const bool early = modelMotion_.slowPerSecond > 0 && now - entry.drawnAt < 0.75 / modelMotion_.slowPerSecond;
+  const bool hold = moving && (farthest < modelMotion_.stepPixels || (early && farthest < modelMotion_.fastPixels));
+  if (hold) return entry.shown;
+  entry.shown = posed_;
+  entry.drawnAt = now;
   return entry.shown;
 }
 

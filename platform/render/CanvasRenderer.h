@@ -87,11 +87,19 @@ class CanvasRenderer : public LifeTracked {
   // by TriangleRasteriser (the default) or by SDL's own rasteriser (the benchmarks' reference).
   void SetOwnRasteriser(bool on) { rasterise_ = on; }
   SDL_Renderer* renderer() const { return renderer_; }
-  // While a layered model keeps moving, the screen draws it again only once one of its
-  // vertices is this many target pixels from where it was last drawn, or once it comes to
-  // rest (then at its exact pose): a slow motion such as the breath is drawn a few times a
-  // second instead of every frame, in steps too small to see. 0, the default, draws every pose.
-  void SetModelMotionStep(float pixels) { modelStep_ = pixels; }
+  // How the screen follows a layered model that keeps moving. It is drawn again once one of
+  // its vertices is stepPixels target pixels from where it was last drawn, and once it comes
+  // to rest (then at its exact pose): a slow motion such as the breath is drawn in steps too
+  // small to see instead of every frame. A motion slower than fastPixels a frame (a blink, a
+  // talking mouth) is drawn at most slowPerSecond times a second (0: every frame); a faster
+  // one (the model carried by a sliding screen) every frame, as what carries it. A step of 0,
+  // the default, draws every pose.
+  struct ModelMotion {
+    float stepPixels = 0;
+    float fastPixels = 0;
+    float slowPerSecond = 0;
+  };
+  void SetModelMotion(const ModelMotion& motion) { modelMotion_ = motion; }
 
  private:
   struct CameraTarget {
@@ -125,6 +133,8 @@ class CanvasRenderer : public LifeTracked {
   struct ShownModel {
     std::vector<SDL_FPoint> shown;
     std::vector<SDL_FPoint> latest;
+    // The engine's real time when it was drawn, and the renderer's frame it was last met in.
+    double drawnAt = 0;
     std::uint64_t frame = 0;
   };
 
@@ -210,7 +220,7 @@ class CanvasRenderer : public LifeTracked {
   // A model's drawables being listed, with their textures, and their vertices' positions as posed.
   std::vector<std::pair<std::size_t, Resolved>> modelParts_;
   std::vector<SDL_FPoint> posed_;
-  float modelStep_ = 0;
+  ModelMotion modelMotion_;
   // By model and the count of models drawn on the screen before it in the frame.
   std::map<std::pair<const LayeredModel*, int>, ShownModel> shownModels_;
   int modelDraws_ = 0;

@@ -221,7 +221,7 @@ TEST_F(ModelRenderTest, AModelMovingLessThanTheMotionStepIsDrawnAgainOnlyPastItO
   Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
   RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
   view.SetTexture(camera->targetTexture);
-  renderer->canvas().SetModelMotionStep(1);
+  renderer->canvas().SetModelMotion({1, 0, 0});
   Frame();
   // ParamBodyX moves the body 0.32 screen pixels a unit here.
   struct Case {
@@ -256,9 +256,39 @@ TEST_F(ModelRenderTest, AModelMovingLessThanTheMotionStepIsDrawnAgainOnlyPastItO
   Frame();
   ASSERT_EQ(renderer->canvas().lastStats().pixels, 0) << "held";
   const Bitmap read = camera->targetTexture->ReadPixels();
-  renderer->canvas().SetModelMotionStep(0);
+  renderer->canvas().SetModelMotion({});
   Frame();
   EXPECT_EQ(test::Compare(read, camera->targetTexture->ReadPixels(), 0).pixelsOver, 0);
+}
+
+// Capped, a motion slower than the fast bound is drawn at most that many times a second,
+// and at its exact pose once it rests; the model carried faster (by its sliding image) is
+// drawn every frame where the image is.
+TEST_F(ModelRenderTest, ASlowMotionIsDrawnAtTheCappedRateAndAFastOneEveryFrame) {
+  SetUpModel();
+  RectTransform& screen = AddCanvas("Screen");
+  Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
+  RectTransform& place = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64});
+  place.gameObject().AddComponent<RawImage>().SetTexture(camera->targetTexture);
+  renderer->canvas().SetModelMotion({1, 8, 30});
+  model->FindParameter("ParamBodyX")->SetValue(-10);
+  Frame();
+  // 1.28 screen pixels a frame, sixty frames a second: every second frame is drawn, then
+  // the rest at once, then nothing.
+  const float bodyX[] = {-6, -2, 2, 2, 2};
+  const bool drawn[] = {false, true, false, true, false};
+  for (std::size_t i = 0; i < std::size(bodyX); ++i) {
+    model->FindParameter("ParamBodyX")->SetValue(bodyX[i]);
+    Frame();
+    EXPECT_EQ(renderer->canvas().lastStats().pixels > 0, drawn[i]) << "frame " << i << ", body at " << bodyX[i];
+  }
+  // Twelve pixels a frame: the body (16 pixels under the image's middle, 25.6 wide) where
+  // the image is, 8 pixels right of where it was a frame before.
+  for (int n = 1; n <= 3; ++n) {
+    place.anchoredPosition = Vec2(static_cast<float>(12 * n), 0);
+    const Bitmap frame = Frame();
+    EXPECT_THAT(At(frame, 48 + 12 * n + 8, 48), NearColour((Rgba8{40, 80, 200, 255}))) << "frame " << n;
+  }
 }
 
 }  // namespace
