@@ -34,6 +34,15 @@ class ModelRenderTest : public test::RenderFixture {
     model = &ModelBuilder::Build(object, test::TinyModel());
     model->layer = 9;
   }
+  // The model shown by a 64 x 64 raw image in the middle of the screen, over a backdrop.
+  RawImage& SetUpModelOverBackdrop() {
+    SetUpModel();
+    RectTransform& screen = AddCanvas("Screen");
+    Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
+    RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
+    view.SetTexture(camera->targetTexture);
+    return view;
+  }
   Camera* camera = nullptr;
   LayeredModel* model = nullptr;
 };
@@ -195,11 +204,7 @@ TEST_F(ModelRenderTest, FadeInOutShowsItsModelOnAQuadAtItsOpacityAndLeavesNothin
 // A frame that redraws only where the model moved, over a backdrop and through the image's
 // fading edge, gives the pixels of a frame drawn whole.
 TEST_F(ModelRenderTest, AFrameRedrawnWhereTheModelMovedGivesWhatAWholeFrameGives) {
-  SetUpModel();
-  RectTransform& screen = AddCanvas("Screen");
-  Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
-  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
-  view.SetTexture(camera->targetTexture);
+  RawImage& view = SetUpModelOverBackdrop();
   view.gameObject().AddComponent<LowerEdgeFade>().share = 0.5f;
   Frame();
   model->FindParameter("ParamBodyX")->SetValue(3.7f);
@@ -216,11 +221,7 @@ TEST_F(ModelRenderTest, AFrameRedrawnWhereTheModelMovedGivesWhatAWholeFrameGives
 // vertex has moved that far from where it was drawn, and at its exact pose once it stops;
 // its camera's texture, read for a capture, always holds the exact pose.
 TEST_F(ModelRenderTest, AModelMovingLessThanTheMotionStepIsDrawnAgainOnlyPastItOrAtRest) {
-  SetUpModel();
-  RectTransform& screen = AddCanvas("Screen");
-  Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
-  RawImage& view = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64}).gameObject().AddComponent<RawImage>();
-  view.SetTexture(camera->targetTexture);
+  SetUpModelOverBackdrop();
   renderer->canvas().SetModelMotion({1, 0, 0});
   Frame();
   // ParamBodyX moves the body 0.32 screen pixels a unit here.
@@ -265,11 +266,7 @@ TEST_F(ModelRenderTest, AModelMovingLessThanTheMotionStepIsDrawnAgainOnlyPastItO
 // and at its exact pose once it rests; the model carried faster (by its sliding image) is
 // drawn every frame where the image is.
 TEST_F(ModelRenderTest, ASlowMotionIsDrawnAtTheCappedRateAndAFastOneEveryFrame) {
-  SetUpModel();
-  RectTransform& screen = AddCanvas("Screen");
-  Box(screen, "Backdrop", {0, 0}, {kWidth, kHeight}, Color(0.2f, 0.5f, 0.3f, 1));
-  RectTransform& place = test::MakeRect(screen.gameObject(), "View", {0, 0}, {64, 64});
-  place.gameObject().AddComponent<RawImage>().SetTexture(camera->targetTexture);
+  RectTransform& place = SetUpModelOverBackdrop().rectTransform();
   renderer->canvas().SetModelMotion({1, 8, 30});
   model->FindParameter("ParamBodyX")->SetValue(-10);
   Frame();
