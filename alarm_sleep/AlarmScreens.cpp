@@ -55,7 +55,7 @@ void AddStopDialog(UIDialogManager& dialogs, const AlarmDialogParts& parts) {
 
   RectTransform& clock = kit::AddFramedPanel(root, "AlarmClock", {stop.stopStartPosX, 760}, {520, 200});
   stop.timeButton = &clock.gameObject().AddComponent<UIContorller>();
-  stop.timeText = &kit::AddLabel(clock, "AlarmClockText", "", {0, 0}, 120, 520);
+  stop.timeText = &kit::AddLabel(clock, "AlarmClockText", "", {0, 0}, kit::type::kNumeral, 520);
   stop.timeText->SetColor(kit::kInk);
 
   Button& stopButton = kit::AddDialogButton(stop, "AlarmCallStopDialogStop", "おきた！", {stop.stopStartPosX, -420},

@@ -7,6 +7,7 @@
 
 #include "bath/BathMenu.h"
 #include "platform/canvas/Text.h"
+#include "ui/kit/Theme.h"
 
 namespace nk {
 
@@ -15,7 +16,7 @@ class BathPrivateTimerManager final : public BathMenu {
   static constexpr std::string_view kMenuName = "BathPrivateTimer";
   static constexpr std::string_view kNoTimeText = "入浴時間は該当時間がありません。";
   // The type size of the time shown (as the running bath's timer).
-  static constexpr int kTimeFontSize = 96;
+  static constexpr int kTimeFontSize = kit::type::kNumeral;
 
   Ref<Text> timeText;
 

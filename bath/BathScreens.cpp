@@ -154,7 +154,7 @@ void AddBoil(const HomeScreenParts& home, const Links& links) {
   RectTransform& viewPanel = AddScreenPanel(view);
   RectTransform& clock = AddFramedPanel(viewPanel, "BathBoilTimerFrame", {0, -40}, {560, 220});
   AddText(clock, "BathBoilTimerCaption", "お湯がたまるまで", {0, 60}, type::kLabel, 520, TextAnchor::MiddleCenter, kSoftInk);
-  view.timerText = &AddText(clock, "BathBoilTimerText", "", {0, -22}, 96, 520, TextAnchor::MiddleCenter, kInk);
+  view.timerText = &AddText(clock, "BathBoilTimerText", "", {0, -22}, type::kNumeral, 520, TextAnchor::MiddleCenter, kInk);
   BathBoilViewTimerManager* v = &view;
   // The filling tub beside the companion, who stands in the middle.
   AddPicture(viewPanel, "BathBoilTub", kFillingTubPicture, {-300, -320}, {390, 260}).raycastTarget = false;
@@ -206,7 +206,7 @@ BathModeManager& AddMode(const HomeScreenParts& home, const Links& links) {
   RectTransform& timed = RectTransform::CreateChild(panel.gameObject(), "BathSetTime");
   timed.StretchToParent();
   RectTransform& clock = AddFramedPanel(timed, "BathTimerFrame", {0, 60}, {820, 200});
-  mode.timerText = &AddText(clock, "BathTimerText", "", {0, 0}, 96, 780, TextAnchor::MiddleCenter, kInk);
+  mode.timerText = &AddText(clock, "BathTimerText", "", {0, 0}, type::kNumeral, 780, TextAnchor::MiddleCenter, kInk);
   Button& pause = AddMenuButton(timed, "BathPauseButton", "", kPausePicture, {-245, -140}, {470, 140});
   mode.pauseText = pause.gameObject().Find("BathPauseButtonLabel")->GetComponent<Text>();
   OnTap(pause, m, [m] { m->BathTimrPause(); });

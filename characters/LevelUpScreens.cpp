@@ -42,7 +42,7 @@ void AddLevelUpPanel(RectTransform& parent, EffTrustLevelUpAnim& panel) {
   RectTransform& heartRect = *RectTransform::Find(heart.gameObject());
   kit::AddText(heartRect, "TrustLevelUpLvLabel", "Lv.", {0, 86}, kit::type::kNote, 300, TextAnchor::MiddleCenter,
                kit::kWhite);
-  Text& level = kit::AddText(heartRect, "TrustLevelUpLevel", "1", {0, 6}, 150, 400, TextAnchor::MiddleCenter,
+  Text& level = kit::AddText(heartRect, "TrustLevelUpLevel", "1", {0, 6}, kit::type::kNumeral, 400, TextAnchor::MiddleCenter,
                              kit::kWhite);
   level.gameObject().AddComponent<Outline>().SetEffectColor(kLevelInk);
   panel.m_trustLevelText = &level;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/master/CharMasterComponents.h"
 #include "foundation/master/CharaIntimacyTableComponent.h"
 #include "foundation/master/DataTableManager.h"
@@ -100,6 +102,12 @@ void SetShopListData::Init(const SetShopItem::ShopItems& record) {
     // A name too long for its cell runs from its start.
     itemName->SetAlignment(Utf16Length(name) >= 8 ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter);
     itemName->SetText(name);
+    // Its rectangle, from the frame's left edge, holds the whole line: the frame shows what
+    // fits, the slide runs the rest through it.
+    RectTransform& rect = itemName->rectTransform();
+    const GameObject* holder = rect.gameObject().parent();
+    const RectTransform* frame = holder ? RectTransform::Find(*holder) : nullptr;
+    rect.sizeDelta.x = std::max(frame ? frame->sizeDelta.x : rect.sizeDelta.x, itemName->PreferredSize().x);
   }
   if (priceText) {
     priceText->gameObject().SetActive(userBuy != 1);

@@ -44,6 +44,9 @@ constexpr Picture kCellPicture{"Sprite/Shop/item_cell", {40, 40, 40, 40}};
 constexpr Picture kLockPicture{"Sprite/Shop/item_lock", {}};
 constexpr Color kCategoryColour{1, 0.9f, 0.8f, 1};
 constexpr Color kListColour{1, 0.98f, 0.95f, 0.96f};
+// The bonuses of an item in the header gauges' hues, deep enough to read on the white cell.
+constexpr Color kExpBonusInk{0.66f, 0.33f, 0.05f, 1};
+constexpr Color kIntimacyBonusInk{0.75f, 0.2f, 0.4f, 1};
 
 // The category buttons down the right, top first, in list-number order; the eighth object
 // is the row of the two set buttons.
@@ -69,6 +72,8 @@ constexpr float kCategoryX = 390, kCategoryTop = 520, kCategoryStep = 116;
 constexpr Vec2 kCategorySize{270, 104};
 constexpr Vec2 kListAt{0, -330};
 constexpr Vec2 kListSize{1040, 860};
+constexpr Vec2 kModelTapSize{520, 440};
+constexpr float kModelTapAt = kListAt.y + kListSize.y / 2 + kModelTapSize.y / 2 + 10;
 
 void SetLabelSize(Button& button, int size) {
   if (GameObject* label = button.gameObject().Find("Text"))
@@ -94,20 +99,24 @@ GameObject& AddCellTemplate(RectTransform& parent) {
   nameFrame.anchoredPosition = {0, -88};
   nameFrame.sizeDelta = {270, 50};
   nameFrame.gameObject().AddComponent<RectMask2D>();
-  Text& name = AddText(nameFrame, "ItemName", "", {0, 0}, 28, 270, TextAnchor::MiddleCenter, kInk);
+  Text& name = AddText(nameFrame, "ItemName", "", {0, 0}, type::kFine, 270, TextAnchor::MiddleCenter, kInk);
   name.raycastTarget = false;
   name.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  // From the frame's left edge, as wide as the frame until the item's name widens it.
+  name.rectTransform().pivot.x = 0;
+  name.rectTransform().anchoredPosition.x = -nameFrame.sizeDelta.x / 2;
   data.itemName = &name;
   auto& slide = rect.gameObject().AddComponent<ItemNameSlide>();
   slide.itemName = &name;
   slide.rectTransform = &name.rectTransform();
   slide.parentRect = &nameFrame;
   slide.button = &button;
-  Text& price = AddText(rect, "ItemPrice", "", {0, -140}, 34, 260, TextAnchor::MiddleCenter, kInk);
+  Text& price = AddText(rect, "ItemPrice", "", {0, -140}, type::kNote, 260, TextAnchor::MiddleCenter, kInk);
   price.raycastTarget = false;
   data.priceText = &price;
-  Text& exp = AddText(rect, "ItemExpBonus", "", {-90, 160}, 24, 110, TextAnchor::MiddleLeft, kExpColour);
-  Text& intimacy = AddText(rect, "ItemIntimacyBonus", "", {90, 160}, 24, 110, TextAnchor::MiddleRight, kIntimacyColour);
+  Text& exp = AddText(rect, "ItemExpBonus", "", {-74, 154}, type::kFine, 110, TextAnchor::MiddleLeft, kExpBonusInk);
+  Text& intimacy =
+      AddText(rect, "ItemIntimacyBonus", "", {74, 154}, type::kFine, 110, TextAnchor::MiddleRight, kIntimacyBonusInk);
   exp.raycastTarget = intimacy.raycastTarget = false;
   data.expBonusText = &exp;
   data.intimacyBonusText = &intimacy;
@@ -120,23 +129,23 @@ GameObject& AddCellTemplate(RectTransform& parent) {
 void AddShopDialogs(UIDialogManager& dialogs, SelectShopItem& select, SetShopItem& items, GetCharacterData& records,
                     DressUpModeChange& mode, CharaChange* selector, MenuModelController* model) {
   auto& locked = AddDialog<NotReleaseDialog>(dialogs, std::string(NotReleaseDialog::kDialogName), {kDialogWidth, 560});
-  locked.messageText = &AddDialogText(locked, "NotReleaseMessage", "", {0, 60}, {kDialogTextWidth, 260}, 44);
+  locked.messageText = &AddDialogText(locked, "NotReleaseMessage", "", {0, 60}, {kDialogTextWidth, 260}, type::kLabel);
   AddDialogButton(locked, "NotReleaseClose", "とじる", {0, -180}, [&locked] { locked.OnButtonClose(); });
 
   auto& changed = AddDialog<ClothesChangeDialog>(dialogs, std::string(ClothesChangeDialog::kDialogName), {kDialogWidth, 560});
   changed.charaChange = selector;
   changed.modelController = model;
-  changed.messageText = &AddDialogText(changed, "ClothesChangeMessage", "", {0, 60}, {kDialogTextWidth, 260}, 44);
+  changed.messageText = &AddDialogText(changed, "ClothesChangeMessage", "", {0, 60}, {kDialogTextWidth, 260}, type::kLabel);
   AddDialogButton(changed, "ClothesChangeClose", "とじる", {0, -180}, [&changed] { changed.OnButtonClose(); });
 
   auto& reset = AddDialog<OllResetDialog>(dialogs, std::string(OllResetDialog::kDialogName), {kDialogWidth, 560});
-  AddDialogText(reset, "OllResetMessage", "着せ替えを元に戻しますか？", {0, 60}, {kDialogTextWidth, 200}, 44);
+  AddDialogText(reset, "OllResetMessage", "着せ替えを元に戻しますか？", {0, 60}, {kDialogTextWidth, 200}, type::kLabel);
   AddDialogButton(reset, "OllResetOK", "戻す", {-190, -180}, [&reset] { reset.OnButtonOK(); });
   AddDialogButton(reset, "OllResetClose", "やめる", {190, -180}, [&reset] { reset.OnButtonClose(); });
 
   auto& poor = AddDialog<LackOfManeyDialog>(dialogs, std::string(LackOfManeyDialog::kDialogName), {kDialogWidth, 560});
   AddDialogText(poor, "LackOfMoneyMessage", "コインが足りません\nお風呂やミッションで集めよう", {0, 60},
-                {kDialogTextWidth, 240}, 44);
+                {kDialogTextWidth, 240}, type::kLabel);
   AddDialogButton(poor, "LackOfMoneyClose", "とじる", {0, -180}, [&poor] { poor.OnButtonClose(); });
 
   auto& confirm = AddDialog<PurchaseConfirmationDialog>(dialogs, std::string(PurchaseConfirmationDialog::kDialogName),
@@ -145,34 +154,34 @@ void AddShopDialogs(UIDialogManager& dialogs, SelectShopItem& select, SetShopIte
   confirm.characterData = &records;
   confirm.selectShopItem = &select;
   confirm.dressUpMode = &mode;
-  AddDialogText(confirm, "PurchaseConfirmationTitle", "このアイテムを購入しますか？", {0, 460}, {kDialogTextWidth, 80}, 46);
+  AddDialogText(confirm, "PurchaseConfirmationTitle", "このアイテムを購入しますか？", {0, 460}, {kDialogTextWidth, 80}, type::kLabel);
   std::array<Ref<Text>*, 7> rows = {&confirm.clothesText,       &confirm.headAccessaryText, &confirm.face1AccessaryText,
                                     &confirm.face2AccessaryText, &confirm.earAccessaryText,  &confirm.neckAccessaryText,
                                     &confirm.backgroundText};
   for (std::size_t i = 0; i < rows.size(); ++i)
     *rows[i] = &AddDialogText(confirm, "PurchaseConfirmationItem" + std::to_string(i), "",
-                              {0, 360 - 70 * static_cast<float>(i)}, {kDialogTextWidth, 64}, 38);
-  confirm.itemCountText = &AddDialogText(confirm, "PurchaseConfirmationCount", "", {0, -170}, {kDialogTextWidth, 70}, 40);
-  confirm.totalPriceText = &AddDialogText(confirm, "PurchaseConfirmationTotal", "", {0, -250}, {kDialogTextWidth, 80}, 48);
+                              {0, 360 - 70 * static_cast<float>(i)}, {kDialogTextWidth, 64}, type::kNote);
+  confirm.itemCountText = &AddDialogText(confirm, "PurchaseConfirmationCount", "", {0, -170}, {kDialogTextWidth, 70}, type::kBody);
+  confirm.totalPriceText = &AddDialogText(confirm, "PurchaseConfirmationTotal", "", {0, -250}, {kDialogTextWidth, 80}, type::kTitle);
   AddDialogButton(confirm, "PurchaseConfirmationOK", "購入する", {-190, -420}, [&confirm] { confirm.OnButtonOK(); });
   AddDialogButton(confirm, "PurchaseConfirmationClose", "やめる", {190, -420}, [&confirm] { confirm.OnButtonClose(); });
 
   auto& bought = AddDialog<PurchaseCompleteDialog>(dialogs, std::string(PurchaseCompleteDialog::kDialogName), {kDialogWidth, 620});
-  AddDialogText(bought, "PurchaseCompleteTitle", "購入しました", {0, 200}, {kDialogTextWidth, 80}, 50);
-  bought.consumptionPriceText = &AddDialogText(bought, "PurchaseCompleteSpent", "", {0, 70}, {kDialogTextWidth, 70}, 42);
-  bought.remainingPriceText = &AddDialogText(bought, "PurchaseCompleteLeft", "", {0, -20}, {kDialogTextWidth, 70}, 42);
+  AddDialogText(bought, "PurchaseCompleteTitle", "購入しました", {0, 200}, {kDialogTextWidth, 80}, type::kTitle);
+  bought.consumptionPriceText = &AddDialogText(bought, "PurchaseCompleteSpent", "", {0, 70}, {kDialogTextWidth, 70}, type::kBody);
+  bought.remainingPriceText = &AddDialogText(bought, "PurchaseCompleteLeft", "", {0, -20}, {kDialogTextWidth, 70}, type::kBody);
   AddDialogButton(bought, "PurchaseCompleteClose", "とじる", {0, -210}, [&bought] { bought.OnButtonClose(); });
 
   auto& leave = AddDialog<ShopCharaChangeDialog>(dialogs, std::string(ShopCharaChangeDialog::kDialogName), {kDialogWidth, 600});
   AddDialogText(leave, "ShopCharaChangeMessage", "えらんだソークメイトを\nパートナーにしますか？", {0, 80},
-                {kDialogTextWidth, 220}, 44);
+                {kDialogTextWidth, 220}, type::kLabel);
   AddDialogButton(leave, "ShopCharaChangeYes", "はい", {-190, -190}, [&leave] { leave.OnButtonOK(); });
   AddDialogButton(leave, "ShopCharaChangeNo", "いいえ", {190, -190}, [&leave] { leave.OnButtonNO(); });
 
   auto& lose = AddDialog<CharaChangeShopResetDialog>(dialogs, std::string(CharaChangeShopResetDialog::kDialogName),
                                                      {kDialogWidth, 600});
   AddDialogText(lose, "CharaChangeShopResetMessage", "試着中のアイテムは元に戻ります。\nよろしいですか？", {0, 80},
-                {kDialogTextWidth, 220}, 42);
+                {kDialogTextWidth, 220}, type::kBody);
   AddDialogButton(lose, "CharaChangeShopResetOK", "OK", {-190, -190}, [&lose] { lose.OnButtonOK(); });
   AddDialogButton(lose, "CharaChangeShopResetCancel", "キャンセル", {190, -190}, [&lose] { lose.OnButtonClose(); });
 }
@@ -200,7 +209,8 @@ void AddShopScreen(const HomeScreenParts& home) {
   RectTransform& modelParent = RectTransform::CreateChild(panel.gameObject(), "ShopModel");
   modelParent.sizeDelta = kReferenceSize;
   modelParent.anchoredPosition = {110, -560};
-  Button& modelTap = AddIconButton(panel, "ShopModelTap", kLockPicture, {-160, 240}, {520, 900});
+  // The companion's tap area: her head and shoulders, between the title bar and the item lists.
+  Button& modelTap = AddIconButton(panel, "ShopModelTap", kLockPicture, {-160, kModelTapAt}, kModelTapSize);
   modelTap.gameObject().GetComponent<Image>()->SetColor({1, 1, 1, 0});
 
   GameObject& system = panel.gameObject().AddChild("SystemScript");
@@ -223,7 +233,7 @@ void AddShopScreen(const HomeScreenParts& home) {
     Button& button = AddButton(categories, c.name, c.label, {kCategoryX, kCategoryTop - kCategoryStep * static_cast<float>(i)},
                                kCategorySize);
     button.gameObject().GetComponent<Image>()->SetColor(kCategoryColour);
-    SetLabelSize(button, 36);
+    SetLabelSize(button, type::kNote);
     lists.list[i] = RectTransform::Find(button.gameObject());
     const int number = static_cast<int>(i);
     ItemListOpenAndClose* open = &lists;
@@ -240,7 +250,7 @@ void AddShopScreen(const HomeScreenParts& home) {
     SelectShopItem* reset = &select;
     const int resetId = c.resetId;
     undo.onClick.AddListener(WhileAlive(reset, [reset, resetId] { reset->SelectReset(resetId); }));
-    AddText(frame, std::string(c.name) + "Caption", c.label, {-300, kListSize.y / 2 - 56}, 40, 360,
+    AddText(frame, std::string(c.name) + "Caption", c.label, {-300, kListSize.y / 2 - 56}, type::kBody, 360,
             TextAnchor::MiddleLeft, kInk);
     lists.scrollList[i] = &frame;
     // The rooms' list offers the camera's live picture as the room (background 0).
@@ -263,8 +273,8 @@ void AddShopScreen(const HomeScreenParts& home) {
   lists.list[7] = &sets;
   Button& main = AddButton(sets, "ShopSetMain", "メイン", {-72, 0}, {140, 90});
   Button& status = AddButton(sets, "ShopSetStatus", "サブ", {72, 0}, {140, 90});
-  SetLabelSize(main, 28);
-  SetLabelSize(status, 28);
+  SetLabelSize(main, type::kFine);
+  SetLabelSize(status, type::kFine);
   mode.mainDressUpButton = &main;
   mode.statusDressUpButton = &status;
   main.onClick.AddListener(WhileAlive(&mode, [&mode, &select, camera] {
@@ -277,15 +287,16 @@ void AddShopScreen(const HomeScreenParts& home) {
     if (camera) camera->SetDressUpState(1);
     select.ChangeDressUpStatus();
   }));
-  AddPicture(bar, "ShopCoinIcon", kCoinPicture, {-470, 40}, {56, 56}).raycastTarget = false;
-  Text& coins = AddText(bar, "ShopCoin", "0", {-330, 40}, 40, 220, TextAnchor::MiddleLeft, kInk);
-  AddText(bar, "ShopTotalCaption", "合計", {-460, -40}, 34, 120, TextAnchor::MiddleLeft, kCaptionInk);
-  Text& total = AddText(bar, "ShopTotal", "0", {-300, -40}, 40, 160, TextAnchor::MiddleRight, kInk);
-  AddText(bar, "ShopTotalUnit", "G", {-190, -40}, 34, 60, TextAnchor::MiddleLeft, kCaptionInk);
+  // The coins over the total, inside the bar's frame.
+  AddPicture(bar, "ShopCoinIcon", kCoinPicture, {-446, 40}, {56, 56}).raycastTarget = false;
+  Text& coins = AddText(bar, "ShopCoin", "0", {-300, 40}, type::kBody, 200, TextAnchor::MiddleLeft, kInk);
+  AddText(bar, "ShopTotalCaption", "合計", {-430, -40}, type::kSmall, 80, TextAnchor::MiddleLeft, kCaptionInk);
+  Text& total = AddText(bar, "ShopTotal", "0", {-270, -40}, type::kBody, 160, TextAnchor::MiddleRight, kInk);
+  AddText(bar, "ShopTotalUnit", "G", {-170, -40}, type::kSmall, 40, TextAnchor::MiddleLeft, kCaptionInk);
   Button& partner = AddButton(bar, "ShopCharaChange", "キャラ変更", {-20, 0}, {250, 130});
   Button& undoAll = AddButton(bar, "ShopResetAll", "元に戻す", {230, 0}, {230, 130});
   Button& decide = AddButton(bar, "ShopConfirm", "決定", {430, 0}, {170, 130});
-  for (Button* button : {&partner, &undoAll}) SetLabelSize(*button, 36);
+  for (Button* button : {&partner, &undoAll}) SetLabelSize(*button, type::kNote);
   decide.gameObject().GetComponent<Image>()->SetColor(kAccentColour);
   undoAll.onClick.AddListener(WhileAlive(&select, [&select] { select.OnClickOllResetButton(); }));
   decide.onClick.AddListener(WhileAlive(&select, [&select] { select.OnClickConfirmButton(); }));

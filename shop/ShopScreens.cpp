@@ -43,15 +43,15 @@ void AddBuyHistoryScreen(const HomeScreenParts& home) {
   menu._contect = &page.list.content;
 
   // A purchase: the item's name, the date below it, the coins paid at the right.
-  const ListRow row = AddListRowTemplate(page.list, "BuyHistoryRow", 170, {"ItemName", {-60, 26}, 40, 720},
-                                         {"BuyDate", {-60, -40}, 30, 720}, RowTouch::Inert);
+  const ListRow row = AddListRowTemplate(page.list, "BuyHistoryRow", 170, {"ItemName", {-60, 26}, type::kBody, 720},
+                                         {"BuyDate", {-60, -40}, type::kSmall, 720}, RowTouch::Inert);
   auto& control = row.rect.gameObject().AddComponent<BuyHistoryListControl>();
   control._buyItemName = &row.title;
   control._buyHistoryDate = &row.detail;
   AddPicture(row.rect, "Coin", kCoinPicture, {300, 26}, {56, 56}).raycastTarget = false;
-  control._buyItemCost = &AddText(row.rect, "Price", "", {390, 26}, 40, 120, TextAnchor::MiddleRight, kInk);
+  control._buyItemCost = &AddText(row.rect, "Price", "", {390, 26}, type::kBody, 120, TextAnchor::MiddleRight, kInk);
   menu._buyItemBox = &row.rect.gameObject();
-  Text& empty = AddText(page.card, "BuyHistoryEmpty", std::string(BuyHistoryMenuManager::kEmptyText), {0, 120}, 40,
+  Text& empty = AddText(page.card, "BuyHistoryEmpty", std::string(BuyHistoryMenuManager::kEmptyText), {0, 120}, type::kBody,
                         860, TextAnchor::MiddleCenter, kInk);
   empty.SetPhrases(true);
   empty.rectTransform().sizeDelta.y = 160;
@@ -65,7 +65,7 @@ void AddCharaSelectDialog(UIDialogManager& dialogs, CharaChange& selector) {
   auto& dialog = AddDialog<CharaSelectDialog>(dialogs, std::string(CharaSelectDialog::kDialogName),
                                                         {kDialogWidth, 900});
   dialog.charaChange = &selector;
-  Text& title = AddDialogText(dialog, "CharaSelectTitle", "", {0, 360}, {kDialogTextWidth, 90}, 48);
+  Text& title = AddDialogText(dialog, "CharaSelectTitle", "", {0, 360}, {kDialogTextWidth, 90}, type::kTitle);
   dialog.localize_header = &title.gameObject().AddComponent<Localize>();
   RectTransform& rect = *RectTransform::Find(dialog.gameObject());
   for (int i = 0; i < CharaChange::SELECT_CHARA_MAX; ++i) {
@@ -84,7 +84,7 @@ void AddCharaSelectDialog(UIDialogManager& dialogs, CharaChange& selector) {
     const int id = i + 1;
     button.onClick.AddListener(WhileAlive(chosen, [chosen, id] { chosen->OnClickSelectButton(id); }));
     selector.selectButton[static_cast<std::size_t>(i)] = &button;
-    Text& level = AddText(rect, "CharaSelectLevel" + std::to_string(id), "1", {at.x, at.y - 118}, 32, 200,
+    Text& level = AddText(rect, "CharaSelectLevel" + std::to_string(id), "1", {at.x, at.y - 118}, type::kSmall, 200,
                                     TextAnchor::MiddleCenter, kInk);
     selector.intimacyText[static_cast<std::size_t>(i)] = &level;
     selector.scenarioBadge[static_cast<std::size_t>(i)] = &AddBadge(*RectTransform::Find(button.gameObject()), {70, 70});

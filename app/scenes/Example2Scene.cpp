@@ -28,9 +28,9 @@ void AddScrollSample(RectTransform& parent, Vec2 position) {
   row.sizeDelta = {0, 100};
   row.gameObject().SetActive(false);
   auto& rowView = row.gameObject().AddComponent<ScrollSampleView>();
-  Text& index = kit::AddLabel(row, "Index", "", {-330, 0}, 40);
+  Text& index = kit::AddLabel(row, "Index", "", {-330, 0}, kit::type::kBody);
   index.rectTransform().sizeDelta = {160, 90};
-  Text& name = kit::AddLabel(row, "Name", "", {90, 0}, 40);
+  Text& name = kit::AddLabel(row, "Name", "", {90, 0}, kit::type::kBody);
   name.rectTransform().sizeDelta = {640, 90};
   for (Text* label : {&index, &name}) {
     label->SetColor(Color(0.15f, 0.2f, 0.35f));
@@ -59,7 +59,7 @@ void BuildExample2Scene(Scene& scene) {
 
   auto build = [&](Menu& menu, const char* title, Vec2 titleFrom) -> RectTransform& {
     RectTransform& header = kit::AddSlidingPanel(menu, "Header", titleFrom, {1080, 240}, SlideOutDirection::Up);
-    kit::AddLabel(header, "Title", title, {0, 0}, 80).SetColor(Color::White());
+    kit::AddLabel(header, "Title", title, {0, 0}, kit::type::kDisplay).SetColor(Color::White());
     return kit::AddSlidingPanel(menu, "Body", {0, -200}, {1080, 1200}, SlideOutDirection::Right);
   };
   auto& blue = kit::AddMenu<MenuBlue>(manager, canvas, "MenuBlue");
@@ -81,13 +81,13 @@ void BuildExample2Scene(Scene& scene) {
 
   UIDialogManager& dialogs = kit::CreateDialogManager(scene);
   auto& first = kit::AddDialog<Dialog_1>(dialogs, "BasicDialog1", {kit::kDialogWidth, 600});
-  kit::AddDialogText(first, "Title", "BasicDialog1", {0, 200}, {kit::kDialogTextWidth, 80}, 48);
+  kit::AddDialogText(first, "Title", "BasicDialog1", {0, 200}, {kit::kDialogTextWidth, 80}, kit::type::kTitle);
   kit::AddDialogText(first, "Message", "OKで閉じます。もう一度で開き直します。", {0, 40}, {kit::kDialogTextWidth, 200});
   kit::AddDialogButton(first, "BasicDialog1OK", "OK", {-210, -200}, [&first] { first.OnButtonOK(); });
   kit::AddDialogButton(first, "BasicDialog1OneMore", "もう一度", {210, -200}, [&first] { first.OnButtonOneMore(); });
 
   auto& second = kit::AddDialog<Dialog_2>(dialogs, "BasicDialog2", {kit::kDialogWidth, 600});
-  second.title = &kit::AddDialogText(second, "Title", "", {0, 200}, {kit::kDialogTextWidth, 80}, 48);
+  second.title = &kit::AddDialogText(second, "Title", "", {0, 200}, {kit::kDialogTextWidth, 80}, kit::type::kTitle);
   second.message = &kit::AddDialogText(second, "Message", "", {0, 40}, {kit::kDialogTextWidth, 200});
   kit::AddDialogButton(second, "BasicDialog2OK", "OK", {-210, -200}, [&second] { second.OnButtonOK(); });
   // A close button closes the top dialog by itself.
@@ -98,7 +98,7 @@ void BuildExample2Scene(Scene& scene) {
   closeImage.SetColor(Color(0.85f, 0.9f, 1, 1));
   kit::SetPicture(closeImage, kit::kButtonPicture);
   close.gameObject().AddComponent<UIDialogCloseButton>();
-  Text& closeLabel = kit::AddLabel(close, "Text", "閉じる", {0, 0}, 44);
+  Text& closeLabel = kit::AddLabel(close, "Text", "閉じる", {0, 0}, kit::type::kLabel);
   closeLabel.raycastTarget = false;
   closeLabel.SetColor(Color(0.2f, 0.2f, 0.25f, 1));
 }

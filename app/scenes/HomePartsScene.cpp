@@ -76,9 +76,9 @@ void AddClock(RectTransform& parent) {
     text.raycastTarget = false;
     return text;
   };
-  clock.dayText = &label("ClockDay", {-70, 22}, 30, 220);
-  clock.dayofweekText = &label("ClockWeekday", {62, 22}, 30, 80);
-  clock.timeText = &label("ClockTime", {-44, -24}, 40, 160);
+  clock.dayText = &label("ClockDay", {-70, 22}, kit::type::kFine, 220);
+  clock.dayofweekText = &label("ClockWeekday", {62, 22}, kit::type::kFine, 80);
+  clock.timeText = &label("ClockTime", {-44, -24}, kit::type::kBody, 160);
   Slider& gauge = kit::AddGauge(plate, "Battery", {110, -24}, {110, 30}, Color(0.45f, 0.78f, 0.5f, 1), 0);
   plate.gameObject().AddComponent<BatteryCheck>().slider = &gauge;
 }
@@ -106,7 +106,8 @@ void BuildHomePartsScene(Scene& scene) {
 
   auto& other = kit::AddMenu<PartsFeatureMenu>(manager, canvas, "HomePartsFeature");
   RectTransform& body = kit::AddSlidingPanel(other, "Panel", {0, -120}, {900, 560});
-  kit::AddMessageBox(body, "Note", {0, 0}, {900, 560}, "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。", 44);
+  kit::AddMessageBox(body, "Note", {0, 0}, {900, 560}, "左上の戻るボタンでホームへ、右上の ? でこの画面の使いかたを開きます。",
+                     kit::type::kLabel);
 
   // Above the menus: the header and the title bar, and the selector and level-up parts
   // the header reads.

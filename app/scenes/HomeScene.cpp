@@ -295,7 +295,7 @@ void BuildHomeScene(Scene& scene) {
   // window, and the leaving voice.
   // The caption is the button's child, so that it shows and hides with the ringing button.
   Button& call = kit::AddIconButton(panel, "CallButton", kCallButtonPicture, {420, -190}, {150, 150});
-  kit::AddText(*RectTransform::Find(call.gameObject()), "CallButtonLabel", "着信", {0, -103}, 34, 240,
+  kit::AddText(*RectTransform::Find(call.gameObject()), "CallButtonLabel", "着信", {0, -103}, kit::type::kSmall, 240,
                TextAnchor::MiddleCenter, kit::kInk)
       .gameObject()
       .AddComponent<Outline>()

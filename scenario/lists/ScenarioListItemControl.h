@@ -23,7 +23,7 @@ class ScenarioListItemControl final : public Cloneable<ScenarioListItemControl> 
  public:
   enum class Scenario { Individual = 0, commonness = 1 };
   // The plate's colours of a locked and an unlocked button.
-  static constexpr Color kLockedColour{0.5f, 0.5f, 0.5f, 1};
+  static constexpr Color kLockedColour{0.84f, 0.82f, 0.8f, 1};
   static constexpr Color kUnlockedColour{1, 1, 1, 1};
 
   Ref<Button> _button;

@@ -88,8 +88,8 @@ void AddAlbumStillDialog(UIDialogManager& dialogs) {
 // the play handler that fades to the story through overlay.
 GameObject& AddStoryRows(kit::ScrollList& list, std::string name, Image& overlay, MenuModelController* model,
                          IndividualScenarioMenuManager& individual, CommonnessScenarioMenuManager& commonness) {
-  const kit::ListRow row = kit::AddListRowTemplate(list, std::move(name), 150, {"StoryTitle", {-40, 0}, 42, 740},
-                                                   {"StoryNote", {-40, -50}, 26, 740}, kit::RowTouch::Tappable);
+  const kit::ListRow row = kit::AddListRowTemplate(list, std::move(name), 150, {"StoryTitle", {-40, 0}, kit::type::kBody, 740},
+                                                   {"StoryNote", {-40, -50}, kit::type::kFine, 740}, kit::RowTouch::Tappable);
   auto& item = row.rect.gameObject().AddComponent<ScenarioListItemControl>();
   item._button = row.button;
   item._plate = &row.plate;

@@ -1,6 +1,7 @@
 #include "scenario/player/AdvStageLayout.h"
 
 #include <string>
+#include <utility>
 
 #include "foundation/assets/ScenePictures.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -21,6 +22,9 @@ constexpr Vec2 kChoiceSize{860, 118};
 constexpr Vec2 kMenuListOpen{-24, -170};
 constexpr Vec2 kMenuListClosed{420, -170};
 constexpr float kMenuEntryHeight = 118;
+// The menu and skip buttons' centres from the screen's upper right corner.
+constexpr Vec2 kMenuButtonAt{-150, -80};
+constexpr Vec2 kSkipButtonAt{-430, -80};
 
 constexpr kit::Picture kWindowPicture{"Sprite/Talk/talk_window", {80, 80, 80, 80}};
 constexpr kit::Picture kChoiceOff{"Sprite/Adv/select_off", {56, 56, 56, 56}};
@@ -76,12 +80,16 @@ AdvBanner& AddBanner(RectTransform& root, std::string name, const char* paramete
 AdvLogWindow& AddBacklog(RectTransform& root, AdvScene& scene, AdvButtonController& buttons) {
   RectTransform& view = AddStretchedRect(root, "AdvLogView");
   Fill(view, kit::kDimColour, true);
-  kit::FramedList list = kit::AddFramedList(view, "AdvLogList", {0, 40}, {1020, 1560});
-  Text& heading = AddText(view, "Heading", 54, kit::kWhite, TextAnchor::MiddleCenter, {0, 880}, {600, 90});
-  heading.SetText("ログ");
-  const kit::ListRow row = kit::AddListRowTemplate(list.list, "AdvLogRow", 250, {"Name", {-40, 84}, 38, 820},
-                                                    {"Message", {-40, -24}, 36, 820}, kit::RowTouch::Inert);
+  kit::FramedList list = kit::AddFramedList(view, "AdvLogList", {0, 10}, {1020, 1500});
+  // The heading on its own paper plate above the list, whatever the story shows behind.
+  RectTransform& plate = kit::AddFramedPanel(view, "AdvLogHeading", {0, 850}, {400, 120});
+  AddText(plate, "Heading", kit::type::kHeading, kit::kInk, TextAnchor::MiddleCenter, {0, 0}, {320, 90}).SetText("ログ");
+  // The name at the top, the message under it from its first line, three lines of room.
+  const kit::ListRow row = kit::AddListRowTemplate(list.list, "AdvLogRow", 250, {"Name", {-20, 84}, kit::type::kNote, 820},
+                                                    {"Message", {-40, -40}, kit::type::kNote, 780}, kit::RowTouch::Inert);
   row.detail.SetLineSpacing(1.1f);
+  row.detail.SetAlignment(TextAnchor::UpperLeft);
+  row.detail.rectTransform().sizeDelta.y = 150;
   RectTransform& voiceRect = AddAnchoredRect(row.rect, "Voice", {1, 0.5f}, {0.5f, 0.5f}, {-70, 60}, {96, 96});
   kit::AddStill(voiceRect, kVoiceButtonPicture).raycastTarget = true;
   Button& voiceButton = voiceRect.gameObject().AddComponent<Button>();
@@ -132,7 +140,7 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
   AdvMsgText& text = AdvMsgWindowLayout::AddMessageText(window, {.topLeft = {40, -96}, .scale = kTextScale, .ink = kit::kTalkInk});
   RectTransform& tipsRect = AddAnchoredRect(window, "TipsText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {940, 260});
   Text& tips = tipsRect.gameObject().AddComponent<Text>();
-  tips.SetFontSize(44);
+  tips.SetFontSize(kit::type::kLabel);
   tips.SetColor(kit::kTalkInk);
   tips.raycastTarget = false;
   text.tiptText = &tips;
@@ -149,7 +157,7 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
                                           {540, 146.0f * static_cast<float>(i) - 1420}, kChoiceSize);
     Image& image = kit::AddStill(rect, kChoiceOff);
     image.raycastTarget = true;
-    Text& label = AddText(rect, "SelectText", 46, kit::kTalkInk, TextAnchor::MiddleCenter, {0, 0}, kChoiceSize - Vec2(80, 10));
+    Text& label = AddText(rect, "SelectText", kit::type::kLabel, kit::kTalkInk, TextAnchor::MiddleCenter, {0, 0}, kChoiceSize - Vec2(80, 10));
     AdvSelectButton& button = rect.gameObject().AddComponent<AdvSelectButton>();
     button._imgBtn = &image;
     button._selectText = &label;
@@ -185,10 +193,16 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
       if (i == 4) slide.SetSlide();
     });
   }
-  Button& menuButton = AddLabelButton(menuUi, scene, kMenuButton, "メニュー", {390, 880}, {260, 100},
+  Button& menuButton = AddLabelButton(menuUi, scene, kMenuButton, "メニュー", {0, 0}, {260, 100},
                                       [&buttons] { buttons.OnMenuButton(); });
-  Button& skipButton = AddLabelButton(menuUi, scene, kSkipButton, "スキップ", {110, 880}, {260, 100},
+  Button& skipButton = AddLabelButton(menuUi, scene, kSkipButton, "スキップ", {0, 0}, {260, 100},
                                       [&buttons] { buttons.OnSkipButton(); });
+  // Held at the top right as the list is, so that on a tall screen the list opens below them.
+  for (auto [button, at] : {std::pair{&menuButton, kMenuButtonAt}, std::pair{&skipButton, kSkipButtonAt}}) {
+    RectTransform& rect = *RectTransform::Find(button->gameObject());
+    rect.anchorMin = rect.anchorMax = {1, 1};
+    rect.anchoredPosition = at;
+  }
   RectTransform& marks = AddAnchoredRect(menuUi, "AdvModeMarks", {0, 1}, {0, 1}, {30, -30}, {240, 90});
   Image& autoMark = kit::AddPicture(marks, "AdvAutoMark", kAutoMarkPicture, {-60, 0}, {110, 70});
   Image& fastMark = kit::AddPicture(marks, "AdvFastMark", kFastMarkPicture, {60, 0}, {110, 70});
@@ -207,7 +221,7 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
   RectTransform& telopWindow = AddAnchoredRect(telopRoot, "AdvTelopWindow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 560}, {960, 200});
   telopWindow.gameObject().AddComponent<CanvasGroup>().SetAlpha(0);
   kit::AddStill(telopWindow, kCaptionPicture);
-  Text& telopText = AddText(telopWindow, "AdvTelopText", 60, kit::kWhite, TextAnchor::MiddleCenter, {0, 0}, {860, 160});
+  Text& telopText = AddText(telopWindow, "AdvTelopText", kit::type::kLarge, kit::kWhite, TextAnchor::MiddleCenter, {0, 0}, {860, 160});
   telopWindow.gameObject().SetActive(false);
   Animator& telopAnimator = telopRoot.gameObject().AddComponent<Animator>();
   telopAnimator.SetController(AdvTelop::Controller());
@@ -219,10 +233,10 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
 
   // The banners.
   Text* titleText = nullptr;
-  AdvBanner& titleBanner = AddBanner(root, "AdvTitle", "TitleStart", {0, 300}, {900, 220}, "", 64, &titleText);
+  AdvBanner& titleBanner = AddBanner(root, "AdvTitle", "TitleStart", {0, 300}, {900, 220}, "", kit::type::kLarge, &titleText);
   titleBanner.holdSeconds = 1.2f;
-  AdvBanner& continued = AddBanner(root, "AdvContinued", "SlideIn", {0, 0}, {820, 200}, "つづく", 72);
-  AdvBanner& cleared = AddBanner(root, "AdvStoryClear", "StoryClear", {0, 0}, {820, 200}, "おしまい", 72);
+  AdvBanner& continued = AddBanner(root, "AdvContinued", "SlideIn", {0, 0}, {820, 200}, "つづく", kit::type::kDisplay);
+  AdvBanner& cleared = AddBanner(root, "AdvStoryClear", "StoryClear", {0, 0}, {820, 200}, "おしまい", kit::type::kDisplay);
 
   // The fade over everything of the story, black and opaque until the script fades in.
   RectTransform& fadeRect = AddStretchedRect(root, "AdvFade");
@@ -236,7 +250,7 @@ AdvScene& AdvStageLayout::Create(RectTransform& parent) {
   Fill(skipView, kit::kDimColour, true);
   skipView.gameObject().AddComponent<CanvasGroup>();
   RectTransform& panel = kit::AddFramedPanel(skipView, "AdvSkipPanel", {0, 0}, {900, 560});
-  AddText(panel, "Message", 48, kit::kTalkInk, TextAnchor::MiddleCenter, {0, 80}, {780, 220})
+  AddText(panel, "Message", kit::type::kTitle, kit::kTalkInk, TextAnchor::MiddleCenter, {0, 80}, {780, 220})
       .SetText("このお話をスキップしますか？");
   AddLabelButton(panel, scene, "AdvSkipYes", "はい", {-200, -150}, {320, 120}, [&scene, &buttons] {
     buttons.OnSkipCancel();

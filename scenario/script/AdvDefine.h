@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/Engine.h"
+#include "ui/kit/Theme.h"
 
 namespace nk {
 
@@ -23,9 +24,11 @@ class AdvDefine : public PerEngine<AdvDefine> {
   // The built-in folder of the scenario screen's parts.
   static constexpr std::string_view ADV_UI_PATH = "Scenario";
 
-  static constexpr int MESSAGE_TEXT_SMALLSIZE = 18;
-  static constexpr int MESSAGE_TEXT_SIZE = 60;
-  static constexpr int MESSAGE_TEXT_LARGE_SIZE = 72;
+  // The message sizes "changetxtsize" chooses, on the type scale: the small one is the
+  // scale's smallest, as nothing smaller reads on a phone.
+  static constexpr int MESSAGE_TEXT_SMALLSIZE = kit::type::kFine;
+  static constexpr int MESSAGE_TEXT_SIZE = kit::type::kLarge;
+  static constexpr int MESSAGE_TEXT_LARGE_SIZE = kit::type::kDisplay;
   static constexpr float MESSAGE_LINE_SPACE = 0.71f;
   static constexpr int BUSTUP_POS_L_OUT = -1300;
   static constexpr int BUSTUP_POS_L = -250;

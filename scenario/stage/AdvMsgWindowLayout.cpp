@@ -6,6 +6,7 @@
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/Text.h"
 #include "scenario/script/AdvDefine.h"
+#include "ui/kit/Theme.h"
 
 namespace nk {
 namespace {
@@ -71,13 +72,13 @@ AdvMsgWindowLayout::NamePlate AdvMsgWindowLayout::AddNamePlate(RectTransform& wi
   AddImage(plate, picture, slices);
   RectTransform& nameRect = Stretched(plate, "NameText");
   Text& nameText = nameRect.gameObject().AddComponent<Text>();
-  nameText.SetFontSize(46);
+  nameText.SetFontSize(kit::type::kLabel);
   nameText.SetAlignment(TextAnchor::MiddleCenter);
   nameText.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   nameText.raycastTarget = false;
   // White type ringed in brown reads on the plate's warm colour.
   auto& ring = nameRect.gameObject().AddComponent<Outline>();
-  ring.SetEffectColor({0.45f, 0.25f, 0.12f, 1});
+  ring.SetEffectColor(kit::kInk);
   ring.SetEffectDistance({3, -3});
   AdvNameText& name = nameRect.gameObject().AddComponent<AdvNameText>();
   name.nameText = &nameText;

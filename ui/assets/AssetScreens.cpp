@@ -35,7 +35,7 @@ Slider& AddProgressBar(RectTransform& parent, std::string name, Vec2 position, V
 
 void AddCacheClearDialog(UIDialogManager& manager) {
   auto& clear = AddDialog<CacheClearDialog>(manager, "CacheClearDialog");
-  AddDialogText(clear, "Title", "キャッシュクリア", {0, 240}, {kDialogTextWidth, 80}, 48);
+  AddDialogText(clear, "Title", "キャッシュクリア", {0, 240}, {kDialogTextWidth, 80}, type::kTitle);
   AddDialogText(clear, "Message", "ダウンロードしたデータを削除して\nタイトルに戻ります。よろしいですか？", {0, 40},
                 {kDialogTextWidth, 300});
   AddDialogButton(clear, "CacheClearDialogOK", "OK", {-210, -240}, [&clear] { clear.ClearCache(); });
@@ -52,12 +52,12 @@ AssetDownloadManager& AddAssetDownloadWindow(Scene& scene, RectTransform& panel,
   SetPicture(frame, kPanelPicture);
   window.gameObject().AddComponent<CanvasGroup>();
   const float textWidth = window.sizeDelta.x - 2 * kTextMargin;
-  Text& windowLabel = AddLabel(window, "WindowText", "", {0, 190}, 40, textWidth);
+  Text& windowLabel = AddLabel(window, "WindowText", "", {0, 190}, type::kBody, textWidth);
   windowLabel.rectTransform().sizeDelta.y = 120;
   windowLabel.SetColor(kTextColour);
   auto& windowText = windowLabel.gameObject().AddComponent<Localize>();
   windowText.key = "addressable_download_now";
-  Text& percentage = AddLabel(window, "PercentageText", "0%", {0, 50}, 56, textWidth);
+  Text& percentage = AddLabel(window, "PercentageText", "0%", {0, 50}, type::kHeading, textWidth);
   percentage.SetColor(kTextColour);
   Slider& bar = AddProgressBar(window, "PercentageSlider", {0, -60}, {760, 40});
   Button& next = AddButton(window, "NextButton", "次へ", {0, -220});

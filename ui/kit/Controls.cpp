@@ -13,7 +13,7 @@ Button& AddMenuButton(RectTransform& parent, std::string name, std::string label
   Button& button = AddButton(parent, name, "", position, size);
   RectTransform& rect = RectTransform::Require(button.gameObject());
   AddPicture(rect, name + "Icon", icon, {-size.x / 2 + 70, 0}, {76, 76}).raycastTarget = false;
-  AddText(rect, name + "Label", std::move(label), {46, 0}, 38, size.x - 140, TextAnchor::MiddleCenter, kInk);
+  AddText(rect, name + "Label", std::move(label), {46, 0}, type::kNote, size.x - 140, TextAnchor::MiddleCenter, kInk);
   return button;
 }
 
@@ -21,7 +21,7 @@ RectTransform& AddCard(RectTransform& parent, std::string name, const Picture& i
                        float top, float height) {
   RectTransform& card = AddFramedPanel(parent, std::move(name), {0, top - height / 2}, {1000, height});
   AddPicture(card, "Icon", icon, {-420, height / 2 - 62}, {64, 64}).raycastTarget = false;
-  AddText(card, "Title", title, {-160, height / 2 - 62}, 42, 440, TextAnchor::MiddleLeft, kInk);
+  AddText(card, "Title", title, {-160, height / 2 - 62}, type::kBody, 440, TextAnchor::MiddleLeft, kInk);
   return card;
 }
 

@@ -78,19 +78,19 @@ SetHeaderState& AddStatusHeader(RectTransform& canvas) {
   Image& badge = AddPicture(plate, "LevelBadge", kLevelBadgePicture, {-424, 0}, {150, 150});
   badge.raycastTarget = false;
   RectTransform& badgeRect = badge.rectTransform();
-  Ring(AddText(badgeRect, "LevelCaption", "Lv", {0, 36}, 28, 120, TextAnchor::MiddleCenter, kWhite), kInk, 2);
-  Text& level = AddText(badgeRect, "Level", "1", {0, -10}, 60, 140, TextAnchor::MiddleCenter, kWhite);
+  Ring(AddText(badgeRect, "LevelCaption", "Lv", {0, 36}, type::kFine, 120, TextAnchor::MiddleCenter, kWhite), kInk, 2);
+  Text& level = AddText(badgeRect, "Level", "1", {0, -10}, type::kLarge, 140, TextAnchor::MiddleCenter, kWhite);
   Ring(level, kInk);
   header.userLevelText = &level;
-  AddText(plate, "ExpCaption", "経験値", {-236, 42}, 28, 220, TextAnchor::MiddleLeft, kInk);
-  header.nextEXPText = &AddText(plate, "ExpPercent", "0%", {-170, 42}, 32, 140, TextAnchor::MiddleRight, kInk);
+  AddText(plate, "ExpCaption", "経験値", {-236, 42}, type::kFine, 220, TextAnchor::MiddleLeft, kInk);
+  header.nextEXPText = &AddText(plate, "ExpPercent", "0%", {-170, 42}, type::kSmall, 140, TextAnchor::MiddleRight, kInk);
   header.expSlider = &AddGauge(plate, "ExpGauge", {-196, -14}, {300, 34}, kExpColour);
   header.expAnim = &AddEffect(plate, "ExpGlint", kSparklePicture, {-60, -14}, {110, 110}, StateGlow::Style::Glint,
                               kGlintSeconds, Color(1, 0.85f, 0.5f, 1));
 
   // The intimacy level of the character shown and its five segments.
   AddPicture(plate, "Heart", kHeartPicture, {-4, 40}, {60, 55}).raycastTarget = false;
-  header.intimacyText = &AddText(plate, "Intimacy", "Lv.1", {110, 40}, 34, 170, TextAnchor::MiddleLeft, kInk);
+  header.intimacyText = &AddText(plate, "Intimacy", "Lv.1", {110, 40}, type::kSmall, 170, TextAnchor::MiddleLeft, kInk);
   for (int k = 0; k < SetHeaderState::kIntimacySegments; ++k)
     header.intimacySlider.push_back(&AddGauge(plate, "IntimacySegment" + std::to_string(k),
                                               {-16 + 54.0f * static_cast<float>(k), -16}, {48, 30}, kIntimacyColour));
@@ -99,7 +99,7 @@ SetHeaderState& AddStatusHeader(RectTransform& canvas) {
 
   // The coins.
   AddPicture(plate, "Coin", kCoinPicture, {292, 0}, {84, 84}).raycastTarget = false;
-  Text& coins = AddText(plate, "CoinCount", "0", {398, 0}, 46, 190, TextAnchor::MiddleRight, kInk);
+  Text& coins = AddText(plate, "CoinCount", "0", {398, 0}, type::kLabel, 190, TextAnchor::MiddleRight, kInk);
   header.coinText = &coins;
   header.coinAnim = &AddEffect(plate, "CoinGlint", kSparklePicture, {292, 0}, {130, 130}, StateGlow::Style::Glint,
                                kGlintSeconds, Color(1, 0.95f, 0.6f, 1));
@@ -120,7 +120,7 @@ NavigationBarManager& AddNavigationBar(RectTransform& canvas) {
   body.anchoredPosition = {0, -222};
   body.sizeDelta = {1048, 140};
   SetPicture(body.gameObject().AddComponent<Image>(), kNavigationBarPicture);
-  Text& title = AddText(body, "NavigationBarTitle", "", {0, 4}, 50, 700, TextAnchor::MiddleCenter, kWhite);
+  Text& title = AddText(body, "NavigationBarTitle", "", {0, 4}, type::kTitle, 700, TextAnchor::MiddleCenter, kWhite);
   Ring(title, Color(0.72f, 0.36f, 0.15f, 1));
   bar.titleText = &title.gameObject().AddComponent<Localize>();
   bar.backButton = &AddIconButton(body, "NavigationBarBack", kBackPicture, {-446, 2}, {112, 112});
@@ -157,7 +157,7 @@ MenuDrag& AddDrawer(RectTransform& layer, std::string name, MenuDrag::MenuPositi
   rest.onPointerEnter.AddListener(WhileAlive(&drag, [&drag] { drag.OnDragBarEnter(); }));
   rest.onPointerExit.AddListener(WhileAlive(&drag, [&drag] { drag.OnDragBarExit(); }));
 
-  AddText(panel, name + "Title", title, {0, 480}, 48, kWidth - 2 * kTextMargin, TextAnchor::MiddleCenter, kInk);
+  AddText(panel, name + "Title", title, {0, 480}, type::kTitle, kWidth - 2 * kTextMargin, TextAnchor::MiddleCenter, kInk);
   // The items from under the title down to the panel's lower edge: closer together, and
   // lower, when there are many, so the last stays inside the panel.
   constexpr float kFirstY = 330, kLowestY = -498, kPitch = 150, kGap = 14;

@@ -256,7 +256,7 @@ void Ring(Text& text, Color colour, float width) {
 }
 
 Text& AddCaption(RectTransform& parent, std::string text, Vec2 position) {
-  Text& caption = AddLabel(parent, "Caption", std::move(text), position, 72);
+  Text& caption = AddLabel(parent, "Caption", std::move(text), position, type::kDisplay);
   caption.SetColor(kTextColour);
   caption.raycastTarget = false;
   auto& ring = caption.gameObject().AddComponent<Outline>();
@@ -280,7 +280,7 @@ InputField& AddInputField(RectTransform& parent, std::string name, std::string p
   RectTransform& area = RectTransform::CreateChild(rect.gameObject(), "TextArea");
   area.sizeDelta = {width + 16, size.y};
   area.gameObject().AddComponent<RectMask2D>();
-  Text& hint = AddLabel(area, "Placeholder", std::move(placeholder), {0, 0}, look.fontSize - 4, width);
+  Text& hint = AddLabel(area, "Placeholder", std::move(placeholder), {0, 0}, type::StepBelow(look.fontSize), width);
   hint.SetColor(kPlaceholderInk);
   Text& text = AddLabel(area, "Text", "", {0, 0}, look.fontSize, width);
   text.SetColor(kTextColour);
@@ -317,7 +317,7 @@ Button& AddButton(RectTransform& parent, std::string name, std::string label, Ve
   image.SetColor(kWhite);
   SetPicture(image, kButtonPicture);
   auto& button = rect.gameObject().AddComponent<Button>();
-  Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, 44, size.x - 2 * kButtonTextMargin);
+  Text& text = AddLabel(rect, "Text", std::move(label), {0, 0}, type::kLabel, size.x - 2 * kButtonTextMargin);
   text.SetColor(kTextColour);
   text.raycastTarget = false;  // the button takes the touch
   button.targetGraphic = &image;

@@ -98,7 +98,7 @@ inline constexpr float kLabelWidth = 960;
 // The dialogs' width, and what their texts have of it.
 inline constexpr float kDialogWidth = 900;
 inline constexpr float kDialogTextWidth = kDialogWidth - 2 * kTextMargin;
-Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = 48,
+Text& AddLabel(RectTransform& parent, std::string name, std::string text, Vec2 position, int fontSize = type::kTitle,
                float width = kLabelWidth);
 // A ring of the colour around the text's glyphs, so that light type reads over any picture.
 void Ring(Text& text, Color colour, float width = 3);
@@ -128,10 +128,10 @@ ScrollList AddScrollView(RectTransform& parent, std::string name);
 ScrollList AddScrollList(RectTransform& parent, Vec2 inset);
 // A picture that is a button (an arrow, an icon).
 Button& AddIconButton(RectTransform& parent, std::string name, const Picture& picture, Vec2 position, Vec2 size);
-// How a text field sets its text: the size of the typed text (the placeholder's is 4 less)
+// How a text field sets its text: the size of the typed text (the placeholder's is the step below)
 // and where it stands in the frame.
 struct InputFieldLook {
-  int fontSize = 44;
+  int fontSize = type::kLabel;
   TextAnchor alignment = TextAnchor::MiddleLeft;
 };
 // A one-line text field in its frame, the placeholder shown while it is empty, the caret
@@ -167,7 +167,8 @@ T& AddDialog(UIDialogManager& manager, std::string name, Vec2 size = {kDialogWid
 }
 // A text inside a dialog, position from the dialog's centre. It wraps as a message: by
 // phrases, in balanced lines.
-Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize = 40);
+Text& AddDialogText(UIDialog& dialog, std::string name, std::string text, Vec2 position, Vec2 size,
+                    int fontSize = type::kBody);
 // A button inside a dialog whose click runs onClick while the dialog lives.
 Button& AddDialogButton(UIDialog& dialog, std::string name, std::string label, Vec2 position,
                         std::function<void()> onClick, Vec2 size = {360, 120});

@@ -76,7 +76,7 @@ void AddGenericDialogs(UIDialogManager& manager) {
   const Vec2 messageAt{0, 40}, messageSize{kDialogTextWidth, 300};
 
   auto& ok = AddDialog<OKDialog>(manager, "OKDialog");
-  ok.title = &AddDialogText(ok, "Title", "", titleAt, titleSize, 48);
+  ok.title = &AddDialogText(ok, "Title", "", titleAt, titleSize, type::kTitle);
   ok.message = &AddDialogText(ok, "Message", "", messageAt, messageSize);
   AddDialogButton(ok, "OKDialogOK", "OK", {0, -240}, [&ok] { ok.OnButtonClick(); });
 
@@ -85,7 +85,7 @@ void AddGenericDialogs(UIDialogManager& manager) {
     const std::string prefix = name;
     if (prefix == "ConfirmImportantDialog") {
       confirm.defaultTitle = "確認";
-      confirm.title = &AddDialogText(confirm, "Title", confirm.defaultTitle, titleAt, titleSize, 48);
+      confirm.title = &AddDialogText(confirm, "Title", confirm.defaultTitle, titleAt, titleSize, type::kTitle);
     }
     confirm.message = &AddDialogText(confirm, "Message", "", messageAt, messageSize);
     AddDialogButton(confirm, prefix + "Yes", "はい", {-210, -240}, [&confirm] { confirm.OnButtonClick(true); });
@@ -93,7 +93,7 @@ void AddGenericDialogs(UIDialogManager& manager) {
   }
 
   auto& network = AddDialog<NetworkErrorDialog>(manager, "NetworkErrorDialog");
-  network.title = &AddDialogText(network, "Title", "", titleAt, titleSize, 48);
+  network.title = &AddDialogText(network, "Title", "", titleAt, titleSize, type::kTitle);
   network.message = &AddDialogText(network, "Message", "", messageAt, messageSize);
   // OK runs what the opener gave: a re-send for the server client, the way back to the
   // title for the download. The message says which.
@@ -102,19 +102,19 @@ void AddGenericDialogs(UIDialogManager& manager) {
                   [&network] { network.OnButtonToTitle(); });
 
   auto& maintenance = AddDialog<MaintenanceDialog>(manager, "MaintenanceDialog");
-  AddDialogText(maintenance, "Title", "メンテナンス中", titleAt, titleSize, 48);
+  AddDialogText(maintenance, "Title", "メンテナンス中", titleAt, titleSize, type::kTitle);
   AddDialogText(maintenance, "Message", "ただいまメンテナンス中です。\nしばらくしてからもう一度お試しください。", messageAt,
                 messageSize);
   AddDialogButton(maintenance, "MaintenanceDialogToTitle", "タイトルへ", {0, -240},
                   [&maintenance] { maintenance.ToTitle(); });
 
   auto& version = AddDialog<AppVersionCheckDialog>(manager, "AppVersionCheckDialog");
-  AddDialogText(version, "Title", "アップデートのお知らせ", titleAt, titleSize, 48);
+  AddDialogText(version, "Title", "アップデートのお知らせ", titleAt, titleSize, type::kTitle);
   AddDialogText(version, "Message", "新しいバージョンがあります。\nストアから更新してください。", messageAt, messageSize);
   AddDialogButton(version, "AppVersionCheckDialogOK", "OK", {0, -240}, [&version] { version.OnClickOK(); });
 
   auto& auth = AddDialog<AuthenticationErrorDialog>(manager, "AuthenticationErrorDialog");
-  AddDialogText(auth, "Title", "認証エラー", titleAt, titleSize, 48);
+  AddDialogText(auth, "Title", "認証エラー", titleAt, titleSize, type::kTitle);
   AddDialogText(auth, "Message", "ユーザー情報を確認できませんでした。\nタイトルに戻ります。", messageAt, messageSize);
   AddDialogButton(auth, "AuthenticationErrorDialogOK", "OK", {0, -240}, [&auth] { auth.OnButtonOK(); });
 }

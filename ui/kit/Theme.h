@@ -57,6 +57,17 @@ inline constexpr int kHeading = 54;
 inline constexpr int kLarge = 60;
 // A scene's caption over its background.
 inline constexpr int kDisplay = 72;
+// The digits of a clock that runs or rings: the bath's timers, the alarm's call.
+inline constexpr int kNumeral = 96;
+
+// The step below size (a text field's placeholder under its text); kFine has none below it.
+constexpr int StepBelow(int size) {
+  constexpr int kSteps[] = {kFine, kSmall, kNote, kBody, kLabel, kTitle, kHeading, kLarge, kDisplay, kNumeral};
+  int below = kFine;
+  for (int step : kSteps)
+    if (step < size) below = step;
+  return below;
+}
 }  // namespace type
 
 }  // namespace nk::kit

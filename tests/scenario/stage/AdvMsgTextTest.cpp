@@ -8,6 +8,7 @@
 #include "scenario/script/AdvDefine.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Stepping.h"
+#include "ui/kit/Theme.h"
 
 namespace nk {
 namespace {
@@ -166,7 +167,9 @@ TEST_F(AdvMsgTextTest, AForcedDisplayOfSixLinesScrollsThreeLinesAtOnce) {
 }
 
 TEST_F(AdvMsgTextTest, SizesAndTheNineCellGrid) {
-  const std::pair<int, int> sizes[] = {{0, 60}, {1, 72}, {5, 18}, {-1, 18}};
+  // The normal, the large and, for any other value, the small size, all on the type scale.
+  const std::pair<int, int> sizes[] = {
+      {0, kit::type::kLarge}, {1, kit::type::kDisplay}, {5, kit::type::kFine}, {-1, kit::type::kFine}};
   for (auto [size, font] : sizes) {
     typewriter->ChangeTxtSize(size);
     EXPECT_EQ(typewriter->messageText->fontSize(), font) << size;

@@ -8,6 +8,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventTrigger.h"
 #include "platform/canvas/Screen.h"
+#include "platform/canvas/Text.h"
 #include "platform/core/Log.h"
 #include "platform/device/Battery.h"
 #include "platform/input/InputSystem.h"
@@ -15,6 +16,7 @@
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Stepping.h"
 #include "ui/widgets/BatteryCheck.h"
+#include "ui/widgets/ButtonEnabled.h"
 #include "ui/widgets/FullScreenControl.h"
 #include "ui/widgets/GetDateTime.h"
 #include "ui/widgets/MenuDrag.h"
@@ -256,6 +258,40 @@ TEST_F(SlideFixture, ATouchBringsTheControlsBackAndOtherTweensDoNotCount) {
   EXPECT_TRUE(control.SlideState());
   EXPECT_EQ(bottom.anchoredPosition, Vec2(0, -800));
   EXPECT_GT(unrelated, 0);
+}
+
+// Off, a labelled button fades its plate but keeps its label readable, and on again it has
+// the colours it had, however often it is switched; a picture alone fades as a whole.
+TEST(SetButtonEnabled, ALabelledButtonFadesItsPlateNotItsLabelAndComesBackAsItWas) {
+  Engine engine;
+  RectTransform& canvas = test::MakeCanvas(engine);
+  Image& plate = test::MakeImage(canvas.gameObject(), "Close", {0, 0}, {360, 120});
+  plate.SetColor({0.85f, 0.9f, 1, 0.9f});
+  Button& button = plate.gameObject().AddComponent<Button>();
+  button.targetGraphic = &plate;
+  Text& label = test::MakeRect(plate.gameObject(), "Text", {0, 0}, {300, 100}).gameObject().AddComponent<Text>();
+  label.SetColor({0.2f, 0.2f, 0.25f, 1});
+  Image& arrow = test::MakeImage(canvas.gameObject(), "Right", {300, 0}, {120, 120});
+  Button& picture = arrow.gameObject().AddComponent<Button>();
+  picture.targetGraphic = &arrow;
+
+  SetButtonEnabled(button, false);
+  SetButtonEnabled(button, false);
+  EXPECT_FALSE(button.interactable());
+  EXPECT_FLOAT_EQ(plate.color().a, 0.9f * 0.35f) << "faded once, not twice";
+  EXPECT_GE(label.color().a, 0.75f) << "the label still reads";
+  EXPECT_EQ(button.GetComponent<CanvasGroup>(), nullptr) << "no group fades the label with the plate";
+  SetButtonEnabled(button, true);
+  SetButtonEnabled(button, true);
+  EXPECT_TRUE(button.interactable());
+  EXPECT_EQ(plate.color(), Color(0.85f, 0.9f, 1, 0.9f));
+  EXPECT_EQ(label.color(), Color(0.2f, 0.2f, 0.25f, 1));
+
+  SetButtonEnabled(picture, false);
+  ASSERT_NE(picture.GetComponent<CanvasGroup>(), nullptr);
+  EXPECT_FLOAT_EQ(picture.GetComponent<CanvasGroup>()->alpha(), kButtonOffAlpha);
+  SetButtonEnabled(picture, true);
+  EXPECT_FLOAT_EQ(picture.GetComponent<CanvasGroup>()->alpha(), 1);
 }
 
 TEST(UIRootAdjuster, MarginsAndAnchorsForEachKindOfScreen) {
