@@ -91,7 +91,7 @@ GameObject& AddCellTemplate(RectTransform& parent) {
   button.targetGraphic = &frame;
   auto& data = rect.gameObject().AddComponent<SetShopListData>();
   data.button = &button;
-  Image& icon = AddPicture(rect, "ProductImage", kLockPicture, {0, 56}, {220, 220});
+  Image& icon = AddPicture(rect, "ProductImage", kLockPicture, {0, 46}, {200, 200});
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   data.productImage = &icon;
@@ -114,13 +114,14 @@ GameObject& AddCellTemplate(RectTransform& parent) {
   Text& price = AddText(rect, "ItemPrice", "", {0, -140}, type::kNote, 260, TextAnchor::MiddleCenter, kInk);
   price.raycastTarget = false;
   data.priceText = &price;
-  Text& exp = AddText(rect, "ItemExpBonus", "", {-74, 154}, type::kFine, 110, TextAnchor::MiddleLeft, kExpBonusInk);
+  Text& exp = AddText(rect, "ItemExpBonus", "", {-72, 164}, type::kFine, 110, TextAnchor::MiddleLeft, kExpBonusInk);
   Text& intimacy =
-      AddText(rect, "ItemIntimacyBonus", "", {74, 154}, type::kFine, 110, TextAnchor::MiddleRight, kIntimacyBonusInk);
+      AddText(rect, "ItemIntimacyBonus", "", {72, 164}, type::kFine, 110, TextAnchor::MiddleRight, kIntimacyBonusInk);
   exp.raycastTarget = intimacy.raycastTarget = false;
   data.expBonusText = &exp;
   data.intimacyBonusText = &intimacy;
-  data.itemBadge = &AddBadge(rect, {126, 166});
+  // On the cell's corner, clear of the intimacy bonus.
+  data.itemBadge = &AddBadge(rect, {146, 186});
   rect.gameObject().SetActive(false);
   return rect.gameObject();
 }
