@@ -17,6 +17,24 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+void Canvas::SetOverrideSorting(bool value) {
+  if (overrideSorting_ == value) return;
+  overrideSorting_ = value;
+  // The tree it is nested in gains or loses it, as when a canvas is switched off or on.
+  if (!enabled()) return;
+  SetEnabled(false);
+  SetEnabled(true);
+}
+
+bool Canvas::sortsApart() const { return overrideSorting_ && isActiveAndEnabled() && !destroyed() && !isRootCanvas(); }
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) root = c;
+  return *root;
+}
+
 Camera* Canvas::targetCamera() const {
   Camera* camera = worldCamera.get();
   return camera && camera->drawsToTexture() ? camera : nullptr;
@@ -45,6 +63,12 @@ UiFrame Canvas::ScreenFrame() const {
   const Vec2 size = screen / s;
   frame.rect = Rect(-size.x / 2, -size.y / 2, size.x, size.y);
   return frame;
+}
+
+UiFrame Canvas::TreeFrame() const {
+  if (isRootCanvas()) return ScreenFrame();
+  const RectTransform* rt = RectTransform::Find(gameObject());
+  return rt ? rt->Frame() : ScreenFrame();
 }
 
 void Canvas::Awake() { RectTransform::Require(gameObject()).canvas_ = this; }

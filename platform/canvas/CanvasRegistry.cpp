@@ -72,7 +72,8 @@ std::vector<Camera*> CanvasRegistry::Cameras() const {
 }
 
 bool CanvasRegistry::IsRootOf(const Canvas* c, const Camera* camera) const {
-  return c && c->isActiveAndEnabled() && !c->destroyed() && c->isRootCanvas() && c->targetCamera() == camera;
+  return c && c->isActiveAndEnabled() && !c->destroyed() && c->sortsOnItsOwn() &&
+         c->rootCanvas().targetCamera() == camera;
 }
 
 void CanvasRegistry::RootCanvases(std::vector<Canvas*>& out) const {

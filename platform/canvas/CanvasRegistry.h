@@ -31,7 +31,8 @@ class CanvasRegistry final : public System, public PerEngine<CanvasRegistry> {
   void Remove(Canvas& canvas);
   // The live root canvases on the screen, the topmost first: higher sorting order first,
   // and at equal order the one later in the hierarchy (the persistent scene after the
-  // active one). Canvases drawn into a camera's texture are not on the screen.
+  // active one). Canvases drawn into a camera's texture are not on the screen. A nested
+  // canvas that sorts apart (Canvas::sortsApart) counts as a root canvas here.
   std::vector<Canvas*> RootCanvasesTopFirst() const;
   // The same in no particular order, into out (emptied first), for callers that order them
   // themselves and reuse one list.

@@ -31,7 +31,8 @@ bool PassesGroupsAndFilters(const GameObject& hit, Vec2 screen) {
       if (filter && c->isActiveAndEnabled() && !filter->IsRaycastLocationValid(screen)) return false;
     }
     groupsDone = groupsDone || ignoreParents;
-    if (o->GetComponent<Canvas>()) break;
+    // What lies above a canvas that sorts apart still rules over it.
+    if (const Canvas* canvas = o->GetComponent<Canvas>(); canvas && !canvas->sortsApart()) break;
   }
   return true;
 }
@@ -79,7 +80,11 @@ GraphicRaycaster::CanvasNodes GraphicRaycaster::List(Canvas& canvas) const {
     bool hittable = g != nullptr;
     for (std::size_t i = 0; i < o.childCount(); ++i) {
       const GameObject& child = o.GetChild(i);
-      if (child.activeInHierarchy() && !child.destroyed()) hittable = add(child, static_cast<int>(index)) || hittable;
+      if (!child.activeInHierarchy() || child.destroyed()) continue;
+      // Listed on its own, in its place among the root canvases.
+      if (const RectTransform* crt = RectTransform::Find(child); crt && crt->canvas() && crt->canvas()->sortsApart())
+        continue;
+      hittable = add(child, static_cast<int>(index)) || hittable;
     }
     if (!hittable && parent >= 0) {
       c.nodes.resize(index);
@@ -93,7 +98,7 @@ GraphicRaycaster::CanvasNodes GraphicRaycaster::List(Canvas& canvas) const {
 }
 
 const GameObject* GraphicRaycaster::Search(const CanvasNodes& c, Vec2 screen) const {
-  const UiFrame frame = c.canvas.get()->ScreenFrame();
+  const UiFrame frame = c.canvas.get()->TreeFrame();
   Vec2 p;
   if (!frame.ToLocal(screen, p)) return nullptr;
   const std::size_t n = c.nodes.size();

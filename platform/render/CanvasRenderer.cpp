@@ -220,10 +220,22 @@ void CanvasRenderer::Build(const std::vector<Canvas*>& topFirst, const RenderTar
   const SDL_Rect everything{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
   for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
     const GameObject& root = (*it)->gameObject();
-    // Groups above the canvas still rule over it.
+    // Groups above the canvas still rule over it, and so do the masks above a nested one.
     const float alpha = root.parent() ? CanvasGroup::AlphaOf(*root.parent()) : 1;
-    Visit(root, (*it)->ScreenFrame(), alpha, everything);
+    SDL_Rect clip = everything;
+    if ((*it)->sortsApart() && !ClipOfMasksAbove(root, clip)) continue;
+    Visit(root, (*it)->TreeFrame(), alpha, clip);
   }
+}
+
+bool CanvasRenderer::ClipOfMasksAbove(const GameObject& object, SDL_Rect& clip) const {
+  for (const GameObject* o = object.parent(); o; o = o->parent()) {
+    const RectTransform* rt = RectTransform::Find(*o);
+    if (!rt || !rt->clipsSubtree()) continue;
+    const SDL_Rect box = TargetBox(rt->Frame(), buildHeight_);
+    if (!SDL_IntersectRect(&clip, &box, &clip)) return false;
+  }
+  return true;
 }
 
 void CanvasRenderer::Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip) {
@@ -247,7 +259,10 @@ void CanvasRenderer::Visit(const GameObject& object, const UiFrame& frame, float
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const GameObject& child = object.GetChild(i);
     if (!child.activeInHierarchy() || child.destroyed()) continue;
-    Visit(child, RectTransform::ChildFrame(frame, RectTransform::Find(child), child.transform()), alpha, clip);
+    const RectTransform* childRect = RectTransform::Find(child);
+    // Drawn in its own place among the root canvases.
+    if (childRect && childRect->canvas() && childRect->canvas()->sortsApart()) continue;
+    Visit(child, RectTransform::ChildFrame(frame, childRect, child.transform()), alpha, clip);
   }
 }
 

@@ -171,6 +171,8 @@ class CanvasRenderer : public LifeTracked {
   bool EmitModelsInPlace(class RawImage& raw, const CameraTarget& entry, const UiFrame& frame, float alpha,
                          const SDL_Rect& clip);
   void Visit(const GameObject& object, const UiFrame& frame, float parentAlpha, SDL_Rect clip);
+  // Narrows clip to the masks above object; false when nothing of it is left.
+  bool ClipOfMasksAbove(const GameObject& object, SDL_Rect& clip) const;
   void Emit(Graphic& graphic, const UiFrame& frame, float alpha, const SDL_Rect& clip);
   // Only the primitives that reach into the clip are listed.
   void EmitPainting(const class Painting& painting, const UiFrame& frame, float alpha, const SDL_Rect& clip);

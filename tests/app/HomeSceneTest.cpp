@@ -12,6 +12,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/status/UserStatusManager.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "ui/widgets/MenuDrag.h"
 #include "tests/support/AppFlow.h"
 #include "tests/support/Stepping.h"
 #include "scenario/talk/AdvTalkManager.h"
@@ -186,6 +188,46 @@ TEST(HomeScene, AScreenOpenedOverTheHomeEndsTheCompanionsTalk) {
     }
     MenuManager::InScene(flow.engine())->Transition("HomeMenu");
     ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  }
+}
+
+// A drawer pulled out while the companion talks lies over the talk box: what shows of it
+// there takes the taps, and once it is in again the talk box is in front as before.
+TEST(HomeScene, ADrawerOpenedDuringATalkIsInFrontOfTheTalkBox) {
+  testing::AppFlow flow(testing::AppFlow::Content::Nothing);
+  flow.EnterHome(testing::AppFlow::Greeting::StillPlaying);
+  Scene& scene = flow.engine().scenes().active();
+  auto* talk = scene.FindObjectOfType<CharaCommunication>();
+  auto* box = scene.FindObjectOfType<AdvTalkManager>();
+  ASSERT_TRUE(talk && box);
+  ASSERT_TRUE(flow.Until([&] { return talk->TalkPlayFlag() && box->talkWindow->activeInHierarchy(); }));
+  GameObject* window = scene.Find("TalkWindow");
+  ASSERT_NE(window, nullptr);
+  const Rect talkRect = RectTransform::Find(*window)->ScreenRect();
+  const auto hitAt = [&](Vec2 point) -> GameObject* {
+    return InputSystem::Of(flow.engine()).raycaster().Raycast(point).gameObject.get();
+  };
+  for (const char* drawer : {"LeftDrawer", "RightDrawer"}) {
+    SCOPED_TRACE(drawer);
+    flow.Tap(std::string(drawer) + "Handle");
+    flow.Frames(30);
+    ASSERT_EQ(scene.Find(drawer)->GetComponent<MenuDrag>()->menuState, MenuDrag::MenuState::open);
+    ASSERT_TRUE(talk->TalkPlayFlag()) << "the talk goes on under the drawer";
+    // Where the panel and the talk box's window cross, the panel (or what it holds) is hit.
+    GameObject* panel = scene.Find(drawer);
+    const Rect r = RectTransform::Find(*panel)->ScreenRect();
+    const float x0 = std::max(r.x, talkRect.x), x1 = std::min(r.x + r.width, talkRect.x + talkRect.width);
+    const float y0 = std::max(r.y, talkRect.y), y1 = std::min(r.y + r.height, talkRect.y + talkRect.height);
+    ASSERT_TRUE(x1 > x0 && y1 > y0) << "the layout no longer puts the drawer over the talk box";
+    const Vec2 underTalk{(x0 + x1) / 2, (y0 + y1) / 2};
+    GameObject* over = hitAt(underTalk);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over == panel || over->IsChildOf(*panel)) << over->Path();
+    flow.Tap(std::string(drawer) + "Handle");
+    flow.Frames(30);
+    GameObject* hit = hitAt(underTalk);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(*box->talkWindow) || hit == box->talkWindow.get()) << "closed: " << hit->Path();
   }
 }
 

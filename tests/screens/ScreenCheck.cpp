@@ -148,7 +148,12 @@ class Walk {
     }
     if (visible && !dynamic_cast<Text*>(graphic))
       frames.push_back({rt->ScreenRect(), Name(o), o.GetComponent<Selectable>() != nullptr});
-    for (std::size_t i = 0; i < o.childCount(); ++i) Visit(o.GetChild(i), canvas, clip, frames);
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+      const GameObject& child = o.GetChild(i);
+      // Walked in its own place among the root canvases.
+      if (const nk::Canvas* nested = child.GetComponent<nk::Canvas>(); nested && nested->sortsApart()) continue;
+      Visit(child, canvas, clip, frames);
+    }
   }
 };
 

@@ -177,6 +177,8 @@ Drawers AddDrawers(RectTransform& parent, FullScreenControl* controls, const std
                    const std::vector<std::string>& rightItems) {
   RectTransform& layer = RectTransform::CreateChild(parent.gameObject(), "Drawers");
   layer.StretchToParent();
+  Canvas& front = layer.gameObject().AddComponent<Canvas>();
+  front.sortingOrder = kDrawerFrontOrder;
   RectTransform& dim = RectTransform::CreateChild(layer.gameObject(), "DrawerOverlay");
   dim.StretchToParent();
   Image& overlay = dim.gameObject().AddComponent<Image>();
@@ -187,6 +189,7 @@ Drawers AddDrawers(RectTransform& parent, FullScreenControl* controls, const std
                              leftItems, leftButtons);
   MenuDrag& right = AddDrawer(layer, "RightDrawer", MenuDrag::MenuPosition::right, overlay, controls, "メニュー",
                               rightItems, rightButtons);
+  left.frontCanvas = right.frontCanvas = &front;
   left.anotherObj = &right.gameObject();
   right.anotherObj = &left.gameObject();
   return {left, right, std::move(leftButtons), std::move(rightButtons)};

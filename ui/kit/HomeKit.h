@@ -61,7 +61,11 @@ NavigationBarManager& AddNavigationBar(RectTransform& canvas);
 // The two side drawers of the home screen over the overlay "DrawerOverlay", all under
 // parent: "LeftDrawer" (the daily tools, with its handle "LeftDrawerHandle") and
 // "RightDrawer" (the menu, "RightDrawerHandle"), each with a column of buttons named by
-// the drawer and the item ("RightDrawerItem0", ...), for the screen to wire.
+// the drawer and the item ("RightDrawerItem0", ...), for the screen to wire. Their layer
+// "Drawers" is a canvas of its own that, while a drawer is out, is drawn and hit at
+// kDrawerFrontOrder: over the talk box (50), under the level-up panel, the stories and the
+// dialogs. Closed, the handles stay in their place in the screen (under the tutorial's dim).
+inline constexpr int kDrawerFrontOrder = 55;
 struct Drawers {
   MenuDrag& left;
   MenuDrag& right;

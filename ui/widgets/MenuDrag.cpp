@@ -52,6 +52,7 @@ bool MenuDrag::OtherClosed() const {
 }
 
 void MenuDrag::RaiseToFront() {
+  if (frontCanvas) frontCanvas->SetOverrideSorting(true);
   if (fadeImage) {
     fadeImage->gameObject().SetActive(true);
     fadeImage->gameObject().SetAsLastSibling();
@@ -61,6 +62,7 @@ void MenuDrag::RaiseToFront() {
 
 void MenuDrag::SendOverlayBack() {
   if (fadeImage) fadeImage->gameObject().SetAsFirstSibling();
+  if (frontCanvas && OtherClosed()) frontCanvas->SetOverrideSorting(false);
 }
 
 void MenuDrag::UpdateOverlay() {

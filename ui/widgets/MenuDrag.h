@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/PointerHandler.h"
 #include "platform/canvas/RectTransform.h"
@@ -33,6 +34,10 @@ class MenuDrag final : public Component, public PointerHandler {
   Ref<FullScreenControl> fullScreen;
   Ref<GameObject> anotherObj;
   Ref<Image> fadeImage;
+  // The drawers' own canvas, nested in the screen's: while a drawer is out it sorts apart,
+  // over what is drawn above the screen (the talk box), and it is back in its place once
+  // the drawer is in.
+  Ref<Canvas> frontCanvas;
   MenuPosition menuPos = MenuPosition::right;
 
   bool dragMove = false;

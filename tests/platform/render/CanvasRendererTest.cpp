@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/Painting.h"
 #include "platform/canvas/PixelTexture.h"
@@ -71,6 +72,63 @@ TEST_F(CanvasRendererTest, DrawsInSortingOrderThenHierarchyOrderAsTheRaycastHits
   // Sorting orders are read at every frame.
   front.gameObject().GetComponent<Canvas>()->sortingOrder = -1;
   EXPECT_THAT(At(Frame(), 68, 64), NearColour(kBlue));
+}
+
+// A nested canvas that overrides the sorting is drawn, and hit, among the root canvases at
+// its own order; switched back, it is part of its parent's tree again. Its layout, the group
+// and the mask above it still hold.
+TEST_F(CanvasRendererTest, ANestedCanvasThatOverridesTheSortingIsDrawnAndHitAtItsOwnOrder) {
+  RectTransform& screen = AddCanvas("Screen", 0);
+  RectTransform& talk = AddCanvas("Talk", 50);
+  Box(talk, "TalkBox", {0, -20}, {96, 40}, Color(0, 0, 1));
+  RectTransform& layer = test::MakeRect(screen.gameObject(), "Layer", {10, 0}, {60, 100});
+  Box(layer, "Drawer", {0, -20}, {40, 60}, Color(0, 1, 0));
+  Box(screen, "Header", {0, 8}, {96, 8}, Color(1, 0, 0));  // over the drawer's top
+  Canvas& nested = layer.gameObject().AddComponent<Canvas>();
+  nested.sortingOrder = 55;
+  const auto& raycaster = InputSystem::Of(engine).raycaster();
+  auto hit = [&](int x, int y) {
+    const RaycastResult r = raycaster.Raycast(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+    return r.isValid() ? r.gameObject->name() : std::string();
+  };
+  // The drawer (y 14 to 74) lies partly under the talk box (y 24 to 64) and the header
+  // (y 68 to 76).
+  struct Case {
+    bool overrides;
+    Rgba8 underTalk;
+    const char* hitUnderTalk;
+    Rgba8 underHeader;
+  };
+  for (const Case c : {Case{false, kBlue, "TalkBox", kRed}, Case{true, kGreen, "Drawer", kGreen},
+                       Case{false, kBlue, "TalkBox", kRed}}) {
+    SCOPED_TRACE(c.overrides);
+    nested.SetOverrideSorting(c.overrides);
+    const Bitmap frame = Frame();
+    EXPECT_THAT(At(frame, 58, 30), NearColour(c.underTalk));
+    EXPECT_EQ(hit(58, 30), c.hitUnderTalk);
+    EXPECT_THAT(At(frame, 58, 71), NearColour(c.underHeader));
+    // Between the two the drawer shows either way.
+    EXPECT_THAT(At(frame, 58, 66), NearColour(kGreen));
+    EXPECT_EQ(hit(58, 66), "Drawer");
+  }
+  EXPECT_EQ(CanvasRegistry::Of(engine).RootCanvasesTopFirst().size(), 2u) << "back in the screen's tree";
+
+  // Apart, a group and a mask above the nested canvas still rule over it.
+  nested.SetOverrideSorting(true);
+  EXPECT_EQ(CanvasRegistry::Of(engine).RootCanvasesTopFirst().front(), &nested);
+  auto& group = screen.gameObject().AddComponent<CanvasGroup>();
+  group.SetAlpha(0);
+  group.blocksRaycasts = false;
+  EXPECT_THAT(At(Frame(), 58, 30), NearColour(kBlue));
+  EXPECT_EQ(hit(58, 30), "TalkBox");
+  group.Destroy();
+  RectTransform& clip = test::MakeRect(screen.gameObject(), "Clip", {0, 0}, {96, 20});
+  clip.gameObject().AddComponent<RectMask2D>();
+  layer.gameObject().SetParent(&clip.gameObject());
+  const Bitmap clipped = Frame();
+  EXPECT_THAT(At(clipped, 58, 58), NearColour(kGreen)) << "inside the mask";
+  EXPECT_THAT(At(clipped, 58, 30), NearColour(kBlue)) << "outside the mask: the talk box";
+  EXPECT_EQ(hit(58, 30), "TalkBox");
 }
 
 TEST_F(CanvasRendererTest, TintsSpritesAndBlendsByAlpha) {
