@@ -81,10 +81,16 @@ struct WheelColumn {
 
 WheelColumn AddWheelColumn(RectTransform& parent, const std::string& name, Vec2 position, const WheelLook& look,
                            MovementType movement) {
+  // The panel picture's warm border and the thin ring inside it lie within this of its
+  // edges. The view, and so its mask, stays inside the ring: a digit half out of the view
+  // while the wheel turns ends at the ring instead of running over it. (At rest the three
+  // items' digits stand clear of the view's edges.)
+  constexpr float kFrameRing = 31;
   const float shown = look.pitch * 3;
-  RectTransform& frame = AddFramedPanel(parent, name + "Frame", position, {220, shown + 45});
+  const Vec2 frameSize{220, shown + 45};
+  RectTransform& frame = AddFramedPanel(parent, name + "Frame", position, frameSize);
   RectTransform& view = RectTransform::CreateChild(frame.gameObject(), name + "View");
-  view.sizeDelta = {190, shown + 5};
+  view.sizeDelta = frameSize - Vec2(2 * kFrameRing, 2 * kFrameRing);
   view.gameObject().AddComponent<RectMask2D>();
   Image& hit = view.gameObject().AddComponent<Image>();
   hit.SetColor({1, 1, 1, 0});
@@ -111,7 +117,7 @@ void AddWheelItemsAndRules(const WheelColumn& column, const std::string& name, c
     RectTransform& rule =
         RectTransform::CreateChild(column.frame.gameObject(), name + (y > 0 ? "RuleTop" : "RuleBottom"));
     rule.anchoredPosition = {0, y};
-    rule.sizeDelta = {170, 4};
+    rule.sizeDelta = {column.view.sizeDelta.x, 4};
     Image& line = rule.gameObject().AddComponent<Image>();
     line.SetColor(kSoftInk);
     line.raycastTarget = false;
