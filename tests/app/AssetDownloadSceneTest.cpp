@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "app/driver/HeadlessDriver.h"
 #include "foundation/assets/AssetDownloader.h"
 #include "foundation/assets/ByteSize.h"
+#include "foundation/master/Localize.h"
 #include "foundation/persist/RepositoryManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/assets/AssetCatalogFile.h"
@@ -20,6 +23,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestServer.h"
 #include "ui/assets/AssetDownloadManager.h"
+#include "ui/assets/CacheClearInitializer.h"
 #include "ui/dialog/ConfirmDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
@@ -329,6 +333,48 @@ TEST_F(AssetDownloadSceneTest, TheCacheClearFadesTheMusicClearsTheCacheAndReturn
   auto size = remote().GetDownloadSizeAsync("default");
   ASSERT_TRUE(Until([&] { return size->isDone(); }));
   EXPECT_EQ(size->bytes(), DefaultLabelBytes());
+}
+
+// The clearing says what it did before the title follows; one that could not remove the
+// files says so and waits until the user has read it and goes on.
+TEST_F(AssetDownloadSceneTest, TheCacheClearSaysWhatItDidOrThatItFailed) {
+  Start();
+  FillCache();
+  const auto message = [&] {
+    GameObject* found = engine().scenes().active().Find("CacheClearMessage");
+    const Text* text = found ? found->GetComponentInChildren<Text>() : nullptr;
+    return text ? text->text() : std::string();
+  };
+  const auto goOnShown = [&] {
+    GameObject* button = engine().scenes().active().Find("CacheClearGoOn");
+    return button && button->activeInHierarchy();
+  };
+  const std::string cleared = Localize::TextOf(engine(), CacheClearInitializer::kClearedKey);
+  const std::string failed = Localize::TextOf(engine(), CacheClearInitializer::kFailedKey);
+  ASSERT_FALSE(cleared.empty());
+  ASSERT_FALSE(failed.empty());
+
+  GoTo("CacheClear");
+  ASSERT_TRUE(SceneShown("CacheClear"));
+  ASSERT_TRUE(Until([&] { return message() == cleared; }));
+  EXPECT_FALSE(goOnShown());
+  EXPECT_TRUE(remote().cache().IsEmpty());
+  ASSERT_TRUE(SceneShown("Title")) << "the title follows by itself";
+
+  // A cache folder that cannot be listed (a file in its place) is not cleared.
+  const std::filesystem::path folder = remote().cache().folder();
+  std::filesystem::remove_all(folder);
+  { std::ofstream(folder) << "not a folder"; }
+  GoTo("CacheClear");
+  ASSERT_TRUE(SceneShown("CacheClear"));
+  ASSERT_TRUE(Until([&] { return message() == failed; }));
+  ASSERT_TRUE(Until(goOnShown));
+  engine().StepSeconds(CacheClearInitializer::kResultSeconds * 3);
+  EXPECT_EQ(engine().scenes().active().name(), "CacheClear") << "the failure stays until the user goes on";
+  std::filesystem::remove(folder);
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(Tap("CacheClearGoOn"));
+  EXPECT_TRUE(SceneShown("Title"));
 }
 
 }  // namespace
