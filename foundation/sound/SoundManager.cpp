@@ -159,14 +159,23 @@ int SoundManager::PlaySe(const std::string& seName, float start, Looping loop) {
   });
 }
 
+bool SoundManager::VoiceReplaced(std::uint64_t requestedAt, const std::string& name) const {
+  if (requestedAt == voiceStops_) return false;
+  Log::Info("SoundManager: voice {} is not started: the voices were stopped while it loaded", name);
+  return true;
+}
+
 void SoundManager::PlayVoice(const std::string& voiceName, float start) {
-  PlayByName(voiceName, SoundType::Voice, [this, start](const SoundData& entry) {
+  PlayByName(voiceName, SoundType::Voice, [this, start, requestedAt = voiceStops_](const SoundData& entry) {
+    if (VoiceReplaced(requestedAt, entry.Name)) return -1;
     return Play(entry.SoundType, entry.Clip, start, BgmOption::StopOthers, Looping::Off);
   });
 }
 
 void SoundManager::PlaySplitVoice(const std::string& voiceName, std::function<void()> callback) {
-  PlayByName(voiceName, SoundType::Voice, [this, callback = std::move(callback)](const SoundData& entry) {
+  PlayByName(voiceName, SoundType::Voice, [this, callback = std::move(callback),
+                                           requestedAt = voiceStops_](const SoundData& entry) {
+    if (VoiceReplaced(requestedAt, entry.Name)) return -1;
     const int index = Play(entry.SoundType, entry.Clip, 0, BgmOption::StopOthers, Looping::Off);
     if (callback) callback();
     return index;
@@ -218,6 +227,7 @@ void SoundManager::StopLoopSeAll() {
 }
 
 void SoundManager::StopVoiceAll() {
+  ++voiceStops_;
   for (const Ref<AudioSource>& source : _voiceAudioSource)
     if (Plays(source)) source->Stop();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -42,10 +43,13 @@ class SoundManager final : public Singleton<SoundManager> {
   // The effect source index when the effect started before the call returns, else -1 (no
   // free source, or it starts later, once loaded).
   int PlaySe(const std::string& seName, float start = 0, Looping loop = Looping::Off);
+  // Plays a voice; after the load when the clip was not cached. A voice that is still
+  // loading when StopVoiceAll runs is never started: the line that replaced it speaks
+  // alone, and the one replaced before it was heard is not begun and cut.
   void PlayVoice(const std::string& voiceName, float start = 0);
   // Plays a voice from its start and then calls callback, whether or not a source was
-  // free; after the load when the clip was not cached. A name found nowhere plays nothing
-  // and never calls back.
+  // free; after the load when the clip was not cached. A name found nowhere, or a voice
+  // stopped while it loaded, plays nothing and never calls back.
   void PlaySplitVoice(const std::string& voiceName, std::function<void()> callback);
 
   // Stops the music track started last, at once or by a fade-out over time seconds.
@@ -131,6 +135,8 @@ class SoundManager final : public Singleton<SoundManager> {
   int PlayMusic(const std::shared_ptr<const AudioClip>& clip, BgmOption option);
   // Plays name at once when cached, else after its load for ownType; play gets the entry.
   int PlayByName(const std::string& name, SoundType ownType, std::function<int(const SoundData&)> play);
+  // Whether StopVoiceAll ran since a voice was asked for at requestedAt (logged).
+  bool VoiceReplaced(std::uint64_t requestedAt, const std::string& name) const;
   const SoundData* Find(std::string_view name) const;
   SoundData* Find(std::string_view name);
   std::shared_ptr<const AudioClip> LoadBuiltinClip(SoundType type, const std::string& name) const;
@@ -151,6 +157,8 @@ class SoundManager final : public Singleton<SoundManager> {
   bool _isFadeOn = false;
   bool _isClossFade = false;
   float _elapsedTime = 0;
+  // Counts StopVoiceAll calls: a voice asked for before the latest one is not started.
+  std::uint64_t voiceStops_ = 0;
   float _fadeOutTime = 0;
 };
 

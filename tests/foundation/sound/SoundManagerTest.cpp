@@ -379,6 +379,42 @@ TEST_F(SoundManagerTest, ANameInTheCatalogIsLoadedFromItAndStartsLater) {
   EXPECT_TRUE(log.Contains("SE_BROKEN"));
 }
 
+// A line whose voice still loads when the voices are stopped for the next line is never
+// started: the next line speaks alone, and the replaced one is not begun and cut.
+TEST_F(SoundManagerTest, AVoiceStoppedWhileItLoadsIsNeverStarted) {
+  test::TempContent content;
+  content.AddBytes("VO_GREETING", testing::ReadFileBytes(kSounds / "Voice/vo_05_1007.ogg"), {"default"});
+  content.Install(engine);
+  struct Case {
+    const char* how;
+    bool split;
+  };
+  for (const Case c : {Case{"a voice", false}, Case{"a split voice", true}}) {
+    SCOPED_TRACE(c.how);
+    device.ClearStarts();
+    sound.ReleaseSound();
+    bool calledBack = false;
+    if (c.split) {
+      sound.PlaySplitVoice("VO_GREETING", [&] { calledBack = true; });
+    } else {
+      sound.PlayVoice("VO_GREETING");
+    }
+    ASSERT_EQ(Starts("VO_GREETING"), 0u) << "still loading";
+    sound.StopVoiceAll();
+    sound.PlayVoice("vo_02_1011");
+    ASSERT_TRUE(StepUntil(engine, [&] { return Cached("VO_GREETING") != nullptr; }, 30)) << "loaded all the same";
+    Frames(3);
+    EXPECT_EQ(Starts("VO_GREETING"), 0u);
+    EXPECT_FALSE(calledBack);
+    EXPECT_TRUE(sound.IsVoice("vo_02_1011"));
+    EXPECT_FALSE(sound.IsVoice("VO_GREETING"));
+  }
+  // Asked for after the stop, it plays once loaded.
+  sound.StopVoiceAll();
+  sound.PlayVoice("VO_GREETING");
+  ASSERT_TRUE(StepUntil(engine, [&] { return Starts("VO_GREETING") == 1; }, 30));
+}
+
 TEST_F(SoundManagerTest, NamesThatAreNoPlainFileNameAreNotFound) {
   const char* names[] = {"../Se/SE_005", "../../Sound/Se/SE_005", "/etc/passwd", "Se/../SE_005", "", ".", "..",
                          "SE_005\\x", "sub/SE_005"};
