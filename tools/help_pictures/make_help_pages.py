@@ -374,7 +374,7 @@ def missions():
             out.append(t(660, y + 96, f"{progress[0]:,}/{progress[1]:,}", 22, SOFT, "middle"))
         else:
             out.append(r(104, y + 76, 400, 20, ORANGE, 10))
-            out.append(button(580, y + 66, 170, 50, "受け取る", 24, accent=True))
+            out.append(button(580, y + 62, 164, 46, "受け取る", 23, accent=True))
     return "".join(out)
 
 
@@ -407,10 +407,9 @@ def shop():
         x = 70 + (i % 3) * 238
         y = 296 + (i // 3) * 256
         out.append(card(x, y, 224, 240, 26))
-        out.append(picture(os.path.join(CATALOG, icon + ".svg"), x + 32, y + 18, 160, 160))
-        out.append(t(x + 112, y + 200, name, 22 if len(name) > 7 else 24, INK, weight="bold"))
-        out.append(coin(x + 76, y + 224 - 8, 26) + t(x + 94, y + 224, f"{price}G", 22, INK, "start", "bold"))
-    out.append(r(70, 816 - 24, 700, 0, "none", 0))
+        out.append(picture(os.path.join(CATALOG, icon + ".svg"), x + 42, y + 18, 140, 140))
+        out.append(t(x + 112, y + 186, name, 20 if len(name) > 7 else 24, INK, weight="bold"))
+        out.append(coin(x + 78, y + 211, 26) + t(x + 96, y + 219, f"{price}G", 22, INK, "start", "bold"))
     return "".join(out)
 
 
