@@ -290,17 +290,17 @@ def sleep_mode():
 
 
 def sleep_lights():
-    out = [sprite("Sleep/night_window", 230, 196, 380, 280)]
-    out.append(r(120, 470, 600, 210, "#8f7cc8", 30) + r(120, 470, 600, 40, "#a896dc", 20))
-    out.append(r(250, 520, 340, 80, WHITE, 40))
-    out.append(companion(2, 270, 350, 300, 300, cut=(660, 190, 1390, 920), costume=1,
+    out = [sprite("Sleep/night_window", 250, 184, 340, 240)]
+    out.append(r(120, 500, 600, 200, "#8f7cc8", 30) + r(120, 500, 600, 40, "#a896dc", 20))
+    out.append(r(250, 556, 340, 76, WHITE, 38))
+    out.append(companion(2, 270, 400, 300, 300, cut=(660, 190, 1390, 920), costume=1,
                          values={"ParamEyeLOpen": 0, "ParamEyeROpen": 0, "ParamMouthForm": 0.4}))
-    out.append(f'<path d="M120 600 Q 420 560 720 600 L 720 690 Q 720 710 700 710 H 140 Q 120 710 120 690 Z" fill="#c6b6ee"/>')
-    out.append(f'<path d="M120 600 Q 420 560 720 600" fill="none" stroke="#ffffff" stroke-width="10" stroke-opacity="0.8"/>')
-    for x, y in [(220, 660), (340, 640), (470, 670), (600, 645)]:
+    out.append(f'<path d="M120 640 Q 420 604 720 640 L 720 690 Q 720 710 700 710 H 140 Q 120 710 120 690 Z" fill="#c6b6ee"/>')
+    out.append(f'<path d="M120 640 Q 420 604 720 640" fill="none" stroke="#ffffff" stroke-width="10" stroke-opacity="0.8"/>')
+    for x, y in [(220, 678), (340, 666), (480, 684), (610, 670)]:
         out.append(star(x, y, 12, "#fff2c4"))
-    out.append(t(640, 410, "Z", 54, "#e8e4ff", weight="bold") + t(684, 364, "z", 40, "#e8e4ff", weight="bold") +
-               t(716, 330, "z", 30, "#e8e4ff", weight="bold"))
+    out.append(t(640, 470, "Z", 54, "#e8e4ff", weight="bold") + t(684, 424, "z", 40, "#e8e4ff", weight="bold") +
+               t(716, 390, "z", 30, "#e8e4ff", weight="bold"))
     out.append(button(80, 730, 300, 76, "お話して", 28, icon="Sleep/icon_book"))
     out.append(r(460, 736, 300, 64, WHITE, 32, 'fill-opacity="0.94"') + t(610, 778, "タップでもどる", 26, INK, weight="bold"))
     return "".join(out)
