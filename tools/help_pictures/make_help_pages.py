@@ -307,7 +307,7 @@ def sleep_lights():
 
 
 def pedometer():
-    out = [standing(1, -10, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamArmRWave": 1})]
+    out = [standing(5, -10, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1, "ParamArmRWave": 1})]
     out.append(card(330, 200, 440, 380))
     out.append(sprite("Steps/shoes", 360, 226, 96, 96) + t(470, 266, "今日の歩数", 28, SOFT, "start"))
     out.append(t(470, 320, "6,240歩", 56, INK, "start", "bold"))
@@ -379,7 +379,7 @@ def missions():
 
 
 def mission_reward():
-    out = [standing(5, 0, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1})]
+    out = [standing(2, 0, values={"ParamEyeLSmile": 1, "ParamEyeRSmile": 1})]
     out.append(card(360, 200, 410, 140, 26) + t(390, 252, "お風呂に入ろう", 28, INK, "start", "bold") +
                coin(408, 300, 40) + t(436, 311, "30G", 28, INK, "start", "bold"))
     out.append(button(580, 268, 170, 54, "受け取る", 24, accent=True))
@@ -389,7 +389,7 @@ def mission_reward():
     out.append(coin(450, 512, 72) + t(496, 530, "+30G", 44, INK, "start", "bold"))
     out.append(heart(450, 590, 56) + t(496, 606, "+5", 38, "#c0486a", "start", "bold"))
     out.append(sprite("Header/sparkle", 700, 400, 56, 56) + sprite("Header/sparkle", 380, 470, 40, 40))
-    out.append(talk(80, 676, 680, NAMES[5], "がんばったね！ちゃんと見てたよ"))
+    out.append(talk(80, 676, 680, NAMES[2], "がんばったね！ちゃんと見てたよ"))
     return "".join(out)
 
 
