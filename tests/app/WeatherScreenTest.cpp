@@ -143,13 +143,16 @@ TEST_F(WeatherScreenTest, AnHourlyListWithoutNoonShowsItsRowsAndNoAdvice) {
                                  localserver::FaultRepeat::Always);
   FirstVisit();
   ASSERT_TRUE(flow.Until([&] { return Sent("get_weather_daily.php") == 1; }));
-  flow.Frames(5);
+  // The hourly reply is handled in a frame of its own, which under load comes later than the
+  // daily request's sending: wait for its rows rather than for a count of frames.
   GameObject* hours = flow.Find("WeatherToday");
   ASSERT_NE(hours, nullptr);
   GameObject* first = hours->FindDescendant("WeatherTime0");
   GameObject* second = hours->FindDescendant("WeatherTime1");
   GameObject* third = hours->FindDescendant("WeatherTime2");
   ASSERT_TRUE(first && second && third);
+  ASSERT_TRUE(flow.Until([&] { return second->activeInHierarchy(); })) << "the hourly reply is shown";
+  flow.Frames(5);
   EXPECT_TRUE(first->activeInHierarchy());
   EXPECT_TRUE(second->activeInHierarchy());
   EXPECT_FALSE(third->activeInHierarchy()) << "rows past the list stay hidden";
