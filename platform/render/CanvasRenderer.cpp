@@ -747,7 +747,8 @@ bool CanvasRenderer::Draw(RenderTarget& target, DrawList& list, Color clearColor
   const SDL_Rect full{0, 0, target.width(), target.height()};
   std::vector<SDL_Rect> regions;
   if (target.hasLastFrame()) {
-    regions = DrawList::Damage(target.lastFrame(), list);
+    // SDL's software renderer scales a copy cut by a clip otherwise than the whole copy.
+    regions = DrawList::Damage(target.lastFrame(), list, software_ ? DrawList::Detail::Items : DrawList::Detail::VertexRuns);
   } else {
     regions.push_back(full);
   }

@@ -80,6 +80,51 @@ bool TexelExact(const SDL_Vertex* v, float minX, float minY, int width, int heig
   return true;
 }
 
+// The whole pixels that triangles spanning (minX, minY) to (maxX, maxY) can touch.
+SDL_Rect PixelBox(float minX, float minY, float maxX, float maxY) {
+  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+  return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0 + 1, static_cast<int>(std::ceil(maxY)) - y0 + 1};
+}
+
+// Adds to box the pixels inside clip that count vertices can touch.
+void AddTouched(SDL_Rect& box, const SDL_Vertex* v, int count, const SDL_Rect& clip) {
+  if (count <= 0) return;
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (int k = 0; k < count; ++k) {
+    minX = std::min(minX, v[k].position.x), maxX = std::max(maxX, v[k].position.x);
+    minY = std::min(minY, v[k].position.y), maxY = std::max(maxY, v[k].position.y);
+  }
+  const SDL_Rect touched = PixelBox(minX, minY, maxX, maxY);
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&touched, &clip, &inside)) return;
+  if (box.w <= 0 || box.h <= 0) {
+    box = inside;
+    return;
+  }
+  SDL_UnionRect(&box, &inside, &box);
+}
+
+// Items drawn alike but for their vertices.
+bool SameLook(const DrawItem& x, const DrawItem& y) {
+  return x.textureKey == y.textureKey && x.textureVersion == y.textureVersion && x.texture == y.texture &&
+         x.blend == y.blend && x.scaleMode == y.scaleMode && SDL_RectEquals(&x.clip, &y.clip);
+}
+
+// Where two items drawn alike differ: the boxes of their runs of six vertices that changed,
+// came or went.
+SDL_Rect ChangedRuns(const DrawList& a, const DrawItem& x, const DrawList& b, const DrawItem& y) {
+  const SDL_Vertex* p = a.vertices().data() + x.firstVertex;
+  const SDL_Vertex* q = b.vertices().data() + y.firstVertex;
+  SDL_Rect changed{};
+  for (int k = 0; k < std::max(x.vertexCount, y.vertexCount); k += 6) {
+    const int inX = std::clamp(x.vertexCount - k, 0, 6), inY = std::clamp(y.vertexCount - k, 0, 6);
+    if (inX == inY && std::memcmp(p + k, q + k, sizeof(SDL_Vertex) * static_cast<std::size_t>(inX)) == 0) continue;
+    AddTouched(changed, p + k, inX, x.clip);
+    AddTouched(changed, q + k, inY, y.clip);
+  }
+  return changed;
+}
+
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
@@ -114,9 +159,7 @@ bool DrawList::AddItem(const void* textureKey, std::uint64_t textureVersion, SDL
     vertices_.resize(static_cast<std::size_t>(firstVertex));
     return false;
   }
-  // Whole pixels that the triangles can touch.
-  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
-  const SDL_Rect box{x0, y0, static_cast<int>(std::ceil(maxX)) - x0 + 1, static_cast<int>(std::ceil(maxY)) - y0 + 1};
+  const SDL_Rect box = PixelBox(minX, minY, maxX, maxY);
   SDL_Rect bounds;
   if (!SDL_IntersectRect(&box, &clip, &bounds)) {
     vertices_.resize(static_cast<std::size_t>(firstVertex));
@@ -178,7 +221,7 @@ std::size_t DrawList::FirstVisible(const SDL_Rect& region, bool* covered) const 
   return 0;
 }
 
-std::vector<SDL_Rect> DrawList::Damage(const DrawList& before, const DrawList& after) {
+std::vector<SDL_Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Detail detail) {
   std::vector<SDL_Rect> regions;
   // Veils change colours everywhere, the clear's included.
   if (before.shade_ != after.shade_) return {after.target_};
@@ -188,6 +231,11 @@ std::vector<SDL_Rect> DrawList::Damage(const DrawList& before, const DrawList& a
     // Items in place: only those that changed count.
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (SameItem(before, b[i], after, a[i])) continue;
+      if (detail == Detail::VertexRuns && SameLook(b[i], a[i])) {
+        const SDL_Rect changed = ChangedRuns(before, b[i], after, a[i]);
+        if (changed.w > 0 && changed.h > 0) AddRegion(regions, changed);
+        continue;
+      }
       AddRegion(regions, b[i].bounds);
       AddRegion(regions, a[i].bounds);
     }

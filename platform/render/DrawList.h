@@ -66,9 +66,16 @@ class DrawList {
   bool AddItem(const void* textureKey, std::uint64_t textureVersion, SDL_Texture* texture, bool opaqueTexture,
                SDL_ScaleMode scaleMode, const SDL_Rect& clip, int firstVertex);
 
+  // How finely Damage compares two lists: by item, or also, for an item drawn alike in both
+  // (texture, blend, sampling and clip), by its runs of six vertices (a quad, or two
+  // triangles as renderers pair them), so that a text typed on gains its new glyph's box
+  // and not its whole. VertexRuns holds for a renderer that draws an item cut by a clip as
+  // it draws it whole there (a GPU's).
+  enum class Detail { Items, VertexRuns };
   // The regions where a target drawn with before can differ from one drawn with after:
-  // every pixel outside them is covered by the same items in the same order.
-  static std::vector<SDL_Rect> Damage(const DrawList& before, const DrawList& after);
+  // every pixel outside them is covered by the same items in the same order (and by the
+  // same vertex runs of them, in detail).
+  static std::vector<SDL_Rect> Damage(const DrawList& before, const DrawList& after, Detail detail = Detail::Items);
 
   // The first item worth drawing in region: the last one that covers it all (everything
   // under it is hidden), or 0; covered tells which.

@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/canvas/PixelTexture.h"
+#include "platform/canvas/Text.h"
 #include "tests/platform/render/RenderFixture.h"
 
 namespace nk {
@@ -63,6 +64,37 @@ TEST_F(BackendsTest, TheGpuRendererDrawsWhatTheSoftwareOneDraws) {
   const test::BitmapDifference difference = test::Compare(soft, hard, test::kGoldenTolerance);
   // Edges may fall on the other side of a pixel.
   EXPECT_LE(difference.pixelsOver, kWidth * kHeight / 50) << "largest channel difference " << difference.maxChannel;
+}
+
+// A text typed on, character by character, is drawn again by the GPU renderer only where
+// its new glyph is, and the screen is what drawing it whole gives.
+TEST_F(BackendsTest, TheGpuRendererDrawsATextTypedOnOnlyWhereItsNewGlyphIs) {
+  const DriverAllocations driver;
+  std::string error;
+  auto gpu = OffscreenRenderer::Create(RenderBackend::Accelerated, &error);
+  ASSERT_TRUE(gpu) << error;
+  if (gpu->device().backend() != RenderBackend::Accelerated) GTEST_SKIP() << "no GPU renderer here";
+  RectTransform& canvas = AddCanvas("Canvas");
+  Box(canvas, "Ground", {0, 0}, {96, 128}, Color(0.1f, 0.2f, 0.3f));
+  RectTransform& place = test::MakeRect(canvas.gameObject(), "Line", {0, 0}, {96, 40});
+  Text& line = place.gameObject().AddComponent<Text>();
+  line.SetFontSize(16);
+  line.SetAlignment(TextAnchor::UpperLeft);
+  line.SetText("ぬ");
+  engine.Step(1.0 / 60);
+  gpu->Render(engine);
+  for (const char* shown : {"ぬく", "ぬくり", "ぬくりん"}) {
+    line.SetText(shown);
+    engine.Step(1.0 / 60);
+    gpu->Render(engine);
+    // A glyph's picture (taller than its em of 16 pixels) and a pixel of edge about it: under
+    // two ems squared, where the line's box would grow by an em a character.
+    EXPECT_LE(gpu->canvas().lastStats().pixels, 2 * 16 * 16) << shown;
+    const Bitmap typed = gpu->ReadPixels();
+    gpu->Invalidate();
+    gpu->Render(engine);
+    EXPECT_EQ(test::Compare(typed, gpu->ReadPixels(), 0).pixelsOver, 0) << shown;
+  }
 }
 
 }  // namespace

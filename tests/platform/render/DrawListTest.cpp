@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace nk {
 namespace {
@@ -174,6 +175,48 @@ TEST_F(DrawListTest, AVeilOverTheWholeTargetDarkensWhatLiesBeneathInsteadOfBeing
   const auto regions = DrawList::Damage(before, after);
   ASSERT_EQ(regions.size(), 1u);
   EXPECT_TRUE(Same(regions[0], {0, 0, 100, 50}));
+}
+
+// In detail, of an item drawn alike only its quads that changed, came or went are drawn
+// again; an item drawn otherwise (another texture), or compared by items, again whole.
+TEST_F(DrawListTest, AnItemDrawnAlikeIsDamagedOnlyWhereItsQuadsChanged) {
+  struct Quad {
+    Corners at;
+    Uint8 alpha = 255;
+  };
+  const Quad first{{0, 0, 10, 10}}, second{{20, 0, 30, 10}}, third{{40, 0, 50, 10}};
+  struct Case {
+    std::string name;
+    std::vector<Quad> before, after;
+    SDL_Rect damage;
+    bool otherTexture = false;
+    DrawList::Detail detail = DrawList::Detail::VertexRuns;
+  };
+  const Case cases[] = {
+      {"a glyph typed on", {first, second}, {first, second, third}, {40, 0, 11, 11}},
+      {"a glyph gone", {first, second, third}, {first, second}, {40, 0, 11, 11}},
+      {"the middle one faded", {first, second, third}, {first, {second.at, 128}, third}, {20, 0, 11, 11}},
+      {"the middle one moved", {first, second, third}, {first, {{24, 2, 34, 12}}, third}, {20, 0, 15, 13}},
+      {"all of it in another texture", {first, second}, {first, second}, {0, 0, 31, 11}, true},
+      {"all of it, compared by items", {first, second}, {first, second, third}, {0, 0, 51, 11}, false, DrawList::Detail::Items},
+  };
+  SDL_Texture* other = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 8);
+  ASSERT_TRUE(other) << SDL_GetError();
+  for (const Case& c : cases) {
+    auto build = [&](DrawList& list, const std::vector<Quad>& quads, SDL_Texture* texture) {
+      list.Clear(100, 50, true);
+      for (const Quad& q : quads) AddQuad(list, q.at, {0, 0, 1, 1}, q.alpha);
+      ASSERT_TRUE(list.AddItem(texture, 0, texture, false, SDL_ScaleModeLinear, kEverything, 0)) << c.name;
+    };
+    DrawList before, after;
+    build(before, c.before, texture_);
+    build(after, c.after, c.otherTexture ? other : texture_);
+    const auto regions = DrawList::Damage(before, after, c.detail);
+    ASSERT_EQ(regions.size(), 1u) << c.name;
+    EXPECT_TRUE(Same(regions[0], c.damage)) << c.name << ": " << regions[0].x << "," << regions[0].y << " "
+                                            << regions[0].w << "x" << regions[0].h;
+  }
+  SDL_DestroyTexture(other);
 }
 
 }  // namespace
