@@ -15,6 +15,7 @@ namespace nk {
 namespace {
 
 using kit::Picture;
+namespace type = kit::type;
 
 constexpr Picture kBackPicture{"Sprite/CharacterSelect/chara_back", {}};
 constexpr Picture kLeftPicture{"Sprite/CharacterSelect/arrow_left", {}};
@@ -62,8 +63,8 @@ List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileD
   list.background = kBackground;
   RectTransform& panel = kit::AddScreenPanel(list);
   kit::AddCaption(panel, std::move(title), {0, 720});
-  Text& line = AddText(panel, "Explanation", std::move(explanation), {0, 590}, {960, 140}, 38, kit::kTextColour,
-                       TextAnchor::MiddleCenter);
+  Text& line = AddText(panel, "Explanation", std::move(explanation), {0, 590}, {960, 140}, type::kBody,
+                       kit::kTextColour, TextAnchor::MiddleCenter);
   line.SetLineSpacing(1.1f);
   const Vec2 places[] = {{-340, 220}, {0, 220}, {340, 220}, {-170, -330}, {170, -330}};
   for (int i = 0; i < profiles.Count() && i < 5; ++i) {
@@ -81,8 +82,9 @@ List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileD
     button.onClick.AddListener(WhileAlive(&list, [&list, i] { list.OnClickCharacter(i); }));
     const std::string portrait = fmt::format("Sprite/CharacterSelect/portrait_{:02}", profile.id);
     AddStill(card, "Portrait", {portrait.c_str(), {}}, {0, 62}, {270, 324});
-    AddText(card, "Name", profile.name, {0, -145}, {280, 76}, 52, kit::kTextColour, TextAnchor::MiddleCenter);
-    AddText(card, "Age", profile.age, {0, -198}, {280, 44}, 30, kLabelColour, TextAnchor::MiddleCenter);
+    AddText(card, "Name", profile.name, {0, -145}, {280, 76}, type::kHeading, kit::kTextColour,
+            TextAnchor::MiddleCenter);
+    AddText(card, "Age", profile.age, {0, -198}, {280, 44}, type::kSmall, kLabelColour, TextAnchor::MiddleCenter);
   }
   return list;
 }
@@ -91,8 +93,9 @@ List& AddList(MenuManager& menus, RectTransform& screen, const CharacterProfileD
 Text& AddProfileLine(RectTransform& card, const std::string& key, std::string label, Vec2 at, float width) {
   constexpr float kPill = 170;
   RectTransform& pill = AddStill(card, key + "Label", kLabelPicture, {at.x + kPill / 2, at.y}, {kPill, 50}).rectTransform();
-  AddText(pill, "Text", std::move(label), {0, 0}, {kPill, 50}, 28, kLabelColour, TextAnchor::MiddleCenter);
-  return AddText(card, key, "", {at.x + kPill + 20 + (width - kPill - 20) / 2, at.y}, {width - kPill - 20, 60}, 32);
+  AddText(pill, "Text", std::move(label), {0, 0}, {kPill, 50}, type::kFine, kLabelColour, TextAnchor::MiddleCenter);
+  return AddText(card, key, "", {at.x + kPill + 20 + (width - kPill - 20) / 2, at.y}, {width - kPill - 20, 60},
+                 type::kSmall);
 }
 
 void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::shared_ptr<const CharacterProfileData> profiles) {
@@ -122,10 +125,10 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   raw.SetTexture(page.renderTex);
   raw.raycastTarget = false;
 
-  // A tap on the companion, within its figure.
+  // A tap on the companion, within its figure and clear of the back button at the upper left.
   RectTransform& touch = RectTransform::CreateChild(panel.gameObject(), "CharacterInfoModel");
   touch.anchoredPosition = {0, 430};
-  touch.sizeDelta = {620, 880};
+  touch.sizeDelta = {480, 880};
   Image& touchImage = touch.gameObject().AddComponent<Image>();
   touchImage.SetColor(Color::Clear());
   Button& tap = touch.gameObject().AddComponent<Button>();
@@ -133,7 +136,7 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   tap.onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickCharacter(); }));
 
   RectTransform& hint = AddStill(panel, "VoiceHint", kVoiceHintPicture, {330, 560}, {340, 110}).rectTransform();
-  AddText(hint, "Text", "タッチで声を聞く", {26, 6}, {270, 60}, 30, kLabelColour, TextAnchor::MiddleCenter);
+  AddText(hint, "Text", "タッチで声を聞く", {26, 6}, {270, 60}, type::kSmall, kLabelColour, TextAnchor::MiddleCenter);
 
   kit::AddIconButton(panel, "CharacterInfoLeft", kLeftPicture, {-455, 380}, {130, 130})
       .onClick.AddListener(WhileAlive(&page, [&page] { page.OnClickLeft(); }));
@@ -151,10 +154,12 @@ void AddPage(Scene& scene, MenuManager& menus, RectTransform& screen, std::share
   cardFrame.raycastTarget = false;
   kit::SetPicture(cardFrame, kit::kPanelPicture);
   RectTransform& plate = AddStill(card, "NamePlate", kNamePlatePicture, {0, 340}, {440, 116}).rectTransform();
-  page.characterName = &AddText(plate, "characterName", "", {0, 4}, {400, 100}, 60, Color::White(), TextAnchor::MiddleCenter);
+  page.characterName =
+      &AddText(plate, "characterName", "", {0, 4}, {400, 100}, type::kLarge, Color::White(), TextAnchor::MiddleCenter);
   kit::Ring(*page.characterName, kit::kInk, 3);
-  page.profile = &AddText(card, "profile", "", {0, 195}, {860, 190}, 33, kValueColour, TextAnchor::UpperLeft);
+  page.profile = &AddText(card, "profile", "", {0, 195}, {860, 190}, type::kSmall, kValueColour, TextAnchor::UpperLeft);
   page.profile->SetLineSpacing(1.15f);
+  page.profile->SetPhrases(true);
   const float half = 430;
   page.age = &AddProfileLine(card, "age", "年齢", {-450, 60}, half);
   page.birthday = &AddProfileLine(card, "birthday", "誕生日", {20, 60}, half);

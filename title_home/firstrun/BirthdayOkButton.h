@@ -1,5 +1,5 @@
 // The OK button of the birthday dialogs: off when the dialog first shows, then on exactly
-// while the date input holds both a month and a day. While off it shows faded.
+// while the date input holds both a month and a day. While off it shows as paper, its label grey.
 #pragma once
 
 namespace nk {

@@ -40,13 +40,14 @@ DialogHeading AddDialogHeading(UIDialog& dialog, float height, const Picture& pi
                        {0, top - 60 - pictureSize.y / 2}, pictureSize)
       .raycastTarget = false;
   const float titleY = top - 90 - pictureSize.y;
-  return {AddDialogText(dialog, "Title", std::move(title), {0, titleY}, {kDialogTextWidth, 80}, 52),
-          AddDialogText(dialog, "Message", std::move(message), {0, titleY - 110}, {kDialogTextWidth, 130}, 36)};
+  return {
+      AddDialogText(dialog, "Title", std::move(title), {0, titleY}, {kDialogTextWidth, 80}, type::kTitle),
+      AddDialogText(dialog, "Message", std::move(message), {0, titleY - 110}, {kDialogTextWidth, 130}, type::kNote)};
 }
 
 InputField& AddNameField(UIDialog& dialog, std::string name, std::string placeholder, Vec2 position, Vec2 size) {
   return AddInputField(RectTransform::Require(dialog.gameObject()), std::move(name), std::move(placeholder), position,
-                       size, InputPrivacy::Shown, {.fontSize = 48, .alignment = TextAnchor::MiddleCenter});
+                       size, InputPrivacy::Shown, {.fontSize = type::kTitle, .alignment = TextAnchor::MiddleCenter});
 }
 
 namespace {
@@ -83,7 +84,7 @@ LimTimeScrollController& AddWheel(UIDialog& dialog, std::string name, int items,
   RectTransform& item = RectTransform::CreateChild(area.gameObject(), "Item");
   item.sizeDelta = {kWheelSize.x, kWheelPitch};
   Text& label = item.gameObject().AddComponent<Text>();
-  label.SetFontSize(60);
+  label.SetFontSize(type::kLarge);
   label.SetAlignment(TextAnchor::MiddleCenter);
   label.SetColor(kTextColour);
   label.raycastTarget = false;
@@ -99,7 +100,7 @@ LimTimeScrollController& AddWheel(UIDialog& dialog, std::string name, int items,
   wheel.CreatObject();
 
   AddDialogText(dialog, area.gameObject().name() + "Unit", std::move(unit),
-                {position.x + kWheelSize.x / 2 + 50, position.y}, {80, 80}, 48);
+                {position.x + kWheelSize.x / 2 + 50, position.y}, {80, 80}, type::kTitle);
   return wheel;
 }
 

@@ -64,7 +64,7 @@ HelpMenuManager& AddHelpMenu(MenuManager& manager, RectTransform& canvas) {
   Image& titleHit = title.gameObject().AddComponent<Image>();
   titleHit.SetColor(Color::Clear());
   item.mainButton = &title.gameObject().AddComponent<Button>();
-  Text& titleText = AddLabel(title, "Text", "", {0, 0}, 46, kRowWidth - 2 * kTextMargin);
+  Text& titleText = AddLabel(title, "Text", "", {0, 0}, type::kTitle, kRowWidth - 2 * kTextMargin);
   titleText.SetColor(kTextColour);
   titleText.raycastTarget = false;
   item.mainText = &titleText.gameObject();
@@ -78,7 +78,7 @@ HelpMenuManager& AddHelpMenu(MenuManager& manager, RectTransform& canvas) {
   detailBack.SetColor(kDetailColour);
   SetPicture(detailBack, kButtonPicture);
   detail.gameObject().AddComponent<Button>();
-  Text& detailText = AddLabel(detail, "Text", "", {0, 0}, 40, kDetailWidth - 2 * kTextMargin);
+  Text& detailText = AddLabel(detail, "Text", "", {0, 0}, type::kBody, kDetailWidth - 2 * kTextMargin);
   detailText.SetColor(kTextColour);
   detailText.raycastTarget = false;
   item.buttonPre = &detail.gameObject();
@@ -97,7 +97,7 @@ void AddHelpScreen(const HomeScreenParts& home) { AddHelpMenu(home.menus, home.s
 MenuHelpDialog& AddMenuHelpDialog(UIDialogManager& dialogs) {
   auto& help = AddDialog<MenuHelpDialog>(dialogs, std::string(MenuHelpDialog::kDialogName), {960, 1640});
   RectTransform& frame = *help.gameObject().GetComponent<RectTransform>();
-  Text& title = AddDialogText(help, "Title", "", {0, 724}, {kDialogTextWidth, 90}, 54);
+  Text& title = AddDialogText(help, "Title", "", {0, 724}, {kDialogTextWidth, 90}, type::kTitle);
   help.title_localize = &title.gameObject().AddComponent<Localize>();
 
   RectTransform& window = RectTransform::CreateChild(frame.gameObject(), "Pages");
@@ -115,7 +115,7 @@ MenuHelpDialog& AddMenuHelpDialog(UIDialogManager& dialogs) {
   page.gameObject().SetActive(false);
   help.spawnImage = &page.gameObject();
 
-  help.pageText = &AddDialogText(help, "PageNumber", "1/1", {0, -604}, {240, 60}, 38);
+  help.pageText = &AddDialogText(help, "PageNumber", "1/1", {0, -604}, {240, 60}, type::kNote);
   Button& left = AddIconButton(frame, "MenuHelpDialogLeft", kPageArrowLeftPicture, {-330, -706}, {120, 120});
   left.onClick.AddListener(WhileAlive(&help, [&help] { help.OnClickLeft(); }));
   Button& right = AddIconButton(frame, "MenuHelpDialogRight", kPageArrowRightPicture, {330, -706}, {120, 120});

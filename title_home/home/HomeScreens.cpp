@@ -27,8 +27,8 @@ constexpr Picture kHeaderGlowPicture{"Sprite/Home/header_glow", {48, 48, 48, 48}
 Button& AddFeatureButton(RectTransform& parent, const char* name, const char* label, const Picture& picture, Vec2 at,
                          float size) {
   Button& button = AddIconButton(parent, name, picture, at, {size, size});
-  Text& caption = AddText(parent, std::string(name) + "Label", label, {at.x, at.y - size / 2 - 28}, 34, 240,
-                                    TextAnchor::MiddleCenter, kInk);
+  Text& caption = AddText(parent, std::string(name) + "Label", label, {at.x, at.y - size / 2 - 28}, type::kSmall, 240,
+                          TextAnchor::MiddleCenter, kInk);
   caption.gameObject().AddComponent<Outline>().SetEffectColor(kWhite);
   return button;
 }
@@ -47,16 +47,19 @@ HomeWeatherIcon& AddWeatherButton(RectTransform& parent) {
   icon.sizeDelta = {120, 120};
   icon.gameObject().AddComponent<Image>().raycastTarget = false;
   icon.gameObject().SetActive(false);
-  // Warm red and sea blue, each at 4.5:1 on the button's pale plate.
-  const Color high{0.72f, 0.22f, 0.12f, 1}, low{0.15f, 0.35f, 0.65f, 1};
-  weather.highestTempatureText = &AddText(rect, "HighestTemperature", "0", {52, 26}, 44, 110,
-                                                    TextAnchor::MiddleRight, high);
+  // Red and sea blue, each at 4.5:1 on the button's pale plate.
+  const Color high = kRedInk, low{0.15f, 0.35f, 0.65f, 1};
+  weather.highestTempatureText =
+      &AddText(rect, "HighestTemperature", "0", {52, 26}, type::kLabel, 110, TextAnchor::MiddleRight, high);
   weather.lowestTempatureText =
-      &AddText(rect, "LowestTemperature", "0", {52, -28}, 40, 110, TextAnchor::MiddleRight, low);
-  weather.highestUnitText = &AddText(rect, "HighestUnit", "℃", {120, 26}, 30, 40, TextAnchor::MiddleLeft, high);
-  weather.lowestUnitText = &AddText(rect, "LowestUnit", "℃", {120, -28}, 28, 40, TextAnchor::MiddleLeft, low);
-  weather.noForecastText =
-      &AddText(rect, "NoForecast", "予報は\nまだです", {64, 0}, 28, 140, TextAnchor::MiddleCenter, kInk);
+      &AddText(rect, "LowestTemperature", "0", {52, -28}, type::kBody, 110, TextAnchor::MiddleRight, low);
+  weather.highestUnitText =
+      &AddText(rect, "HighestUnit", "℃", {120, 26}, type::kFine, 40, TextAnchor::MiddleLeft, high);
+  weather.lowestUnitText = &AddText(rect, "LowestUnit", "℃", {120, -28}, type::kFine, 40, TextAnchor::MiddleLeft, low);
+  Text& none =
+      AddText(rect, "NoForecast", "予報は\nまだです", {64, 0}, type::kFine, 140, TextAnchor::MiddleCenter, kInk);
+  none.rectTransform().sizeDelta.y = type::kFine * (1 + Text::kLineHeightEm) + 8;
+  weather.noForecastText = &none;
   weather.noForecastText->gameObject().SetActive(false);
   return weather;
 }

@@ -35,8 +35,8 @@ constexpr float kReceiveAllY = -806;
 
 // A row of the lists: a card with the title, the date below it and the badge at its right.
 GameObject& AddRowTemplate(ScrollList& list) {
-  const ListRow row = AddListRowTemplate(list, "NoticeRow", kRowHeight, {"Title", {-40, 24}, 38, 760},
-                                         {"Date", {-40, -54}, 30, 760}, RowTouch::Tappable);
+  const ListRow row = AddListRowTemplate(list, "NoticeRow", kRowHeight, {"Title", {-40, 24}, type::kBody, 760},
+                                         {"Date", {-40, -54}, type::kSmall, 760}, RowTouch::Tappable);
   auto& item = row.rect.gameObject().AddComponent<NoticeItemControl>();
   item.button = row.button;
   item.background = &row.plate;
@@ -75,7 +75,7 @@ Tab AddTab(RectTransform& panel, std::string name, const std::string& label, flo
   Image& image = rect.gameObject().AddComponent<Image>();
   Button& button = rect.gameObject().AddComponent<Button>();
   button.targetGraphic = &image;
-  Text& text = AddText(rect, "Label", label, {26, -4}, 40, 230, TextAnchor::MiddleCenter, kInk);
+  Text& text = AddText(rect, "Label", label, {26, -4}, type::kBody, 230, TextAnchor::MiddleCenter, kInk);
   (void)text;
   Image& badge = AddPicture(rect, name + "Badge", kTabBadgePicture, {150, 46}, {56, 56});
   badge.raycastTarget = false;
@@ -85,7 +85,7 @@ Tab AddTab(RectTransform& panel, std::string name, const std::string& label, flo
 
 void AddNoticeDialog(UIDialogManager& dialogs) {
   auto& dialog = AddDialog<NoticeDialog>(dialogs, std::string(NoticeDialog::kDialogName), {1000, 1560});
-  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 680}, {860, 120}, 44);
+  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 680}, {860, 120}, type::kTitle);
   dialog.titleText->SetColor(kInk);
   RectTransform& area = RectTransform::CreateChild(dialog.gameObject(), "PageArea");
   area.anchoredPosition = {0, -10};
@@ -105,7 +105,7 @@ void AddPresentDialog(UIDialogManager& dialogs, SetHeaderState& header) {
   auto& dialog = AddDialog<PresentDialog>(dialogs, std::string(PresentDialog::kDialogName), {kDialogWidth, 1200});
   RectTransform& rect = *RectTransform::Find(dialog.gameObject());
   AddPicture(rect, "Gift", kGiftPicture, {0, 560}, {200, 180}).raycastTarget = false;
-  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 400}, {kDialogTextWidth, 110}, 46);
+  dialog.titleText = &AddDialogText(dialog, "Title", "", {0, 400}, {kDialogTextWidth, 110}, type::kTitle);
   dialog.titleText->SetColor(kInk);
   AddPicture(rect, "ItemPlate", kItemPlatePicture, {0, 170}, {300, 300}).raycastTarget = false;
   RectTransform& itemRect = RectTransform::CreateChild(dialog.gameObject(), "ItemImage");
@@ -114,12 +114,12 @@ void AddPresentDialog(UIDialogManager& dialogs, SetHeaderState& header) {
   Image& item = itemRect.gameObject().AddComponent<Image>();
   item.raycastTarget = false;
   dialog.itemImage = &item;
-  dialog.bodyText = &AddDialogText(dialog, "Body", "", {-60, -40}, {560, 80}, 42);
+  dialog.bodyText = &AddDialogText(dialog, "Body", "", {-60, -40}, {560, 80}, type::kBody);
   dialog.bodyText->SetColor(kInk);
-  dialog.valueText = &AddDialogText(dialog, "Value", "", {250, -40}, {220, 80}, 48);
-  dialog.valueText->SetColor(Color(0.86f, 0.4f, 0.28f, 1));
+  dialog.valueText = &AddDialogText(dialog, "Value", "", {250, -40}, {220, 80}, type::kTitle);
+  dialog.valueText->SetColor(kRedInk);
   dialog.valueText->SetAlignment(TextAnchor::MiddleRight);
-  dialog.messageText = &AddDialogText(dialog, "Message", "", {0, -220}, {kDialogTextWidth, 230}, 34);
+  dialog.messageText = &AddDialogText(dialog, "Message", "", {0, -220}, {kDialogTextWidth, 230}, type::kNote);
   dialog.messageText->SetColor(kSoftInk);
   Button& receive = AddDialogButton(dialog, "PresentDialogReceive", "受け取る", {-200, -460}, [&dialog] { dialog.ReceivePresent(); });
   receive.gameObject().GetComponent<Image>()->SetColor(kAccentColour);

@@ -80,10 +80,10 @@ void AddOptionScreen(const HomeScreenParts& home) {
   click("OptionReview", &OptionMenuManager::OnReview);
   click("OptionCacheClear", &OptionMenuManager::OnCashClear);
   click("OptionTakeOver", &OptionMenuManager::OnTakeOver);
-  AddText(card, "OptionNote", "機種変更の前に「データ引き継ぎ」で会員アカウントと連携しておくと安心です。", {0, -420},
-          32, 900, TextAnchor::MiddleCenter, kSoftInk)
-      .rectTransform()
-      .sizeDelta.y = 100;
+  Text& note = AddText(card, "OptionNote", "機種変更の前に「データ引き継ぎ」で会員アカウントと連携しておくと安心です。",
+                       {0, -420}, type::kSmall, 900, TextAnchor::MiddleCenter, kSoftInk);
+  note.rectTransform().sizeDelta.y = 100;
+  note.SetPhrases(true);
   AddTakeOverInputDialog(home.dialogs);
   AddCacheClearDialog(home.dialogs);
 }
@@ -133,7 +133,7 @@ void AddLinksScreen(const HomeScreenParts& home) {
     button.gameObject().AddComponent<UIWebLinkButton>().url = site + "/" + std::string(link.path);
     y -= 200;
   }
-  AddText(card, "LinkNote", "ブラウザでひらきます", {0, -340}, 32, 800, TextAnchor::MiddleCenter, kSoftInk);
+  AddText(card, "LinkNote", "ブラウザでひらきます", {0, -340}, type::kSmall, 800, TextAnchor::MiddleCenter, kSoftInk);
 }
 
 namespace {
@@ -145,17 +145,17 @@ struct VolumeRow {
 
 VolumeRow AddVolumeRow(RectTransform& card, std::string name, const std::string& label, float y, float maxValue,
                        SliderPointerUp::SoundType sound) {
-  AddText(card, name + "Label", label, {-330, y}, 40, 240, TextAnchor::MiddleLeft, kInk);
+  AddText(card, name + "Label", label, {-330, y}, type::kBody, 240, TextAnchor::MiddleLeft, kInk);
   Slider& slider = AddVolumeSlider(card, name + "Slider", {60, y});
   slider.SetRange(0, maxValue);
   slider.gameObject().AddComponent<SliderPointerUp>().soundType = sound;
-  Text& percent = AddText(card, name + "Percent", "", {370, y}, 38, 160, TextAnchor::MiddleRight, kInk);
+  Text& percent = AddText(card, name + "Percent", "", {370, y}, type::kBody, 160, TextAnchor::MiddleRight, kInk);
   return {slider, percent};
 }
 
 Slider& AddSwitchRow(RectTransform& card, std::string name, const std::string& label, const std::string& note, float y) {
-  AddText(card, name + "Label", label, {-160, y + 14}, 40, 580, TextAnchor::MiddleLeft, kInk);
-  AddText(card, name + "Note", note, {-160, y - 30}, 28, 580, TextAnchor::MiddleLeft, kSoftInk);
+  AddText(card, name + "Label", label, {-160, y + 14}, type::kBody, 580, TextAnchor::MiddleLeft, kInk);
+  AddText(card, name + "Note", note, {-160, y - 30}, type::kFine, 580, TextAnchor::MiddleLeft, kSoftInk);
   return AddSwitch(card, name, {340, y});
 }
 
@@ -198,7 +198,7 @@ void AddSettingsScreen(const HomeScreenParts& home) {
   Button& faster = AddIconButton(speed, "TextSpeedFaster", kArrowRightPicture, {220, 64}, {96, 96});
   slower.onClick.AddListener(WhileAlive(settings, [settings] { settings->TextLeftButton(); }));
   faster.onClick.AddListener(WhileAlive(settings, [settings] { settings->TextRightButton(); }));
-  Text& label = AddText(speed, "TextSpeedLabel", "", {0, 64}, 44, 300, TextAnchor::MiddleCenter, kInk);
+  Text& label = AddText(speed, "TextSpeedLabel", "", {0, 64}, type::kLabel, 300, TextAnchor::MiddleCenter, kInk);
   menu.speedLocalize = &label.gameObject().AddComponent<Localize>();
   menu.speedLocalize->key = std::string(SettingsMenuManager::kSpeedKeys[2]);
   RectTransform& sample = RectTransform::CreateChild(speed.gameObject(), "SampleBox");
@@ -219,7 +219,7 @@ void AddSettingsScreen(const HomeScreenParts& home) {
   auto& check = AddDialog<SettingDefalutCheckDialog>(home.dialogs, std::string(SettingDefalutCheckDialog::kDialogName),
                                                       {kDialogWidth, 620});
   check.settings = &menu;
-  AddDialogText(check, "Title", "初期設定にもどす", {0, 190}, {kDialogTextWidth, 80}, 48);
+  AddDialogText(check, "Title", "初期設定にもどす", {0, 190}, {kDialogTextWidth, 80}, type::kTitle);
   AddDialogText(check, "Message", "音量・通知・文字の速さを、はじめの設定にもどします。\nよろしいですか？", {0, 20},
                 {kDialogTextWidth, 200});
   AddDialogButton(check, "SettingDefalutCheckDialogYes", "もどす", {-210, -190}, [&check] { check.OnClickOk(); });

@@ -77,6 +77,8 @@ void SettingsMenuManager::InitializeScreen() {
   if (viewText) {
     viewText->SetText(message);
     viewText->ForceDisp();
+    // Laid out as the typewriter lays out what it has typed: the text's rectangle holds its lines.
+    viewText->TextUpdate();
   }
 }
 

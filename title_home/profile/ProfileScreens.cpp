@@ -56,8 +56,8 @@ struct Row {
 };
 Row AddRow(RectTransform& page, const std::string& name, const std::string& caption, int index) {
   const float y = kPageSize.y / 2 - 90 - kRowHeight * static_cast<float>(index);
-  AddText(page, name + "Caption", caption, {-300, y}, 34, 300, TextAnchor::MiddleLeft, kCaptionInk);
-  Text& value = AddText(page, name, "", {110, y}, 44, 470, TextAnchor::MiddleLeft, kInk);
+  AddText(page, name + "Caption", caption, {-300, y}, type::kNote, 300, TextAnchor::MiddleLeft, kCaptionInk);
+  Text& value = AddText(page, name, "", {110, y}, type::kLabel, 470, TextAnchor::MiddleLeft, kInk);
   Button& edit = AddIconButton(page, "ProfileEdit" + name.substr(std::string("Profile").size()), kEditIconPicture,
                                {420, y}, {96, 96});
   if (index > 0) {
@@ -94,7 +94,7 @@ ProfileTabEdit& AddEditPage(RectTransform& panel, AlarmNotificationPort* alarms)
   first.edit.onClick.AddListener(WhileAlive(&tab, [&tab] { tab.OnClickEditFirstName(); }));
   birthday.edit.onClick.AddListener(WhileAlive(&tab, [&tab] { tab.OnButtonEditBirthday(); }));
   comment.edit.onClick.AddListener(WhileAlive(&tab, [&tab] { tab.OnClickEditComment(); }));
-  comment.value.SetFontSize(38);
+  comment.value.SetFontSize(type::kNote);
   return tab;
 }
 
@@ -104,22 +104,34 @@ ProfileTabShare& AddSharePage(RectTransform& panel, ProfileMenu& menu, HomeChara
   const float cardY = kPageSize.y / 2 - cardSize.y / 2;
   RectTransform& card = *RectTransform::Find(AddCard(page, "ProfileCard", {0, cardY}, cardSize).gameObject());
   auto& tab = page.gameObject().AddComponent<ProfileTabShare>();
-  AddText(card, "ProfileCardTitle", "ぬくりん なかよしカード", {0, 207}, 32, 800, TextAnchor::MiddleCenter, kInk);
-  tab.playerNameText = &AddText(card, "ProfileCardName", "", {-130, 100}, 58, 600, TextAnchor::MiddleLeft, kInk);
-  AddText(card, "ProfileCardLevelCaption", "ユーザーLv", {-300, 16}, 34, 200, TextAnchor::MiddleLeft, kCaptionInk);
-  tab.playerLevelText = &AddText(card, "ProfileCardLevel", "", {-60, 16}, 46, 200, TextAnchor::MiddleLeft, kInk);
-  AddText(card, "ProfileCardCommentCaption", "ひとこと", {-300, -64}, 34, 200, TextAnchor::MiddleLeft, kCaptionInk);
-  tab.commentText = &AddText(card, "ProfileCardComment", "", {-70, -130}, 40, 660, TextAnchor::MiddleLeft, kInk);
-  AddText(card, "ProfileCardFavoriteCaption", "お気に入り", {330, 170}, 30, 220, TextAnchor::MiddleCenter, kCaptionInk);
+  AddText(card, "ProfileCardTitle", "ぬくりん なかよしカード", {0, 207}, type::kSmall, 800, TextAnchor::MiddleCenter,
+          kInk);
+  tab.playerNameText =
+      &AddText(card, "ProfileCardName", "", {-130, 100}, type::kHeading, 600, TextAnchor::MiddleLeft, kInk);
+  AddText(card, "ProfileCardLevelCaption", "ユーザーLv", {-300, 16}, type::kSmall, 200, TextAnchor::MiddleLeft,
+          kCaptionInk);
+  tab.playerLevelText =
+      &AddText(card, "ProfileCardLevel", "", {-60, 16}, type::kLabel, 200, TextAnchor::MiddleLeft, kInk);
+  AddText(card, "ProfileCardCommentCaption", "ひとこと", {-300, -64}, type::kSmall, 200, TextAnchor::MiddleLeft,
+          kCaptionInk);
+  tab.commentText =
+      &AddText(card, "ProfileCardComment", "", {-70, -130}, type::kBody, 660, TextAnchor::MiddleLeft, kInk);
+  // Under the card's peach band (its upper 64 units), over the favourite's face.
+  AddText(card, "ProfileCardFavoriteCaption", "お気に入り", {330, 145}, type::kSmall, 220, TextAnchor::MiddleCenter,
+          kCaptionInk);
   RectTransform& icon = RectTransform::CreateChild(card.gameObject(), "ProfileCardIcon");
-  icon.anchoredPosition = {330, 40};
-  icon.sizeDelta = {200, 200};
+  icon.anchoredPosition = {330, 30};
+  icon.sizeDelta = {180, 180};
   Image& iconImage = icon.gameObject().AddComponent<Image>();
   iconImage.preserveAspect = true;
   iconImage.raycastTarget = false;
   icon.gameObject().SetActive(false);
   tab.favorCharIcon = &iconImage;
-  tab.charIntimacyLevel = &AddText(card, "ProfileCardIntimacy", "", {330, -120}, 36, 240, TextAnchor::MiddleCenter, kInk);
+  // Two lines: the caption and the level under it.
+  Text& intimacy =
+      AddText(card, "ProfileCardIntimacy", "", {330, -120}, type::kNote, 240, TextAnchor::MiddleCenter, kInk);
+  intimacy.rectTransform().sizeDelta.y = type::kNote * (1 + Text::kLineHeightEm) + 8;
+  tab.charIntimacyLevel = &intimacy;
 
   const float buttonsY = -kPageSize.y / 2 + 70;
   Button& favorite = AddButton(page, "ProfileFavoriteChange", "お気に入りを変える", {-250, buttonsY}, {460, 130});

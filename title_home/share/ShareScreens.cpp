@@ -19,7 +19,7 @@ constexpr Picture kReviewPicture{"Sprite/Share/review_stars", {}};
 SocialPostDialog& AddSocialPostDialog(UIDialogManager& dialogs) {
   auto& share = AddDialog<SocialPostDialog>(dialogs, std::string(SocialPostDialog::kDialogName), {kDialogWidth, 1360});
   RectTransform& frame = *share.gameObject().GetComponent<RectTransform>();
-  AddDialogText(share, "Title", "この画面をシェアしますか？", {0, 560}, {kDialogTextWidth, 80}, 48);
+  AddDialogText(share, "Title", "この画面をシェアしますか？", {0, 560}, {kDialogTextWidth, 80}, type::kTitle);
   RectTransform& shown = RectTransform::CreateChild(frame.gameObject(), "Picture");
   shown.anchoredPosition = {0, 40};
   shown.sizeDelta = {760, 900};
@@ -37,7 +37,7 @@ SocialPostDialog& AddSocialPostDialog(UIDialogManager& dialogs) {
 ReviewPostDialog& AddReviewPostDialog(UIDialogManager& dialogs) {
   auto& review = AddDialog<ReviewPostDialog>(dialogs, std::string(ReviewPostDialog::kDialogName), {kDialogWidth, 1180});
   RectTransform& frame = *review.gameObject().GetComponent<RectTransform>();
-  AddDialogText(review, "Title", "ぬくりんを応援してください", {0, 470}, {kDialogTextWidth, 80}, 48);
+  AddDialogText(review, "Title", "ぬくりんを応援してください", {0, 470}, {kDialogTextWidth, 80}, type::kTitle);
   AddPicture(frame, "Stars", kReviewPicture, {0, 300}, {560, 180}).raycastTarget = false;
   AddDialogText(review, "Message",
                 "いつも使ってくれてありがとう。\nよかったらストアでレビューを書いてね。\nお礼にコインをプレゼントします。",

@@ -13,7 +13,7 @@ void AddTermsDialog(UIDialogManager& manager) {
   // The screens that open pages each ask for it; the scene holds one.
   if (manager.FindDialog(TermsDialog::kDialogName)) return;
   auto& dialog = AddDialog<TermsDialog>(manager, std::string(TermsDialog::kDialogName), {1000, 1780});
-  Text& header = AddDialogText(dialog, "Header", "", {0, 800}, {860, 90}, 48);
+  Text& header = AddDialogText(dialog, "Header", "", {0, 800}, {860, 90}, type::kTitle);
   auto& localize = header.gameObject().AddComponent<Localize>();
   dialog.header = &localize;
   RectTransform& area = RectTransform::CreateChild(dialog.gameObject(), "PageArea");

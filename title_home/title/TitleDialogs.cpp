@@ -29,7 +29,7 @@ constexpr int kPasswordLimit = 128;
 RectTransform& RectOf(UIDialog& dialog) { return *dialog.gameObject().GetComponent<RectTransform>(); }
 
 Text& AddTitle(UIDialog& dialog, std::string text, float y) {
-  return AddDialogText(dialog, "Title", std::move(text), {0, y}, {kDialogTextWidth, 80}, 48);
+  return AddDialogText(dialog, "Title", std::move(text), {0, y}, {kDialogTextWidth, 80}, type::kTitle);
 }
 
 std::function<void()> CloseTop(UIDialogManager& manager) {
@@ -41,9 +41,10 @@ void AddNewGameDialog(UIDialogManager& manager) {
   auto& dialog = AddDialog<NewGameDialog>(manager, std::string(NewGameDialog::kDialogName), {kDialogWidth, 980});
   AddTitle(dialog, "ようこそ", 380);
   AddPicture(RectOf(dialog), "Art", kNewGameArtPicture, {0, 180}, {520, 260}).raycastTarget = false;
-  AddDialogText(dialog, "Message",
-                "はじめて遊ぶ方は「はじめから」を、\n機種変更などでデータを移す方は\n「データ引き継ぎ」を選んでください。",
-                {0, -70}, {kDialogTextWidth, 220}, 40);
+  AddDialogText(
+      dialog, "Message",
+      "はじめて遊ぶ方は「はじめから」を、\n機種変更などでデータを移す方は\n「データ引き継ぎ」を選んでください。",
+      {0, -70}, {kDialogTextWidth, 220}, type::kBody);
   AddDialogButton(dialog, "NewGameDialogNewGame", "はじめから", {-200, -320}, [&dialog] { dialog.OnClickNewGame(); },
                   {380, 120});
   AddDialogButton(dialog, "NewGameDialogTakeOver", "データ引き継ぎ", {200, -320},
@@ -54,7 +55,8 @@ void AddTutorialRestartDialog(UIDialogManager& manager) {
   auto& dialog =
       AddDialog<TutorialRestartDialog>(manager, std::string(TutorialRestartDialog::kDialogName), {kDialogWidth, 640});
   AddTitle(dialog, "おかえりなさい", 200);
-  AddDialogText(dialog, "Message", "チュートリアルの続きから\nはじめます。", {0, 10}, {kDialogTextWidth, 200}, 40);
+  AddDialogText(dialog, "Message", "チュートリアルの続きから\nはじめます。", {0, 10}, {kDialogTextWidth, 200},
+                type::kBody);
   AddDialogButton(dialog, "TutorialRestartDialogOK", "OK", {0, -200}, [&dialog] { dialog.OnClickOk(); });
 }
 
@@ -64,7 +66,7 @@ void AddRulesCheckDialog(UIDialogManager& manager) {
   AddDialogText(dialog, "Message",
                 "ぬくりんをご利用いただくには、\n「利用規約」と「プライバシーポリシー」\nへの同意が必要です。"
                 "内容をご確認のうえ、\n同意いただける場合は「同意する」を\n押してください。",
-                {0, 150}, {kDialogTextWidth, 360}, 38);
+                {0, 150}, {kDialogTextWidth, 360}, type::kNote);
   AddDialogButton(dialog, "RulesCheckDialogRules", "利用規約を読む", {0, -120}, [&dialog] { dialog.OnClickRules(); },
                   kWide);
   AddDialogButton(dialog, "RulesCheckDialogNo", "同意しない", {-200, -340}, [&dialog] { dialog.OnClickNo(); },
@@ -131,9 +133,9 @@ void AddTitleRelatedLinksDialog(UIDialogManager& manager) {
 void AddUserIdCopyDialog(UIDialogManager& manager) {
   auto& dialog = AddDialog<UserIdCopyDialog>(manager, std::string(UserIdCopyDialog::kDialogName), {kDialogWidth, 780});
   AddTitle(dialog, "ユーザーID", 280);
-  AddDialogText(dialog, "Note", "お問い合わせの際にお伝えください。", {0, 170}, {kDialogTextWidth, 70}, 34);
-  dialog.idText = &AddDialogText(dialog, "UserIdText", "", {0, 40}, {kDialogTextWidth, 120}, 72);
-  dialog.copiedText = &AddDialogText(dialog, "CopiedText", "", {0, -90}, {kDialogTextWidth, 70}, 34);
+  AddDialogText(dialog, "Note", "お問い合わせの際にお伝えください。", {0, 170}, {kDialogTextWidth, 70}, type::kNote);
+  dialog.idText = &AddDialogText(dialog, "UserIdText", "", {0, 40}, {kDialogTextWidth, 120}, type::kDisplay);
+  dialog.copiedText = &AddDialogText(dialog, "CopiedText", "", {0, -90}, {kDialogTextWidth, 70}, type::kNote);
   dialog.copyButton = &AddDialogButton(dialog, "UserIdCopyDialogCopy", "コピーする", {-200, -250},
                                        [&dialog] { dialog.OnClickCopy(); }, {380, 120});
   AddDialogButton(dialog, "UserIdCopyDialogClose", "閉じる", {200, -250}, [&dialog] { dialog.OnClickNo(); },
@@ -147,9 +149,9 @@ void AddTakeOverInputDialog(UIDialogManager& manager) {
       AddDialog<TakeOverInputDialog>(manager, std::string(TakeOverInputDialog::kDialogName), {kDialogWidth, 1160});
   AddTitle(dialog, "データ引き継ぎ", 480);
   AddDialogText(dialog, "Message", "引き継ぎに使うヴェルトラ会員の\nメールアドレスとパスワードを入力してください。",
-                {0, 330}, {kDialogTextWidth, 160}, 36);
-  Text& emailLabel = AddDialogText(dialog, "EmailLabel", "メールアドレス", {0, 190}, {720, 60}, 36);
-  Text& passwordLabel = AddDialogText(dialog, "PasswordLabel", "パスワード", {0, -30}, {720, 60}, 36);
+                {0, 330}, {kDialogTextWidth, 160}, type::kNote);
+  Text& emailLabel = AddDialogText(dialog, "EmailLabel", "メールアドレス", {0, 190}, {720, 60}, type::kNote);
+  Text& passwordLabel = AddDialogText(dialog, "PasswordLabel", "パスワード", {0, -30}, {720, 60}, type::kNote);
   for (Text* label : {&emailLabel, &passwordLabel}) label->SetAlignment(TextAnchor::MiddleLeft);
   InputField& email = AddInputField(RectOf(dialog), "TakeOverInputDialogEmail", "example@mail.jp", {0, 100},
                                               {720, 120}, InputPrivacy::Private);

@@ -86,14 +86,14 @@ void AddTitleScreen(MenuManager& menus, RectTransform& canvas) {
   RectTransform& texts = RectTransform::CreateChild(panel.gameObject(), "TitleText");
   auto& titleText = texts.gameObject().AddComponent<TitleText>();
   Text& start = AddCaption(texts, "タップしてはじめる", {0, -330});
-  start.SetFontSize(60);
+  start.SetFontSize(type::kLarge);
   start.gameObject().SetActive(false);
   titleText.UIList.push_back(&start.gameObject());
 
   auto& info = panel.gameObject().AddComponent<TitleInfo>();
-  Text& version = AddLabel(panel, "AppVer", "", {-300, -900}, 34, 420);
+  Text& version = AddLabel(panel, "AppVer", "", {-300, -900}, type::kSmall, 420);
   version.SetAlignment(TextAnchor::MiddleLeft);
-  Text& id = AddLabel(panel, "UserID", "", {300, -900}, 34, 420);
+  Text& id = AddLabel(panel, "UserID", "", {300, -900}, type::kSmall, 420);
   id.SetAlignment(TextAnchor::MiddleRight);
   for (Text* small : {&version, &id}) {
     // Over the warm floor, white type needs its ring to be read.

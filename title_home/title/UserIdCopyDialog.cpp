@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Clipboard.h"
 #include "ui/dialog/UIDialogManager.h"
+#include "ui/kit/Theme.h"
 
 namespace nk {
 namespace {
@@ -20,7 +21,7 @@ void UserIdCopyDialog::OnInitialize(const Params& /*param*/) {
   if (idText) {
     idText->SetText(id.empty() ? std::string(kNoAccountText) : id);
     // The id in the dialog's large type; the note in the body's.
-    idText->SetFontSize(id.empty() ? 40 : 72);
+    idText->SetFontSize(id.empty() ? kit::type::kBody : kit::type::kDisplay);
   }
   if (copyButton) copyButton->SetInteractable(!id.empty());
   if (copiedText) copiedText->SetText({});
