@@ -89,8 +89,14 @@ void Home_Tutorial::MoveMaskObject(int spriteNum, float pos_x, float pos_y, floa
                                    float scale_z) {
   if (!mask) return;
   if (Image* image = mask->gameObject().GetComponent<Image>();
-      image && spriteNum >= 0 && spriteNum < static_cast<int>(mask_Image.size()))
+      image && spriteNum >= 0 && spriteNum < static_cast<int>(mask_Image.size())) {
     image->SetSprite(mask_Image[static_cast<std::size_t>(spriteNum)]);
+    // Each highlight stands at its picture's own size, which the scales of its steps are
+    // made for (the square's 500 times 2.16 by 0.46 is the header's plate): the dim's hole
+    // and the frame then light the whole place, not a block in its middle.
+    if (const Sprite* sprite = image->sprite().get(); sprite && sprite->size.x > 0 && sprite->size.y > 0)
+      mask->sizeDelta = sprite->size;
+  }
   if (BG) BG->SetShape(spriteNum == 2 ? FocusDim::Shape::Rectangle : FocusDim::Shape::Circle);
   mask->SetLocalPosition({pos_x, pos_y, pos_z});
   mask->SetLocalScale({scale_x, scale_y, scale_z});

@@ -52,7 +52,9 @@ class HomeTutorialTest : public ::testing::Test {
     tutorial.mask->gameObject().AddComponent<Image>();
     tutorial.mask_header = &layer.AddChild("HeaderGlow");
     tutorial.raycastImage = &layer.AddChild("Block").AddComponent<Image>();
-    tutorial.mask_Image = {Sprite::Make("circle", {1, 1}), Sprite::Make("half", {1, 1}), Sprite::Make("square", {1, 1})};
+    // The pictures at the sizes of the home's own: the circle 260 across, the square 500.
+    tutorial.mask_Image = {Sprite::Make("circle", {260, 260}), Sprite::Make("half", {260, 130}),
+                           Sprite::Make("square", {500, 500})};
     const Vec2 places[] = {{-488, 60}, {488, 60}, {420, 400}, {0, 850}};
     for (std::size_t i = 0; i < 4; ++i) {
       RectTransform& focus = RectTransform::CreateChild(canvas.gameObject(), "Focus" + std::to_string(i));
@@ -95,6 +97,7 @@ TEST_F(HomeTutorialTest, EightLinesWithTheHighlightMovingThenProgressFour) {
     Vec3 at;
     Vec3 scale;
     const Sprite* sprite;
+    Vec2 size;
   };
   std::vector<Seen> seen;
   std::size_t lines = 0;
@@ -102,7 +105,7 @@ TEST_F(HomeTutorialTest, EightLinesWithTheHighlightMovingThenProgressFour) {
     if (talkBox->played.size() != lines) {
       lines = talkBox->played.size();
       seen.push_back({tutorial.mode, tutorial.mask->localPosition(), tutorial.mask->localScale(),
-                      tutorial.mask->gameObject().GetComponent<Image>()->sprite().get()});
+                      tutorial.mask->gameObject().GetComponent<Image>()->sprite().get(), tutorial.mask->sizeDelta});
     }
     return Account() && Account()->progress == 4;
   }, 30));
@@ -120,6 +123,11 @@ TEST_F(HomeTutorialTest, EightLinesWithTheHighlightMovingThenProgressFour) {
   EXPECT_EQ(seen[5].at.y, 850) << "the square on the header";
   EXPECT_EQ(seen[5].sprite, tutorial.mask_Image[2].get());
   EXPECT_FLOAT_EQ(seen[5].scale.y, 0.5f);
+  // The lit rectangle (the dim's hole, the square's frame) is the whole header plate, not
+  // a block in its middle.
+  EXPECT_GE(seen[5].size.x * seen[5].scale.x, 1000) << "as wide as the header";
+  EXPECT_GE(seen[5].size.y * seen[5].scale.y, 200) << "as high as the header";
+  EXPECT_EQ(seen[1].size, Vec2(260, 260)) << "the circle at its own size";
   EXPECT_FLOAT_EQ(seen[6].scale.x, 4) << "opened up over the header";
   EXPECT_TRUE(tutorial.mask_header->activeSelf());
   EXPECT_EQ(user().progress, TutorialProgress::HomeTutorial);
