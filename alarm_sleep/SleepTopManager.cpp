@@ -8,6 +8,7 @@
 #include "foundation/server/constants/Http.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/Log.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/header/RewardCountUp.h"
 #include "ui/header/RewardTotals.h"
@@ -41,7 +42,7 @@ void SleepTopManager::OnOpen() {
   // The help dialog's closing marks the first visit done and plays the greeting.
   if (user().sleep_flag == 0)
     if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-      dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string(kTitleKey)}, {"num", kHelpPages}}));
+      dialogs->Open<HelpDialog>({.key = std::string(kTitleKey), .num = kHelpPages});
 }
 
 void SleepTopManager::OnActive() {

@@ -18,6 +18,7 @@
 #include "foundation/master/Localize.h"
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkManager.h"
+#include "title_home/home/HomeMenuManager.h"
 #include "title_home/home/HomeScreenParts.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/HomeKit.h"
@@ -323,6 +324,10 @@ void AddBathScreens(const HomeScreenParts& home) {
   AddExtension(home, links, mode);
   AddRating(home, links);
   AddEndDialogs(home, mode);
+  // The home asks about a bath still running (after a restart of the app, say) by the
+  // bath's own question.
+  if (auto* hub = home.menus.Find<HomeMenuManager>())
+    hub->askAboutRunningBath = WhileAlive(&home.dialogs, [&dialogs = home.dialogs] { dialogs.Open<DuringBathiDialog>(); });
 }
 
 }  // namespace nk

@@ -19,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "ui/ParamDict.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 
@@ -62,7 +63,7 @@ void BathTopManager::OnOpen() {
     ResetBath();
     if (u.bath_flag == 0)
       if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-        dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string("bath_support")}, {"num", 3}}));
+        dialogs->Open<HelpDialog>({.key = "bath_support", .num = 3});
   } else if (before == BathAnnserManager::kMenuName) {
     if (modelController) {
       modelController->movePoint = MovePoint::MenuLeft;

@@ -18,6 +18,7 @@
 #include "shop/ShopCharaChangeDialog.h"
 #include "shop/ShopDialogSupport.h"
 #include "title_home/home/HomeScreenPorts.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/navigation/NavigationBarManager.h"
@@ -87,10 +88,7 @@ void ShopMenu::OnOpen() {
     PlayCharacterVoice(engine(), modelController.get(), UserStatusManager::Of(engine()).character_id, voice);
     return;
   }
-  auto param = std::make_shared<ParamDict>();
-  param->insert_or_assign("key", std::string(kHelpKey));
-  param->insert_or_assign("num", kHelpPages);
-  UIDialogManager::OpenInScene(engine(), "MenuHelpDialog", param);
+  UIDialogManager::OpenInScene<HelpDialog>(engine(), {.key = std::string(kHelpKey), .num = kHelpPages});
 }
 
 void ShopMenu::OnBack() {

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "ui/ParamDict.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/scene/SceneTransition.h"
 
@@ -33,7 +34,7 @@ void CameraMenuManager::OnSceneChanged() {
 
 void CameraMenuManager::OnHelpButton() {
   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-    dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string("camera")}, {"num", 3}}));
+    dialogs->Open<HelpDialog>({.key = "camera", .num = 3});
 }
 
 void CameraMenuManager::LoadScene(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkManager.h"
 #include "title_home/home/HomeMenuManager.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 
@@ -43,7 +44,7 @@ void DivinationMainMenuManager::OnOpen() {
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!user || user->divination_flag != 0) return;
   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-    dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string("divination")}, {"num", 1}}));
+    dialogs->Open<HelpDialog>({.key = "divination", .num = 1});
 }
 
 Task<void> DivinationMainMenuManager::GetIsDivination() {

@@ -13,13 +13,12 @@
 #include "life_tools/missions/MenuProposalTotalTab.h"
 #include "platform/core/Log.h"
 #include "title_home/home/HomeMenuManager.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 
 namespace nk {
 namespace {
-
-constexpr std::string_view kHelpDialog = "MenuHelpDialog";
 
 std::string MenuName(const Menu* menu) { return menu ? menu->gameObject().name() : std::string(); }
 
@@ -69,7 +68,7 @@ void MenuMenuProposal::OnOpen() {
   if (!user) return;
   if (user->menu_proposal_flag == 0)
     if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-      dialogs->Open(kHelpDialog, MakeParams({{"key", std::string(kTitleKey)}, {"num", kHelpPages}}));
+      dialogs->Open<HelpDialog>({.key = std::string(kTitleKey), .num = kHelpPages});
   user->badgeActive = badgeTotal && badgeTotal->activeSelf();
 }
 

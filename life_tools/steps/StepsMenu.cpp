@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "scenario/talk/AdvTalkManager.h"
 #include "title_home/home/HomeMenuManager.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/header/RewardCountUp.h"
 #include "ui/header/RewardTotals.h"
@@ -48,7 +49,7 @@ void StepsMenu::OnOpen() {
   const UserInformationRepository* user = RepositoryManager::UserOf(engine());
   if (!user || user->pedometer_flag != 0) return;
   if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-    dialogs->Open("MenuHelpDialog", MakeParams({{"key", std::string(kTitleKey)}, {"num", 1}}));
+    dialogs->Open<HelpDialog>({.key = std::string(kTitleKey), .num = 1});
 }
 
 void StepsMenu::OnActive() {

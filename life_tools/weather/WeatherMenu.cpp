@@ -17,14 +17,10 @@
 #include "platform/text/DateTimeFormat.h"
 #include "platform/text/TimeSpan.h"
 #include "title_home/home/HomeMenuManager.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
-namespace {
-
-constexpr std::string_view kHelpDialog = "MenuHelpDialog";
-
-}  // namespace
 
 WeatherMenu::WeatherMenu()
     : FeatureMenu({.titleKey = kTitleKey,
@@ -94,7 +90,7 @@ void WeatherMenu::OnOpen() {
   if (!user) return;
   if (user->weather_flag == 0) {
     if (UIDialogManager* dialogs = UIDialogManager::InScene(engine()))
-      dialogs->Open(kHelpDialog, MakeParams({{"key", std::string("weather")}, {"num", 1}}));
+      dialogs->Open<HelpDialog>({.key = "weather", .num = 1});
     return;
   }
   const UserStatusManager& status = UserStatusManager::Of(engine());

@@ -196,7 +196,7 @@ void AddWeatherScreen(const HomeScreenParts& home) {
   menu.tab = &tabs;
 
   AddAreaDialog(home.dialogs);
-  if (auto* help = dynamic_cast<MenuHelpDialog*>(home.dialogs.FindDialog("MenuHelpDialog")))
+  if (auto* help = dynamic_cast<MenuHelpDialog*>(home.dialogs.FindDialog(MenuHelpDialog::kDialogName)))
     help->citySettingDialog = WhileAlive(choosing, [choosing] { choosing->CitySettingDialog(); });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/text/IntParse.h"
 #include "title_home/help/FirstVisitGreeting.h"
+#include "ui/ParamArgs.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/widgets/ButtonEnabled.h"
 #include "ui/menu/Menu.h"
@@ -34,17 +35,13 @@ bool IsHelpKey(std::string_view key) {
   });
 }
 
-// "num" as an int or as its text; at least one page, at most kMaxPages.
-int PageCountOf(const Params& param) {
-  int count = 1;
-  if (param && param->contains("num")) {
-    const std::any& value = param->at("num");
-    if (const int* n = std::any_cast<int>(&value)) {
-      count = *n;
-    } else if (const std::string* text = std::any_cast<std::string>(&value)) {
-      count = ParseInt32(*text).value_or(1);
-    }
-  }
+// The pages: "num" as read into the arguments, or its text where an opening by parameters
+// gave one; at least one page, at most kMaxPages.
+int PageCountOf(const Params& param, int num) {
+  int count = num;
+  const std::string key(ArgKey(&MenuHelpDialog::Args::num));
+  if (param && param->contains(key))
+    if (const std::string* text = std::any_cast<std::string>(&param->at(key))) count = ParseInt32(*text).value_or(1);
   if (count < 1 || count > MenuHelpDialog::kMaxPages) Log::Warning("MenuHelpDialog: {} pages asked for", count);
   return std::clamp(count, 1, MenuHelpDialog::kMaxPages);
 }
@@ -60,13 +57,15 @@ void MenuHelpDialog::OnInitialize(const Params& param) {
   isTap = true;
   isFirst = false;
   posting_ = false;
-  key_ = GetParamValue<std::string>(param, "key");
+  // A "num" given as a text is read below; any other value of a wrong type keeps its default.
+  const Args args = ReadArgs<Args>(param, ParamMismatch::Skip);
+  key_ = args.key;
   if (title_localize) title_localize->UpdateKey(key_);
   if (spawnParent) {
     spawnParent->anchoredPosition = {0, 0};
     imageWidth = spawnParent->rect().width;
   }
-  help_Sprit_Count = PageCountOf(param);
+  help_Sprit_Count = PageCountOf(param, args.num);
   const bool picturesAllowed = IsHelpKey(key_);
   if (!picturesAllowed) Log::Warning("MenuHelpDialog: \"{}\" names no help pictures", key_);
   for (int i = 0; i < help_Sprit_Count; ++i) {
@@ -183,8 +182,9 @@ void MenuHelpDialog::Greet(const FirstVisitGreeting& greeting) {
       if (greeting.lipSync && modelController) modelController->StartTask(modelController->SetLipSync());
       return;
     case FirstVisitGreeting::Kind::CityChoice:
+      // The weather screen wires its area choice (which lies above this dialog).
       if (citySettingDialog) return citySettingDialog();
-      if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("WeatherAreaDialog");
+      Log::Warning("MenuHelpDialog: no area choice wired for the weather's first visit");
       return;
   }
 }

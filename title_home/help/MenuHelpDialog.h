@@ -20,7 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
-#include "ui/dialog/UIDialog.h"
+#include "ui/dialog/HelpDialog.h"
 
 namespace nk {
 
@@ -28,9 +28,9 @@ class Localize;
 class MenuModelController;
 struct FirstVisitGreeting;
 
-class MenuHelpDialog final : public UIDialog {
+// Its name and its typed arguments (Args: key, num) are HelpDialog's.
+class MenuHelpDialog final : public HelpDialog {
  public:
-  static constexpr std::string_view kDialogName = "MenuHelpDialog";
   static constexpr std::string_view kImagePath = "Image/";
   // More pages than any help has; a larger "num" is cut to this.
   static constexpr int kMaxPages = 12;

@@ -171,7 +171,11 @@ void HomeMenuManager::OnOpen() {
   }
   if (communication) communication->SetStartVoice();
   if (const UserInformationRepository* user = RepositoryManager::UserOf(engine()); user && user->isBathing) {
-    if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("DuringBathiDialog");
+    if (askAboutRunningBath) {
+      askAboutRunningBath();
+    } else {
+      Log::Warning("HomeMenuManager: a bath still runs, and nothing asks about it");
+    }
   }
   ShowAlarmIcon();
 }

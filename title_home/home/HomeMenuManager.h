@@ -10,6 +10,7 @@
 // log-in (the driver's way home) the server is not asked.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class HomeMenuManager final : public Menu {
   static constexpr float kMusicFade = 0.2f;
 
   // Set in the scene.
+  // Asks whether to go back to a bath that still runs (the bath's own dialog, which the bath
+  // wires when it adds its screens).
+  std::function<void()> askAboutRunningBath;
   Ref<MenuModelController> modelController;
   Ref<CharaCommunication> communication;
   std::vector<Ref<MenuDrag>> menuDrag;

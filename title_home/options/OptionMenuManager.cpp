@@ -2,7 +2,9 @@
 
 #include "foundation/persist/RepositoryManager.h"
 #include "title_home/home/HomeMenuManager.h"
+#include "title_home/share/ReviewPostDialog.h"
 #include "title_home/title/TakeOverFlow.h"
+#include "ui/assets/CacheClearDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 
 namespace nk {
@@ -11,11 +13,11 @@ OptionMenuManager::OptionMenuManager()
     : FeatureMenu({.titleKey = kTitleKey, .back = BackTo<HomeMenuManager>(), .companion = MovePoint::MenuOutLeft}) {}
 
 void OptionMenuManager::OnReview() {
-  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("ReviewPostDialog");
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<ReviewPostDialog>();
 }
 
 void OptionMenuManager::OnCashClear() {
-  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open("CacheClearDialog");
+  if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open<CacheClearDialog>();
 }
 
 void OptionMenuManager::OnTakeOver() {

@@ -5,6 +5,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "ui/ParamDict.h"
+#include "ui/ParamArgs.h"
+#include "ui/dialog/HelpDialog.h"
 #include "ui/dialog/UIDialogManager.h"
 #include "ui/menu/MenuManager.h"
 
@@ -57,10 +59,10 @@ void NavigationBarManager::BackButton(std::string menuName, std::string transiti
 void NavigationBarManager::BackButton(std::function<void()> action) { SetTap(backButton, std::move(action)); }
 
 void NavigationBarManager::HelpButton(std::string key, int num) {
-  // One dictionary, built now, for every opening.
-  Params params = MakeParams({{"key", std::move(key)}, {"num", num}});
+  // One dictionary, built now from the typed arguments, for every opening.
+  Params params = ToParams(HelpDialog::Args{.key = std::move(key), .num = num});
   SetTap(helpButton, [this, params] {
-    if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open(kHelpDialog, params);
+    if (UIDialogManager* dialogs = UIDialogManager::InScene(engine())) dialogs->Open(HelpDialog::kDialogName, params);
   });
 }
 

@@ -20,8 +20,6 @@ namespace nk {
 
 class NavigationBarManager final : public Singleton<NavigationBarManager> {
  public:
-  // The dialog the help button opens, with "key" (the help topic) and "num" (its pages).
-  static constexpr std::string_view kHelpDialog = "MenuHelpDialog";
   // The title keys the screens pass.
   static constexpr std::array<std::string_view, 26> kTitleKeys = {
       "alarm",        "barh_boil",      "bath_check",       "bath_mode",    "bath_private",

@@ -64,6 +64,15 @@ class BathFlowTest : public testing::BathFlowFixture {
 
 };
 
+// Back on the home while a bath still runs (after a restart of the app, say), the bath's own
+// question asks whether to go back to it.
+TEST_F(BathFlowTest, TheHomeAsksAboutABathThatStillRuns) {
+  flow.user().isBathing = true;
+  flow.GoTo("Home");
+  ASSERT_TRUE(flow.MenuShown("HomeMenu"));
+  ASSERT_TRUE(flow.Until([&] { return flow.ShowsInFront("DuringBathiDialog"); }));
+}
+
 TEST_F(BathFlowTest, ATimedBathWithAnExtensionEndsInARecordAndItsRewards) {
   OpenTimer();
   auto* timer = Menu<BathTimerManager>();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "title_home/help/HelpScreens.h"
 #include "ui/kit/SceneKit.h"
 #include "foundation/master/Localize.h"
@@ -152,6 +154,29 @@ TEST(MenuHelpDialog, PagesAreTheBuiltInPicturesOfTheKeyAndTheyGoWithTheClose) {
   for (auto [num, pages] : {std::pair{0, 1}, {-3, 1}, {100000, MenuHelpDialog::kMaxPages}}) {
     s.Open("weather", num);
     EXPECT_EQ(s.help.imageObj.size(), static_cast<std::size_t>(pages)) << num;
+    s.dialogs.CloseAll();
+    ASSERT_TRUE(testing::StepUntilDialogsIdle(s.engine));
+  }
+}
+
+// The screens open the help by its type; a story script or the driver still opens it by
+// parameters, with the pages as a number or as a text.
+TEST(MenuHelpDialog, TypedAndParameterOpeningsShowTheSamePages) {
+  HelpScene s;
+  s.On("Camera");
+  using Open = std::function<void()>;
+  const std::pair<const char*, Open> openings[] = {
+      {"typed", [&] { s.dialogs.Open<HelpDialog>({.key = "camera", .num = 3}); }},
+      {"a number", [&] { s.dialogs.Open("MenuHelpDialog", MakeParams({{"key", std::string("camera")}, {"num", 3}})); }},
+      {"a text", [&] { s.dialogs.Open("MenuHelpDialog", MakeParams({{"key", std::string("camera")}, {"num", std::string("3")}})); }},
+  };
+  for (const auto& [how, open] : openings) {
+    SCOPED_TRACE(how);
+    open();
+    ASSERT_TRUE(testing::StepUntilDialogsIdle(s.engine));
+    ASSERT_TRUE(s.Open());
+    ASSERT_EQ(s.help.imageObj.size(), 3u);
+    EXPECT_TRUE(s.help.imageObj[0]->GetComponent<Image>()->sprite()) << "the camera's pictures";
     s.dialogs.CloseAll();
     ASSERT_TRUE(testing::StepUntilDialogsIdle(s.engine));
   }

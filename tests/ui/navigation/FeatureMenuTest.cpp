@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/dialog/HelpDialog.h"
 #include "ui/kit/SceneKit.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/Encryption.h"
@@ -60,7 +61,7 @@ class CompanionProbe final : public MenuCompanion {
   void StandAt(MovePoint point) override { stands.push_back(point); }
 };
 
-class HelpProbe final : public UIDialog {
+class HelpProbe final : public HelpDialog {
  public:
   std::vector<Params> openings;
 
@@ -83,7 +84,7 @@ struct ChromeFixture : ::testing::Test {
   WeatherScreen& weather = kit::AddMenu<WeatherScreen>(menus, screen, std::string(WeatherScreen::kMenuName));
   PlainScreen& plain = kit::AddMenu<PlainScreen>(menus, screen, std::string(PlainScreen::kMenuName));
   UIDialogManager& dialogs = kit::CreateDialogManager(scene);
-  HelpProbe& help = kit::AddDialog<HelpProbe>(dialogs, std::string(NavigationBarManager::kHelpDialog));
+  HelpProbe& help = kit::AddDialog<HelpProbe>(dialogs, std::string(HelpDialog::kDialogName));
   CompanionProbe& companion = scene.CreateObject("Companion").AddComponent<CompanionProbe>();
   RectTransform& canvas = test::MakeCanvas(engine, "BarCanvas", 5);
   NavigationBarManager& bar = canvas.gameObject().AddChild("NavigationBar").AddComponent<NavigationBarManager>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/dialog/HelpDialog.h"
 #include "ui/kit/SceneKit.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/audio/AudioSystem.h"
@@ -21,7 +22,7 @@ namespace {
 
 
 // Keeps the parameters of each opening.
-class HelpProbe final : public UIDialog {
+class HelpProbe final : public HelpDialog {
  public:
   std::vector<Params> openings;
 
@@ -37,7 +38,7 @@ struct BarFixture : ::testing::Test {
   RectTransform& screen = kit::CreateScreen(scene, kit::kHomeBackdropPicture);
   MenuManager& menus = kit::CreateMenuManager(scene, screen, "HomeMenu");
   UIDialogManager& dialogs = kit::CreateDialogManager(scene);
-  HelpProbe& help = kit::AddDialog<HelpProbe>(dialogs, "MenuHelpDialog");
+  HelpProbe& help = kit::AddDialog<HelpProbe>(dialogs, std::string(HelpDialog::kDialogName));
   RectTransform& canvas = test::MakeCanvas(engine, "BarCanvas", 5);
   NavigationBarManager& bar = canvas.gameObject().AddChild("NavigationBar").AddComponent<NavigationBarManager>();
   GameObject& barBody = bar.gameObject().AddChild("Bar");
