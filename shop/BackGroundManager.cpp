@@ -1,5 +1,6 @@
 #include "shop/BackGroundManager.h"
 
+#include "foundation/assets/ResourceLoader.h"
 #include "foundation/master/DataTableManager.h"
 #include "foundation/master/ShopMasterComponent.h"
 #include "platform/core/Log.h"
@@ -16,11 +17,12 @@ SpritePtr BackGroundManager::GetSettingSprite(int bgNumber) {
     Log::Warning("BackGroundManager: background {}: {}", bgNumber, e.what());
     return nullptr;
   }
-  if (category < 1 || category > static_cast<int>(bgSprite.size()) || !bgSprite[static_cast<std::size_t>(category - 1)]) {
+  if (category < 1 || category > static_cast<int>(bgPicture.size()) ||
+      bgPicture[static_cast<std::size_t>(category - 1)].empty()) {
     Log::Warning("BackGroundManager: background {} (category {}) has no picture", bgNumber, category);
     return nullptr;
   }
-  return bgSprite[static_cast<std::size_t>(category - 1)];
+  return LoadResource<Sprite>(engine(), bgPicture[static_cast<std::size_t>(category - 1)]);
 }
 
 }  // namespace nk

@@ -252,9 +252,7 @@ void BuildHomeScene(Scene& scene) {
   auto& storyPlayer = parts.AddChild("AdvPlayManager").AddComponent<AdvPlayManager>();
   auto& memorySelector = parts.AddChild("MemoryCharaSelector").AddComponent<MemoryCharaSelector>();
 
-  backgrounds.bgSprite.resize(kBackgroundPictures.size());
-  for (std::size_t i = 0; i < kBackgroundPictures.size(); ++i)
-    if (const char* path = kBackgroundPictures[i]) LoadSpriteInto(backgrounds, backgrounds.bgSprite[i], path);
+  for (const char* path : kBackgroundPictures) backgrounds.bgPicture.emplace_back(path ? path : "");
   ar.cameraView = {&cameraView.gameObject(), nullptr};
 
   header.charaChange = &selector;

@@ -3,7 +3,9 @@
 // while the old scene fades out, and the scene is held from going live until every one is
 // set, so its first frame finds them ready and the frame that builds it decodes nothing.
 // Meanwhile a picture's place holds a sprite of its name without pixels, which the decoded
-// one replaces unless something else was put there first.
+// one replaces unless something else was put there first. A picture asked for by a scene's
+// builder for an object that the scene hides when built (a screen not open yet) is decoded
+// when the object is first shown instead, in that frame.
 #pragma once
 
 #include <string_view>

@@ -3,10 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace nk {
 
 void Image::SetSprite(SpritePtr sprite) { SetMeshField(sprite_, std::move(sprite)); }
+
+void Image::FetchWhenShown(std::shared_ptr<const DeferredPicture> picture) {
+  deferred_ = std::move(picture);
+  if (deferred_ && isActiveAndEnabled()) OnEnable();
+}
+
+void Image::OnEnable() {
+  if (!deferred_) return;
+  // Kept while fetching, which may set another.
+  const std::shared_ptr<const DeferredPicture> picture = deferred_;
+  if (picture->Fetch(*this) && deferred_ == picture) deferred_ = nullptr;
+}
 
 const std::string& Image::spriteName() const {
   static const std::string none;

@@ -4,8 +4,10 @@
 // shrink in proportion.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/canvas/DeferredPicture.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Sprite.h"
 
@@ -38,13 +40,20 @@ class Image : public Cloneable<Image, Graphic> {
 
   std::string Describe() const override;
 
+  // The picture is fetched when the image becomes active and enabled (at once if it is
+  // now), at the first enable it accepts; a copy made before then fetches its own.
+  void FetchWhenShown(std::shared_ptr<const DeferredPicture> picture);
+  bool fetchPending() const { return deferred_ != nullptr; }
+
  protected:
+  void OnEnable() override;
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
   void PopulateSliced(VertexHelper& mesh, const Rect& r) const;
 
   SpritePtr sprite_;
+  std::shared_ptr<const DeferredPicture> deferred_;
   ImageType type_ = ImageType::Simple;
   float fillAmount_ = 1;
 };

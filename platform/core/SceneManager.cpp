@@ -1,9 +1,11 @@
 #include "platform/core/SceneManager.h"
 
 #include <atomic>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneBuilding.h"
 #include "platform/core/SceneUnloading.h"
 #include "platform/core/WorkerPool.h"
 
@@ -50,7 +52,18 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name, LoadSc
   load->owned_ = std::make_unique<Scene>(engine_, std::string(name));
   load->scene_ = load->owned_.get();
   load->mode_ = mode;
-  it->second(*load->scene_);
+  SceneBuilding& building = SceneBuilding::Of(engine_);
+  {
+    // Put back however the builder ends.
+    struct Current {
+      Scene*& slot;
+      Scene* outer;
+      ~Current() { slot = outer; }
+    } current{building.scene_, std::exchange(building.scene_, load->scene_)};
+    it->second(*load->scene_);
+  }
+  building.built.Invoke(*load->scene_);
+  if (!building.scene_) building.hiddenAtStart_.clear();
   loads_.push_back(load);
   return load;
 }
@@ -78,7 +91,12 @@ void SceneManager::ActivatePending() {
     engine_.loop().SweepDestroyed();
     ReleaseOnWorker(engine_, std::move(released));
     active_ = std::move(load->owned_);
-    active_->SetLive(true);
+    {
+      SceneBuilding& building = SceneBuilding::Of(engine_);
+      building.waking_ = true;
+      active_->SetLive(true);
+      building.waking_ = false;
+    }
     load->done_ = true;
     sceneActivated.Invoke(active_->name());
   }

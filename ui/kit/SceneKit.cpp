@@ -20,6 +20,7 @@
 #include "platform/canvas/ExecuteEvents.h"
 #include "platform/canvas/RectMask2D.h"
 #include "platform/canvas/ScrollRect.h"
+#include "platform/core/SceneBuilding.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/device/StepSource.h"
 #include "ui/menu/MenuTransitionContentFade.h"
@@ -132,6 +133,13 @@ ParticleSystem& AddTapBubbles(RectTransform& at) {
 
 void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::function<void()> call) {
   initializer.gameObject().Hold(initializer.OnSceneChangedAction.Connect(WhileAlive(&owner, std::move(call))));
+}
+
+void AddToMenus(MenuManager& manager, Menu& menu) {
+  manager.menuList.push_back(&menu);
+  SceneBuilding& building = SceneBuilding::Of(menu.engine());
+  if (building.scene() == &menu.gameObject().scene() && menu.gameObject().name() != manager.firstMenuName)
+    building.HideAtStart(menu.gameObject());
 }
 
 MenuManager& CreateMenuManager(Scene& scene, RectTransform& screen, std::string firstMenuName) {

@@ -75,13 +75,16 @@ void WhenShown(SceneInitializer& initializer, const LifeTracked& owner, std::fun
 // The menu manager, with the "SlideOut" and "ContentFade" transitions under the screen (see
 // CreateScreen) and its backgrounds.
 MenuManager& CreateMenuManager(Scene& scene, RectTransform& screen, std::string firstMenuName);
+// Registers the menu with the manager; a menu other than the first is hidden as its scene
+// starts, so its pictures wait until it first opens (ShowPicture).
+void AddToMenus(MenuManager& manager, Menu& menu);
 // A full-screen menu object under parent, registered with the manager.
 template <class T, class... A>
 T& AddMenu(MenuManager& manager, RectTransform& parent, std::string name, A&&... args) {
   RectTransform& rect = RectTransform::CreateChild(parent.gameObject(), std::move(name));
   rect.StretchToParent();
   T& menu = rect.gameObject().AddComponent<T>(std::forward<A>(args)...);
-  manager.menuList.push_back(&menu);
+  AddToMenus(manager, menu);
   return menu;
 }
 // A child of a menu that slides out in the given direction.
