@@ -1,5 +1,7 @@
 #include "alarm_sleep/AlarmManager.h"
 #include "app/scenes/SceneBuilders.h"
+#include "foundation/assets/ScenePictures.h"
+#include "platform/canvas/Image.h"
 #include "title_home/firstrun/FirstRunScreens.h"
 #include "title_home/title/TitleDialogs.h"
 #include "title_home/title/TitleInitializer.h"
@@ -15,6 +17,9 @@ void BuildTitleScene(Scene& scene) {
   kit::CreateSceneServices(scene);
   kit::CreateInitializer<TitleInitializer>(scene);
   RectTransform& canvas = kit::CreateScreen(scene, kit::kTitleBackdropPicture);
+  // The logos show first, over a background of their own: the title's backdrop decodes meanwhile.
+  if (GameObject* backdrop = scene.Find("Background", Inactive::Include))
+    if (auto* image = backdrop->GetComponent<Image>()) DecodeWithoutHolding(*image);
   MenuManager& menus = kit::CreateMenuManager(scene, canvas, std::string(TitleLogo::kMenuName));
   AddLogoScreen(menus, canvas);
   AddTitleScreen(menus, canvas);

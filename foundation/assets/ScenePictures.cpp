@@ -99,6 +99,10 @@ class BuildPictures : public PerEngine<BuildPictures> {
   void Add(Scene& scene, Image& image, std::string path, SpriteBorder slices, SpritePtr waiting) {
     requests_[&scene].push_back({Ref<Image>(&image), std::move(path), slices, std::move(waiting), scene.HoldActivation()});
   }
+  void LetGoOfScene(Scene& scene, const Image& image) {
+    for (Request& r : requests_[&scene])
+      if (r.image.get() == &image) r.holdsActivation.reset();
+  }
 
  private:
   struct Request {
@@ -142,6 +146,12 @@ void ShowPicture(Image& image, std::string_view path, SpriteBorder slices) {
   if (SceneBuilding::Of(engine).scene() == &scene)
     return BuildPictures::Of(engine).Add(scene, image, std::string(path), slices, std::move(waiting));
   StartDecode(engine, image, std::string(path), slices, std::move(waiting), scene.HoldActivation());
+}
+
+void DecodeWithoutHolding(Image& image) {
+  Scene& scene = image.gameObject().scene();
+  if (SceneBuilding::Of(image.engine()).scene() != &scene) return;
+  BuildPictures::Of(image.engine()).LetGoOfScene(scene, image);
 }
 
 void LoadSpriteInto(Component& owner, SpritePtr& slot, std::string_view path, SpriteBorder slices) {

@@ -21,6 +21,11 @@ class Image;
 // picture leaves the image without a sprite, its colour showing.
 void ShowPicture(Image& image, std::string_view path, SpriteBorder slices = {});
 
+// For a picture that the scene's first screen covers (the title's backdrop behind the
+// logos), asked for by the scene's builder: it is decoded on workers without holding the
+// scene from going live, so that the first screen shows without waiting for it.
+void DecodeWithoutHolding(Image& image);
+
 // Puts the picture's sprite (with its slices) into slot, a sprite that owner keeps for later
 // use; null when it is missing or broken. The slot must stay where it is while owner lives
 // (an element of a vector that no longer grows, a field).
