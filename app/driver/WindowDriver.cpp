@@ -100,6 +100,9 @@ bool WindowDriver::Start(std::string* error) {
   canvas_ = CanvasRenderer::Create(device_->renderer(), error);
   if (!canvas_) return false;
   canvas_->SetModelMotion({kModelStepPixels, kModelFastPixels, kModelSlowPerSecond});
+  // The window's renderer is the only one that draws in its process: the models' atlases
+  // need no copy in memory once they are on the GPU.
+  canvas_->SetDropsUploadedPixels(true);
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) frameSeconds_ = 1.0 / mode.refresh_rate;
   Resize();

@@ -33,6 +33,7 @@ Task<void> ModelTextures::Fetch(std::string address, std::shared_ptr<Pending> pe
     auto decoded = co_await RunOnWorker([address, bytes = load->bytes()] {
       std::string error;
       auto texture = PixelTexture::DecodePng(address, bytes, &error);
+      if (texture) texture->MarkDrawOnly();
       return std::make_pair(std::move(texture), std::move(error));
     });
     pending->texture = std::move(decoded.first);

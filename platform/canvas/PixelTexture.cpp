@@ -32,6 +32,11 @@ PixelTexture::PixelTexture(std::string name, int width, int height, PixelBytes r
   if (differs == 0) uniform_ = Rgba8{rgba_[0], rgba_[1], rgba_[2], rgba_[3]};
 }
 
+void PixelTexture::DropPixels() {
+  NK_ASSERT(drawOnly_, "only a draw-only texture lets go of its pixels");
+  PixelBytes().swap(rgba_);
+}
+
 std::shared_ptr<PixelTexture> PixelTexture::DecodePng(std::string name, std::span<const std::uint8_t> bytes,
                                                       std::string* error) {
   auto bitmap = PngCodec::Decode(bytes, error);

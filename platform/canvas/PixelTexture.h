@@ -37,9 +37,19 @@ class PixelTexture final : public Texture {
   // The colour of every pixel when all are of one; none otherwise (and for no pixels).
   const std::optional<Rgba8>& uniform() const { return uniform_; }
 
+  // A texture that only renderers read (a model's atlas): a renderer that holds its own copy
+  // on the GPU may free the pixels once it has uploaded them. Marked by its maker before it
+  // is shared; from then on its pixels are read on the main thread only.
+  void MarkDrawOnly() { drawOnly_ = true; }
+  bool drawOnly() const { return drawOnly_; }
+  // Frees the pixels of a draw-only texture (main thread): pixels() is empty afterwards, the
+  // size and what was found of the pixels stay.
+  void DropPixels();
+
  private:
   PixelBytes rgba_;
   bool opaque_ = false;
+  bool drawOnly_ = false;
   std::optional<Rgba8> uniform_;
 };
 

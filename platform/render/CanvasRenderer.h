@@ -86,6 +86,10 @@ class CanvasRenderer : public LifeTracked {
   // With SDL's software renderer: whether the triangles other than upright copies are drawn
   // by TriangleRasteriser (the default) or by SDL's own rasteriser (the benchmarks' reference).
   void SetOwnRasteriser(bool on) { rasterise_ = on; }
+  // With a GPU renderer that alone draws the app's textures (the window's): the pixels of
+  // draw-only textures are freed once uploaded (TextureCache::SetDropsDrawOnlyPixels).
+  // Nothing with the software renderer, which reads them.
+  void SetDropsUploadedPixels(bool on) { textures_.SetDropsDrawOnlyPixels(on && !software_); }
   SDL_Renderer* renderer() const { return renderer_; }
   // How the screen follows a layered model that keeps moving. It is drawn again once one of
   // its vertices is stepPixels target pixels from where it was last drawn, and once it comes

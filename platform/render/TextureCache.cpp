@@ -12,17 +12,26 @@ TextureCache::~TextureCache() {
 }
 
 TextureCache::Uploaded TextureCache::Get(const std::shared_ptr<PixelTexture>& texture) {
-  if (!texture || texture->pixels().empty()) return {};
-  Entry& entry = entries_[texture.get()];
+  if (!texture) return {};
+  auto found = entries_.find(texture.get());
   // The same address for a new texture: the old one died since the last sweep.
-  if (entry.owner.lock() != texture) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = Entry{.owner = texture};
+  if (found != entries_.end() && found->second.owner.lock() != texture) {
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    entries_.erase(found);
+    found = entries_.end();
   }
+  if (found == entries_.end()) {
+    if (texture->pixels().empty()) return {};
+    found = entries_.emplace(texture.get(), Entry{.owner = texture}).first;
+  }
+  Entry& entry = found->second;
   if (entry.failed) return {};
-  if (!entry.texture && !entry.uniform && !Upload(*texture, entry)) {
-    entry.failed = true;
-    return {};
+  if (!entry.texture && !entry.uniform) {
+    if (texture->pixels().empty() || !Upload(*texture, entry)) {
+      entry.failed = true;
+      return {};
+    }
+    if (dropsDrawOnly_ && entry.texture && texture->drawOnly()) texture->DropPixels();
   }
   if (entry.uniform) return {nullptr, entry.opaque, entry.uniform, SDL_ScaleModeNearest};
   const SDL_ScaleMode mode = texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
@@ -63,6 +72,7 @@ bool TextureCache::OpaqueIn(const PixelTexture& picture, SDL_Rect texels) {
     for (const auto& [part, opaque] : entry->second.parts)
       if (SDL_RectEquals(&part, &texels)) return opaque;
   const auto rgba = picture.pixels();
+  if (rgba.empty()) return false;
   std::uint8_t alphas = 255;
   for (int y = texels.y; y < texels.y + texels.h && alphas == 255; ++y) {
     const std::uint8_t* row = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(whole.w) + static_cast<std::size_t>(texels.x)) * 4;

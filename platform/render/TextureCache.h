@@ -35,8 +35,13 @@ class TextureCache {
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
   };
   Uploaded Get(const std::shared_ptr<PixelTexture>& texture);
+  // When set, a draw-only texture's pixels (PixelTexture::MarkDrawOnly) are freed once
+  // uploaded: for a renderer whose textures live on the GPU and that is the only one to
+  // draw them (the window's). Off by default.
+  void SetDropsDrawOnlyPixels(bool on) { dropsDrawOnly_ = on; }
   // Whether every texel of the picture inside texels (clipped to it) is opaque; a part
-  // asked for again is answered from memory.
+  // asked for again is answered from memory. Not known (false) for a part of a picture
+  // whose pixels were dropped: blending it draws the same.
   bool OpaqueIn(const PixelTexture& picture, SDL_Rect texels);
   // The picture uploaded for key (a PixelTexture) times tint (see TintedCopies); null when
   // key is no picture of this cache or no copy is due.
@@ -61,6 +66,7 @@ class TextureCache {
   bool Upload(const PixelTexture& source, Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool dropsDrawOnly_ = false;
   std::unordered_map<const PixelTexture*, Entry> entries_;
 };
 
