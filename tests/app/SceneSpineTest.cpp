@@ -61,17 +61,19 @@ TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBefo
   const std::size_t before = PictureCache::Of(engine).decodeCount();
   SceneTransition::InScene(engine)->To("Example2");
   SceneLoad& load = *SceneTransition::InScene(engine)->sceneLoadOperation;
-  // Built: pictures the title shows (button, panel, dim) are on their images at once; the
-  // others (the backdrop behind the blue and the red menus) wait for a decode on a worker
-  // thread, and so does the scene.
+  // Built: pictures the title shows (panel, dim) are on their images at once; the others
+  // (the backdrop behind the blue and the red menus, the buttons) wait for a decode on a
+  // worker thread, and so does the scene. Those of the screens and dialogs the scene hides as it
+  // starts wait for their first show instead.
   std::vector<Image*> images = load.scene().FindObjectsOfType<Image>(Inactive::Include);
-  auto waiting = [&] {
-    return std::count_if(images.begin(), images.end(), [](Image* i) { return i->sprite() && !i->sprite()->texture; });
-  };
-  const auto firstWaiting =
-      std::find_if(images.begin(), images.end(), [](Image* i) { return i->sprite() && !i->sprite()->texture; });
+  auto decoding = [](Image* i) { return i->sprite() && !i->sprite()->texture && !i->fetchPending(); };
+  auto waiting = [&] { return std::count_if(images.begin(), images.end(), decoding); };
+  const auto firstWaiting = std::find_if(images.begin(), images.end(), decoding);
   ASSERT_NE(firstWaiting, images.end());
-  EXPECT_EQ(waiting(), 2);
+  EXPECT_EQ(waiting(), 4) << "the backdrop behind both menus and the two buttons (the title's dialogs, which held the "
+                             "button picture, are hidden and have not decoded it)";
+  EXPECT_GT(std::count_if(images.begin(), images.end(), [](Image* i) { return i->fetchPending(); }), 0)
+      << "the hidden screens' pictures wait for their first show";
   EXPECT_TRUE(load.scene().activationHeld());
   // A sprite set by the builder's code after the picture was asked for stays.
   Image* chosen = *firstWaiting;
@@ -81,7 +83,7 @@ TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBefo
     images.push_back(&load.scene().CreateObject("late").AddComponent<Image>());
     kit::SetPicture(*images.back(), kit::kDemoBackdropPicture);
   }
-  EXPECT_EQ(waiting(), 3);
+  EXPECT_EQ(waiting(), 5);
   bool checked = false;
   Connection watch = engine.scenes().sceneActivated.Connect([&](const std::string&) {
     checked = true;
@@ -91,7 +93,7 @@ TEST_F(SpineFixture, TheNextScenesPicturesAreDecodedOffTheMainThreadAndThereBefo
   EXPECT_TRUE(checked);
   EXPECT_EQ(chosen->sprite(), own);
   EXPECT_EQ(images.back()->sprite()->texture, images[images.size() - 2]->sprite()->texture);
-  EXPECT_EQ(PictureCache::Of(engine).decodeCount() - before, 1u) << "the backdrop, once";
+  EXPECT_EQ(PictureCache::Of(engine).decodeCount() - before, 2u) << "the backdrop and the button, once each";
 }
 
 TEST_F(SpineFixture, ReloadingTheSameSceneStartsItAfresh) {
