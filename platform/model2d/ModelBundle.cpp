@@ -106,6 +106,8 @@ std::shared_ptr<const ModelDescription> ModelBundle::Load(std::string name, std:
   auto decode = [&](std::size_t i) {
     Decoded& d = decoded[i];
     d.texture = PixelTexture::DecodePng(contents.pictures[i].first, contents.pictures[i].second, &d.error);
+    // The model's atlases are only drawn: a GPU renderer may free them once uploaded.
+    if (d.texture) d.texture->MarkDrawOnly();
     d.done = true;
   };
   if (pool) pool->ParallelFor(decoded.size(), decode);
