@@ -13,11 +13,13 @@ WorkerPool::WorkerPool(unsigned maxThreads) : maxThreads_(maxThreads) {
 }
 
 WorkerPool::~WorkerPool() {
+  std::size_t threads = 0;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    threads = threads_.size();
   }
-  wake_.notify_all();
+  wake_.release(static_cast<std::ptrdiff_t>(threads));
   for (std::thread& thread : threads_) thread.join();
 }
 
@@ -35,20 +37,20 @@ void WorkerPool::Push(std::unique_ptr<Job> job) {
     queue_.push_back(std::move(job));
     // A new thread only when the queue outgrows the idle ones: bursts of short jobs reuse the
     // threads that are there.
-    if (queue_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
+    if (queue_.size() > threads_.size() - busy_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
   }
-  wake_.notify_one();
+  wake_.release();
 }
 
 void WorkerPool::Work() {
-  std::unique_lock lock(mutex_);
   for (;;) {
-    ++idle_;
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    --idle_;
-    if (queue_.empty()) return;  // stopping, and nothing left to run
+    wake_.acquire();
+    std::unique_lock lock(mutex_);
+    // A token with nothing queued is one of the end's: every job queued had its own.
+    if (queue_.empty()) return;
     std::unique_ptr<Job> job = std::move(queue_.front());
     queue_.pop_front();
+    ++busy_;
     lock.unlock();
     try {
       job->Run();
@@ -59,6 +61,7 @@ void WorkerPool::Work() {
     }
     job.reset();  // what the work captured goes on this thread too
     lock.lock();
+    --busy_;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -61,10 +62,13 @@ class WorkerPool {
 
   const unsigned maxThreads_;
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
+  // One token for each job queued and, at the end, one for each thread. A semaphore, not a
+  // condition variable: glibc's signal can block the submitter until earlier woken waiters
+  // have run, which under load stalls the main thread behind its own workers.
+  std::counting_semaphore<> wake_{0};
   std::deque<std::unique_ptr<Job>> queue_;
   std::vector<std::thread> threads_;
-  unsigned idle_ = 0;  // threads waiting for work
+  unsigned busy_ = 0;  // threads running a job
   bool stopping_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -86,6 +87,24 @@ TEST(WorkerPool, EndingRunsWhatIsQueuedAndFreesWhatItCapturedOnAWorker) {
   EXPECT_EQ(ran.load(), 8) << "both jobs ran before the pool ended";
   EXPECT_TRUE(watch.expired());
   EXPECT_NE(freedOn, std::this_thread::get_id()) << "what the work held was freed on the worker";
+}
+
+// Submitters on several threads at once, with workers taking jobs as they come, and the end
+// of the pool while some are still queued: every job runs once, and no thread is left waiting.
+TEST(WorkerPool, JobsSubmittedFromManyThreadsAtOnceEachRunOnceAndTheEndRunsTheRest) {
+  constexpr int kSubmitters = 4, kJobs = 500;
+  std::atomic<int> ran{0};
+  {
+    WorkerPool pool(3);
+    std::vector<std::thread> submitters;
+    for (int t = 0; t < kSubmitters; ++t)
+      submitters.emplace_back([&] {
+        for (int i = 0; i < kJobs; ++i) pool.Submit([&ran] { ++ran; });
+      });
+    for (std::thread& submitter : submitters) submitter.join();
+    EXPECT_LE(pool.threadCount(), 3u);
+  }
+  EXPECT_EQ(ran.load(), kSubmitters * kJobs);
 }
 
 TEST(WorkerPool, AThrowingJobIsLoggedAndTheWorkerGoesOn) {
