@@ -37,6 +37,15 @@ PictureCache::Decoded PictureCache::Decode(const std::filesystem::path& folder, 
   return decoded;
 }
 
+void PictureCache::Job::Run(const std::filesystem::path& folder, const std::string& path) {
+  if (taken.exchange(true)) return;
+  try {
+    promise.set_value(Decode(folder, path));
+  } catch (...) {
+    promise.set_exception(std::current_exception());
+  }
+}
+
 PictureCache::Picture PictureCache::Settle(const std::string& path, Entry& entry) {
   if (!entry.pending.valid()) return entry.picture.lock();
   if (!Ready(entry.pending)) return nullptr;
@@ -49,6 +58,7 @@ PictureCache::Picture PictureCache::Settle(const std::string& path, Entry& entry
   if (!decoded.error.empty()) Log::Warning("Resource {} is no picture: {}", LastPart(path), decoded.error);
   entry.picture = decoded.picture;
   entry.pending = {};
+  entry.job.reset();
   return decoded.picture;
 }
 
@@ -73,13 +83,17 @@ PictureCache::Picture PictureCache::Get(std::string_view path) {
   Settle();
   const std::string key(path);
   if (auto it = entries_.find(key); it != entries_.end()) {
-    if (it->second.pending.valid()) it->second.pending.wait();
+    if (it->second.pending.valid()) {
+      // Still queued: decoded here instead; already running on a worker: waited for.
+      if (it->second.job) it->second.job->Run(BuiltinResources::Of(engine_).folder(), key);
+      it->second.pending.wait();
+    }
     if (Picture picture = Settle(key, it->second)) return picture;
   }
   ++decodes_;
   Decoded decoded = Decode(BuiltinResources::Of(engine_).folder(), key);
   if (!decoded.error.empty()) Log::Warning("Resource {} is no picture: {}", LastPart(key), decoded.error);
-  if (decoded.picture) entries_[key] = Entry{decoded.picture, {}};
+  if (decoded.picture) entries_[key] = Entry{decoded.picture, {}, {}};
   return decoded.picture;
 }
 
@@ -97,17 +111,11 @@ Task<PictureCache::Picture> PictureCache::GetAsync(std::string path) {
   if (pending.valid()) {
     co_await Until([pending] { return Ready(pending); });
   } else {
-    std::promise<Decoded> promise;
-    pending = promise.get_future().share();
-    entries_[path] = Entry{{}, pending};
+    auto job = std::make_shared<Job>();
+    pending = job->promise.get_future().share();
+    entries_[path] = Entry{{}, pending, job};
     ++decodes_;
-    co_await RunOnWorker([promise = std::move(promise), folder = BuiltinResources::Of(engine_).folder(), path]() mutable {
-      try {
-        promise.set_value(Decode(folder, path));
-      } catch (...) {
-        promise.set_exception(std::current_exception());
-      }
-    });
+    co_await RunOnWorker([job, folder = BuiltinResources::Of(engine_).folder(), path] { job->Run(folder, path); });
   }
   // The result itself, not the entry: a picture given to a caller in between and already let
   // go would have left the entry empty.

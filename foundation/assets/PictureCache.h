@@ -6,7 +6,9 @@
 // per-engine service, main thread only.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -46,10 +48,21 @@ class PictureCache : public PerEngine<PictureCache> {
     // Why the file is no picture; empty when it is one or when there is no file.
     std::string error;
   };
+  // A decode handed to the workers. Whoever takes it first runs it: the worker when it comes
+  // to it, or a request at once on the main thread, which would otherwise wait for every
+  // decode queued before it. Shared by the entry and the worker's job; its promise is set
+  // once, by the one that took it.
+  struct Job {
+    std::atomic<bool> taken{false};
+    std::promise<Decoded> promise;
+    // Decodes into the promise unless the job was taken already.
+    void Run(const std::filesystem::path& folder, const std::string& path);
+  };
   struct Entry {
     std::weak_ptr<PixelTexture> picture;
     // Set while a decode runs; holds its result until settled.
     std::shared_future<Decoded> pending;
+    std::shared_ptr<Job> job;
   };
 
   // Reads and decodes without the engine, so a worker thread can run it.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "foundation/assets/ResourceLoader.h"
@@ -107,6 +111,59 @@ TEST_F(PictureCacheTest, RequestsAtOnceShareOneDecodeOnAWorkerThread) {
   auto d = Request("Sprite/Common/button", &held);
   EXPECT_TRUE(held);
   EXPECT_EQ(*d, *a);
+}
+
+// A request at once for a picture whose decode still waits in the workers' queue decodes it
+// there and then, once, instead of waiting behind every decode queued before it (a scene
+// being built asks for pictures both ways).
+TEST_F(PictureCacheTest, ARequestAtOnceTakesADecodeStillQueuedInsteadOfWaitingForTheQueue) {
+  // Every worker held busy, so the asynchronous decode stays queued.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool release = false;
+  bool watchdogFired = false;
+  unsigned holding = 0;
+  const unsigned workers = engine.workers().maxThreads();
+  for (unsigned i = 0; i < workers; ++i)
+    engine.workers().Submit([&] {
+      std::unique_lock lock(mutex);
+      ++holding;
+      changed.notify_all();
+      changed.wait(lock, [&] { return release; });
+    });
+  auto letGo = [&] {
+    std::lock_guard lock(mutex);
+    release = true;
+    changed.notify_all();
+  };
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return holding == workers; }));
+  }
+  // The watchdog lets the workers go should the request at once wait for them after all.
+  std::thread watchdog([&] {
+    std::unique_lock lock(mutex);
+    if (changed.wait_for(lock, std::chrono::seconds(10), [&] { return release; })) return;
+    watchdogFired = true;
+    release = true;
+    changed.notify_all();
+  });
+
+  bool ended = false;
+  auto queued = Request("Sprite/Common/button", &ended);
+  Picture now = cache().Get("Sprite/Common/button");
+  const bool waitedForTheQueue = [&] {
+    std::lock_guard lock(mutex);
+    return watchdogFired;
+  }();
+  letGo();
+  watchdog.join();
+  EXPECT_FALSE(waitedForTheQueue) << "the request at once waited for the held workers";
+  ASSERT_TRUE(now);
+  EXPECT_EQ(now->width(), 8);
+  ASSERT_TRUE(testing::StepUntil(engine, [&] { return ended; }, 10));
+  EXPECT_EQ(*queued, now) << "the queued request gets the picture decoded at once";
+  EXPECT_EQ(cache().decodeCount(), 1u);
 }
 
 TEST_F(PictureCacheTest, AMissingFileOrOneThatIsNoPictureGivesNoneAndOneWarning) {
