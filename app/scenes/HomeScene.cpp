@@ -17,6 +17,7 @@
 #include "characters/MenuModelController.h"
 #include "foundation/assets/ScenePictures.h"
 #include "foundation/master/Localize.h"
+#include "foundation/sound/SoundManager.h"
 #include "life_tools/camera/ARMode.h"
 #include "life_tools/calendar/CalendarScreens.h"
 #include "life_tools/missions/MissionScreens.h"
@@ -185,6 +186,9 @@ void BuildHomeScene(Scene& scene) {
   MenuModelController& model = holder.gameObject().AddComponent<MenuModelController>();
 
   auto& home = kit::AddMenu<HomeMenuManager>(menus, canvas, "HomeMenu");
+  // The home's music decodes on a worker while the old scene fades; the home starts it.
+  if (SoundManager* sound = SoundManager::InScene(engine))
+    sound->StartTask(sound->DecodeAhead(SoundType::BGM, {HomeMenuManager::kMusic}), "home music ahead");
   RectTransform& panel = kit::AddScreenPanel(home, "HomePanel");
   RectTransform& bottom = kit::AddSlidingPanel(home, "HomeButtons", {0, -820}, {1080, 240},
                                                     SlideOutDirection::Left);
@@ -385,13 +389,19 @@ void BuildHomeScene(Scene& scene) {
                                        [list = memory._individualScenarioMenuManager.get()](int id) {
                                          list->OpenScenarioList(id);
                                        });
-  for (HomeScreenBuilder add : kHomeScreens) add(screens);
-  AddAlarmScreens({menus, canvas, dialogs, &model, &talk, &alarms});
-  AddSleepScreens({menus, canvas, header, &model, &talk});
-  // The selector tells the profile's card of a new favourite.
-  selector._profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);
-  for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
-    if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
+  // The feature screens build over the frames that follow, while the old scene fades, in
+  // this order; the top layers go over them once the last is built.
+  for (HomeScreenBuilder add : kHomeScreens) scene.BuildLater([add, screens] { add(screens); });
+  const AlarmScreenParts alarmScreens{menus, canvas, dialogs, &model, &talk, &alarms};
+  scene.BuildLater([alarmScreens] { AddAlarmScreens(alarmScreens); });
+  const SleepScreenParts sleepScreens{menus, canvas, header, &model, &talk};
+  scene.BuildLater([sleepScreens] { AddSleepScreens(sleepScreens); });
+  scene.BuildLater([&scene, chooser = &selector] {
+    // The selector tells the profile's card of a new favourite.
+    chooser->_profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);
+    for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
+      if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
+  });
 }
 
 }  // namespace nk

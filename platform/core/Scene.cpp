@@ -1,5 +1,7 @@
 #include "platform/core/Scene.h"
 
+#include <chrono>
+
 namespace nk {
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {
@@ -20,6 +22,23 @@ std::shared_ptr<void> Scene::HoldActivation() {
   auto hold = std::make_shared<char>();
   activationHold_ = hold;
   return hold;
+}
+
+void Scene::BuildLater(std::function<void()> part) {
+  if (live_) return part();
+  laterParts_.push_back(std::move(part));
+}
+
+bool Scene::BuildPending(double budgetSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  while (!laterParts_.empty()) {
+    std::function<void()> part = std::move(laterParts_.front());
+    laterParts_.pop_front();
+    part();
+    if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
+  }
+  return !laterParts_.empty();
 }
 
 void Scene::SetLive(bool live) {

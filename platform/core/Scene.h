@@ -2,6 +2,8 @@
 // loaded but not yet activated exist, but are not active in the hierarchy.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +55,17 @@ class Scene {
   std::shared_ptr<void> HoldActivation();
   bool activationHeld() const { return !activationHold_.expired(); }
 
+  // Builds a part of the scene later. In a scene loading for a change, the parts run in
+  // order at the end of the frames that follow, a few milliseconds of them a frame, and those
+  // left run before the scene goes live, so no one frame builds it all; in a live scene a
+  // part runs at once. A part may hold the scene's objects by reference (they live as long
+  // as the scene) and may add parts of its own, which run after those already waiting.
+  void BuildLater(std::function<void()> part);
+  // Runs waiting parts until budgetSeconds of real time have gone, at least one; true while
+  // some are left.
+  bool BuildPending(double budgetSeconds);
+  bool buildPending() const { return !laterParts_.empty(); }
+
  private:
   friend class SceneManager;
   void SetLive(bool live);
@@ -62,6 +75,7 @@ class Scene {
   bool live_ = false;
   std::unique_ptr<GameObject> root_;
   std::weak_ptr<void> activationHold_;
+  std::deque<std::function<void()>> laterParts_;
 };
 
 }  // namespace nk

@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <atomic>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -52,6 +53,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name, LoadSc
   load->owned_ = std::make_unique<Scene>(engine_, std::string(name));
   load->scene_ = load->owned_.get();
   load->mode_ = mode;
+  load->frame_ = engine_.time().frameCount;
   SceneBuilding& building = SceneBuilding::Of(engine_);
   {
     // Put back however the builder ends.
@@ -74,7 +76,17 @@ GameObject* SceneManager::Find(std::string_view name, Inactive inactive) const {
 }
 
 void SceneManager::ActivatePending() {
+  // By index: a part may load another scene.
+  for (std::size_t i = 0; i < loads_.size(); ++i) {
+    const std::shared_ptr<SceneLoad> load = loads_[i];
+    if (load->frame_ != engine_.time().frameCount && load->scene_->buildPending())
+      load->scene_->BuildPending(kBuildSecondsPerFrame);
+  }
   while (!loads_.empty() && loads_.front()->allowSceneActivation && !loads_.front()->scene_->activationHeld()) {
+    // The parts still waiting are built before it goes live; they may hold it once more.
+    Scene& next = *loads_.front()->scene_;
+    next.BuildPending(std::numeric_limits<double>::infinity());
+    if (next.activationHeld()) break;
     auto load = loads_.front();
     loads_.erase(loads_.begin());
     if (load->mode_ == LoadSceneMode::Additive) {

@@ -5,6 +5,7 @@
 // load instead adds its objects to the active scene, which stays the active one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,8 @@ class SceneLoad {
   std::unique_ptr<Scene> owned_;
   Scene* scene_ = nullptr;
   LoadSceneMode mode_ = LoadSceneMode::Single;
+  // The frame that built it, which builds none of its later parts.
+  std::int64_t frame_ = 0;
   bool done_ = false;
 };
 
@@ -66,7 +69,12 @@ class SceneManager {
   // Fires after a scene became active, with its name.
   Event<const std::string&> sceneActivated;
 
-  // Called by the loop at the end of each frame.
+  // The real time a frame gives to the later parts of the scenes being built
+  // (Scene::BuildLater).
+  static constexpr double kBuildSecondsPerFrame = 0.004;
+
+  // Called by the loop at the end of each frame: builds a frame's share of the later parts,
+  // then activates what may go live.
   void ActivatePending();
   // Destroys every scene (engine shutdown).
   void Shutdown();

@@ -286,6 +286,84 @@ TEST_F(SceneTest, AHeldSceneGoesLiveAtTheEndOfTheFrameInWhichItsLastHoldIsLetGo)
   EXPECT_EQ(trace, (Trace{"one.Awake", "one.OnEnable"}));
 }
 
+// A scene built in parts: the first with the load, the rest over the following frames while
+// it waits (none in the frame that loads it), in order, the rest before it goes live, and a
+// part in a live scene at once.
+TEST_F(SceneTest, PartsBuiltLaterRunInOrderOverTheFramesAndAllBeforeTheSceneGoesLive) {
+  std::vector<std::string> built;
+  std::shared_ptr<void> hold;
+  engine.scenes().Register("Parts", [&](Scene& s) {
+    s.CreateObject("first");
+    for (const char* name : {"a", "b", "c"})
+      s.BuildLater([&s, &built, name] {
+        s.CreateObject(name);
+        built.push_back(name);
+      });
+    // A part that adds a part, and one that holds the scene as a picture being decoded would.
+    s.BuildLater([&s, &built, &hold] {
+      built.push_back("d");
+      hold = s.HoldActivation();
+      s.BuildLater([&built] { built.push_back("e"); });
+    });
+  });
+  std::shared_ptr<SceneLoad> load;
+  // Loaded inside a frame, as a tap would.
+  Connection loading = engine.timers().EveryFrame([&] {
+    if (load) return;
+    load = engine.scenes().LoadAsync("Parts");
+    load->allowSceneActivation = false;
+  });
+  engine.Step(0.1);
+  ASSERT_TRUE(load);
+  EXPECT_TRUE(built.empty()) << "the frame that loads it builds no later part";
+  engine.Step(0.1);
+  ASSERT_FALSE(built.empty()) << "at least one part a frame";
+  EXPECT_EQ(built.front(), "a");
+  for (int i = 0; i < 10 && load->scene().buildPending(); ++i) engine.Step(0.1);
+  EXPECT_EQ(built, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_FALSE(load->isDone()) << "not allowed yet";
+
+  load->allowSceneActivation = true;
+  engine.Step(0.1);
+  EXPECT_FALSE(load->isDone()) << "held by a part";
+  hold.reset();
+  engine.Step(0.1);
+  ASSERT_TRUE(load->isDone());
+  EXPECT_TRUE(engine.scenes().active().Find("c"));
+
+  engine.scenes().active().BuildLater([&built] { built.push_back("live"); });
+  EXPECT_EQ(built.back(), "live") << "a live scene builds at once";
+}
+
+// A scene allowed to go live at once (Load) builds every part first, in that same frame.
+TEST_F(SceneTest, ASceneLoadedAtOnceBuildsEveryPartBeforeItGoesLiveThatFrame) {
+  int parts = 0;
+  engine.scenes().Register("Parts", [&](Scene& s) {
+    for (int i = 0; i < 50; ++i)
+      s.BuildLater([&s, &parts, i] {
+        s.CreateObject("part" + std::to_string(i));
+        ++parts;
+      });
+  });
+  engine.scenes().Load("Parts");
+  engine.Step(0.1);
+  EXPECT_EQ(parts, 50);
+  EXPECT_EQ(engine.scenes().active().name(), "Parts");
+  EXPECT_TRUE(engine.scenes().active().Find("part49"));
+}
+
+// A change abandoned while parts wait (the engine ends) runs none of them.
+TEST_F(SceneTest, PartsOfASceneThatNeverGoesLiveNeverRun) {
+  bool ran = false;
+  {
+    Engine ending;
+    ending.scenes().Register("Parts", [&](Scene& s) { s.BuildLater([&ran] { ran = true; }); });
+    auto load = ending.scenes().LoadAsync("Parts");
+    load->allowSceneActivation = false;
+  }
+  EXPECT_FALSE(ran);
+}
+
 TEST_F(SceneTest, ChangeDestroysTheOldSceneButNotSurvivors) {
   engine.scenes().Load("One");
   engine.Step(0.1);
