@@ -135,7 +135,8 @@ int SoundManager::PlayMusic(const std::shared_ptr<const AudioClip>& clip, BgmOpt
 
 int SoundManager::PlayByName(const std::string& name, SoundType ownType, std::function<int(const SoundData&)> play) {
   if (const SoundData* entry = Find(name)) return play(*entry);
-  // A load that needs no frame (built-in resources) plays before this call returns.
+  // A load that needs no frame (built-in resources not being decoded ahead) plays before
+  // this call returns.
   auto started = std::make_shared<int>(-1);
   auto then = [this, name, play = std::move(play), started] {
     if (const SoundData* entry = Find(name)) *started = play(*entry);
@@ -340,6 +341,7 @@ std::shared_ptr<const AudioClip> SoundManager::LoadBuiltinClip(SoundType type, c
 }
 
 Task<void> SoundManager::LoadSound(SoundType type, std::string name, std::function<void()> callback) {
+  if (IsDecoding(name)) co_await Until([this, &name] { return !IsDecoding(name); });
   if (SoundData* entry = Find(name)) {
     ++entry->refcount;
     if (entry->Clip && callback) callback();
@@ -374,6 +376,71 @@ Task<void> SoundManager::LoadSound(SoundType type, std::string name, std::functi
   entry.isCatalogAsset = fromCatalog;
   _soundDatas.push_back(std::move(entry));
   if (callback) callback();
+}
+
+namespace {
+
+// What a worker hands back: the clip, or why the file found is none.
+struct DecodedClip {
+  std::shared_ptr<const AudioClip> clip;
+  bool found = false;
+  std::string error;
+};
+
+}  // namespace
+
+Task<void> SoundManager::DecodeOnWorker(SoundType type, std::string name) {
+  decoding_.insert(name);
+  // The worker gets copies of the folder and the path, and hands back a clip that no one
+  // else holds until it is cached here.
+  DecodedClip decoded;
+  try {
+    decoded = co_await RunOnWorker([folder = BuiltinResources::Of(engine()).folder(),
+                                    path = std::string(FolderOf(type)) + name, name] {
+      DecodedClip out;
+      std::optional<BuiltinResource> file = BuiltinResources::ReadFrom(folder, path);
+      if (!file) return out;
+      out.found = true;
+      out.clip = AudioClip::Decode(name, file->data(), &out.error);
+      return out;
+    });
+  } catch (const std::exception& e) {
+    decoded.error = e.what();
+  }
+  decoding_.erase(name);
+  if (Find(name)) co_return;  // loaded by other means meanwhile
+  if (!decoded.clip) {
+    if (decoded.found) Log::Warning("Resource {} is no audio clip: {}", name, decoded.error);
+    Log::Warning("Sound not found: {}", name);
+    co_return;
+  }
+  SoundData entry;
+  entry.Type = static_cast<int>(type);
+  entry.SoundType = type;
+  entry.Name = std::move(name);
+  entry.Clip = std::move(decoded.clip);
+  entry.refcount = 1;
+  _soundDatas.push_back(std::move(entry));
+}
+
+Task<void> SoundManager::DecodeAhead(SoundType type, std::vector<std::string> names) {
+  std::vector<std::string> fromCatalog, decoding;
+  for (std::string& name : names) {
+    if (SoundData* entry = Find(name)) {
+      ++entry->refcount;
+    } else if (AssetCatalog::Of(engine()).Exists(name)) {
+      fromCatalog.push_back(std::move(name));
+    } else if (!BuiltinResources::IsPlainName(name)) {
+      Log::Warning("Sound name refused (not a plain file name): {:?}", name);
+    } else {
+      if (!IsDecoding(name)) StartTask(DecodeOnWorker(type, name), "SoundManager.DecodeAhead");
+      decoding.push_back(std::move(name));
+    }
+  }
+  for (std::string& name : fromCatalog) co_await LoadSound(type, std::move(name));
+  co_await Until([this, &decoding] {
+    return std::none_of(decoding.begin(), decoding.end(), [this](const std::string& name) { return IsDecoding(name); });
+  });
 }
 
 Task<void> SoundManager::PreLoad(SoundType type, std::vector<std::string> names) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +103,14 @@ class SoundManager final : public Singleton<SoundManager> {
   Task<void> PreLoadSound(std::vector<std::string> seList);
   Task<void> PreLoadVoice(std::vector<std::string> voiceList);
   Task<void> PreLoadVoice(std::string voiceName);
+  // Decodes the clips of the names neither cached nor being decoded on worker threads, all
+  // at once, and caches each as its decode ends (counted as a load); ends once every name is
+  // cached or found to be none. Music and voices are decoded ahead this way, so that no frame
+  // decodes them: a play or load of a name whose decode runs waits for it and starts once it
+  // has ended. Names of the asset catalog load as LoadSound loads them.
+  Task<void> DecodeAhead(SoundType type, std::vector<std::string> names);
+  // A decode started by DecodeAhead still runs for the name.
+  bool IsDecoding(std::string_view name) const { return decoding_.contains(name); }
   // Empties the cache of every clip that does not play as a source's own clip. A one-shot
   // that still sounds goes on: its voice holds the clip.
   void ReleaseSound();
@@ -141,6 +150,7 @@ class SoundManager final : public Singleton<SoundManager> {
   SoundData* Find(std::string_view name);
   std::shared_ptr<const AudioClip> LoadBuiltinClip(SoundType type, const std::string& name) const;
   Task<void> PreLoad(SoundType type, std::vector<std::string> names);
+  Task<void> DecodeOnWorker(SoundType type, std::string name);
   void ApplyVolume(SoundType type, float volume);
   void StepFade(float dt);
   AudioSource* Track(int index) const;
@@ -152,6 +162,8 @@ class SoundManager final : public Singleton<SoundManager> {
   std::array<Ref<AudioSource>, SE_AUDIO_NUM> _seAudioSource;
   std::array<Ref<AudioSource>, VOICE_AUDIO_NUM> _voiceAudioSource;
   std::vector<SoundData> _soundDatas;
+  // The names DecodeAhead decodes on workers now; the main thread's alone.
+  std::set<std::string, std::less<>> decoding_;
   Connection replacedFiles_;
   int playBgmTrack_ = -1;
   bool _isFadeOn = false;

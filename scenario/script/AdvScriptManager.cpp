@@ -1,5 +1,7 @@
 #include "scenario/script/AdvScriptManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "scenario/script/AdvDefine.h"
 #include "scenario/script/AdvScriptReader.h"
@@ -123,6 +125,24 @@ bool AdvScriptManager::CheckScriptEnd() {
   }
   slot->SetNowAddr(start);
   return end;
+}
+
+std::vector<std::string> AdvScriptManager::VoicesAhead() {
+  std::vector<std::string> voices;
+  AdvScriptData* slot = Current();
+  if (!slot) return voices;
+  const int start = slot->GetNowAddr();
+  auto add = [&voices](std::string name) {
+    if (!name.empty() && std::find(voices.begin(), voices.end(), name) == voices.end()) voices.push_back(std::move(name));
+  };
+  for (;;) {
+    const AdvScpCmd cmd = ReadScriptCmd();
+    if (cmd.CmdID == AdvScpCmdList::CMD_NONE) break;
+    if (cmd.CmdID == AdvScpCmdList::CMD_PLAY_VOICE) add(cmd.TextUtf8(0));
+    if (cmd.CmdID == AdvScpCmdList::CMD_SPLITVOICE) add(cmd.TextUtf8(1));
+  }
+  slot->SetNowAddr(start);
+  return voices;
 }
 
 }  // namespace nk

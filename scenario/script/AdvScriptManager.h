@@ -52,6 +52,9 @@ class AdvScriptManager {
   AdvScpCmd ReadScriptCmd();
   // No message text remains between the read position and the end; the position stays.
   bool CheckScriptEnd();
+  // The voices that the commands from the read position to the end play (voice and split
+  // voice), each once, in order; the position stays.
+  std::vector<std::string> VoicesAhead();
 
  private:
   AdvScriptData* Current() const;

@@ -415,6 +415,46 @@ TEST_F(SoundManagerTest, AVoiceStoppedWhileItLoadsIsNeverStarted) {
   ASSERT_TRUE(StepUntil(engine, [&] { return Starts("VO_GREETING") == 1; }, 30));
 }
 
+// Music and voices decoded ahead: on workers, not inside the call; a play while the decode
+// runs waits for it rather than decoding again, and starts once it has ended; a name found
+// nowhere, or no plain name, is dropped with a warning and never cached.
+TEST_F(SoundManagerTest, DecodeAheadDecodesOnWorkersAndAPlayMeanwhileWaitsForIt) {
+  engine.SetFramesWaitForWorkers(true);
+  bool ended = false;
+  auto run = [](SoundManager& s, bool& done) -> Task<void> {
+    co_await s.DecodeAhead(SoundType::BGM, {"MERLO_M02", "MERLO_M01", "MERLO_M404", "../Bgm/MERLO_M01"});
+    done = true;
+  };
+  LogCapture log;
+  engine.tasks().Start(run(sound, ended), "ahead");
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(sound.IsDecoding("MERLO_M02"));
+  EXPECT_EQ(Cached("MERLO_M02"), nullptr) << "decoded on a worker, not inside the call";
+  sound.PlayBgm("MERLO_M02");
+  EXPECT_FALSE(Bgm(0).isPlaying()) << "waits for the decode under way";
+  ASSERT_TRUE(StepUntil(engine, [&] { return ended; }, 10));
+  ASSERT_TRUE(StepUntil(engine, [&] { return Bgm(0).isPlaying(); }, 3));
+  EXPECT_EQ(sound.PlayingBgmName(), "MERLO_M02");
+  EXPECT_EQ(Starts("MERLO_M02"), 1u);
+  int entries = 0;
+  for (const SoundData& d : sound.soundDatas()) entries += d.Name == "MERLO_M02";
+  EXPECT_EQ(entries, 1) << "decoded once";
+  ASSERT_NE(Cached("MERLO_M01"), nullptr);
+  EXPECT_EQ(Cached("MERLO_M01")->SoundType, SoundType::BGM);
+  EXPECT_EQ(Cached("MERLO_M404"), nullptr);
+  EXPECT_TRUE(log.Contains("MERLO_M404"));
+  EXPECT_TRUE(log.Contains("not a plain file name"));
+  EXPECT_EQ(sound.soundDatas().size(), 2u);
+
+  // What is cached already is counted once more and decoded again never.
+  bool again = false;
+  engine.tasks().Start(run(sound, again), "again");
+  EXPECT_FALSE(sound.IsDecoding("MERLO_M01"));
+  EXPECT_EQ(Cached("MERLO_M01")->refcount, 2);
+  ASSERT_TRUE(StepUntil(engine, [&] { return again; }, 10));
+  EXPECT_EQ(sound.soundDatas().size(), 2u);
+}
+
 TEST_F(SoundManagerTest, NamesThatAreNoPlainFileNameAreNotFound) {
   const char* names[] = {"../Se/SE_005", "../../Sound/Se/SE_005", "/etc/passwd", "Se/../SE_005", "", ".", "..",
                          "SE_005\\x", "sub/SE_005"};

@@ -131,6 +131,22 @@ TEST_F(AdvScriptManagerTest, CheckScriptEndLooksAheadWithoutMoving) {
   EXPECT_EQ(scripts.ReadScriptCmd().Number(0), 2);
 }
 
+TEST_F(AdvScriptManagerTest, VoicesAheadNamesEachVoiceLeftOnceInOrderWithoutMoving) {
+  scripts.SetTalkText(
+      "[playvoice storage=vo_01_0001]one[p]"
+      "[splitvoice layer=1 voice=vo_01_0002 motion=2 expression=1 loop=1 cheek=0]"
+      "[splitvoice layer=1 voice=\"vo_01_0003\" motion=3 expression=2 loop=0 cheek=1]two[p]"
+      "[playvoice storage=vo_01_0001][playse storage=SE_005][playvoice storage=vo_01_0004]three[p]");
+  EXPECT_EQ(scripts.VoicesAhead(), (std::vector<std::string>{"vo_01_0001", "vo_01_0002", "vo_01_0003", "vo_01_0004"}));
+  EXPECT_EQ(scripts.ReadScriptCmd().CmdID, CMD_PLAY_VOICE) << "the position stayed";
+  scripts.ReadScriptCmd();
+  scripts.ReadScriptCmd();
+  EXPECT_EQ(scripts.VoicesAhead(), (std::vector<std::string>{"vo_01_0002", "vo_01_0003", "vo_01_0001", "vo_01_0004"}))
+      << "from the read position on";
+  scripts.SetTalkText("no voice[p]");
+  EXPECT_TRUE(scripts.VoicesAhead().empty());
+}
+
 TEST_F(AdvScriptManagerTest, HeroineNamesComeFromTheEngine) {
   AdvDefine::Of(engine).SetLastName("湯川");
   scripts.SetTalkText("[lastname]さん[p]");
