@@ -139,8 +139,7 @@ TEST_F(AdvScriptManagerTest, VoicesAheadNamesEachVoiceLeftOnceInOrderWithoutMovi
       "[playvoice storage=vo_01_0001][playse storage=SE_005][playvoice storage=vo_01_0004]three[p]");
   EXPECT_EQ(scripts.VoicesAhead(), (std::vector<std::string>{"vo_01_0001", "vo_01_0002", "vo_01_0003", "vo_01_0004"}));
   EXPECT_EQ(scripts.ReadScriptCmd().CmdID, CMD_PLAY_VOICE) << "the position stayed";
-  scripts.ReadScriptCmd();
-  scripts.ReadScriptCmd();
+  EXPECT_EQ(scripts.ReadScriptCmd().TextUtf8(0), "one");
   EXPECT_EQ(scripts.VoicesAhead(), (std::vector<std::string>{"vo_01_0002", "vo_01_0003", "vo_01_0001", "vo_01_0004"}))
       << "from the read position on";
   scripts.SetTalkText("no voice[p]");
