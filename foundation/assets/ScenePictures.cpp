@@ -34,14 +34,8 @@ SpritePtr Waiting(std::string_view path) {
   return Sprite::Make(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), {});
 }
 
-// The decodes start in the frame after the one that builds the scene: workers that allocate
-// pixels meanwhile take the process's address-space lock again and again, and the build's own
-// allocations would wait for it.
-FramesAwaiter AfterTheBuild() { return NextFrame(); }
-
 Task<void> ShowWhenDecoded(Engine& engine, Ref<Image> image, std::string path, SpriteBorder slices, SpritePtr waiting,
                            std::shared_ptr<void> /*holdsActivation*/) {
-  co_await AfterTheBuild();
   SpritePtr sprite = Sliced(co_await LoadResourceAsync<Sprite>(engine, std::move(path)), slices);
   Image* target = image.get();
   if (!target || target->sprite() != waiting) co_return;
@@ -51,7 +45,6 @@ Task<void> ShowWhenDecoded(Engine& engine, Ref<Image> image, std::string path, S
 
 Task<void> FillWhenDecoded(Engine& engine, Ref<Component> owner, SpritePtr* slot, std::string path, SpriteBorder slices,
                            SpritePtr waiting, std::shared_ptr<void> /*holdsActivation*/) {
-  co_await AfterTheBuild();
   SpritePtr sprite = Sliced(co_await LoadResourceAsync<Sprite>(engine, std::move(path)), slices);
   if (owner && *slot == waiting) *slot = std::move(sprite);
 }

@@ -251,12 +251,6 @@ Task<void> AdvInstant::Play(std::uint64_t talk) {
   if (SoundManager* sound = Sound()) sound->ReleaseSound();
   _scpManager->Initialize();
   _scpManager->SetTalkText(talkText);
-  // The talk's voices decode on workers before its first line: a line's mouth follows its
-  // voice from the line's first character, and no frame of the talk decodes one.
-  if (SoundManager* sound = Sound()) {
-    co_await sound->DecodeAhead(SoundType::Voice, _scpManager->VoicesAhead());
-    if (!isAdvPlay || talk != talkCount_) co_return;
-  }
   _bAdvInit = true;
   runner_.Start(std::make_unique<AdvInit>(*this));
 }
