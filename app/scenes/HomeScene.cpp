@@ -389,19 +389,13 @@ void BuildHomeScene(Scene& scene) {
                                        [list = memory._individualScenarioMenuManager.get()](int id) {
                                          list->OpenScenarioList(id);
                                        });
-  // The feature screens build over the frames that follow, while the old scene fades, in
-  // this order; the top layers go over them once the last is built.
-  for (HomeScreenBuilder add : kHomeScreens) scene.BuildLater([add, screens] { add(screens); });
-  const AlarmScreenParts alarmScreens{menus, canvas, dialogs, &model, &talk, &alarms};
-  scene.BuildLater([alarmScreens] { AddAlarmScreens(alarmScreens); });
-  const SleepScreenParts sleepScreens{menus, canvas, header, &model, &talk};
-  scene.BuildLater([sleepScreens] { AddSleepScreens(sleepScreens); });
-  scene.BuildLater([&scene, chooser = &selector] {
-    // The selector tells the profile's card of a new favourite.
-    chooser->_profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);
-    for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
-      if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
-  });
+  for (HomeScreenBuilder add : kHomeScreens) add(screens);
+  AddAlarmScreens({menus, canvas, dialogs, &model, &talk, &alarms});
+  AddSleepScreens({menus, canvas, header, &model, &talk});
+  // The selector tells the profile's card of a new favourite.
+  selector._profileTabShare = scene.FindObjectOfType<ProfileTabShare>(Inactive::Include);
+  for (const char* top : {"StatusHeaderRoot", "NavigationBarRoot", "HomeTutorial"})
+    if (GameObject* layer = scene.Find(top, Inactive::Include)) layer->SetAsLastSibling();
 }
 
 }  // namespace nk
