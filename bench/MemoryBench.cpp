@@ -37,6 +37,7 @@
 
 #include "app/driver/WindowDriver.h"
 #include "bench/AccountApp.h"
+#include "bench/BareWindow.h"
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/render/RenderDevice.h"
 
@@ -342,17 +343,7 @@ void BM_WindowRssBare(benchmark::State& state) {
   std::optional<std::vector<double>> rss;
   for (auto _ : state) {
     rss = InChild([]() -> std::vector<double> {
-      if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
-      const nk::Vec2 reference = nk::CanvasScaler::kDefaultReferenceResolution;
-      SDL_Rect usable{0, 0, static_cast<int>(reference.x), static_cast<int>(reference.y)};
-      SDL_GetDisplayUsableBounds(0, &usable);
-      const float share = nk::WindowDriver::kDisplayShare;
-      const float scale = std::min({1.0f, usable.w * share / reference.x, usable.h * share / reference.y});
-      SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            std::max(1, static_cast<int>(std::lround(reference.x * scale))),
-                                            std::max(1, static_cast<int>(std::lround(reference.y * scale))),
-                                            SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_Window* window = nk::bench::OpenBareWindow();
       if (!window) return {};
       std::string error;
       auto device = nk::RenderDevice::CreateForWindow(window, &error);
