@@ -145,14 +145,18 @@ TEST_F(WeatherScreenTest, AnHourlyListWithoutNoonShowsItsRowsAndNoAdvice) {
   ASSERT_TRUE(flow.Until([&] { return Sent("get_weather_daily.php") == 1; }));
   // The hourly reply is handled in a frame of its own, which under load comes later than the
   // daily request's sending: wait for its rows rather than for a count of frames.
+  ASSERT_TRUE(flow.Until([&] {
+    GameObject* page = flow.Find("WeatherToday");
+    GameObject* row = page ? page->FindDescendant("WeatherTime1") : nullptr;
+    return row && row->activeInHierarchy();
+  })) << "the hourly reply is shown";
+  flow.Frames(5);
   GameObject* hours = flow.Find("WeatherToday");
   ASSERT_NE(hours, nullptr);
   GameObject* first = hours->FindDescendant("WeatherTime0");
   GameObject* second = hours->FindDescendant("WeatherTime1");
   GameObject* third = hours->FindDescendant("WeatherTime2");
   ASSERT_TRUE(first && second && third);
-  ASSERT_TRUE(flow.Until([&] { return second->activeInHierarchy(); })) << "the hourly reply is shown";
-  flow.Frames(5);
   EXPECT_TRUE(first->activeInHierarchy());
   EXPECT_TRUE(second->activeInHierarchy());
   EXPECT_FALSE(third->activeInHierarchy()) << "rows past the list stay hidden";
